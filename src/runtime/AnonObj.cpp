@@ -1,0 +1,34 @@
+#include "runtime/AnonObj.h"
+
+namespace runtime {
+
+const Dynamic* AnonObj::find(Symbol name) const {
+    for (const Field& f : fields_)
+        if (f.name == name) return &f.value;
+    return nullptr;
+}
+
+Dynamic* AnonObj::find(Symbol name) {
+    for (Field& f : fields_)
+        if (f.name == name) return &f.value;
+    return nullptr;
+}
+
+void AnonObj::set(Symbol name, Dynamic v) {
+    if (Dynamic* slot = find(name))
+        *slot = std::move(v);
+    else
+        fields_.push_back({name, std::move(v)});
+}
+
+bool AnonObj::remove(Symbol name) {
+    for (auto it = fields_.begin(); it != fields_.end(); ++it) {
+        if (it->name == name) {
+            fields_.erase(it);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace runtime

@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "runtime/Dynamic.h"
+#include "runtime/Symbol.h"
+
+namespace runtime {
+
+// An anonymous object: named fields kept in insertion order (JSON objects, `{a: 1}` literals).
+// Most have few fields, so lookup is a linear scan over interned ids.
+class AnonObj final : public Object {
+public:
+    struct Field {
+        Symbol name;
+        Dynamic value;
+    };
+
+    ValueKind valueKind() const override { return ValueKind::Anon; }
+
+    const Dynamic* find(Symbol name) const;
+    Dynamic* find(Symbol name);
+    bool has(Symbol name) const { return find(name) != nullptr; }
+    Dynamic get(Symbol name) const {
+        const Dynamic* v = find(name);
+        return v ? *v : Dynamic();
+    }
+    void set(Symbol name, Dynamic v);
+    bool remove(Symbol name);
+    const std::vector<Field>& fields() const { return fields_; }
+
+private:
+    std::vector<Field> fields_;
+};
+
+inline Ref<AnonObj> makeAnon() { return make<AnonObj>(); }
+
+}  // namespace runtime

@@ -1,0 +1,84 @@
+#pragma once
+// A registered class: what scripts, property paths and tweens see of a C++ class.
+//
+// Members are kept in declaration order and split into plain slots (`Var`), get/set
+// properties (`Property`) and methods, each instance or static. Lookup by name walks the
+// parent chain once per (class, name) and is then a probe into a flat table of interned ids.
+#include <string>
+#include <vector>
+
+#include "runtime/Dynamic.h"
+#include "runtime/Symbol.h"
+
+namespace runtime {
+
+struct Member {
+    enum class Kind : uint8_t { Var, Property, Method };
+    using Get = Dynamic (*)(Object* self);  // self is null for statics
+    using Set = void (*)(Object* self, const Dynamic& value);
+    using Call = Dynamic (*)(Object* self, Args args);
+
+    Kind kind = Kind::Var;
+    bool isStatic = false;
+    Symbol name;
+    Get get = nullptr;  // null: write-only
+    Set set = nullptr;  // null: read-only
+    Call call = nullptr;
+    int minArgs = 0;
+    int maxArgs = 0;  // -1: variadic
+    std::vector<Dynamic> defaults;  // for the parameters from minArgs on
+
+    bool isMethod() const { return kind == Kind::Method; }
+    // Calls a method, filling missing optional arguments from the defaults.
+    Dynamic invoke(Object* self, Args args) const;
+};
+
+class ClassInfo {
+public:
+    using Construct = Ref<Object> (*)(Args args);
+    using CreateEmpty = Ref<Object> (*)();
+
+    ClassInfo(std::string name, const ClassInfo* parent) : name(std::move(name)), parent(parent) {}
+    ClassInfo(const ClassInfo&) = delete;
+
+    std::string name;  // dotted, e.g. "flixel.FlxSprite"
+    const ClassInfo* parent;
+    std::vector<const ClassInfo*> interfaces;
+    bool isInterface = false;
+    Construct construct = nullptr;  // null: scripts cannot create it
+    int ctorMinArgs = 0;
+    int ctorMaxArgs = 0;
+    std::vector<Dynamic> ctorDefaults;
+    CreateEmpty createEmpty = nullptr;
+    std::vector<Member> members;  // own members, declaration order
+
+    // The short name after the last dot.
+    std::string shortName() const;
+    // An instance member of this class or its ancestors, or null.
+    const Member* findInstance(Symbol name) const;
+    // A static member of this class itself (statics are not inherited), or null.
+    const Member* findStatic(Symbol name) const;
+    // This class, a subclass of `other`, or an implementer of it.
+    bool isA(const ClassInfo* other) const;
+    // Creates an instance with the constructor, filling defaults; throws when not constructible.
+    Ref<Object> create(Args args) const;
+    // Instance member names, own first then inherited ones, as Type.getInstanceFields lists them.
+    std::vector<std::string> instanceFieldNames() const;
+    std::vector<std::string> staticFieldNames() const;
+
+private:
+    struct Slot {
+        uint32_t id;
+        const Member* member;
+    };
+    void buildTable(bool statics, std::vector<Slot>& table) const;
+    static const Member* probe(const std::vector<Slot>& table, Symbol name);
+    mutable std::vector<Slot> instanceTable_;
+    mutable std::vector<Slot> staticTable_;
+};
+
+// The registration of a C++ class; each registered class defines it with LUMEN_CLASS.
+template <class T>
+const ClassInfo& classOf();
+
+}  // namespace runtime

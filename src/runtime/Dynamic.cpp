@@ -1,0 +1,36 @@
+#include "runtime/Dynamic.h"
+
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/EnumValueObj.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/MapObj.h"
+#include "runtime/StringObj.h"
+
+namespace runtime {
+
+Dynamic::Dynamic(const char* s) : Dynamic(std::string_view(s ? s : "")) {}
+Dynamic::Dynamic(std::string_view s) : Dynamic(std::string(s)) {}
+Dynamic::Dynamic(std::string&& s) : kind_(ValueKind::String), o_(new StringObj(std::move(s))) { o_->retain(); }
+Dynamic::Dynamic(const ClassInfo* c) noexcept : kind_(c ? ValueKind::Class : ValueKind::Null), i64_(0) { c_ = c; }
+Dynamic::Dynamic(const EnumInfo* e) noexcept : kind_(e ? ValueKind::Enum : ValueKind::Null), i64_(0) { e_ = e; }
+Dynamic::Dynamic(Object* o) noexcept : kind_(o ? o->valueKind() : ValueKind::Null), i64_(0) {
+    o_ = o;
+    if (o_) o_->retain();
+}
+
+const std::string& Dynamic::stringValue() const noexcept {
+    static const std::string empty;
+    return kind_ == ValueKind::String ? static_cast<StringObj*>(o_)->text : empty;
+}
+ArrayObj* Dynamic::arrayPtr() const noexcept { return kind_ == ValueKind::Array ? static_cast<ArrayObj*>(o_) : nullptr; }
+MapObj* Dynamic::mapPtr() const noexcept { return kind_ == ValueKind::Map ? static_cast<MapObj*>(o_) : nullptr; }
+AnonObj* Dynamic::anonPtr() const noexcept { return kind_ == ValueKind::Anon ? static_cast<AnonObj*>(o_) : nullptr; }
+FunctionObj* Dynamic::functionPtr() const noexcept {
+    return kind_ == ValueKind::Function ? static_cast<FunctionObj*>(o_) : nullptr;
+}
+EnumValueObj* Dynamic::enumValuePtr() const noexcept {
+    return kind_ == ValueKind::EnumValue ? static_cast<EnumValueObj*>(o_) : nullptr;
+}
+
+}  // namespace runtime

@@ -1,0 +1,37 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "runtime/Dynamic.h"
+
+namespace runtime {
+
+// A callable value: a native function, a method bound to its receiver, or a script closure
+// (the script hosts subclass this). `arity` is the number of declared parameters, or -1 for
+// a variadic function that takes any number.
+class FunctionObj : public Object {
+public:
+    ValueKind valueKind() const override { return ValueKind::Function; }
+    virtual Dynamic call(Args args) = 0;
+    virtual int arity() const { return -1; }
+    // Two function values are equal when they are the same function on the same receiver.
+    virtual bool sameAs(const FunctionObj& other) const { return this == &other; }
+};
+
+class NativeFunction final : public FunctionObj {
+public:
+    using Body = std::function<Dynamic(Args)>;
+    NativeFunction(Body body, int arity = -1) : body_(std::move(body)), arity_(arity) {}
+    Dynamic call(Args args) override { return body_(args); }
+    int arity() const override { return arity_; }
+
+private:
+    Body body_;
+    int arity_;
+};
+
+inline Ref<FunctionObj> makeFunction(NativeFunction::Body body, int arity = -1) {
+    return make<NativeFunction>(std::move(body), arity);
+}
+
+}  // namespace runtime

@@ -1,0 +1,132 @@
+#include "runtime/MapObj.h"
+
+#include "runtime/ClassBuilder.h"
+#include "runtime/EnumValueObj.h"
+#include "runtime/Values.h"
+
+namespace runtime {
+
+// Keys of a StringMap are texts and of an IntMap integers, whatever the caller passed.
+Dynamic MapObj::normal(const Dynamic& key) const {
+    switch (flavor) {
+        case Flavor::String: return key.isString() || key.isNull() ? key : Dynamic(toString(key));
+        case Flavor::Int: return key.isInt() ? key : Dynamic(toInt(key));
+        default: return key;
+    }
+}
+
+size_t MapObj::Hash::operator()(const Dynamic& k) const {
+    switch (map->flavor) {
+        case Flavor::String: return std::hash<std::string>()(k.stringValue()) ^ (k.isNull() ? 1 : 0);
+        case Flavor::Int: return std::hash<int32_t>()(k.intValue());
+        case Flavor::EnumValue:
+            if (EnumValueObj* e = k.enumValuePtr()) return std::hash<const void*>()(e->enumInfo) ^ static_cast<size_t>(e->index);
+            return 0;
+        case Flavor::Object: return std::hash<const void*>()(k.objectPtr() ? static_cast<const void*>(k.objectPtr()) : nullptr) ^ static_cast<size_t>(k.kind());
+    }
+    return 0;
+}
+
+bool MapObj::Eq::operator()(const Dynamic& a, const Dynamic& b) const {
+    switch (map->flavor) {
+        case Flavor::String: return a.isNull() == b.isNull() && a.stringValue() == b.stringValue();
+        case Flavor::Int: return a.intValue() == b.intValue();
+        case Flavor::EnumValue: return equals(a, b);
+        case Flavor::Object: return a.same(b);
+    }
+    return false;
+}
+
+Dynamic MapObj::get(const Dynamic& key) const {
+    auto it = index_.find(normal(key));
+    return it == index_.end() ? Dynamic() : entries_[it->second].second;
+}
+
+void MapObj::set(const Dynamic& key, Dynamic value) {
+    Dynamic k = normal(key);
+    if (auto it = index_.find(k); it != index_.end()) {
+        entries_[it->second].second = std::move(value);
+        return;
+    }
+    index_.emplace(k, entries_.size());
+    entries_.emplace_back(std::move(k), std::move(value));
+    removed_.push_back(false);
+}
+
+bool MapObj::remove(const Dynamic& key) {
+    auto it = index_.find(normal(key));
+    if (it == index_.end()) return false;
+    size_t slot = it->second;
+    index_.erase(it);
+    removed_[slot] = true;
+    entries_[slot] = {};
+    if (entries_.size() > 16 && index_.size() * 2 < entries_.size()) compact();
+    return true;
+}
+
+void MapObj::compact() {
+    std::vector<std::pair<Dynamic, Dynamic>> live;
+    live.reserve(index_.size());
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!removed_[i]) live.push_back(std::move(entries_[i]));
+    entries_ = std::move(live);
+    removed_.assign(entries_.size(), false);
+    index_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+}
+
+void MapObj::clear() {
+    entries_.clear();
+    removed_.clear();
+    index_.clear();
+}
+
+std::vector<Dynamic> MapObj::keys() const {
+    std::vector<Dynamic> out;
+    out.reserve(index_.size());
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!removed_[i]) out.push_back(entries_[i].first);
+    return out;
+}
+
+std::vector<Dynamic> MapObj::values() const {
+    std::vector<Dynamic> out;
+    out.reserve(index_.size());
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!removed_[i]) out.push_back(entries_[i].second);
+    return out;
+}
+
+namespace {
+// The four flavours register as four classes, so that type tests tell them apart.
+template <MapObj::Flavor F>
+ClassInfo* mapClass(const char* name) {
+    static ClassInfo info(name, nullptr);
+    if (!info.construct) {
+        info.construct = +[](Args) -> Ref<Object> { return Ref<Object>(new MapObj(F)); };
+        info.createEmpty = +[]() -> Ref<Object> { return Ref<Object>(new MapObj(F)); };
+        Registry::addClass(&info);
+    }
+    return &info;
+}
+}  // namespace
+
+ClassInfo& MapObj::classFor(Flavor f) {
+    switch (f) {
+        case Flavor::String: return *mapClass<Flavor::String>("haxe.ds.StringMap");
+        case Flavor::Int: return *mapClass<Flavor::Int>("haxe.ds.IntMap");
+        case Flavor::Object: return *mapClass<Flavor::Object>("haxe.ds.ObjectMap");
+        case Flavor::EnumValue: break;
+    }
+    return *mapClass<Flavor::EnumValue>("haxe.ds.EnumValueMap");
+}
+
+const ClassInfo* MapObj::classInfo() const { return &classFor(flavor); }
+
+namespace {
+[[maybe_unused]] const bool mapsRegistered = (MapObj::classFor(MapObj::Flavor::String), MapObj::classFor(MapObj::Flavor::Int),
+                                              MapObj::classFor(MapObj::Flavor::Object),
+                                              MapObj::classFor(MapObj::Flavor::EnumValue), true);
+}  // namespace
+
+}  // namespace runtime

@@ -1,0 +1,54 @@
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/Dynamic.h"
+
+namespace runtime {
+
+// The script map kinds. Keys are compared as the kind says: StringMap by text, IntMap by
+// integer value, ObjectMap by identity, EnumValueMap by enum equality. Iteration follows
+// insertion order; removal leaves a hole that is skipped and compacted later.
+class MapObj final : public Object {
+public:
+    enum class Flavor : uint8_t { String, Int, Object, EnumValue };
+
+    explicit MapObj(Flavor f) : flavor(f) {}
+    const ClassInfo* classInfo() const override;
+    ValueKind valueKind() const override { return ValueKind::Map; }
+
+    bool exists(const Dynamic& key) const { return index_.count(normal(key)) != 0; }
+    Dynamic get(const Dynamic& key) const;
+    void set(const Dynamic& key, Dynamic value);
+    bool remove(const Dynamic& key);
+    void clear();
+    size_t size() const { return index_.size(); }
+    // Live keys and values in insertion order.
+    std::vector<Dynamic> keys() const;
+    std::vector<Dynamic> values() const;
+
+    // The registered class of a flavour, where its script methods are added.
+    static ClassInfo& classFor(Flavor f);
+
+    const Flavor flavor;
+
+private:
+    struct Hash {
+        const MapObj* map;
+        size_t operator()(const Dynamic& k) const;
+    };
+    struct Eq {
+        const MapObj* map;
+        bool operator()(const Dynamic& a, const Dynamic& b) const;
+    };
+    Dynamic normal(const Dynamic& key) const;
+    void compact();
+
+    std::vector<std::pair<Dynamic, Dynamic>> entries_;  // null key + tombstone flag below marks removed
+    std::vector<bool> removed_;
+    std::unordered_map<Dynamic, size_t, Hash, Eq> index_{8, Hash{this}, Eq{this}};
+};
+
+inline Ref<MapObj> makeMap(MapObj::Flavor f) { return make<MapObj>(f); }
+
+}  // namespace runtime

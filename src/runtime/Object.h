@@ -1,0 +1,82 @@
+#pragma once
+// Everything a script can hold by reference derives from Object: strings, arrays, maps,
+// anonymous objects, functions, enum values and every registered game class.
+//
+// Ownership is an intrusive reference count (main thread only). A game object may be
+// destroyed while scripts still hold it: destroy() marks it inert, and reflection then
+// reads null from it and ignores writes, so a stale reference never crashes.
+#include <cstdint>
+#include <utility>
+
+#include "runtime/ValueKind.h"
+
+namespace runtime {
+
+class ClassInfo;
+
+class Object {
+public:
+    Object() = default;
+    Object(const Object&) : refs_(0) {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object() = default;
+
+    // The registered class, or null for the runtime's own value kinds.
+    virtual const ClassInfo* classInfo() const { return nullptr; }
+    // How a Dynamic holding this object reports its kind.
+    virtual ValueKind valueKind() const { return ValueKind::Object; }
+
+    void retain() noexcept { ++refs_; }
+    void release() noexcept {
+        if (--refs_ == 0) delete this;
+    }
+    uint32_t refCount() const noexcept { return refs_; }
+
+    bool isDestroyed() const noexcept { return destroyed_; }
+
+protected:
+    void markDestroyed() noexcept { destroyed_ = true; }
+
+private:
+    uint32_t refs_ = 0;
+    bool destroyed_ = false;
+};
+
+// A counted reference to an Object or a subclass.
+template <class T>
+class Ref {
+public:
+    Ref() noexcept = default;
+    Ref(std::nullptr_t) noexcept {}
+    Ref(T* p) noexcept : p_(p) {
+        if (p_) p_->retain();
+    }
+    Ref(const Ref& o) noexcept : Ref(o.p_) {}
+    Ref(Ref&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+    template <class U>
+    Ref(const Ref<U>& o) noexcept : Ref(static_cast<T*>(o.get())) {}
+    ~Ref() {
+        if (p_) p_->release();
+    }
+    Ref& operator=(Ref o) noexcept {
+        std::swap(p_, o.p_);
+        return *this;
+    }
+
+    T* get() const noexcept { return p_; }
+    T* operator->() const noexcept { return p_; }
+    T& operator*() const noexcept { return *p_; }
+    explicit operator bool() const noexcept { return p_ != nullptr; }
+    bool operator==(const Ref& o) const noexcept { return p_ == o.p_; }
+    bool operator==(std::nullptr_t) const noexcept { return p_ == nullptr; }
+
+private:
+    T* p_ = nullptr;
+};
+
+template <class T, class... A>
+Ref<T> make(A&&... args) {
+    return Ref<T>(new T(std::forward<A>(args)...));
+}
+
+}  // namespace runtime

@@ -1,0 +1,29 @@
+#include "runtime/Symbol.h"
+
+#include <deque>
+#include <unordered_map>
+
+namespace runtime {
+namespace {
+struct Table {
+    std::deque<std::string> names{std::string()};  // deque: stable addresses for the views
+    std::unordered_map<std::string_view, uint32_t> ids{{std::string_view(), 0}};
+};
+Table& table() {
+    static Table t;
+    return t;
+}
+}  // namespace
+
+uint32_t Symbol::intern(std::string_view name) {
+    Table& t = table();
+    if (auto it = t.ids.find(name); it != t.ids.end()) return it->second;
+    auto id = static_cast<uint32_t>(t.names.size());
+    t.names.emplace_back(name);
+    t.ids.emplace(t.names.back(), id);
+    return id;
+}
+
+const std::string& Symbol::str() const { return table().names[id_]; }
+
+}  // namespace runtime

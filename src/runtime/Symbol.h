@@ -1,0 +1,31 @@
+#pragma once
+// Interned names. Field and method names are interned once (when a class registers, or
+// when a script is parsed) and then compared and hashed as small integers.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+class Symbol {
+public:
+    constexpr Symbol() = default;
+    explicit Symbol(std::string_view name) : id_(intern(name)) {}
+    Symbol(const char* name) : Symbol(std::string_view(name)) {}
+    Symbol(const std::string& name) : Symbol(std::string_view(name)) {}
+
+    uint32_t id() const { return id_; }
+    const std::string& str() const;
+    bool operator==(const Symbol&) const = default;
+
+private:
+    static uint32_t intern(std::string_view name);
+    uint32_t id_ = 0;  // 0 is the empty name
+};
+
+}  // namespace runtime
+
+template <>
+struct std::hash<runtime::Symbol> {
+    size_t operator()(runtime::Symbol s) const noexcept { return s.id() * 0x9E3779B1u; }
+};

@@ -1,0 +1,332 @@
+#include "runtime/Values.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/EnumInfo.h"
+#include "runtime/EnumValueObj.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/MapObj.h"
+
+namespace runtime {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Length of the decimal number (sign, digits, fraction, exponent) at the start of s.
+size_t floatPrefix(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && isDigit(s[i])) ++i, ++digits;
+    }
+    if (digits == 0) return 0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j < s.size() && isDigit(s[j])) {
+            while (j < s.size() && isDigit(s[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+double parsePrefix(std::string_view s) {
+    size_t n = floatPrefix(s);
+    if (n == 0) return NAN;
+    std::string text(s.substr(0, n));
+    return std::strtod(text.c_str(), nullptr);
+}
+
+// Int, Float and Bool take part in numeric comparison; Bool counts as 1 or 0.
+bool numeric(const Dynamic& v) { return v.isNumber() || v.isBool(); }
+double numericValue(const Dynamic& v) { return v.isBool() ? (v.boolValue() ? 1.0 : 0.0) : v.number(); }
+bool integral(const Dynamic& v) { return v.isInt() || v.isBool(); }
+int32_t integralValue(const Dynamic& v) { return v.isBool() ? (v.boolValue() ? 1 : 0) : v.intValue(); }
+bool textual(const Dynamic& v) { return v.isString(); }
+
+int compareTexts(const std::string& a, const std::string& b) {
+    int c = a.compare(b);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
+}
+
+constexpr int kMaxTextDepth = 16;  // self-containing arrays print "..." past this
+
+void appendText(std::string& out, const Dynamic& v, int depth);
+
+void appendJoined(std::string& out, const std::vector<Dynamic>& items, int depth) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ',';
+        appendText(out, items[i], depth + 1);
+    }
+}
+
+void appendText(std::string& out, const Dynamic& v, int depth) {
+    if (depth > kMaxTextDepth) {
+        out += "...";
+        return;
+    }
+    switch (v.kind()) {
+        case ValueKind::Null: out += "null"; return;
+        case ValueKind::Bool: out += v.boolValue() ? "true" : "false"; return;
+        case ValueKind::Int: out += std::to_string(v.intValue()); return;
+        case ValueKind::Float: out += formatFloat(v.floatValue()); return;
+        case ValueKind::String: out += v.stringValue(); return;
+        case ValueKind::Array:
+            out += '[';
+            appendJoined(out, v.arrayPtr()->items, depth);
+            out += ']';
+            return;
+        case ValueKind::Map: {
+            MapObj* m = v.mapPtr();
+            auto keys = m->keys();
+            out += '[';
+            for (size_t i = 0; i < keys.size(); ++i) {
+                if (i) out += ", ";
+                appendText(out, keys[i], depth + 1);
+                out += " => ";
+                appendText(out, m->get(keys[i]), depth + 1);
+            }
+            out += ']';
+            return;
+        }
+        case ValueKind::Anon: {
+            const auto& fields = v.anonPtr()->fields();
+            if (fields.empty()) {
+                out += "{}";
+                return;
+            }
+            out += "{ ";
+            for (size_t i = 0; i < fields.size(); ++i) {
+                if (i) out += ", ";
+                out += fields[i].name.str();
+                out += " : ";
+                appendText(out, fields[i].value, depth + 1);
+            }
+            out += " }";
+            return;
+        }
+        case ValueKind::Function: out += "<function>"; return;
+        case ValueKind::Class: out += v.classPtr()->name; return;
+        case ValueKind::Enum: out += v.enumPtr()->name; return;
+        case ValueKind::EnumValue: {
+            EnumValueObj* e = v.enumValuePtr();
+            out += e->name();
+            if (!e->args.empty()) {
+                out += '(';
+                appendJoined(out, e->args, depth);
+                out += ')';
+            }
+            return;
+        }
+        case ValueKind::Object: {
+            Object* o = v.objectPtr();
+            const ClassInfo* c = o->classInfo();
+            if (!c) {
+                out += "<object>";
+                return;
+            }
+            static const Symbol toStringName("toString");
+            if (!o->isDestroyed()) {
+                if (const Member* m = c->findInstance(toStringName); m && m->isMethod()) {
+                    appendText(out, m->invoke(o, {}), depth + 1);
+                    return;
+                }
+            }
+            out += c->name;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int32_t toInt(const Dynamic& v) {
+    switch (v.kind()) {
+        case ValueKind::Int: return v.intValue();
+        case ValueKind::Float: {
+            double f = v.floatValue();
+            if (!std::isfinite(f)) return 0;
+            // Out-of-range values wrap like a 32-bit integer would.
+            return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(std::fmod(std::trunc(f), 4294967296.0))));
+        }
+        case ValueKind::Bool: return v.boolValue() ? 1 : 0;
+        case ValueKind::String: {
+            std::string_view s = v.stringValue();
+            size_t i = 0;
+            bool negative = false;
+            if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+            uint32_t n = 0;
+            while (i < s.size() && isDigit(s[i])) n = n * 10 + static_cast<uint32_t>(s[i++] - '0');
+            return static_cast<int32_t>(negative ? 0u - n : n);
+        }
+        default: return 0;
+    }
+}
+
+double toFloat(const Dynamic& v) {
+    switch (v.kind()) {
+        case ValueKind::Int: return v.intValue();
+        case ValueKind::Float: return v.floatValue();
+        case ValueKind::Bool: return v.boolValue() ? 1 : 0;
+        case ValueKind::String: {
+            double f = parsePrefix(v.stringValue());
+            return std::isnan(f) ? 0.0 : f;
+        }
+        default: return 0;
+    }
+}
+
+std::optional<int32_t> parseInt(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    uint32_t n = 0;
+    size_t digits = 0;
+    if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        i += 2;
+        for (; i < s.size() && std::isxdigit(static_cast<unsigned char>(s[i])); ++i, ++digits) {
+            char c = static_cast<char>(std::tolower(static_cast<unsigned char>(s[i])));
+            n = n * 16 + static_cast<uint32_t>(isDigit(c) ? c - '0' : c - 'a' + 10);
+        }
+    } else {
+        for (; i < s.size() && isDigit(s[i]); ++i, ++digits) n = n * 10 + static_cast<uint32_t>(s[i] - '0');
+    }
+    if (digits == 0) return std::nullopt;
+    return static_cast<int32_t>(negative ? 0u - n : n);
+}
+
+double parseFloat(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+    return parsePrefix(s.substr(i));
+}
+
+bool isTrue(const Dynamic& v) {
+    return (v.isBool() && v.boolValue()) || (v.isInt() && v.intValue() == 1) || (v.isFloat() && v.floatValue() == 1.0);
+}
+
+bool equals(const Dynamic& a, const Dynamic& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    if (numeric(a) && numeric(b)) {
+        if (integral(a) && integral(b)) return integralValue(a) == integralValue(b);
+        return numericValue(a) == numericValue(b);
+    }
+    if (textual(a) && textual(b)) return a.stringValue() == b.stringValue();
+    if (textual(a) && !numeric(b)) return a.stringValue() == toString(b);
+    if (textual(b) && !numeric(a)) return toString(a) == b.stringValue();
+    if (numeric(a) || numeric(b)) return false;
+    if (a.isEnumValue() && b.isEnumValue()) {
+        EnumValueObj* x = a.enumValuePtr();
+        EnumValueObj* y = b.enumValuePtr();
+        if (x == y) return true;
+        if (x->enumInfo != y->enumInfo || x->index != y->index || x->args.size() != y->args.size()) return false;
+        for (size_t i = 0; i < x->args.size(); ++i)
+            if (!equals(x->args[i], y->args[i])) return false;
+        return true;
+    }
+    if (a.isFunction() && b.isFunction()) return a.functionPtr()->sameAs(*b.functionPtr());
+    return a.same(b);
+}
+
+namespace {
+// -1, 0, 1, or 2 when the two values have no order (NaN, number against text, ...).
+int order(const Dynamic& a, const Dynamic& b) {
+    if (numeric(a) && numeric(b)) {
+        double x = numericValue(a), y = numericValue(b);
+        if (std::isnan(x) || std::isnan(y)) return 2;
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    if (textual(a) && textual(b)) return compareTexts(a.stringValue(), b.stringValue());
+    if (textual(a) && !numeric(b)) return compareTexts(a.stringValue(), toString(b));
+    if (textual(b) && !numeric(a)) return compareTexts(toString(a), b.stringValue());
+    if (numeric(a) || numeric(b)) return 2;
+    // Two other values: identical ones are equal, others unordered.
+    return a.same(b) ? 0 : 2;
+}
+}  // namespace
+
+bool lessThan(const Dynamic& a, const Dynamic& b) {
+    if (a.isNull() || b.isNull()) return false;
+    return order(a, b) == -1;
+}
+
+bool lessEqual(const Dynamic& a, const Dynamic& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    int o = order(a, b);
+    return o == -1 || o == 0;
+}
+
+Dynamic add(const Dynamic& a, const Dynamic& b) {
+    if (a.isNumber() && b.isNumber()) {
+        if (a.isInt() && b.isInt()) return Dynamic::fromNumber(static_cast<double>(a.intValue()) + b.intValue());
+        return Dynamic::fromNumber(a.number() + b.number());
+    }
+    std::string s;
+    appendText(s, a, 0);
+    appendText(s, b, 0);
+    return Dynamic(std::move(s));
+}
+
+std::string formatFloat(double f) {
+    if (std::isnan(f)) return "NaN";
+    if (std::isinf(f)) return f > 0 ? "Infinity" : "-Infinity";
+    char buf[40];
+    if (f == std::trunc(f) && std::fabs(f) < 1e15)
+        std::snprintf(buf, sizeof buf, "%.0f", f == 0 ? 0.0 : f);  // -0 prints as 0
+    else
+        std::snprintf(buf, sizeof buf, "%.15g", f);
+    return buf;
+}
+
+std::string toString(const Dynamic& v) {
+    if (v.isString()) return v.stringValue();
+    std::string out;
+    appendText(out, v, 0);
+    return out;
+}
+
+void appendString(std::string& out, const Dynamic& v) { appendText(out, v, 0); }
+
+std::string typeName(const Dynamic& v, bool fullPath) {
+    switch (v.kind()) {
+        case ValueKind::Null: return "Null";
+        case ValueKind::Bool: return "Bool";
+        case ValueKind::Int: return "Int";
+        case ValueKind::Float: return "Float";
+        case ValueKind::String: return "String";
+        case ValueKind::Array: return "Array";
+        case ValueKind::Map: {
+            static const char* const names[] = {"StringMap", "IntMap", "ObjectMap", "EnumValueMap"};
+            std::string n = names[static_cast<int>(v.mapPtr()->flavor)];
+            return fullPath ? "haxe.ds." + n : n;
+        }
+        case ValueKind::Anon: return "Anon";
+        case ValueKind::Function: return "Function";
+        case ValueKind::Class: return "Class";
+        case ValueKind::Enum: return "Enum";
+        case ValueKind::EnumValue: {
+            const std::string& n = v.enumValuePtr()->enumInfo->name;
+            if (fullPath) return n;
+            auto dot = n.rfind('.');
+            return dot == std::string::npos ? n : n.substr(dot + 1);
+        }
+        case ValueKind::Object: {
+            const ClassInfo* c = v.objectPtr()->classInfo();
+            if (!c) return "Object";
+            return fullPath ? c->name : c->shortName();
+        }
+    }
+    return "Unknown";
+}
+
+}  // namespace runtime

@@ -1,0 +1,44 @@
+#pragma once
+// The value rules every script language and data reader shares: conversions, truth,
+// equality, ordering, the plus rule and the text form. Each rule lives here once.
+#include <optional>
+#include <string>
+
+#include "runtime/Dynamic.h"
+
+namespace runtime {
+
+// The operators' conversions: Int and Float as themselves (Float truncated toward zero for
+// toInt), Bool as 1/0, a String by the number written at its start (0 when none), else 0.
+int32_t toInt(const Dynamic& v);
+double toFloat(const Dynamic& v);
+
+// Std.parseInt / Std.parseFloat: leading blanks skipped, "0x" hexadecimal for parseInt;
+// nothing when the text holds no number (parseFloat gives NaN then).
+std::optional<int32_t> parseInt(std::string_view s);
+double parseFloat(std::string_view s);
+
+// A value is true only when it equals the Bool true (true, or the number 1).
+bool isTrue(const Dynamic& v);
+
+bool equals(const Dynamic& a, const Dynamic& b);
+bool lessThan(const Dynamic& a, const Dynamic& b);
+bool lessEqual(const Dynamic& a, const Dynamic& b);
+// Both numbers: their sum (fromNumber); otherwise the two texts joined.
+Dynamic add(const Dynamic& a, const Dynamic& b);
+
+// The text form of a value (Std.string, trace, string concatenation).
+// Whole floats print without ".0" (300.0 -> "300"), others with %.15g; null, true, false;
+// arrays "[1,2]"; anonymous objects "{ a : 1, b : x }" in field order; maps
+// "[a => 1, b => 2]"; enum values "Name" or "Name(arg,arg)"; functions "<function>";
+// classes and enums their dotted name; objects of registered classes their toString()
+// method when they have one, else their class name.
+std::string toString(const Dynamic& v);
+void appendString(std::string& out, const Dynamic& v);
+std::string formatFloat(double f);
+
+// The run-time type name of a value: "Int", "Float", "Bool", "String", "Array", the class
+// name of an object, ... (short form unless fullPath).
+std::string typeName(const Dynamic& v, bool fullPath = false);
+
+}  // namespace runtime
