@@ -2,6 +2,7 @@
 // Conversions between Dynamic and the C++ types that registered members use. Numbers and
 // texts follow the script conversions (Values.h); an object of the wrong class is
 // "Invalid Cast", never a wild pointer.
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -67,6 +68,16 @@ template <class T>
 struct Convert<T*, std::enable_if_t<std::is_base_of_v<Object, T>>> {
     static Dynamic to(T* v) { return Dynamic(static_cast<Object*>(v)); }
     static T* from(const Dynamic& v) { return Convert<Ref<T>>::from(v).get(); }
+};
+
+// A nullable value crosses as null when empty.
+template <class T>
+struct Convert<std::optional<T>> {
+    static Dynamic to(const std::optional<T>& v) { return v ? Convert<T>::to(*v) : Dynamic(); }
+    static std::optional<T> from(const Dynamic& v) {
+        if (v.isNull()) return std::nullopt;
+        return Convert<T>::from(v);
+    }
 };
 
 // A C++ vector crosses as a fresh script array (copied both ways).
