@@ -307,7 +307,7 @@ def char_json(image, anims, icon, colors, position, camera, flip_x, scale=1.0, s
             "scale": scale, "vocals_file": "", "_editor_isPlayer": flip_x}
 
 
-def human_sheet(name, image, pal, feat, size, anchor, icon, colors, position, camera, flip_x, extra=None, dance=None):
+def human_sheet(name, fname, image, pal, feat, size, anchor, icon, colors, position, camera, flip_x, extra=None, dance=None):
     f = feat.get("face", 1)
     frames, anims = [], []
     draw = humanoid
@@ -329,13 +329,10 @@ def human_sheet(name, image, pal, feat, size, anchor, icon, colors, position, ca
     if extra:
         frames += extra(draw, size, anchor, pal, feat, anims)
     write_sheet("characters/" + image, frames, quant=True)
-    write_json(shared("characters", name_to_file(name) + ".json"),
+    write_json(shared("characters", fname + ".json"),
                char_json("characters/" + image, anims, icon, colors, position, camera, flip_x))
     return frames
 
-
-def name_to_file(n):
-    return n
 
 
 # palettes
@@ -644,9 +641,9 @@ def menu_characters():
 
 
 def build():
-    human_sheet("BF", "BOYFRIEND", BF, BF_FEAT, (460, 640), (240, 620), "bf", [49, 176, 209], [0, 350], [0, 0], True, extra=bf_extra)
+    human_sheet("BF", "bf", "BOYFRIEND", BF, BF_FEAT, (460, 640), (240, 620), "bf", [49, 176, 209], [0, 350], [0, 0], True, extra=bf_extra)
     bf_dead_sheet()
-    human_sheet("Dad", "DADDY_DEAREST", DAD, DAD_FEAT, (520, 820), (250, 800), "dad", [175, 102, 206], [0, 0], [0, 0], False)
+    human_sheet("Dad", "dad", "DADDY_DEAREST", DAD, DAD_FEAT, (520, 820), (250, 800), "dad", [175, 102, 206], [0, 0], [0, 0], False)
     gf_sheet()
     for i in range(3):
         pocklin_sheet(i)
