@@ -1,0 +1,236 @@
+#include "animatlas/zip/Zip.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+
+#include "runtime/ClassBuilder.h"
+#include "runtime/ScriptException.h"
+
+namespace animatlas::zip {
+namespace {
+
+constexpr uint32_t kLocalHeader = 0x04034B50;
+constexpr uint32_t kCentralHeader = 0x02014B50;
+constexpr uint32_t kEndOfCentral = 0x06054B50;
+constexpr uint32_t kDescriptor = 0x08074B50;
+constexpr uint16_t kUnsupportedFlags = 0xF7F1;  // encryption and the other options we cannot read
+constexpr uint16_t kFlagDescriptor = 1 << 3;
+constexpr uint16_t kFlagUtf8 = 1 << 11;
+constexpr uint16_t kUnicodePathTag = 0x7075;
+
+[[noreturn]] void fail(const std::string& what, const std::string& name) { runtime::throwError(what + ": " + name); }
+
+uint32_t crcOf(const std::string& s) {
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    // zlib takes a 32-bit length; our entries are capped well below that.
+    return static_cast<uint32_t>(::crc32(crc, reinterpret_cast<const Bytef*>(s.data()), static_cast<uInt>(s.size())));
+}
+
+// Raw DEFLATE from `in` up to the end of its last block. Output past `limit` bytes is an
+// error, as is input that ends before the last block. `consumed` gets the input bytes used.
+std::string inflateRaw(std::string_view in, size_t limit, const std::string& name, size_t& consumed) {
+    z_stream z{};
+    if (inflateInit2(&z, -MAX_WBITS) != Z_OK) runtime::throwError("Cannot start inflating " + name);
+    std::string out;
+    char chunk[65536];
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(std::min<size_t>(in.size(), UINT32_MAX));
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        z.next_out = reinterpret_cast<Bytef*>(chunk);
+        z.avail_out = sizeof chunk;
+        rc = inflate(&z, Z_NO_FLUSH);
+        size_t got = sizeof chunk - z.avail_out;
+        if (rc != Z_OK && rc != Z_STREAM_END) {
+            inflateEnd(&z);
+            fail(rc == Z_BUF_ERROR ? "Truncated compressed data" : "Invalid compressed data", name);
+        }
+        if (out.size() + got > limit) {
+            inflateEnd(&z);
+            fail(limit >= Zip::kMaxEntrySize ? "Zip entry too large" : "Zip entry size mismatch", name);
+        }
+        out.append(chunk, got);
+    }
+    consumed = z.total_in;
+    inflateEnd(&z);
+    return out;
+}
+
+void checkCrc(const ZipEntry& e) {
+    if (e.crc32 && static_cast<uint32_t>(*e.crc32) != crcOf(e.data)) fail("Zip entry CRC mismatch", e.fileName);
+}
+
+void checkSize(const ZipEntry& e, uint64_t expected) {
+    if (e.data.size() != expected) fail("Zip entry size mismatch", e.fileName);
+}
+
+}  // namespace
+
+uint16_t Zip::u16() {
+    if (bytes_.size() - pos_ < 2) runtime::throwError("Eof");
+    auto b = reinterpret_cast<const uint8_t*>(bytes_.data() + pos_);
+    pos_ += 2;
+    return static_cast<uint16_t>(b[0] | b[1] << 8);
+}
+
+uint32_t Zip::u32() {
+    uint32_t lo = u16();
+    return lo | static_cast<uint32_t>(u16()) << 16;
+}
+
+std::string Zip::take(size_t n) {
+    if (bytes_.size() - pos_ < n) runtime::throwError("Eof");
+    std::string s = bytes_.substr(pos_, n);
+    pos_ += n;
+    return s;
+}
+
+std::time_t Zip::readZipDate() {
+    uint16_t time = u16();
+    uint16_t date = u16();
+    std::tm t{};
+    t.tm_hour = time >> 11;
+    t.tm_min = (time >> 5) & 0x3F;
+    t.tm_sec = (time & 0x1F) * 2;
+    t.tm_year = (date >> 9) + 80;
+    t.tm_mon = ((date >> 5) & 0xF) - 1;
+    t.tm_mday = date & 0x1F;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+std::vector<ExtraField> Zip::readExtraFields(int32_t length) {
+    std::vector<ExtraField> fields;
+    while (length > 0) {
+        if (length < 4) runtime::throwError("Invalid extra fields data");
+        uint16_t tag = u16();
+        uint16_t size = u16();
+        if (4 + size > length) runtime::throwError("Invalid extra fields data");
+        ExtraField f;
+        std::string payload = take(size);
+        if (tag == kUnicodePathTag && size >= 5 && payload[0] == 1) {
+            f.kind = ExtraField::Kind::FInfoZipUnicodePath;
+            auto p = reinterpret_cast<const uint8_t*>(payload.data());
+            f.crc = p[1] | p[2] << 8 | p[3] << 16 | static_cast<uint32_t>(p[4]) << 24;
+            f.name = payload.substr(5);
+        } else {
+            f.kind = ExtraField::Kind::FUnknown;
+            f.tag = tag;
+            f.bytes = std::move(payload);
+        }
+        fields.push_back(std::move(f));
+        length -= 4 + size;
+    }
+    return fields;
+}
+
+runtime::Ref<ZipEntry> Zip::readEntryHeader() {
+    uint32_t signature = u32();
+    if (signature == kCentralHeader || signature == kEndOfCentral) return nullptr;
+    if (signature != kLocalHeader) runtime::throwError("Invalid Zip Data");
+    u16();  // version needed to extract
+    uint16_t flags = u16();
+    if (flags & kUnsupportedFlags) runtime::throwError("Unsupported flags " + std::to_string(flags));
+    uint16_t method = u16();
+    if (method != 0 && method != 8) runtime::throwError("Unsupported compression " + std::to_string(method));
+    auto e = runtime::make<ZipEntry>();
+    e->compressed = method != 0;
+    e->fileTime = readZipDate();
+    uint32_t crc = u32();
+    uint32_t compressedSize = u32();
+    uint32_t size = u32();
+    uint16_t nameLength = u16();
+    uint16_t extraLength = u16();
+    e->fileName = take(nameLength);
+    e->extraFields = readExtraFields(extraLength);
+    if (flags & kFlagUtf8) e->extraFields.insert(e->extraFields.begin(), ExtraField{.kind = ExtraField::Kind::FUtf8, .tag = 0, .bytes = {}, .name = {}, .crc = 0});
+    if (size > kMaxEntrySize) fail("Zip entry too large", e->fileName);
+    e->fileSize = static_cast<int32_t>(size);
+    // A size beyond the buffer is caught when the data is taken.
+    e->dataSize = static_cast<int32_t>(std::min<uint32_t>(compressedSize, INT32_MAX));
+    if (!(flags & kFlagDescriptor)) e->crc32 = static_cast<int32_t>(crc);
+    return e;
+}
+
+std::string Zip::inflateHere(const ZipEntry& e) {
+    size_t consumed = 0;
+    std::string out = inflateRaw(std::string_view(bytes_).substr(pos_), kMaxEntrySize, e.fileName, consumed);
+    pos_ += consumed;
+    return out;
+}
+
+runtime::Ref<runtime::ArrayObj> Zip::read() {
+    auto list = runtime::makeArray();
+    while (runtime::Ref<ZipEntry> e = readEntryHeader()) {
+        if (e->crc32) {
+            e->data = take(static_cast<size_t>(e->dataSize));
+            if (!e->compressed) {
+                checkSize(*e, static_cast<uint64_t>(e->fileSize));
+                checkCrc(*e);
+            }
+        } else {
+            size_t start = pos_;
+            bool deflated = e->compressed;
+            e->data = deflated ? inflateHere(*e) : take(static_cast<size_t>(e->dataSize));
+            size_t used = pos_ - start;
+            uint32_t crc = u32();
+            if (crc == kDescriptor) crc = u32();
+            uint32_t compressedSize = u32();
+            uint32_t size = u32();
+            if (deflated && compressedSize != used) fail("Zip entry size mismatch", e->fileName);
+            checkSize(*e, size);
+            e->crc32 = static_cast<int32_t>(crc);
+            e->fileSize = static_cast<int32_t>(size);
+            e->dataSize = e->fileSize;
+            e->compressed = false;
+            checkCrc(*e);
+        }
+        list->items.emplace_back(e);
+    }
+    return list;
+}
+
+runtime::Ref<runtime::ArrayObj> Zip::readZip(std::string bytes) { return Zip(std::move(bytes)).read(); }
+
+runtime::Ref<runtime::ArrayObj> Zip::unzip(const runtime::Ref<runtime::ArrayObj>& list) {
+    if (!list) return list;
+    for (const runtime::Dynamic& item : list->items) {
+        ZipEntry* e = item.as<ZipEntry>();
+        if (!e || !e->compressed) continue;
+        size_t consumed = 0;
+        std::string out = inflateRaw(e->data, static_cast<uint32_t>(e->fileSize), e->fileName, consumed);
+        e->data = std::move(out);
+        checkSize(*e, static_cast<uint64_t>(e->fileSize));
+        checkCrc(*e);
+        e->compressed = false;
+        e->dataSize = e->fileSize;
+    }
+    return list;
+}
+
+}  // namespace animatlas::zip
+
+LUMEN_CLASS(animatlas::zip::Zip, "animatlas.zip.Zip", void) {
+    using animatlas::zip::Zip;
+    using runtime::Args;
+    using runtime::Dynamic;
+    using runtime::Object;
+    b.constructor<std::string>();
+    b.staticMethod<&Zip::readZip>("readZip");
+    b.staticMethod<&Zip::unzip>("unzip");
+    b.method<&Zip::read>("read");
+    b.method<&Zip::readEntryHeader>("readEntryHeader");
+    b.method(
+        "readExtraFields",
+        +[](Object* self, Args args) -> Dynamic {
+            auto list = runtime::makeArray();
+            for (const auto& f : static_cast<Zip*>(self)->readExtraFields(runtime::toInt(args[0]))) list->items.push_back(f.toDynamic());
+            return Dynamic(list);
+        },
+        1, 1);
+    b.method(
+        "readZipDate",
+        +[](Object* self, Args) -> Dynamic { return Dynamic(animatlas::zip::ZipEntry::timeText(static_cast<Zip*>(self)->readZipDate())); },
+        0, 0);
+}

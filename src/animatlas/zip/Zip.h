@@ -1,0 +1,53 @@
+#pragma once
+// The zip reader for packed atlases: walks the local file headers from the first byte of the
+// archive (the central directory is never read) and inflates DEFLATE data with zlib.
+//
+// The archive comes from outside, so every size is checked before it is trusted: an entry's
+// data must lie inside the buffer, an inflated entry may not exceed kMaxEntrySize nor differ
+// from the size its header or data descriptor states, and every CRC-32 is verified. Any of
+// these stops the reading with an error.
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "animatlas/zip/ExtraField.h"
+#include "animatlas/zip/ZipEntry.h"
+#include "runtime/ArrayObj.h"
+
+namespace animatlas::zip {
+
+class Zip : public runtime::Object {
+    LUMEN_OBJECT(Zip)
+
+    // The largest uncompressed entry accepted (an atlas page image is far smaller).
+    static constexpr uint32_t kMaxEntrySize = 256u << 20;
+
+    Zip() = default;
+    // A reader over the archive bytes, from their first byte.
+    explicit Zip(std::string bytes) : bytes_(std::move(bytes)) {}
+
+    // Every entry of the archive in order; deflated entries stay compressed, except those
+    // written with a data descriptor, which come back inflated.
+    static runtime::Ref<runtime::ArrayObj> readZip(std::string bytes);
+    // Inflates every still-compressed ZipEntry of the list in place and returns the list.
+    static runtime::Ref<runtime::ArrayObj> unzip(const runtime::Ref<runtime::ArrayObj>& list);
+
+    runtime::Ref<runtime::ArrayObj> read();
+    // One local header (its entry without data), or null at the central directory.
+    runtime::Ref<ZipEntry> readEntryHeader();
+    std::vector<ExtraField> readExtraFields(int32_t length);
+    // An MS-DOS time word and date word, as local time.
+    std::time_t readZipDate();
+
+private:
+    uint16_t u16();
+    uint32_t u32();
+    std::string take(size_t n);
+    std::string inflateHere(const ZipEntry& e);
+
+    std::string bytes_;
+    size_t pos_ = 0;
+};
+
+}  // namespace animatlas::zip

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+// The archive fixtures name only the header fields a case changes.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "animatlas/ZipBuilder.h"
+#include "animatlas/zip/Zip.h"
+#include "runtime/Access.h"
+#include "runtime/EnumValueObj.h"
+#include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
+
+using animatlas::zip::ExtraField;
+using animatlas::zip::Zip;
+using animatlas::zip::ZipEntry;
+using runtime::Dynamic;
+using runtime::Ref;
+
+namespace {
+
+std::vector<Ref<ZipEntry>> entriesOf(const Ref<runtime::ArrayObj>& list) {
+    std::vector<Ref<ZipEntry>> out;
+    for (const Dynamic& d : list->items) out.emplace_back(d.as<ZipEntry>());
+    return out;
+}
+
+std::vector<Ref<ZipEntry>> read(const std::vector<testzip::Entry>& entries) {
+    return entriesOf(Zip::readZip(testzip::build(entries)));
+}
+
+std::string errorOf(const std::string& bytes, bool inflate = false) {
+    try {
+        auto list = Zip::readZip(bytes);
+        if (inflate) Zip::unzip(list);
+    } catch (const runtime::ScriptException& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+std::string noise(size_t n) {
+    std::string s(n, '\0');
+    uint32_t x = 12345;
+    for (char& c : s) {
+        x = x * 1103515245 + 12345;
+        c = static_cast<char>(x >> 24);
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(Zip, EndRecordAloneIsAnEmptyArchive) {
+    std::string z;
+    testzip::put32(z, 0x06054B50);
+    z += std::string(18, '\0');
+    EXPECT_EQ(Zip::readZip(z)->length(), 0);
+}
+
+TEST(Zip, DeflatedEntryStaysCompressedUntilUnzip) {
+    std::string text = "{\"ATLAS\":{\"SPRITES\":[]}} " + std::string(300, 'x');
+    auto list = Zip::readZip(testzip::build({{.name = "spritemap1.json", .content = text}}));
+    auto e = entriesOf(list).at(0);
+    EXPECT_TRUE(e->compressed);
+    EXPECT_EQ(e->fileSize, static_cast<int32_t>(text.size()));
+    EXPECT_LT(e->dataSize, e->fileSize);
+    EXPECT_EQ(e->dataSize, static_cast<int32_t>(e->data.size()));
+    EXPECT_EQ(e->crc32, static_cast<int32_t>(testzip::crcOf(text)));
+
+    EXPECT_EQ(Zip::unzip(list).get(), list.get());
+    EXPECT_FALSE(e->compressed);
+    EXPECT_EQ(e->data, text);
+    EXPECT_EQ(e->dataSize, e->fileSize);
+}
+
+TEST(Zip, StoredEntryIsLeftAsItIs) {
+    auto list = Zip::readZip(testzip::build({{.name = "a/b.png", .content = "PNGDATA", .method = 0}}));
+    auto e = entriesOf(list).at(0);
+    EXPECT_FALSE(e->compressed);
+    EXPECT_EQ(e->fileName, "a/b.png");
+    EXPECT_EQ(e->dataSize, 7);
+    Zip::unzip(list);
+    EXPECT_EQ(e->data, "PNGDATA");
+}
+
+TEST(Zip, DataDescriptorEntriesComeBackInflated) {
+    std::string big = noise(200000);  // several inflate chunks
+    for (bool signature : {true, false}) {
+        auto entries = read({{.name = "Animation.json", .content = big, .descriptor = true, .descriptorSignature = signature},
+                             {.name = "stored.txt", .content = "plain", .method = 0, .descriptor = true, .descriptorSignature = signature},
+                             {.name = "after.txt", .content = "next", .method = 0}});
+        ASSERT_EQ(entries.size(), 3u) << signature;
+        EXPECT_FALSE(entries[0]->compressed);
+        EXPECT_EQ(entries[0]->data, big);
+        EXPECT_EQ(entries[0]->fileSize, 200000);
+        EXPECT_EQ(entries[0]->dataSize, 200000);
+        EXPECT_EQ(entries[0]->crc32, static_cast<int32_t>(testzip::crcOf(big)));
+        EXPECT_EQ(entries[1]->data, "plain");
+        EXPECT_EQ(entries[2]->data, "next");
+    }
+}
+
+TEST(Zip, FlagsAndMethodsThatStopTheReading) {
+    struct Case {
+        uint16_t flags;
+        uint16_t method;
+        std::string error;
+    } cases[] = {
+        {0x0001, 8, "Unsupported flags 1"},  // encrypted
+        {0x0809, 8, "Unsupported flags 2057"},
+        {0x0040, 0, "Unsupported flags 64"},
+        {0x0000, 14, "Unsupported compression 14"},
+        {0x0000, 12, "Unsupported compression 12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(errorOf(testzip::build({{.name = "x", .content = "data", .method = c.method, .flags = c.flags}})), c.error) << c.flags;
+}
+
+TEST(Zip, CompressionOptionBitsAreAccepted) {
+    for (uint16_t flags : {0x2, 0x4, 0x6}) {
+        auto list = Zip::readZip(testzip::build({{.name = "x", .content = "data data data", .flags = flags}}));
+        Zip::unzip(list);
+        EXPECT_EQ(entriesOf(list)[0]->data, "data data data");
+    }
+}
+
+TEST(Zip, DosTimeAndDateGiveLocalTime) {
+    auto e = read({{.name = "x", .content = "", .method = 0, .time = 0x7D1C, .date = 0x5A9E}}).at(0);
+    std::tm t{};
+    localtime_r(&e->fileTime, &t);
+    EXPECT_EQ(t.tm_year + 1900, 2025);
+    EXPECT_EQ(t.tm_mon + 1, 4);
+    EXPECT_EQ(t.tm_mday, 30);
+    EXPECT_EQ(t.tm_hour, 15);
+    EXPECT_EQ(t.tm_min, 40);
+    EXPECT_EQ(t.tm_sec, 56);
+    EXPECT_EQ(ZipEntry::timeText(e->fileTime), "2025-04-30 15:40:56");
+}
+
+TEST(Zip, Utf8FlagAddsMarkerAndNamesAreUtf8EitherWay) {
+    std::string name = "\xC3\xA9t\xC3\xA9.png";
+    auto flagged = read({{.name = name, .content = "", .method = 0, .flags = 0x800, .extra = testzip::field(0xCAFE, "ab")}}).at(0);
+    ASSERT_EQ(flagged->extraFields.size(), 2u);
+    EXPECT_EQ(flagged->extraFields[0].kind, ExtraField::Kind::FUtf8);
+    EXPECT_EQ(flagged->extraFields[1].kind, ExtraField::Kind::FUnknown);
+    EXPECT_EQ(flagged->extraFields[1].tag, 0xCAFE);
+    EXPECT_EQ(flagged->extraFields[1].bytes, "ab");
+    EXPECT_EQ(flagged->fileName, name);
+    auto plain = read({{.name = name, .content = "", .method = 0}}).at(0);
+    EXPECT_TRUE(plain->extraFields.empty());
+    EXPECT_EQ(plain->fileName, name);
+}
+
+TEST(Zip, ExtraFieldBlocks) {
+    std::string eight = testzip::field(0x0001, std::string(8, 'p'));  // 12 bytes
+    EXPECT_EQ(read({{.name = "x", .content = "", .method = 0, .extra = eight}}).at(0)->extraFields.size(), 1u);
+
+    // The same field cut to a 10-byte block declares more payload than the block holds.
+    Zip cut(eight.substr(0, 10));
+    try {
+        cut.readExtraFields(10);
+        FAIL();
+    } catch (const runtime::ScriptException& e) {
+        EXPECT_STREQ(e.what(), "Invalid extra fields data");
+    }
+    EXPECT_EQ(Zip(eight).readExtraFields(12).size(), 1u);
+    EXPECT_THROW(Zip("\x01\x00\x00").readExtraFields(3), runtime::ScriptException);
+
+    std::string unicode;
+    unicode += '\x01';
+    testzip::put32(unicode, 0xDEADBEEF);
+    unicode += "n\xC3\xA9w";
+    auto fields = read({{.name = "x", .content = "", .method = 0, .extra = testzip::field(0x7075, unicode) + testzip::field(0x7075, "\x02zz")}})
+                      .at(0)
+                      ->extraFields;
+    ASSERT_EQ(fields.size(), 2u);
+    EXPECT_EQ(fields[0].kind, ExtraField::Kind::FInfoZipUnicodePath);
+    EXPECT_EQ(fields[0].name, "n\xC3\xA9w");
+    EXPECT_EQ(fields[0].crc, 0xDEADBEEFu);
+    EXPECT_EQ(fields[1].kind, ExtraField::Kind::FUnknown);
+    EXPECT_EQ(fields[1].bytes, "\x02zz");
+}
+
+TEST(Zip, DamagedArchivesAreRejected) {
+    std::string good = testzip::build({{.name = "a.txt", .content = "hello hello hello"}});
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool inflate;
+        std::string error;
+    } cases[] = {
+        {"self-extracting stub", "MZ\x90\x00" + good, false, "Invalid Zip Data"},
+        {"no end marker", testzip::build({{.name = "a", .content = "b", .method = 0}}, false), false, "Eof"},
+        {"cut in the header", good.substr(0, 20), false, "Eof"},
+        {"cut in the data", testzip::build({{.name = "a", .content = std::string(100, 'q'), .method = 0}}).substr(0, 60), false, "Eof"},
+        {"compressed size beyond the buffer",
+         testzip::build({{.name = "a", .content = "b", .compressedSize = 0xFFFFFFF0u}}), false, "Eof"},
+        {"stored CRC wrong", testzip::build({{.name = "a", .content = "abc", .method = 0, .crc = 1}}), false, "Zip entry CRC mismatch: a"},
+        {"deflated CRC wrong", testzip::build({{.name = "a", .content = "abc", .crc = 1}}), true, "Zip entry CRC mismatch: a"},
+        {"descriptor CRC wrong", testzip::build({{.name = "a", .content = "abc", .descriptor = true, .crc = 1}}), false,
+         "Zip entry CRC mismatch: a"},
+        {"stored size differs", testzip::build({{.name = "a", .content = "abc", .method = 0, .size = 2}}), false, "Zip entry size mismatch: a"},
+        {"inflates past its size", testzip::build({{.name = "a", .content = std::string(5000, 'z'), .size = 100}}), true,
+         "Zip entry size mismatch: a"},
+        {"inflates short of its size", testzip::build({{.name = "a", .content = "abc", .size = 4}}), true, "Zip entry size mismatch: a"},
+        {"descriptor size differs", testzip::build({{.name = "a", .content = "abc", .descriptor = true, .size = 9}}), false,
+         "Zip entry size mismatch: a"},
+        {"declared size over the cap", testzip::build({{.name = "a", .content = "abc", .size = Zip::kMaxEntrySize + 1}}), false,
+         "Zip entry too large: a"},
+        {"sound stored entry", testzip::build({{.name = "a", .content = "abc", .method = 0}}), false, "no error"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(errorOf(c.bytes, c.inflate), c.error) << c.what;
+
+    // Garbage where deflate data should be, and deflate data cut short.
+    std::string bad = testzip::build({{.name = "g", .content = "abc", .method = 0}});
+    bad[8] = 8;  // method: deflated
+    bad[30 + 1] = '\xFF';
+    bad[30 + 2] = '\xFF';
+    bad[30 + 3] = '\xFF';
+    EXPECT_EQ(errorOf(bad, true).rfind("Invalid compressed data: g", 0), 0u) << errorOf(bad, true);
+    std::string deflated = testzip::deflateRaw(noise(3000));
+    std::string truncated = testzip::build({{.name = "t", .content = deflated.substr(0, deflated.size() / 2), .method = 0}});
+    truncated[8] = 8;
+    EXPECT_EQ(errorOf(truncated, true), "Truncated compressed data: t");
+}
+
+TEST(Zip, InflationIsCappedEvenWithADescriptor) {
+    // A descriptor entry has no size up front: the cap alone bounds it.
+    std::string bomb = testzip::build({{.name = "bomb", .content = std::string(Zip::kMaxEntrySize + 1, '\0'), .descriptor = true}});
+    EXPECT_LT(bomb.size(), 1u << 20);
+    EXPECT_EQ(errorOf(bomb), "Zip entry too large: bomb");
+}
+
+TEST(Zip, ScriptsReachTheReaderByName) {
+    const runtime::ClassInfo* zip = runtime::Registry::findClass("animatlas.zip.Zip");
+    ASSERT_NE(zip, nullptr);
+    std::string bytes = testzip::build({{.name = "page.json", .content = "{}", .flags = 0x800}});
+    Dynamic list = runtime::callField(Dynamic(zip), "readZip", std::vector<Dynamic>{Dynamic(bytes)});
+    runtime::callField(Dynamic(zip), "unzip", std::vector<Dynamic>{list});
+    Dynamic entry = list.arrayPtr()->get(0);
+    EXPECT_EQ(runtime::getField(entry, "fileName").stringValue(), "page.json");
+    EXPECT_EQ(runtime::getField(entry, "data").stringValue(), "{}");
+    EXPECT_EQ(runtime::toInt(runtime::getField(entry, "dataSize")), 2);
+    EXPECT_EQ(runtime::getField(entry, "compressed").boolValue(), false);
+    EXPECT_EQ(runtime::getField(entry, "fileTime").stringValue(), "2025-04-30 15:40:56");
+    Dynamic fields = runtime::getField(entry, "extraFields");
+    EXPECT_EQ(runtime::toString(fields), "[FUtf8]");
+
+    Ref<runtime::Object> reader = zip->create(std::vector<Dynamic>{Dynamic(bytes)});
+    Dynamic first = runtime::callField(Dynamic(reader), "readEntryHeader", {});
+    EXPECT_EQ(runtime::getField(first, "fileName").stringValue(), "page.json");
+    EXPECT_TRUE(runtime::getField(first, "data").stringValue().empty());
+}
