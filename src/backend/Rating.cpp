@@ -1,8 +1,7 @@
 #include "backend/Rating.h"
 
-#include "runtime/Access.h"
+#include "backend/SettingField.h"
 #include "runtime/Log.h"
-#include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 
 namespace backend {
@@ -10,12 +9,9 @@ namespace backend {
 Rating::Rating(std::string n) : name(n), image(n), hitWindow(0.0) {
     // The window is the settings field named after the rating, read when the rating is built.
     try {
-        const runtime::ClassInfo* prefs = runtime::Registry::findClass("backend.ClientPrefs");
-        if (!prefs) runtime::throwError("Class backend.ClientPrefs is not registered");
-        runtime::Dynamic data = runtime::getField(runtime::Dynamic(prefs), "data");
-        runtime::Dynamic window;
-        if (runtime::tryGetField(data, runtime::Symbol(name + "Window"), window) && !window.isNull())
-            hitWindow = runtime::toFloat(window);
+        std::optional<runtime::Dynamic> window = settingField(name + "Window");
+        if (window && !window->isNull())
+            hitWindow = runtime::toFloat(*window);
         else
             hitWindow.reset();
     } catch (const runtime::ScriptException& e) {
