@@ -52,3 +52,30 @@ TEST(ClientPrefs, RatingWindowsComeFromTheSettings) {
     ClientPrefs::data->goodWindow = 90;
     EXPECT_EQ(*list->items[1].as<backend::Rating>()->hitWindow, 70);  // a built list keeps its window
 }
+
+TEST(ClientPrefs, KeyBindingsResetAndClear) {
+    ClientPrefs::loadDefaultKeys();
+    auto keys = [](const runtime::Ref<runtime::MapObj>& map, const char* action) { return runtime::toString(map->get(action)); };
+    EXPECT_EQ(keys(ClientPrefs::keyBinds, "accept"), "[32,13]");
+    EXPECT_EQ(keys(ClientPrefs::keyBinds, "reset"), "[82]");
+    EXPECT_EQ(keys(ClientPrefs::gamepadBinds, "accept"), "[0,7]");
+    EXPECT_FALSE(ClientPrefs::gamepadBinds->exists("volume_up"));
+
+    ClientPrefs::keyBinds->get("accept").arrayPtr()->items[0] = 75;  // rebound in place
+    ClientPrefs::gamepadBinds->get("accept").arrayPtr()->items[0] = 3;
+    EXPECT_EQ(keys(ClientPrefs::defaultKeys, "accept"), "[32,13]");  // defaults share no list
+    ClientPrefs::resetKeys(false);
+    EXPECT_EQ(keys(ClientPrefs::keyBinds, "accept"), "[32,13]");
+    EXPECT_EQ(keys(ClientPrefs::gamepadBinds, "accept"), "[3,7]");
+    ClientPrefs::resetKeys(true);
+    EXPECT_EQ(keys(ClientPrefs::gamepadBinds, "accept"), "[0,7]");
+
+    ClientPrefs::keyBinds->set("reset", runtime::toDynamic(std::vector<int>{-1, 82}));
+    ClientPrefs::clearInvalidKeys("reset");
+    EXPECT_EQ(keys(ClientPrefs::keyBinds, "reset"), "[82]");
+    ClientPrefs::keyBinds->set("reset", runtime::toDynamic(std::vector<int>{-1, -1}));
+    ClientPrefs::clearInvalidKeys("reset");
+    EXPECT_EQ(keys(ClientPrefs::keyBinds, "reset"), "[]");
+    ClientPrefs::resetKeys();
+    EXPECT_EQ(keys(ClientPrefs::keyBinds, "reset"), "[82]");
+}
