@@ -100,7 +100,7 @@ Dynamic callStatic(Args args, std::index_sequence<I...>) {
 }
 
 template <class T, class Params, size_t... I>
-Ref<Object> construct(Args args, std::index_sequence<I...>) {
+Ref<Object> construct([[maybe_unused]] Args args, std::index_sequence<I...>) {
     return Ref<Object>(new T(fromDynamic<std::tuple_element_t<I, Params>>(args[I])...));
 }
 
