@@ -43,6 +43,7 @@ Dynamic MapObj::get(const Dynamic& key) const {
 }
 
 void MapObj::set(const Dynamic& key, Dynamic value) {
+    version_ = nextStamp();
     Dynamic k = normal(key);
     if (auto it = index_.find(k); it != index_.end()) {
         entries_[it->second].second = std::move(value);
@@ -58,6 +59,7 @@ bool MapObj::remove(const Dynamic& key) {
     if (it == index_.end()) return false;
     size_t slot = it->second;
     index_.erase(it);
+    layout_ = version_ = nextStamp();
     removed_[slot] = true;
     entries_[slot] = {};
     if (entries_.size() > 16 && index_.size() * 2 < entries_.size()) compact();
@@ -76,6 +78,7 @@ void MapObj::compact() {
 }
 
 void MapObj::clear() {
+    layout_ = version_ = nextStamp();
     entries_.clear();
     removed_.clear();
     index_.clear();

@@ -27,6 +27,22 @@ public:
     std::vector<Dynamic> keys() const;
     std::vector<Dynamic> values() const;
 
+    // Cached lookups (the interpreter's globals and operator table). A position names the same
+    // key until layoutStamp() changes; version() changes on every write. Stamps and versions
+    // are unique across all maps, so a cache keyed by (map, stamp) never sees a stale match.
+    static constexpr size_t npos = static_cast<size_t>(-1);
+    size_t position(const Dynamic& key) const {
+        auto it = index_.find(normal(key));
+        return it == index_.end() ? npos : it->second;
+    }
+    const Dynamic& valueAt(size_t pos) const { return entries_[pos].second; }
+    void setAt(size_t pos, Dynamic v) {
+        entries_[pos].second = std::move(v);
+        version_ = nextStamp();
+    }
+    uint64_t layoutStamp() const { return layout_; }
+    uint64_t version() const { return version_; }
+
     // The registered class of a flavour, where its script methods are added.
     static ClassInfo& classFor(Flavor f);
 
@@ -43,10 +59,16 @@ private:
     };
     Dynamic normal(const Dynamic& key) const;
     void compact();
+    static uint64_t nextStamp() {
+        static uint64_t next = 0;
+        return ++next;
+    }
 
     std::vector<std::pair<Dynamic, Dynamic>> entries_;  // null key + tombstone flag below marks removed
     std::vector<bool> removed_;
     std::unordered_map<Dynamic, size_t, Hash, Eq> index_{8, Hash{this}, Eq{this}};
+    uint64_t layout_ = nextStamp();
+    uint64_t version_ = layout_;
 };
 
 inline Ref<MapObj> makeMap(MapObj::Flavor f) { return make<MapObj>(f); }
