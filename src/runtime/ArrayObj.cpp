@@ -1,12 +1,25 @@
 #include "runtime/ArrayObj.h"
 
+#include <algorithm>
+
+#include "runtime/Access.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ScriptException.h"
+#include "runtime/Values.h"
 
 namespace runtime {
 
 // Bounds a write far past the end, so a bad index cannot allocate without limit.
 constexpr int64_t kMaxArrayLength = int64_t(1) << 26;
+
+namespace {
+// A position that may count from the end, clamped into [0, size].
+size_t position(int64_t pos, size_t size) {
+    auto n = static_cast<int64_t>(size);
+    if (pos < 0) pos = std::max<int64_t>(0, n + pos);
+    return static_cast<size_t>(std::min(pos, n));
+}
+}  // namespace
 
 void ArrayObj::set(int64_t i, Dynamic v) {
     if (i < 0) return;
@@ -15,8 +28,156 @@ void ArrayObj::set(int64_t i, Dynamic v) {
     items[static_cast<size_t>(i)] = std::move(v);
 }
 
+int32_t ArrayObj::push(const Dynamic& v) {
+    items.push_back(v);
+    return length();
+}
+
+Dynamic ArrayObj::pop() {
+    if (items.empty()) return Dynamic();
+    Dynamic v = std::move(items.back());
+    items.pop_back();
+    return v;
+}
+
+Dynamic ArrayObj::shift() {
+    if (items.empty()) return Dynamic();
+    Dynamic v = std::move(items.front());
+    items.erase(items.begin());
+    return v;
+}
+
+void ArrayObj::unshift(const Dynamic& v) { items.insert(items.begin(), v); }
+
+void ArrayObj::insert(int32_t pos, const Dynamic& v) { items.insert(items.begin() + static_cast<ptrdiff_t>(position(pos, items.size())), v); }
+
+bool ArrayObj::remove(const Dynamic& v) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (equals(items[i], v)) {
+            items.erase(items.begin() + static_cast<ptrdiff_t>(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+int32_t ArrayObj::indexOf(const Dynamic& v, std::optional<int32_t> from) const {
+    for (size_t i = position(from.value_or(0), items.size()); i < items.size(); ++i)
+        if (equals(items[i], v)) return static_cast<int32_t>(i);
+    return -1;
+}
+
+int32_t ArrayObj::lastIndexOf(const Dynamic& v, std::optional<int32_t> from) const {
+    if (items.empty()) return -1;
+    int64_t start = from.value_or(length() - 1);
+    if (start < 0) start += length();
+    for (int64_t i = std::min<int64_t>(start, length() - 1); i >= 0; --i)
+        if (equals(items[static_cast<size_t>(i)], v)) return static_cast<int32_t>(i);
+    return -1;
+}
+
+bool ArrayObj::contains(const Dynamic& v) const { return indexOf(v, 0) >= 0; }
+
+std::string ArrayObj::join(const std::string& sep) const {
+    std::string out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i) out += sep;
+        appendString(out, items[i]);
+    }
+    return out;
+}
+
+Ref<ArrayObj> ArrayObj::slice(int32_t pos, std::optional<int32_t> end) const {
+    size_t a = position(pos, items.size());
+    size_t b = end ? position(*end, items.size()) : items.size();
+    if (b <= a) return makeArray();
+    return makeArray(std::vector<Dynamic>(items.begin() + static_cast<ptrdiff_t>(a), items.begin() + static_cast<ptrdiff_t>(b)));
+}
+
+Ref<ArrayObj> ArrayObj::splice(int32_t pos, int32_t len) {
+    size_t a = position(pos, items.size());
+    if (len <= 0) return makeArray();
+    size_t b = std::min(items.size(), a + static_cast<size_t>(len));
+    auto first = items.begin() + static_cast<ptrdiff_t>(a), last = items.begin() + static_cast<ptrdiff_t>(b);
+    Ref<ArrayObj> out = makeArray(std::vector<Dynamic>(first, last));
+    items.erase(first, last);
+    return out;
+}
+
+Ref<ArrayObj> ArrayObj::concat(const Ref<ArrayObj>& other) const {
+    std::vector<Dynamic> all = items;
+    if (other) all.insert(all.end(), other->items.begin(), other->items.end());
+    return makeArray(std::move(all));
+}
+
+Ref<ArrayObj> ArrayObj::copy() const { return makeArray(items); }
+
+void ArrayObj::reverse() { std::reverse(items.begin(), items.end()); }
+
+void ArrayObj::sort(const Dynamic& cmp) {
+    std::vector<Dynamic> a = items, tmp(a.size());
+    auto before = [&](const Dynamic& x, const Dynamic& y) {
+        Dynamic args[] = {x, y};
+        return toFloat(call(cmp, args)) < 0;
+    };
+    for (size_t width = 1; width < a.size(); width *= 2) {
+        for (size_t lo = 0; lo < a.size(); lo += 2 * width) {
+            size_t mid = std::min(lo + width, a.size()), hi = std::min(lo + 2 * width, a.size());
+            size_t i = lo, j = mid, k = lo;
+            while (i < mid && j < hi) tmp[k++] = before(a[j], a[i]) ? a[j++] : a[i++];
+            while (i < mid) tmp[k++] = a[i++];
+            while (j < hi) tmp[k++] = a[j++];
+        }
+        a.swap(tmp);
+    }
+    items = std::move(a);
+}
+
+Ref<ArrayObj> ArrayObj::map(const Dynamic& f) const {
+    std::vector<Dynamic> snapshot = items, out;
+    out.reserve(snapshot.size());
+    for (const Dynamic& v : snapshot) out.push_back(call(f, Args(&v, 1)));
+    return makeArray(std::move(out));
+}
+
+Ref<ArrayObj> ArrayObj::filter(const Dynamic& f) const {
+    std::vector<Dynamic> snapshot = items, out;
+    for (const Dynamic& v : snapshot)
+        if (isTrue(call(f, Args(&v, 1)))) out.push_back(v);
+    return makeArray(std::move(out));
+}
+
+void ArrayObj::resize(int32_t len) {
+    if (len < 0) len = 0;
+    if (len > kMaxArrayLength) throwError("Array index out of range: " + std::to_string(len));
+    items.resize(static_cast<size_t>(len));
+}
+
+std::string ArrayObj::toString() const { return runtime::toString(Dynamic(const_cast<ArrayObj*>(this))); }
+
 }  // namespace runtime
 
 LUMEN_CLASS(runtime::ArrayObj, "Array", void) {
-    b.property<&runtime::ArrayObj::length>("length");
+    using runtime::ArrayObj;
+    b.property<&ArrayObj::length>("length");
+    b.method<&ArrayObj::push>("push");
+    b.method<&ArrayObj::pop>("pop");
+    b.method<&ArrayObj::shift>("shift");
+    b.method<&ArrayObj::unshift>("unshift");
+    b.method<&ArrayObj::insert>("insert");
+    b.method<&ArrayObj::remove>("remove");
+    b.method<&ArrayObj::indexOf>("indexOf", {nullptr});
+    b.method<&ArrayObj::lastIndexOf>("lastIndexOf", {nullptr});
+    b.method<&ArrayObj::contains>("contains");
+    b.method<&ArrayObj::join>("join");
+    b.method<&ArrayObj::slice>("slice", {nullptr});
+    b.method<&ArrayObj::splice>("splice");
+    b.method<&ArrayObj::concat>("concat");
+    b.method<&ArrayObj::copy>("copy");
+    b.method<&ArrayObj::reverse>("reverse");
+    b.method<&ArrayObj::sort>("sort");
+    b.method<&ArrayObj::map>("map");
+    b.method<&ArrayObj::filter>("filter");
+    b.method<&ArrayObj::resize>("resize");
+    b.method<&ArrayObj::toString>("toString");
 }

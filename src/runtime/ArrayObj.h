@@ -1,5 +1,7 @@
 #pragma once
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "runtime/Dynamic.h"
@@ -7,6 +9,11 @@
 namespace runtime {
 
 // A script array: shared and mutable, so every holder sees the same elements.
+//
+// The script methods follow the usual array rules: negative positions count from the end
+// where a position is taken (insert, slice, splice), element tests use the runtime's
+// equality (runtime::equals), and callbacks (sort, map, filter) may change the array they
+// walk without harm: each walks a snapshot.
 class ArrayObj final : public Object {
 public:
     ArrayObj() = default;
@@ -19,6 +26,33 @@ public:
     Dynamic get(int64_t i) const { return i >= 0 && static_cast<size_t>(i) < items.size() ? items[i] : Dynamic(); }
     void set(int64_t i, Dynamic v);
     int32_t length() const { return static_cast<int32_t>(items.size()); }
+
+    int32_t push(const Dynamic& v);
+    Dynamic pop();
+    Dynamic shift();
+    void unshift(const Dynamic& v);
+    void insert(int32_t pos, const Dynamic& v);
+    // Removes the first equal element; whether there was one.
+    bool remove(const Dynamic& v);
+    int32_t indexOf(const Dynamic& v, std::optional<int32_t> from) const;
+    int32_t lastIndexOf(const Dynamic& v, std::optional<int32_t> from) const;
+    bool contains(const Dynamic& v) const;
+    std::string join(const std::string& sep) const;
+    Ref<ArrayObj> slice(int32_t pos, std::optional<int32_t> end) const;
+    // Removes len elements from pos and returns them.
+    Ref<ArrayObj> splice(int32_t pos, int32_t len);
+    Ref<ArrayObj> concat(const Ref<ArrayObj>& other) const;
+    Ref<ArrayObj> copy() const;
+    void reverse();
+    // A stable merge sort by cmp(a, b) < 0. The elements are put back only when every call
+    // returned, so a comparator that throws leaves the array as it was, and an inconsistent
+    // one cannot make the sort read out of bounds.
+    void sort(const Dynamic& cmp);
+    Ref<ArrayObj> map(const Dynamic& f) const;
+    Ref<ArrayObj> filter(const Dynamic& f) const;
+    // Grows with nulls or cuts to len.
+    void resize(int32_t len);
+    std::string toString() const;
 
     std::vector<Dynamic> items;
 };

@@ -1,5 +1,6 @@
 #include "runtime/MapObj.h"
 
+#include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/EnumValueObj.h"
 #include "runtime/Values.h"
@@ -100,7 +101,47 @@ std::vector<Dynamic> MapObj::values() const {
     return out;
 }
 
+Ref<MapObj> MapObj::copy() const {
+    Ref<MapObj> out = makeMap(flavor);
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!removed_[i]) out->set(entries_[i].first, entries_[i].second);
+    return out;
+}
+
 namespace {
+
+MapObj* self(Object* o) { return static_cast<MapObj*>(o); }
+
+Member method(const char* name, int args, Member::Call call) {
+    Member m;
+    m.kind = Member::Kind::Method;
+    m.name = Symbol(name);
+    m.call = call;
+    m.minArgs = m.maxArgs = args;
+    return m;
+}
+
+// The script methods, shared by the four map classes.
+std::vector<Member> mapMethods() {
+    return {
+        method("get", 1, +[](Object* o, Args a) { return self(o)->get(a[0]); }),
+        method("set", 2, +[](Object* o, Args a) {
+            self(o)->set(a[0], a[1]);
+            return Dynamic();
+        }),
+        method("exists", 1, +[](Object* o, Args a) { return Dynamic(self(o)->exists(a[0])); }),
+        method("remove", 1, +[](Object* o, Args a) { return Dynamic(self(o)->remove(a[0])); }),
+        method("keys", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->keys())); }),
+        method("values", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->values())); }),
+        method("clear", 0, +[](Object* o, Args) {
+            self(o)->clear();
+            return Dynamic();
+        }),
+        method("copy", 0, +[](Object* o, Args) { return Dynamic(self(o)->copy()); }),
+        method("toString", 0, +[](Object* o, Args) { return Dynamic(toString(Dynamic(o))); }),
+    };
+}
+
 // The four flavours register as four classes, so that type tests tell them apart.
 template <MapObj::Flavor F>
 ClassInfo* mapClass(const char* name) {
@@ -108,6 +149,7 @@ ClassInfo* mapClass(const char* name) {
     if (!info.construct) {
         info.construct = +[](Args) -> Ref<Object> { return Ref<Object>(new MapObj(F)); };
         info.createEmpty = +[]() -> Ref<Object> { return Ref<Object>(new MapObj(F)); };
+        info.members = mapMethods();
         Registry::addClass(&info);
     }
     return &info;

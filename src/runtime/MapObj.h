@@ -9,6 +9,9 @@ namespace runtime {
 // The script map kinds. Keys are compared as the kind says: StringMap by text, IntMap by
 // integer value, ObjectMap by identity, EnumValueMap by enum equality. Iteration follows
 // insertion order; removal leaves a hole that is skipped and compacted later.
+//
+// Scripts get get, set, exists, remove, clear, copy and toString, and keys() and values() as
+// arrays (a snapshot in insertion order), which a for loop walks like any array.
 class MapObj final : public Object {
 public:
     enum class Flavor : uint8_t { String, Int, Object, EnumValue };
@@ -26,6 +29,8 @@ public:
     // Live keys and values in insertion order.
     std::vector<Dynamic> keys() const;
     std::vector<Dynamic> values() const;
+    // A new map of the same kind with the same entries.
+    Ref<MapObj> copy() const;
 
     // Cached lookups (the interpreter's globals and operator table). A position names the same
     // key until layoutStamp() changes; version() changes on every write. Stamps and versions

@@ -1,17 +1,43 @@
 #pragma once
+#include <optional>
 #include <string>
 
+#include "runtime/Dynamic.h"
 #include "runtime/Object.h"
 
 namespace runtime {
 
 // An immutable script string (UTF-8 bytes).
+//
+// The script methods index bytes: length, charAt, charCodeAt, indexOf, substr and the rest
+// count bytes of the UTF-8 text, so every index is O(1) and agrees with the regular
+// expressions' positions. Text outside ASCII therefore spans several indices; charCodeAt
+// gives a byte there, and fromCharCode writes a code point as UTF-8. Case mapping is ASCII.
 class StringObj final : public Object {
 public:
     explicit StringObj(std::string s) : text(std::move(s)) {}
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::String; }
     const std::string text;
+
+    // "" outside the text.
+    std::string charAt(int32_t index) const;
+    // null outside the text.
+    std::optional<int32_t> charCodeAt(int32_t index) const;
+    // -1 when absent; a start before 0 counts as 0.
+    int32_t indexOf(const std::string& sub, std::optional<int32_t> start) const;
+    // The last occurrence starting at or before `start` (default: the end); -1 when absent.
+    int32_t lastIndexOf(const std::string& sub, std::optional<int32_t> start) const;
+    // An empty delimiter splits into single bytes.
+    Dynamic split(const std::string& delimiter) const;
+    // A negative pos counts from the end; a missing len takes the rest; a negative len gives "".
+    std::string substr(int32_t pos, std::optional<int32_t> len) const;
+    // Negative bounds count as 0, bounds past the end as the end, and swapped bounds are swapped.
+    std::string substring(int32_t start, std::optional<int32_t> end) const;
+    std::string toLowerCase() const;
+    std::string toUpperCase() const;
+    // The code point as UTF-8; "" for a negative or out-of-range code.
+    static std::string fromCharCode(int32_t code);
 };
 
 }  // namespace runtime
