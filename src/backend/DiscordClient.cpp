@@ -1,0 +1,232 @@
+#include "backend/DiscordClient.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <thread>
+
+#include "backend/SettingField.h"
+#include "runtime/Access.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/Log.h"
+#include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
+
+namespace backend {
+namespace {
+
+std::string defaultIdentifier() {
+    const char* id = std::getenv("LUMEN_PRESENCE_ID");
+    return id && *id ? id : "145822653112043522";
+}
+
+// One worker at a time drives the connection. `turnMutex` keeps turns apart from start and
+// shut-down; `presenceMutex` keeps one presence update whole before the next begins.
+struct Client {
+    PresenceConnection connection;
+    std::mutex turnMutex;
+    std::mutex presenceMutex;
+    std::mutex wakeMutex;
+    std::condition_variable wake;
+    std::thread worker;
+    std::atomic<bool> running{false};
+    PresenceRecord presence;
+    std::string clientID = defaultIdentifier();
+
+    ~Client() {
+        running = false;
+        wake.notify_all();
+        if (worker.joinable()) worker.join();
+    }
+};
+
+Client& client() {
+    static Client c;
+    return c;
+}
+
+bool settingOn() {
+    try {
+        std::optional<runtime::Dynamic> v = settingField("discordRPC");
+        return v && runtime::isTrue(*v);
+    } catch (const runtime::ScriptException&) {
+        return false;  // no settings yet: stay off
+    }
+}
+
+void stopWorker() {
+    Client& c = client();
+    c.running = false;
+    c.wake.notify_all();
+    if (c.worker.joinable()) {
+        if (c.worker.get_id() == std::this_thread::get_id())
+            c.worker.detach();  // a handler shut us down; the turn loop ends by itself
+        else
+            c.worker.join();
+    }
+}
+
+void workerLoop(std::string startedFor) {
+    Client& c = client();
+    while (c.running) {
+        {
+            std::lock_guard turn(c.turnMutex);
+            if (c.clientID != startedFor) return;
+            c.connection.updateConnection();
+            c.connection.runCallbacks();
+        }
+        std::unique_lock lock(c.wakeMutex);
+        c.wake.wait_for(lock, std::chrono::milliseconds(500), [&] { return !c.running.load(); });
+    }
+}
+
+void defaultShutdown() {
+    Client& c = client();
+    stopWorker();
+    std::lock_guard turn(c.turnMutex);
+    c.connection.shutdown();
+    DiscordClient::isInitialized = false;
+}
+
+}  // namespace
+
+bool DiscordClient::isInitialized = false;
+std::string DiscordClient::_defaultID = defaultIdentifier();
+std::string DiscordClient::engineVersion;
+runtime::Dynamic DiscordClient::shutdownFunction = runtime::Dynamic(runtime::makeFunction([](runtime::Args) {
+    defaultShutdown();
+    return runtime::Dynamic();
+}, 0));
+
+void DiscordClient::prepare() {
+    if (!isInitialized && settingOn()) initialize();
+    // The window's close event calls shutdown() through the application's quit path.
+}
+
+void DiscordClient::check() {
+    bool on = settingOn();
+    if (on && !isInitialized)
+        initialize();
+    else if (!on && isInitialized)
+        shutdown();
+}
+
+void DiscordClient::initialize() {
+    Client& c = client();
+    stopWorker();  // a worker left from an earlier client must be gone first
+    {
+        std::lock_guard turn(c.turnMutex);
+        c.connection.initialize(c.clientID, {onReady, onDisconnected, onError});
+    }
+    if (!isInitialized) LUMEN_LOG("Discord Client initialized");
+    c.running = true;
+    c.worker = std::thread(workerLoop, c.clientID);
+    isInitialized = true;
+}
+
+void DiscordClient::shutdown() { runtime::call(shutdownFunction, {}); }
+
+void DiscordClient::changePresence(std::optional<std::string> details, std::optional<std::string> state,
+                                   std::optional<std::string> smallImageKey, std::optional<bool> hasStartTimestamp,
+                                   std::optional<double> endTimestamp) {
+    Client& c = client();
+    std::lock_guard lock(c.presenceMutex);
+    using namespace std::chrono;
+    double start = hasStartTimestamp.value_or(false)
+                       ? static_cast<double>(duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count())
+                       : 0;
+    double end = endTimestamp && *endTimestamp > 0 ? start + *endTimestamp : endTimestamp.value_or(0);
+    c.presence.details = details.value_or("In the Menus");
+    c.presence.state = state.value_or("");
+    c.presence.largeImageKey = "icon";
+    c.presence.largeImageText = "Engine Version: " + engineVersion;
+    c.presence.smallImageKey = smallImageKey.value_or("");
+    c.presence.startTimestamp = static_cast<int64_t>(start / 1000);
+    c.presence.endTimestamp = static_cast<int64_t>(end / 1000);
+    c.connection.updatePresence(c.presence);
+}
+
+void DiscordClient::updatePresence() {
+    Client& c = client();
+    std::lock_guard lock(c.presenceMutex);
+    c.connection.updatePresence(c.presence);
+}
+
+PresenceRecord DiscordClient::presence() {
+    Client& c = client();
+    std::lock_guard lock(c.presenceMutex);
+    return c.presence;
+}
+
+void DiscordClient::loadModRPC() {
+    const runtime::ClassInfo* mods = runtime::Registry::findClass("backend.Mods");
+    if (!mods) return;
+    runtime::Dynamic pack;
+    try {
+        pack = runtime::callField(runtime::Dynamic(mods), "getPack", {});
+    } catch (const runtime::ScriptException& e) {
+        LUMEN_LOG(std::string("[ERROR] ") + e.what());
+        return;
+    }
+    runtime::Dynamic id;
+    if (pack.isNull() || !runtime::tryGetField(pack, "discordRPC", id) || id.isNull()) return;
+    std::string text = runtime::toString(id);
+    if (text != get_clientID()) set_clientID(text);
+}
+
+void DiscordClient::resetClientID() { set_clientID(_defaultID); }
+
+const std::string& DiscordClient::get_clientID() { return client().clientID; }
+
+std::string DiscordClient::set_clientID(std::string newID) {
+    Client& c = client();
+    bool changed = newID != c.clientID;
+    {
+        std::lock_guard turn(c.turnMutex);
+        c.clientID = newID;
+    }
+    if (changed && isInitialized) {
+        shutdown();
+        initialize();
+        updatePresence();
+    }
+    return newID;
+}
+
+void DiscordClient::onReady(const PresenceUser& user) {
+    char* end = nullptr;
+    long number = std::strtol(user.discriminator.c_str(), &end, 10);
+    bool isZero = !user.discriminator.empty() && end && *end == '\0' && number == 0;
+    if (isZero)
+        LUMEN_LOG("(Discord) Connected to User (" + user.username + ")");
+    else
+        LUMEN_LOG("(Discord) Connected to User (" + user.username + "#" + user.discriminator + ")");
+    changePresence();
+}
+
+void DiscordClient::onDisconnected(int errorCode, const std::string& message) {
+    LUMEN_LOG("Discord: Disconnected (" + std::to_string(errorCode) + ": " + message + ")");
+}
+
+void DiscordClient::onError(int errorCode, const std::string& message) {
+    LUMEN_LOG("Discord: Error (" + std::to_string(errorCode) + ": " + message + ")");
+}
+
+}  // namespace backend
+
+LUMEN_CLASS(backend::DiscordClient, "backend.DiscordClient", void) {
+    using backend::DiscordClient;
+    b.staticVar<&DiscordClient::isInitialized>("isInitialized");
+    b.staticVar<&DiscordClient::_defaultID>("_defaultID");
+    b.staticProperty<&DiscordClient::get_clientID, &DiscordClient::set_clientID>("clientID");
+    b.staticVar<&DiscordClient::shutdownFunction>("shutdown");
+    b.staticMethod<&DiscordClient::prepare>("prepare");
+    b.staticMethod<&DiscordClient::check>("check");
+    b.staticMethod<&DiscordClient::initialize>("initialize");
+    b.staticMethod<&DiscordClient::changePresence>("changePresence", {nullptr, nullptr, nullptr, nullptr, nullptr});
+    b.staticMethod<&DiscordClient::updatePresence>("updatePresence");
+    b.staticMethod<&DiscordClient::loadModRPC>("loadModRPC");
+    b.staticMethod<&DiscordClient::resetClientID>("resetClientID");
+    b.staticMethod<&DiscordClient::set_clientID>("set_clientID");
+}
