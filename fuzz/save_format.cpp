@@ -1,0 +1,17 @@
+// Save files come from disk and may be damaged or hand-edited: reading one must fail
+// cleanly, and whatever it reads must write again.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "flixel/util/FlxSaveFormat.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using flixel::util::FlxSaveFormat;
+    try {
+        runtime::Dynamic v = FlxSaveFormat::read(std::string_view(reinterpret_cast<const char*>(data), size));
+        FlxSaveFormat::read(FlxSaveFormat::write(v));
+    } catch (const FlxSaveFormat::FormatError&) {
+    }
+    return 0;
+}

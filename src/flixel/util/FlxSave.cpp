@@ -1,0 +1,191 @@
+#include "flixel/util/FlxSave.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "flixel/util/FlxSaveFormat.h"
+#include "runtime/AnonObj.h"
+#include "runtime/Log.h"
+
+namespace flixel::util {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHeader = "LUMENSAVE 1\n";
+
+fs::path dataRoot() {
+    if (!FlxSave::root.empty()) return FlxSave::root;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return xdg;
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share";
+    return fs::current_path() / "saves";
+}
+
+// Each part validated; empty, "." and ".." parts dropped.
+std::string cleanPath(const std::string& path) {
+    std::string out;
+    size_t from = 0;
+    while (from <= path.size()) {
+        size_t slash = path.find_first_of("/\\", from);
+        if (slash == std::string::npos) slash = path.size();
+        std::string part = FlxSave::validate(path.substr(from, slash - from));
+        if (!part.empty() && part != "." && part != "..") {
+            if (!out.empty()) out += '/';
+            out += part;
+        }
+        from = slash + 1;
+    }
+    return out;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string FlxSave::root;
+
+FlxSave::FlxSave() : data(runtime::makeAnon()) {}
+
+std::string FlxSave::validate(const std::string& name) {
+    static constexpr std::string_view bad = " ~%&\\;:\"',<>?#";
+    std::string out;
+    bool inRun = false;
+    for (char c : name) {
+        if (bad.find(c) != std::string_view::npos) {
+            if (!inRun) out += '-';
+            inRun = true;
+        } else {
+            out += c;
+            inRun = false;
+        }
+    }
+    return out;
+}
+
+std::string FlxSave::filePath() const {
+    fs::path p = dataRoot();
+    if (!path_.empty()) p /= path_;
+    return (p / (name_ + ".sav")).string();
+}
+
+bool FlxSave::bind(const std::string& name, const std::optional<std::string>& path) {
+    std::string clean = validate(name);
+    for (char& c : clean)
+        if (c == '/') c = '-';
+    if (clean.empty() || clean == "." || clean == "..") {
+        LUMEN_LOG("A save slot needs a name");
+        return false;
+    }
+    name_ = clean;
+    path_ = cleanPath(path.value_or(""));
+    bound_ = true;
+    data = runtime::makeAnon();
+
+    std::ifstream in(filePath(), std::ios::binary);
+    if (!in) return true;  // nothing stored yet
+    std::stringstream buf;
+    buf << in.rdbuf();
+    std::string text = buf.str();
+    try {
+        if (text.compare(0, kHeader.size(), kHeader) != 0) throw FlxSaveFormat::FormatError("not a save file");
+        runtime::Dynamic loaded = FlxSaveFormat::read(std::string_view(text).substr(kHeader.size()));
+        if (!loaded.isAnon()) throw FlxSaveFormat::FormatError("the stored data is not a record");
+        data = loaded;
+    } catch (const FlxSaveFormat::FormatError& e) {
+        LUMEN_LOG("Save " + filePath() + " is damaged (" + e.what() + "); starting with empty data");
+    }
+    return true;
+}
+
+bool FlxSave::flush(int32_t) {
+    if (!bound_) {
+        LUMEN_LOG("Cannot flush a save slot that is not bound");
+        return false;
+    }
+    std::string text;
+    try {
+        text = std::string(kHeader) + FlxSaveFormat::write(data.isNull() ? runtime::Dynamic(runtime::makeAnon()) : data);
+    } catch (const FlxSaveFormat::FormatError& e) {
+        LUMEN_LOG("Save " + name_ + " not written: " + e.what());
+        return false;
+    }
+    fs::path target = filePath();
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    // Temporaries left by a process that died mid-flush go first.
+    std::string stale = target.filename().string() + ".tmp";
+    for (const fs::directory_entry& e : fs::directory_iterator(target.parent_path(), ec))
+        if (e.path().filename().string().rfind(stale, 0) == 0) fs::remove(e.path(), ec);
+    fs::path temp = target;
+    temp += ".tmp" + std::to_string(::getpid());
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    if (!ok) {
+        LUMEN_LOG("Save " + target.string() + " not written: " + std::strerror(errno));
+        fs::remove(temp, ec);
+        return false;
+    }
+    // The rename itself reaches the disk with the folder.
+    int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool FlxSave::erase() {
+    data = runtime::makeAnon();
+    if (!bound_) return false;
+    std::error_code ec;
+    fs::remove(filePath(), ec);
+    return !ec;
+}
+
+void FlxSave::close() {
+    if (bound_) flush(0);
+    bound_ = false;
+}
+
+void FlxSave::destroy() {
+    bound_ = false;
+    data = nullptr;
+    markDestroyed();
+}
+
+}  // namespace flixel::util
+
+LUMEN_CLASS(flixel::util::FlxSave, "flixel.util.FlxSave", void) {
+    using flixel::util::FlxSave;
+    b.constructor<>();
+    b.var<&FlxSave::data>("data");
+    b.property<&FlxSave::get_name>("name");
+    b.property<&FlxSave::get_path>("path");
+    b.property<&FlxSave::get_isBound>("isBound");
+    b.method<&FlxSave::bind>("bind", {nullptr});
+    b.method<&FlxSave::flush>("flush", {0});
+    b.method<&FlxSave::erase>("erase");
+    b.method<&FlxSave::close>("close");
+    b.method<&FlxSave::destroy>("destroy");
+    b.staticMethod<&FlxSave::validate>("validate");
+}

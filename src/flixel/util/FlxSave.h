@@ -1,0 +1,53 @@
+#pragma once
+// A named save slot: `data` is an anonymous object whose fields (any value kinds, nested
+// maps, arrays and records included) are written by flush() and read back by bind().
+//
+// Files live at <root>/<path>/<name>.sav, where root is the user's data folder
+// ($XDG_DATA_HOME, else ~/.local/share) unless FlxSave::root is set (tests point it at a
+// temporary folder). Names and path parts pass through validate(); "." and ".." parts are
+// dropped, so a slot never leaves the root. A flush writes the whole file to a temporary
+// beside it, syncs it and renames it over the old one: a crash at any moment leaves either
+// the old or the new save. A file that cannot be read binds as empty data with one log
+// line, and stays on disk untouched until a flush succeeds.
+#include <optional>
+#include <string>
+
+#include "runtime/ClassBuilder.h"
+
+namespace flixel::util {
+
+class FlxSave : public runtime::Object {
+    LUMEN_OBJECT(FlxSave)
+    FlxSave();
+
+    runtime::Dynamic data;
+
+    // Binds the slot and loads what was stored under that name and path. False when the
+    // name is empty after validation.
+    bool bind(const std::string& name, const std::optional<std::string>& path);
+    // Writes the data; false (with a log line) when the slot is not bound or the write failed.
+    bool flush(int32_t minFileSize);
+    // Empties the data and deletes the stored file.
+    bool erase();
+    // Flushes and unbinds.
+    void close();
+    void destroy();
+
+    std::string get_name() const { return name_; }
+    std::string get_path() const { return path_; }
+    bool get_isBound() const { return bound_; }
+    std::string filePath() const;
+
+    // The framework's name check: every run of the characters ~%&\;:"',<>?# and blanks
+    // becomes one "-".
+    static std::string validate(const std::string& name);
+    // Where slots are kept; empty means the user's data folder.
+    static std::string root;
+
+private:
+    std::string name_;
+    std::string path_;
+    bool bound_ = false;
+};
+
+}  // namespace flixel::util

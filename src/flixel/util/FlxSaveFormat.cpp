@@ -1,0 +1,307 @@
+#include "flixel/util/FlxSaveFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/ClassInfo.h"
+#include "runtime/EnumInfo.h"
+#include "runtime/EnumValueObj.h"
+#include "runtime/MapObj.h"
+#include "runtime/Registry.h"
+
+namespace flixel::util {
+namespace {
+
+using runtime::Dynamic;
+using runtime::MapObj;
+
+constexpr int kMaxDepth = 512;
+
+char flavorCode(MapObj::Flavor f) {
+    switch (f) {
+        case MapObj::Flavor::String: return 'S';
+        case MapObj::Flavor::Int: return 'I';
+        case MapObj::Flavor::Object: return 'O';
+        case MapObj::Flavor::EnumValue: return 'E';
+    }
+    return 'S';
+}
+
+// The plain fields of a registered object that can be read and written back.
+template <class F>
+void eachStoredField(const runtime::ClassInfo* c, F&& f) {
+    std::vector<const runtime::ClassInfo*> chain;
+    for (; c; c = c->parent) chain.push_back(c);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const runtime::Member& m : (*it)->members)
+            if (!m.isStatic && m.kind == runtime::Member::Kind::Var && m.get && m.set) f(m);
+}
+
+class Writer {
+public:
+    std::string out;
+
+    void value(const Dynamic& v, int depth) {
+        if (depth > kMaxDepth) throw FlxSaveFormat::FormatError("data nested too deeply to save");
+        switch (v.kind()) {
+            case runtime::ValueKind::Null:
+            case runtime::ValueKind::Function: out += 'n'; return;
+            case runtime::ValueKind::Bool: out += v.boolValue() ? 't' : 'f'; return;
+            case runtime::ValueKind::Int: out += 'i' + std::to_string(v.intValue()) + ';'; return;
+            case runtime::ValueKind::Float: number(v.floatValue()); return;
+            case runtime::ValueKind::String: string(v.stringValue()); return;
+            case runtime::ValueKind::Class: out += 'c'; string(v.classPtr()->name); return;
+            case runtime::ValueKind::Enum: out += 'e'; string(v.enumPtr()->name); return;
+            case runtime::ValueKind::EnumValue: {
+                runtime::EnumValueObj* e = v.enumValuePtr();
+                out += 'v';
+                string(e->enumInfo->name);
+                string(e->name());
+                count(e->args.size());
+                for (const Dynamic& a : e->args) value(a, depth + 1);
+                return;
+            }
+            default: break;
+        }
+        runtime::Object* o = v.objectPtr();
+        if (auto it = seen_.find(o); it != seen_.end()) {
+            out += 'r' + std::to_string(it->second) + ';';
+            return;
+        }
+        size_t index = seen_.size();
+        seen_.emplace(o, index);
+        if (runtime::ArrayObj* a = v.arrayPtr()) {
+            out += 'a';
+            count(a->items.size());
+            for (const Dynamic& x : a->items) value(x, depth + 1);
+        } else if (runtime::AnonObj* an = v.anonPtr()) {
+            out += 'o';
+            count(an->fields().size());
+            for (const auto& f : an->fields()) {
+                string(f.name.str());
+                value(f.value, depth + 1);
+            }
+        } else if (MapObj* m = v.mapPtr()) {
+            out += 'm';
+            out += flavorCode(m->flavor);
+            std::vector<Dynamic> keys = m->keys();
+            count(keys.size());
+            for (const Dynamic& k : keys) {
+                value(k, depth + 1);
+                value(m->get(k), depth + 1);
+            }
+        } else if (const runtime::ClassInfo* c = o->classInfo(); c && !o->isDestroyed()) {
+            out += 'O';
+            string(c->name);
+            std::vector<const runtime::Member*> fields;
+            eachStoredField(c, [&](const runtime::Member& m) { fields.push_back(&m); });
+            count(fields.size());
+            for (const runtime::Member* m : fields) {
+                string(m->name.str());
+                value(m->get(o), depth + 1);
+            }
+        } else {
+            out += 'n';
+        }
+    }
+
+private:
+    void number(double d) {
+        if (std::isnan(d)) out += "dnan;";
+        else if (std::isinf(d)) out += d > 0 ? "dinf;" : "d-inf;";
+        else {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "d%.17g;", d);
+            out += buf;
+        }
+    }
+    void string(const std::string& s) {
+        out += 's' + std::to_string(s.size()) + ':';
+        out += s;
+    }
+    void count(size_t n) { out += std::to_string(n) + ':'; }
+
+    std::unordered_map<const runtime::Object*, size_t> seen_;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : s_(text) {}
+
+    Dynamic value(int depth) {
+        if (depth > kMaxDepth) fail("nested too deeply");
+        char tag = next();
+        switch (tag) {
+            case 'n': return Dynamic();
+            case 't': return Dynamic(true);
+            case 'f': return Dynamic(false);
+            case 'i': {
+                std::string_view digits = until(';');
+                int32_t v = 0;
+                auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+                if (ec != std::errc() || end != digits.data() + digits.size()) fail("bad integer");
+                return Dynamic(v);
+            }
+            case 'd': {
+                std::string num(until(';'));
+                if (num == "nan") return Dynamic(std::nan(""));
+                if (num == "inf") return Dynamic(HUGE_VAL);
+                if (num == "-inf") return Dynamic(-HUGE_VAL);
+                char* end = nullptr;
+                double d = std::strtod(num.c_str(), &end);
+                if (num.empty() || *end != '\0') fail("bad number");
+                return Dynamic(d);
+            }
+            case 's': return Dynamic(stringBody());
+            case 'c': {
+                const runtime::ClassInfo* c = runtime::Registry::findClass(string());
+                return c ? Dynamic(c) : Dynamic();
+            }
+            case 'e': {
+                const runtime::EnumInfo* e = runtime::Registry::findEnum(string());
+                return e ? Dynamic(e) : Dynamic();
+            }
+            case 'v': {
+                std::string enumName = string();
+                std::string ctor = string();
+                size_t n = count();
+                std::vector<Dynamic> args;
+                for (size_t i = 0; i < n; ++i) args.push_back(value(depth + 1));
+                const runtime::EnumInfo* e = runtime::Registry::findEnum(enumName);
+                int index = e ? e->indexOf(runtime::Symbol(ctor)) : -1;
+                if (index < 0 || e->constructors[index].argCount != static_cast<int>(args.size())) return Dynamic();
+                return e->create(index, std::move(args));
+            }
+            case 'r': {
+                std::string_view digits = until(';');
+                size_t i = 0;
+                auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+                if (ec != std::errc() || end != digits.data() + digits.size() || i >= refs_.size()) fail("bad reference");
+                return refs_[i];
+            }
+            case 'a': {
+                auto a = runtime::makeArray();
+                refs_.emplace_back(a);
+                size_t n = count();
+                a->items.reserve(n);
+                for (size_t i = 0; i < n; ++i) a->items.push_back(value(depth + 1));
+                return Dynamic(a);
+            }
+            case 'o': {
+                auto o = runtime::makeAnon();
+                refs_.emplace_back(o);
+                size_t n = count();
+                for (size_t i = 0; i < n; ++i) {
+                    std::string key = string();
+                    o->set(runtime::Symbol(key), value(depth + 1));
+                }
+                return Dynamic(o);
+            }
+            case 'm': {
+                MapObj::Flavor f;
+                switch (next()) {
+                    case 'S': f = MapObj::Flavor::String; break;
+                    case 'I': f = MapObj::Flavor::Int; break;
+                    case 'O': f = MapObj::Flavor::Object; break;
+                    case 'E': f = MapObj::Flavor::EnumValue; break;
+                    default: fail("bad map kind");
+                }
+                auto m = runtime::makeMap(f);
+                refs_.emplace_back(m);
+                size_t n = count();
+                for (size_t i = 0; i < n; ++i) {
+                    Dynamic k = value(depth + 1);
+                    m->set(k, value(depth + 1));
+                }
+                return Dynamic(m);
+            }
+            case 'O': {
+                std::string className = string();
+                const runtime::ClassInfo* c = runtime::Registry::findClass(className);
+                runtime::Ref<runtime::Object> obj = c && c->createEmpty ? c->createEmpty() : nullptr;
+                Dynamic result = obj ? Dynamic(obj) : Dynamic(runtime::makeAnon());
+                refs_.push_back(result);
+                size_t n = count();
+                for (size_t i = 0; i < n; ++i) {
+                    runtime::Symbol field(string());
+                    Dynamic v = value(depth + 1);
+                    if (!obj) {
+                        result.anonPtr()->set(field, v);
+                    } else if (const runtime::Member* m = c->findInstance(field); m && m->set && !m->isMethod()) {
+                        try {
+                            m->set(obj.get(), v);
+                        } catch (const std::exception&) {
+                            // a field whose type changed keeps its default
+                        }
+                    }
+                }
+                return result;
+            }
+            default: fail("unknown value tag");
+        }
+    }
+
+    bool atEnd() const { return pos_ == s_.size(); }
+
+private:
+    [[noreturn]] void fail(const char* what) const {
+        throw FlxSaveFormat::FormatError(std::string(what) + " at byte " + std::to_string(pos_));
+    }
+    char next() {
+        if (pos_ >= s_.size()) fail("unexpected end");
+        return s_[pos_++];
+    }
+    std::string_view until(char stop) {
+        size_t end = s_.find(stop, pos_);
+        if (end == std::string_view::npos || end - pos_ > 64) fail("unterminated number");
+        std::string_view out = s_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        return out;
+    }
+    // A count never exceeds the bytes left: every element takes at least one.
+    size_t count() {
+        std::string_view digits = until(':');
+        size_t n = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        if (ec != std::errc() || end != digits.data() + digits.size() || n > s_.size() - pos_) fail("bad count");
+        return n;
+    }
+    std::string stringBody() {
+        size_t n = count();
+        std::string out(s_.substr(pos_, n));
+        pos_ += n;
+        return out;
+    }
+    std::string string() {
+        if (next() != 's') fail("expected a string");
+        return stringBody();
+    }
+
+    std::string_view s_;
+    size_t pos_ = 0;
+    std::vector<Dynamic> refs_;
+};
+
+}  // namespace
+
+std::string FlxSaveFormat::write(const runtime::Dynamic& value) {
+    Writer w;
+    w.value(value, 0);
+    return std::move(w.out);
+}
+
+runtime::Dynamic FlxSaveFormat::read(std::string_view text) {
+    Reader r(text);
+    Dynamic v = r.value(0);
+    if (!r.atEnd()) throw FormatError("trailing bytes after the data");
+    return v;
+}
+
+}  // namespace flixel::util

@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "flixel/util/FlxSave.h"
+#include "flixel/util/FlxSaveFormat.h"
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/EnumValueObj.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/MapObj.h"
+#include "runtime/Registry.h"
+#include "runtime/Values.h"
+
+using flixel::util::FlxSave;
+using flixel::util::FlxSaveFormat;
+using runtime::Dynamic;
+namespace fs = std::filesystem;
+
+namespace savefixture {
+
+class Score : public runtime::Object {
+    LUMEN_OBJECT(Score)
+    std::string song = "none";
+    int32_t points = 0;
+    double accuracy = 0;
+    runtime::Dynamic extra;
+};
+
+}  // namespace savefixture
+
+LUMEN_CLASS(savefixture::Score, "savefixture.Score", void) {
+    using savefixture::Score;
+    b.var<&Score::song>("song");
+    b.var<&Score::points>("points");
+    b.var<&Score::accuracy>("accuracy");
+    b.var<&Score::extra>("extra");
+}
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeFile(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+class FlxSaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("lumen-save-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        FlxSave::root = dir.string();
+    }
+    void TearDown() override {
+        FlxSave::root.clear();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+const runtime::EnumInfo& difficulty() {
+    return runtime::Registry::defineEnum("savefixture.Difficulty", {{runtime::Symbol("Easy"), 0}, {runtime::Symbol("Custom"), 2}});
+}
+
+}  // namespace
+
+TEST(FlxSaveValidate, ReplacesEveryRunOfForbiddenCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"zestro", "zestro"},
+        {"my save", "my-save"},
+        {"a~%&b", "a-b"},
+        {"x\\;:\"',<>?#y", "x-y"},
+        {"Tollgate", "Tollgate"},
+        {"", ""},
+        {"a/b", "a/b"},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(FlxSave::validate(in), out) << in;
+}
+
+TEST_F(FlxSaveTest, EveryValueKindRoundTrips) {
+    const runtime::EnumInfo& diff = difficulty();
+    FlxSave save;
+    ASSERT_TRUE(save.bind("roundtrip", std::string("SaffraVale/Tollgate")));
+    auto& d = *save.data.anonPtr();
+    d.set("nothing", Dynamic());
+    d.set("yes", true);
+    d.set("no", false);
+    d.set("int", -2147483647 - 1);
+    d.set("float", 0.1 + 0.2);
+    d.set("wholeFloat", 300.0);
+    d.set("nan", std::nan(""));
+    d.set("inf", HUGE_VAL);
+    d.set("ninf", -HUGE_VAL);
+    d.set("text", std::string("multi\nline: s3:x; \0 zero \xE2\x98\x83", 27));
+    d.set("empty", "");
+    auto list = runtime::makeArray({Dynamic(1), Dynamic("two"), Dynamic(runtime::makeArray({Dynamic(3.5)}))});
+    d.set("list", list);
+    auto byName = runtime::makeMap(runtime::MapObj::Flavor::String);
+    byName->set("song-hard", 1200);
+    byName->set("other", list);  // shared with "list"
+    d.set("scores", byName);
+    auto byInt = runtime::makeMap(runtime::MapObj::Flavor::Int);
+    byInt->set(7, "seven");
+    d.set("ints", byInt);
+    auto record = runtime::makeAnon();
+    record->set("a", 1);
+    auto byObject = runtime::makeMap(runtime::MapObj::Flavor::Object);
+    byObject->set(Dynamic(record), "keyed by a record");
+    d.set("objects", byObject);
+    auto byEnum = runtime::makeMap(runtime::MapObj::Flavor::EnumValue);
+    byEnum->set(diff.create(0), true);
+    d.set("enums", byEnum);
+    d.set("custom", diff.create(1, {Dynamic(2), Dynamic("x")}));
+    d.set("aClass", Dynamic(runtime::Registry::findClass("flixel.util.FlxSave")));
+    d.set("anEnum", Dynamic(&diff));
+    auto score = runtime::make<savefixture::Score>();
+    score->song = "tollgate";
+    score->points = 98765;
+    score->accuracy = 0.975;
+    score->extra = Dynamic(record);
+    d.set("score", score);
+    auto cyclic = runtime::makeArray();
+    cyclic->items.emplace_back(cyclic);
+    d.set("cyclic", cyclic);
+    d.set("fn", Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic(); })));
+    ASSERT_TRUE(save.flush(0));
+
+    FlxSave again;
+    ASSERT_TRUE(again.bind("roundtrip", std::string("SaffraVale/Tollgate")));
+    Dynamic g = again.data;
+    auto get = [&](const char* k) { return runtime::getField(g, runtime::Symbol(k)); };
+    EXPECT_EQ(runtime::toString(g), runtime::toString(save.data).replace(runtime::toString(save.data).find("<function>"), 10, "null"));
+    EXPECT_TRUE(get("nothing").isNull());
+    EXPECT_TRUE(get("yes").boolValue());
+    EXPECT_FALSE(get("no").boolValue());
+    EXPECT_EQ(get("int").intValue(), INT32_MIN);
+    EXPECT_TRUE(get("float").isFloat());
+    EXPECT_EQ(get("float").floatValue(), 0.1 + 0.2);
+    EXPECT_TRUE(get("wholeFloat").isFloat());
+    EXPECT_TRUE(std::isnan(get("nan").floatValue()));
+    EXPECT_EQ(get("inf").floatValue(), HUGE_VAL);
+    EXPECT_EQ(get("ninf").floatValue(), -HUGE_VAL);
+    EXPECT_EQ(get("text").stringValue(), std::string("multi\nline: s3:x; \0 zero \xE2\x98\x83", 27));
+    EXPECT_EQ(get("empty").stringValue(), "");
+    EXPECT_TRUE(get("scores").mapPtr()->get(Dynamic("other")).same(get("list")));  // sharing kept
+    EXPECT_EQ(get("scores").mapPtr()->flavor, runtime::MapObj::Flavor::String);
+    EXPECT_EQ(get("ints").mapPtr()->get(Dynamic(7)).stringValue(), "seven");
+    EXPECT_EQ(get("objects").mapPtr()->keys().at(0).anonPtr()->get("a").intValue(), 1);
+    EXPECT_TRUE(get("enums").mapPtr()->get(diff.create(0)).boolValue());
+    EXPECT_TRUE(runtime::equals(get("custom"), diff.create(1, {Dynamic(2), Dynamic("x")})));
+    EXPECT_EQ(get("aClass").classPtr(), runtime::Registry::findClass("flixel.util.FlxSave"));
+    EXPECT_EQ(get("anEnum").enumPtr(), &diff);
+    auto* s = get("score").as<savefixture::Score>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->song, "tollgate");
+    EXPECT_EQ(s->points, 98765);
+    EXPECT_EQ(s->accuracy, 0.975);
+    EXPECT_EQ(s->extra.anonPtr()->get("a").intValue(), 1);
+    runtime::ArrayObj* c = get("cyclic").arrayPtr();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->items.at(0).arrayPtr(), c);
+    EXPECT_TRUE(get("fn").isNull());
+    c->items.clear();  // break the loops so the test leaks nothing
+    cyclic->items.clear();
+}
+
+TEST_F(FlxSaveTest, NothingStoredBindsEmptyAndEraseDeletes) {
+    FlxSave save;
+    ASSERT_TRUE(save.bind("fresh", std::nullopt));
+    EXPECT_TRUE(save.data.anonPtr()->fields().empty());
+    save.data.anonPtr()->set("k", 1);
+    ASSERT_TRUE(save.flush(0));
+    EXPECT_TRUE(fs::exists(save.filePath()));
+    EXPECT_TRUE(save.erase());
+    EXPECT_FALSE(fs::exists(save.filePath()));
+    EXPECT_TRUE(save.data.anonPtr()->fields().empty());
+    FlxSave again;
+    again.bind("fresh", std::nullopt);
+    EXPECT_FALSE(again.data.anonPtr()->has("k"));
+}
+
+TEST_F(FlxSaveTest, UnboundOrNamelessSlotsRefuse) {
+    FlxSave save;
+    EXPECT_FALSE(save.flush(0));
+    EXPECT_FALSE(save.bind("", std::nullopt));
+    EXPECT_FALSE(save.bind("..", std::nullopt));
+    EXPECT_FALSE(save.get_isBound());
+}
+
+TEST_F(FlxSaveTest, PathsStayUnderTheRoot) {
+    FlxSave save;
+    ASSERT_TRUE(save.bind("../../escape", std::string("../../../etc//./x y")));
+    fs::path file = fs::weakly_canonical(save.filePath());
+    EXPECT_EQ(file.string().rfind(fs::weakly_canonical(dir).string(), 0), 0u) << file;
+    EXPECT_EQ(save.get_path(), "etc/x-y");
+    EXPECT_TRUE(save.flush(0));
+}
+
+TEST_F(FlxSaveTest, CorruptSaveLoadsEmptyWithOneLogLineAndIsKeptUntilAGoodFlush) {
+    FlxSave good;
+    good.bind("slot", std::string("game"));
+    good.data.anonPtr()->set("score", 5);
+    ASSERT_TRUE(good.flush(0));
+    std::string valid = readFile(good.filePath());
+
+    // Every truncation of a good file, and some garbage, read as empty without crashing.
+    std::vector<std::string> damaged = {"garbage", "", "LUMENSAVE 1\na99999999999:", "LUMENSAVE 1\ni12", "LUMENSAVE 1\ns5:ab",
+                                        "LUMENSAVE 1\nr0;", "LUMENSAVE 1\na1:n", "LUMENSAVE 1\nontrailing"};
+    for (size_t n = 0; n + 1 < valid.size(); ++n) damaged.push_back(valid.substr(0, n));
+    for (const std::string& bytes : damaged) {
+        writeFile(good.filePath(), bytes);
+        FlxSave save;
+        ::testing::internal::CaptureStdout();
+        ASSERT_TRUE(save.bind("slot", std::string("game")));
+        std::string log = ::testing::internal::GetCapturedStdout();
+        if (bytes.empty()) continue;  // an empty file is a damaged one too, but say nothing more
+        EXPECT_TRUE(save.data.anonPtr()->fields().empty()) << bytes;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find("damaged"), std::string::npos);
+        EXPECT_EQ(readFile(good.filePath()), bytes);  // not rewritten by binding
+    }
+    FlxSave save;
+    writeFile(good.filePath(), "garbage");
+    ::testing::internal::CaptureStdout();
+    save.bind("slot", std::string("game"));
+    ::testing::internal::GetCapturedStdout();
+    save.data.anonPtr()->set("fresh", true);
+    ASSERT_TRUE(save.flush(0));
+    FlxSave after;
+    after.bind("slot", std::string("game"));
+    EXPECT_TRUE(after.data.anonPtr()->get("fresh").boolValue());
+}
+
+// A process killed at any moment of a flush leaves either the old save or the new one.
+TEST_F(FlxSaveTest, KillDuringFlushLeavesOldOrNewSaveIntact) {
+    FlxSave old;
+    old.bind("crash", std::nullopt);
+    old.data.anonPtr()->set("version", "old");
+    ASSERT_TRUE(old.flush(0));
+    std::string big(8 << 20, 'x');
+    std::mt19937 rng(42);
+    int sawOld = 0, sawNew = 0;
+    for (int round = 0; round < 24; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FlxSave s;
+            s.bind("crash", std::nullopt);
+            s.data.anonPtr()->set("version", "new");
+            s.data.anonPtr()->set("payload", big);
+            s.flush(0);
+            ::_exit(0);
+        }
+        ::usleep(std::uniform_int_distribution<int>(0, 60000)(rng));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        FlxSave check;
+        ::testing::internal::CaptureStdout();
+        check.bind("crash", std::nullopt);
+        std::string log = ::testing::internal::GetCapturedStdout();
+        EXPECT_TRUE(log.empty()) << log;
+        std::string version = check.data.anonPtr()->get("version").stringValue();
+        ASSERT_TRUE(version == "old" || version == "new") << version;
+        if (version == "new") {
+            EXPECT_EQ(check.data.anonPtr()->get("payload").stringValue().size(), big.size());
+            ++sawNew;
+            ASSERT_TRUE(old.flush(0));  // back to the old one for the next round
+        } else {
+            ++sawOld;
+        }
+    }
+    EXPECT_GT(sawOld, 0);
+    old.flush(0);
+    size_t files = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
+    EXPECT_EQ(files, 1u);  // no temporaries pile up
+}
+
+TEST_F(FlxSaveTest, ScriptsUseSaveSlotsByName) {
+    const runtime::ClassInfo* cls = runtime::Registry::findClass("flixel.util.FlxSave");
+    ASSERT_NE(cls, nullptr);
+    Dynamic save(cls->create({}));
+    Dynamic args[] = {Dynamic("scripted"), Dynamic("SaffraVale/Tollgate/lumenenginemods")};
+    EXPECT_TRUE(runtime::callField(save, "bind", args).boolValue());
+    runtime::setField(runtime::getField(save, "data"), "flag", true);
+    EXPECT_TRUE(runtime::callField(save, "flush", {}).boolValue());
+    Dynamic again(cls->create({}));
+    runtime::callField(again, "bind", args);
+    EXPECT_TRUE(runtime::getField(runtime::getField(again, "data"), "flag").boolValue());
+    Dynamic v[] = {Dynamic("a b")};
+    EXPECT_EQ(runtime::callField(Dynamic(cls), "validate", v).stringValue(), "a-b");
+}
