@@ -6,7 +6,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-ORDER = ["fonts", "sfx", "notes", "hud", "characters", "stages", "song", "video"]
+ORDER = ["fonts", "sfx", "notes", "hud", "characters", "stages", "song", "video", "alphabet"]
 
 
 def main(argv):
