@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "backend/Rating.h"
+#include "flixel/util/FlxTimer.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
 
@@ -20,6 +21,11 @@ double Conductor::songElapsed = 0;
 double Conductor::offset = 0;
 double Conductor::safeZoneOffset = 0;
 Ref<runtime::ArrayObj> Conductor::bpmChangeMap = runtime::makeArray();
+
+namespace {
+// Song-based timers and tweens of the framework read the song position through this hook.
+[[maybe_unused]] const bool songClockInstalled = (flixel::util::FlxTimer::songClock = [] { return Conductor::songPosition; }, true);
+}  // namespace
 
 namespace {
 

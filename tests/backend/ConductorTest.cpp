@@ -4,6 +4,9 @@
 #include "backend/Rating.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "flixel/util/FlxTimer.h"
+#include "flixel/util/FlxTimerManager.h"
+#include "runtime/FunctionObj.h"
 #include "runtime/Registry.h"
 
 using backend::Conductor;
@@ -132,4 +135,25 @@ TEST(Rating, DefaultListIsFreshEachTime) {
     EXPECT_DOUBLE_EQ(a->items[2].as<Rating>()->ratingMod, 0.34);
     a->items[0].as<Rating>()->hits = 3;
     EXPECT_EQ(b->items[0].as<Rating>()->hits, 0);
+}
+
+TEST_F(ConductorTest, SongBasedTimersFollowTheSongPosition) {
+    int fired = 0;
+    Conductor::songPosition = 10000;
+    auto timer = runtime::make<flixel::util::FlxTimer>();
+    timer->start(0.6, runtime::Dynamic(runtime::makeFunction([&](runtime::Args) {
+                     ++fired;
+                     return runtime::Dynamic();
+                 })),
+                 1);
+    timer->songBased = true;
+    for (int frame = 0; frame < 100; ++frame) timer->update(1.0 / 60);  // frames pass, the song stands
+    EXPECT_EQ(fired, 0);
+    Conductor::songPosition = 10599;
+    timer->update(0);
+    EXPECT_EQ(fired, 0);
+    Conductor::songPosition = 10600;
+    timer->update(0);
+    EXPECT_EQ(fired, 1);
+    Conductor::songPosition = 0;
 }
