@@ -6,29 +6,18 @@
 #include "runtime/Values.h"
 
 namespace runtime {
-namespace {
-const ClassInfo& typeClass(ClassInfo& info) {
-    if (!Registry::findClass(info.name)) Registry::addClass(&info);
-    return info;
-}
-}  // namespace
-
-const ClassInfo& Std::intClass() {
-    static ClassInfo info("Int", nullptr);
-    return typeClass(info);
-}
-const ClassInfo& Std::floatClass() {
-    static ClassInfo info("Float", nullptr);
-    return typeClass(info);
-}
-const ClassInfo& Std::boolClass() {
-    static ClassInfo info("Bool", nullptr);
-    return typeClass(info);
-}
-const ClassInfo& Std::dynamicClass() {
-    static ClassInfo info("Dynamic", nullptr);
-    return typeClass(info);
-}
+// Each type name registers once, on first use.
+#define LUMEN_TYPE_CLASS(fn, NAME)                                     \
+    const ClassInfo& Std::fn() {                                        \
+        static ClassInfo info(NAME, nullptr);                           \
+        [[maybe_unused]] static bool added = (Registry::addClass(&info), true); \
+        return info;                                                    \
+    }
+LUMEN_TYPE_CLASS(intClass, "Int")
+LUMEN_TYPE_CLASS(floatClass, "Float")
+LUMEN_TYPE_CLASS(boolClass, "Bool")
+LUMEN_TYPE_CLASS(dynamicClass, "Dynamic")
+#undef LUMEN_TYPE_CLASS
 
 std::string Std::string(const Dynamic& v) { return runtime::toString(v); }
 int32_t Std::toInt(const Dynamic& v) { return runtime::toInt(v); }
