@@ -125,3 +125,13 @@ FILES += ["shared/weeks/weekList.txt", "shared/weeks/tollgate.json"]
 CREDITS = ["saffra", "vale", "juniper", "oskar", "mirela", "tamsin"]
 img(*["credits/" + c for c in CREDITS + ["missing_icon"]])
 img("modsMenuButtons", "unknownMod")
+
+# options menus, editors, dialogue
+img("optionsMenu", "controllertype", "noteColorMenu/copy", "noteColorMenu/paste", "noteColorMenu/palette",
+    "noteColorMenu/colorWheel", "noteColorMenu/note", "noteColorMenu/notePixel", "Menu_Tracks", "eventArrow",
+    "animatlas/images/pivot", "animatlas/images/indicator")
+mus("offsetSong")
+sheet("chart_quant", ["chart_quant"])
+for portrait, sheet_name in (("bf", "BF_Dialogue"), ("pocklin", "Pocklin_Dialogue")):
+    FILES.append("shared/images/dialogue/%s.json" % portrait)
+    sheet("dialogue/" + sheet_name, ["%s %s %s" % (portrait, e, f) for e in ("talk", "happy", "worried") for f in ("talk", "idle")])
