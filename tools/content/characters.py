@@ -408,7 +408,7 @@ def gf_sheet():
     frames += seq("GF Cheer", cheer)
     anims.append(anim("cheer", "GF Cheer"))
     write_sheet("characters/GF_assets", frames, quant=True)
-    write_json(shared("characters", "gf.json"), char_json("characters/GF_assets", anims, "gf", [165, 0, 77], [0, 0], [0, 0], False))
+    write_json(shared("characters", "gf.json"), char_json("characters/GF_assets", anims, "gf", [165, 0, 77], [0, -50], [0, 0], False))
     return frames
 
 
@@ -559,7 +559,7 @@ def pocklin_sheet(i):
     write_sheet("characters/" + name, frames, quant=True)
     col = [pal["body"][0], pal["body"][1], pal["body"][2]]
     write_json(shared("characters", name + ".json"),
-               char_json("characters/" + name, anims, name, col, [0, 260], [40, 0], False))
+               char_json("characters/" + name, anims, name, col, [0, 140], [0, 0], False))
     return idle[0]
 
 
@@ -641,9 +641,9 @@ def menu_characters():
 
 
 def build():
-    human_sheet("BF", "bf", "BOYFRIEND", BF, BF_FEAT, (460, 640), (240, 620), "bf", [49, 176, 209], [0, 350], [0, 0], True, extra=bf_extra)
+    human_sheet("BF", "bf", "BOYFRIEND", BF, BF_FEAT, (460, 640), (240, 620), "bf", [49, 176, 209], [0, 60], [0, 0], True, extra=bf_extra)
     bf_dead_sheet()
-    human_sheet("Dad", "dad", "DADDY_DEAREST", DAD, DAD_FEAT, (520, 820), (250, 800), "dad", [175, 102, 206], [0, 0], [0, 0], False)
+    human_sheet("Dad", "dad", "DADDY_DEAREST", DAD, DAD_FEAT, (520, 820), (250, 800), "dad", [175, 102, 206], [0, -120], [0, 0], False)
     gf_sheet()
     for i in range(3):
         pocklin_sheet(i)

@@ -184,6 +184,7 @@ def chart(opp, ply):
             notes_by_m[s // 16][side].append((s, l, p))
     sections = []
     rnd = random.Random(7)
+    last_lane = {"ply": None, "opp": None}
     for m in range(MEASURES):
         o, pl = notes_by_m[m]["opp"], notes_by_m[m]["ply"]
         must = len(pl) >= len(o) and (len(pl) > 0 or (sections and sections[-1]["mustHitSection"]))
@@ -192,6 +193,10 @@ def chart(opp, ply):
             own = (side == "ply") == must
             for s, l, p in seq:
                 lane = lane_of(p)
+                # no sixteenth-note jacks: a fast repeat moves to the neighbouring lane
+                if last_lane[side] is not None and s - last_lane[side][0] <= 1 and lane == last_lane[side][1]:
+                    lane = (lane + (1 if p >= last_lane[side][2] else 3)) % 4
+                last_lane[side] = (s, lane, p)
                 sus = (l - 1) * STEP_MS if l >= 4 else 0
                 entries.append([round(s * STEP_MS, 3), lane + (0 if own else 4), round(sus, 3), ""])
                 # hard: a second arrow on strong chorus downbeats of the player

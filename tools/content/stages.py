@@ -82,13 +82,13 @@ def stagefront():
 
 
 def stage_light():
-    w, h = 340, 760
+    w, h = 340, 380
     p = Pen(w, h)
-    p.rrect(150, 0, 190, 480, 6, hexcol("3a3550"), ow=6)
-    p.rrect(60, 470, 280, 560, 30, hexcol("4a4468"), ow=7)
-    p.poly([(90, 555), (250, 555), (290, 700), (50, 700)], hexcol("2b2440"), ow=7)
-    p.ellipse(170, 700, 120, 30, hexcol("fff3b0"), ow=7)
-    p.ellipse(170, 700, 80, 18, (255, 255, 255, 255), ow=0)
+    p.rrect(150, 0, 190, 120, 6, hexcol("3a3550"), ow=6)
+    p.rrect(60, 110, 280, 190, 30, hexcol("4a4468"), ow=7)
+    p.poly([(90, 185), (250, 185), (290, 320), (50, 320)], hexcol("2b2440"), ow=7)
+    p.ellipse(170, 320, 120, 30, hexcol("fff3b0"), ow=7)
+    p.ellipse(170, 320, 80, 18, (255, 255, 255, 255), ow=0)
     save_png(p.finish(), shared("images", "stage_light.png"))
 
 
