@@ -1,0 +1,31 @@
+#pragma once
+// The lenient JSON dialect of stage files, week files, mod metadata and mod settings:
+// comments, single or double quotes, bare words, optional commas, the class key "_hxcls"
+// and object references (OBJECT_REFERENCE_PREFIX + index). parse() reads it, encode()
+// writes it back.
+#include <string>
+#include <string_view>
+
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+
+namespace lenientjson {
+
+class LenientJson : public runtime::Object {
+    LUMEN_OBJECT(LenientJson)
+
+    static std::string OBJECT_REFERENCE_PREFIX;
+
+    // Reads a document. Errors are ScriptExceptions whose text starts with the file name
+    // ("JSON Data" when none is given), " on line " and the line number.
+    static runtime::Dynamic parse(const std::string& json, const runtime::Dynamic& fileName = nullptr,
+                                  const runtime::Dynamic& stringProcessor = nullptr);
+    // Writes a value; style is an EncodeStyle object, "fancy", or anything else for compact text.
+    static std::string encode(const runtime::Dynamic& value, const runtime::Dynamic& style = nullptr, bool useCache = true);
+
+    // Whether the class key may name this class: only the data records that files hold, so a
+    // data file never creates arbitrary game objects.
+    static bool isDataClass(std::string_view dottedName);
+};
+
+}  // namespace lenientjson

@@ -1,0 +1,434 @@
+#include "lenientjson/LenientJsonParser.h"
+
+#include <charconv>
+
+#include "lenientjson/LenientJson.h"
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
+#include "runtime/Values.h"
+
+namespace lenientjson {
+
+using runtime::Dynamic;
+using runtime::throwError;
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool endsBareWord(char c) {
+    switch (c) {
+        case ' ': case '\n': case '\r': case '\t': case ',': case ':': case '}': case ']': return true;
+        default: return false;
+    }
+}
+
+// UTF-8 of a code point; surrogate halves never get here (they become U+FFFD first).
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The shape of a bare word against the two number patterns.
+enum class NumberShape { None, Int, Float };
+
+NumberShape numberShape(std::string_view s) {
+    size_t i = 0;
+    if (i < s.size() && s[i] == '-') ++i;
+    size_t intStart = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    if (i == s.size()) return i > intStart ? NumberShape::Int : NumberShape::None;
+    if (s[i] != '.') return NumberShape::None;
+    size_t fracStart = ++i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    return i == s.size() && i > fracStart ? NumberShape::Float : NumberShape::None;
+}
+
+// An Int-shaped word as a 32-bit value, or nothing when it lies outside the range.
+std::optional<int32_t> smallInt(std::string_view s) {
+    bool negative = s[0] == '-';
+    uint64_t v = 0;
+    for (size_t i = negative ? 1 : 0; i < s.size(); ++i) {
+        v = v * 10 + static_cast<uint64_t>(s[i] - '0');
+        if (v > 2147483648ull) return std::nullopt;
+    }
+    if (negative) return static_cast<int32_t>(0u - static_cast<uint32_t>(v));
+    if (v > 2147483647ull) return std::nullopt;
+    return static_cast<int32_t>(v);
+}
+
+double decimal(std::string_view s) {
+    double d = 0;
+    std::from_chars(s.data(), s.data() + s.size(), d);
+    return d;
+}
+
+bool equalsLower(std::string_view s, std::string_view lower) {
+    if (s.size() != lower.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+LenientJsonParser::LenientJsonParser(std::string text, const Dynamic& name, const Dynamic& stringProcessor)
+    : json(std::move(text)),
+      fileName(name.isNull() ? "JSON Data" : runtime::toString(name)),
+      cache(runtime::makeArray()),
+      strProcessor(stringProcessor),
+      empty_(std::string()) {}
+
+int32_t LenientJsonParser::set_pos(int32_t p) {
+    pos_ = p < 0 ? 0 : std::min(static_cast<size_t>(p), json.size());
+    return p;
+}
+
+size_t LenientJsonParser::skipLineComment(size_t p, bool inWord) {
+    const size_t n = json.size();
+    while (p < n) {
+        char c = json[p++];
+        if (c == '\n') {
+            if (!inWord) ++currentLine;
+            return p;
+        }
+        if (c == '\r') return p;
+    }
+    return n;
+}
+
+size_t LenientJsonParser::skipBlockComment(size_t p, bool inWord) {
+    const size_t n = json.size();
+    while (p < n) {
+        char c = json[p++];
+        if (c == '\n' && !inWord) ++currentLine;
+        if (c == '*' && p < n && json[p] == '/') return p + 1;
+    }
+    return n;
+}
+
+LenientJsonParser::Token LenientJsonParser::next() {
+    lastSymbolQuoted = false;
+    const char* s = json.data();
+    const size_t n = json.size();
+    size_t p = pos_;
+    while (p < n) {
+        char c = s[p++];
+        switch (c) {
+            case '\n': ++currentLine; break;
+            case ' ': case '\t': case '\r': break;
+            case '{': case '}': case '[': case ']': case ',': case ':':
+                pos_ = p;
+                return {std::string_view(s + p - 1, 1), false};
+            case '"': case '\'':
+                pos_ = p;
+                lastSymbolQuoted = true;
+                return quotedString(c);
+            case '/':
+                if (p < n && s[p] == '/') {
+                    p = skipLineComment(p + 1, false);
+                    break;
+                }
+                if (p < n && s[p] == '*') {
+                    p = skipBlockComment(p + 1, false);
+                    break;
+                }
+                return bareWord(p - 1);
+            default: return bareWord(p - 1);
+        }
+    }
+    pos_ = n;
+    return {std::string_view(), false};
+}
+
+LenientJsonParser::Token LenientJsonParser::bareWord(size_t start) {
+    const char* s = json.data();
+    const size_t n = json.size();
+    size_t p = start + 1;
+    size_t segment = start;
+    bool copied = false;
+    while (p < n) {
+        char c = s[p];
+        if (endsBareWord(c)) break;
+        if (c == '/' && p + 1 < n && (s[p + 1] == '/' || s[p + 1] == '*')) {
+            // A comment interrupts the word, which goes on after it.
+            if (!copied) buf_.clear();
+            copied = true;
+            buf_.append(s + segment, p - segment);
+            p = s[p + 1] == '/' ? skipLineComment(p + 2, true) : skipBlockComment(p + 2, true);
+            segment = p;
+            continue;
+        }
+        ++p;
+    }
+    pos_ = p;
+    if (!copied) return {std::string_view(s + start, p - start), false};
+    buf_.append(s + segment, p - segment);
+    return {buf_, false};
+}
+
+LenientJsonParser::Token LenientJsonParser::quotedString(char quote) {
+    const char* s = json.data();
+    const size_t n = json.size();
+    size_t p = pos_;
+    size_t segment = p;
+    bool copied = false;
+    while (p < n) {
+        char c = s[p];
+        if (c == quote) {
+            pos_ = p + 1;
+            if (!copied) return {std::string_view(s + segment, p - segment), true};
+            buf_.append(s + segment, p - segment);
+            return {buf_, true};
+        }
+        if (c == '\\') {
+            if (!copied) buf_.clear();
+            copied = true;
+            buf_.append(s + segment, p - segment);
+            ++p;
+            appendEscape(buf_, p, quote);
+            segment = p;
+            continue;
+        }
+        if (c == '\n') ++currentLine;
+        ++p;
+    }
+    pos_ = n;
+    throwError(std::string("Unexpected end of data. Expected ( ") + quote + " )");
+}
+
+// The escape after a backslash at p; p moves past it.
+void LenientJsonParser::appendEscape(std::string& out, size_t& p, char quote) {
+    const size_t n = json.size();
+    if (p >= n) {
+        pos_ = n;
+        throwError(std::string("Unexpected end of data. Expected ( ") + quote + " )");
+    }
+    char c = json[p++];
+    if (c == '\n') ++currentLine;
+    switch (c) {
+        case '"': out += '"'; return;
+        case '\'': out += '\''; return;
+        case 't': out += '\t'; return;
+        case 'n': out += '\n'; return;
+        case '\\': out += '\\'; return;
+        case 'r': out += '\r'; return;
+        case '/': out += '/'; return;
+        case 'u': break;
+        default: pos_ = p; throwError(std::string("Invalid escape sequence '\\") + c + "'");
+    }
+    auto readCode = [&](size_t& at) {
+        uint32_t code = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (at >= n) {
+                pos_ = n;
+                throwError("Unfinished UTF8 character");
+            }
+            int d = hexValue(json[at++]);
+            if (d < 0) {
+                pos_ = at;
+                throwError("Not a hex digit");
+            }
+            code = code * 16 + static_cast<uint32_t>(d);
+        }
+        return code;
+    };
+    uint32_t code = readCode(p);
+    if (code >= 0xD800 && code <= 0xDBFF) {
+        // A high half followed at once by a low half is one character; any other half is
+        // not a character and becomes U+FFFD, so strings stay valid UTF-8.
+        if (p + 6 <= n && json[p] == '\\' && json[p + 1] == 'u') {
+            size_t q = p + 2;
+            bool hex = true;
+            for (size_t i = q; i < q + 4; ++i) hex = hex && hexValue(json[i]) >= 0;
+            if (hex) {
+                uint32_t low = readCode(q);
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    appendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+                    p = q;
+                    return;
+                }
+            }
+        }
+        code = 0xFFFD;
+    } else if (code >= 0xDC00 && code <= 0xDFFF) {
+        code = 0xFFFD;
+    }
+    appendUtf8(out, code);
+}
+
+Dynamic LenientJsonParser::stringValue(std::string_view s) {
+    if (!strProcessor.isNull()) {
+        Dynamic arg(s);
+        return runtime::call(strProcessor, runtime::Args(&arg, 1));
+    }
+    if (s.empty()) return empty_;
+    return Dynamic(s);
+}
+
+Dynamic LenientJsonParser::convert(const Token& t) {
+    std::string_view s = t.text;
+    if (t.quoted) {
+        const std::string& prefix = LenientJson::OBJECT_REFERENCE_PREFIX;
+        if (s.substr(0, prefix.size()) == prefix) {
+            int32_t index = runtime::parseInt(s.substr(prefix.size())).value_or(0);
+            return cache->get(index);
+        }
+        return stringValue(s);
+    }
+    switch (numberShape(s)) {
+        case NumberShape::Float: return Dynamic(decimal(s));
+        case NumberShape::Int:
+            if (auto v = smallInt(s)) return Dynamic(*v);
+            return Dynamic(decimal(s));
+        case NumberShape::None: break;
+    }
+    if (equalsLower(s, "true")) return Dynamic(true);
+    if (equalsLower(s, "false")) return Dynamic(false);
+    if (equalsLower(s, "null")) return Dynamic();
+    return stringValue(s);
+}
+
+void LenientJsonParser::enter() {
+    if (++depth_ > kMaxDepth) throwError("Nesting too deep (more than " + std::to_string(kMaxDepth) + " levels)");
+}
+
+Dynamic LenientJsonParser::readObject() {
+    enter();
+    Dynamic current(runtime::makeAnon());
+    const size_t cacheIndex = cache->items.size();
+    cache->items.push_back(current);
+    bool fromClass = false;
+    while (pos_ < json.size()) {
+        Token key = next();
+        if (key.is(',')) continue;
+        if (key.is('}')) {
+            --depth_;
+            if (fromClass) {
+                Dynamic hook;
+                if (runtime::tryGetField(current, "TJ_unserialize", hook) && hook.isFunction()) runtime::call(hook, {});
+            }
+            return current;
+        }
+        const bool classKey = key.text == "_hxcls";
+        runtime::Symbol name(key.text);
+        Token sep = next();
+        if (sep.text != ":") throwError("Expected ':' but got '" + std::string(sep.text) + "' instead.");
+        Token v = next();
+        if (classKey) {
+            const runtime::ClassInfo* cls = LenientJson::isDataClass(v.text) ? runtime::Registry::findClass(v.text) : nullptr;
+            if (!cls || !cls->createEmpty) throwError("Invalid class name - " + std::string(v.text));
+            // The instance takes this object's own place among the reference targets.
+            current = Dynamic(cls->createEmpty());
+            cache->items[cacheIndex] = current;
+            fromClass = true;
+            continue;
+        }
+        Dynamic value = v.is('{') ? readObject() : v.is('[') ? readArray() : convert(v);
+        if (fromClass)
+            runtime::setField(current, name, value);
+        else
+            current.anonPtr()->set(name, std::move(value));
+    }
+    throwError("Unexpected end of file. Expected '}'");
+}
+
+Dynamic LenientJsonParser::readArray() {
+    enter();
+    const size_t base = stack_.size();
+    while (pos_ < json.size()) {
+        Token t = next();
+        if (t.is(',')) continue;
+        if (t.is(']')) {
+            --depth_;
+            std::vector<Dynamic> items(std::make_move_iterator(stack_.begin() + static_cast<ptrdiff_t>(base)),
+                                       std::make_move_iterator(stack_.end()));
+            stack_.resize(base);
+            return Dynamic(runtime::makeArray(std::move(items)));
+        }
+        Dynamic value = t.is('{') ? readObject() : t.is('[') ? readArray() : convert(t);
+        stack_.push_back(std::move(value));
+    }
+    throwError("Unexpected end of file. Expected ']'");
+}
+
+Dynamic LenientJsonParser::doParse() {
+    depth_ = 0;
+    try {
+        Token t = next();
+        if (t.text == "{") return readObject();
+        if (t.text == "[") return readArray();
+        return convert(t);
+    } catch (const runtime::ScriptException& e) {
+        if (!e.value().isString()) throw;
+        throwError(fileName + " on line " + std::to_string(currentLine) + ": " + e.value().stringValue());
+    }
+}
+
+Dynamic LenientJsonParser::doObject() { return readObject(); }
+Dynamic LenientJsonParser::doArray() { return readArray(); }
+
+std::string LenientJsonParser::getNextSymbol() { return std::string(next().text); }
+
+Dynamic LenientJsonParser::convertSymbolToProperType(const std::string& symbol) { return convert({symbol, lastSymbolQuoted}); }
+
+bool LenientJsonParser::looksLikeFloat(const std::string& symbol) const {
+    switch (numberShape(symbol)) {
+        case NumberShape::Float: return true;
+        case NumberShape::Int: return !smallInt(symbol).has_value();
+        case NumberShape::None: return false;
+    }
+    return false;
+}
+
+bool LenientJsonParser::looksLikeInt(const std::string& symbol) const { return numberShape(symbol) == NumberShape::Int; }
+
+}  // namespace lenientjson
+
+LUMEN_CLASS(lenientjson::LenientJsonParser, "lenientjson.LenientJsonParser", void) {
+    using lenientjson::LenientJsonParser;
+    using runtime::Dynamic;
+    b.constructor<std::string, Dynamic, Dynamic>({nullptr, nullptr});
+    b.property<&LenientJsonParser::get_pos, &LenientJsonParser::set_pos>("pos");
+    b.var<&LenientJsonParser::json>("json");
+    b.var<&LenientJsonParser::lastSymbolQuoted>("lastSymbolQuoted");
+    b.var<&LenientJsonParser::fileName>("fileName");
+    b.var<&LenientJsonParser::currentLine>("currentLine");
+    b.var<&LenientJsonParser::cache>("cache");
+    b.var<&LenientJsonParser::floatRegex>("floatRegex");
+    b.var<&LenientJsonParser::intRegex>("intRegex");
+    b.var<&LenientJsonParser::strProcessor>("strProcessor");
+    b.method<&LenientJsonParser::doParse>("doParse");
+    b.method<&LenientJsonParser::doObject>("doObject");
+    b.method<&LenientJsonParser::doArray>("doArray");
+    b.method<&LenientJsonParser::getNextSymbol>("getNextSymbol");
+    b.method<&LenientJsonParser::convertSymbolToProperType>("convertSymbolToProperType");
+    b.method<&LenientJsonParser::looksLikeFloat>("looksLikeFloat");
+    b.method<&LenientJsonParser::looksLikeInt>("looksLikeInt");
+    b.method<&LenientJsonParser::defaultStringProcessor>("defaultStringProcessor");
+}

@@ -1,0 +1,72 @@
+#pragma once
+// One reading of a lenient JSON text (see LenientJson.h). The scanner hands out tokens as
+// views into the text where it can and only copies when an escape or a comment interrupts
+// a token; arrays are gathered on a scratch stack and allocated once at their "]".
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/ArrayObj.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/Dynamic.h"
+
+namespace lenientjson {
+
+class LenientJsonParser : public runtime::Object {
+    LUMEN_OBJECT(LenientJsonParser)
+
+    // Objects and arrays nest at most this deep; deeper text fails instead of exhausting the stack.
+    static constexpr int kMaxDepth = 512;
+
+    LenientJsonParser(std::string json, const runtime::Dynamic& fileName = nullptr,
+                      const runtime::Dynamic& stringProcessor = nullptr);
+
+    runtime::Dynamic doParse();
+    runtime::Dynamic doObject();
+    runtime::Dynamic doArray();
+    std::string getNextSymbol();
+    runtime::Dynamic convertSymbolToProperType(const std::string& symbol);
+    bool looksLikeFloat(const std::string& symbol) const;
+    bool looksLikeInt(const std::string& symbol) const;
+    runtime::Dynamic defaultStringProcessor(const std::string& s) const { return runtime::Dynamic(s); }
+
+    int32_t get_pos() const { return static_cast<int32_t>(pos_); }
+    int32_t set_pos(int32_t p);
+
+    std::string json;
+    bool lastSymbolQuoted = false;
+    std::string fileName;
+    int32_t currentLine = 1;
+    // Every object in the order its "{" was read: the targets of references.
+    runtime::Ref<runtime::ArrayObj> cache;
+    const std::string floatRegex = "^-?[0-9]*\\.[0-9]+$";
+    const std::string intRegex = "^-?[0-9]+$";
+    // Applied to every string value read; null keeps strings as read.
+    runtime::Dynamic strProcessor;
+
+private:
+    struct Token {
+        std::string_view text;
+        bool quoted;
+        bool is(char c) const { return !quoted && text.size() == 1 && text[0] == c; }
+    };
+    Token next();
+    Token quotedString(char quote);
+    Token bareWord(size_t start);
+    size_t skipLineComment(size_t p, bool inWord);
+    size_t skipBlockComment(size_t p, bool inWord);
+    void appendEscape(std::string& out, size_t& p, char quote);
+    runtime::Dynamic convert(const Token& t);
+    runtime::Dynamic stringValue(std::string_view s);
+    runtime::Dynamic readObject();
+    runtime::Dynamic readArray();
+    void enter();
+
+    size_t pos_ = 0;
+    int depth_ = 0;
+    std::string buf_;                    // token text when it cannot be a view
+    std::vector<runtime::Dynamic> stack_;  // elements of the arrays being read
+    runtime::Dynamic empty_;             // the empty string, shared
+};
+
+}  // namespace lenientjson

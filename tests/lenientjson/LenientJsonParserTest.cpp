@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "lenientjson/LenientJson.h"
+#include "lenientjson/LenientJsonParser.h"
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/ScriptException.h"
+#include "runtime/Values.h"
+
+using lenientjson::LenientJson;
+using runtime::Dynamic;
+using runtime::ValueKind;
+
+namespace {
+
+Dynamic parse(const std::string& text) { return LenientJson::parse(text); }
+
+std::string errorOf(const std::string& text) {
+    try {
+        LenientJson::parse(text);
+    } catch (const runtime::ScriptException& e) {
+        return e.what();
+    }
+    return "(no error)";
+}
+
+struct ValueCase {
+    const char* text;
+    ValueKind kind;
+    const char* shown;  // runtime::toString of the result
+};
+
+TEST(LenientJsonParser, BareWordsAndQuotedTokensTakeTheirKinds) {
+    const ValueCase cases[] = {
+        {"", ValueKind::String, ""},
+        {"  // only a comment\n /* and a block */ ", ValueKind::String, ""},
+        {"TRUE", ValueKind::Bool, "true"},
+        {"False", ValueKind::Bool, "false"},
+        {"Null", ValueKind::Null, "null"},
+        {"'true'", ValueKind::String, "true"},
+        {"\"5\"", ValueKind::String, "5"},
+        {"3", ValueKind::Int, "3"},
+        {"007", ValueKind::Int, "7"},
+        {"2147483647", ValueKind::Int, "2147483647"},
+        {"-2147483648", ValueKind::Int, "-2147483648"},
+        {"2147483648", ValueKind::Float, "2147483648"},
+        {"-2147483649", ValueKind::Float, "-2147483649"},
+        {"0.5", ValueKind::Float, "0.5"},
+        {".5", ValueKind::Float, "0.5"},
+        {"-0.25", ValueKind::Float, "-0.25"},
+        {"1.", ValueKind::String, "1."},
+        {"1e5", ValueKind::String, "1e5"},
+        {"+1", ValueKind::String, "+1"},
+        {"0x10", ValueKind::String, "0x10"},
+        {"NaN", ValueKind::String, "NaN"},
+        {"ab/*x*/cd", ValueKind::String, "abcd"},
+        {"a/b", ValueKind::String, "a/b"},
+        {"a{b", ValueKind::String, "a{b"},
+        {"'it\\'s'", ValueKind::String, "it's"},
+        {"\"tab\\there\"", ValueKind::String, "tab\there"},
+        {"'\\u00e9'", ValueKind::String, "\xC3\xA9"},
+        {"'\\u00E9'", ValueKind::String, "\xC3\xA9"},
+        {"'\\/\\\\\\r\\n'", ValueKind::String, "/\\\r\n"},
+        {"'say \"hi\"'", ValueKind::String, "say \"hi\""},
+    };
+    for (const ValueCase& c : cases) {
+        Dynamic v = parse(c.text);
+        EXPECT_EQ(v.kind(), c.kind) << c.text;
+        EXPECT_EQ(runtime::toString(v), c.shown) << c.text;
+    }
+}
+
+TEST(LenientJsonParser, SurrogateEscapesAlwaysGiveValidUtf8) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"'\\ud83d\\ude00'", "\xF0\x9F\x98\x80"},          // a pair is one character
+        {"'\\ud83dx'", "\xEF\xBF\xBDx"},                    // a lone high half
+        {"'\\ude00'", "\xEF\xBF\xBD"},                      // a lone low half
+        {"'\\ud83d\\u0041'", "\xEF\xBF\xBD" "A"},           // a high half before a plain escape
+        {"'\\ud83d\\ud83d\\ude00'", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(parse(text).stringValue(), expected) << text;
+}
+
+TEST(LenientJsonParser, ObjectsAndArraysAcceptTheRelaxedForms) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"a\":1} xyz", "{ a : 1 }"},
+        {"{name: Bob}", "{ name : Bob }"},
+        {"{1: x}", "{ 1 : x }"},
+        {"{true: 1}", "{ true : 1 }"},
+        {"{a:1,,b:2,}", "{ a : 1, b : 2 }"},
+        {"{a:1 b:2}", "{ a : 1, b : 2 }"},
+        {"{a:1, a:2}", "{ a : 2 }"},
+        {"{'q': \"x\", \"r\": 'y'}", "{ q : x, r : y }"},
+        {"{a:, b:1}", "{ a : ,, b : 1 }"},
+        {"[1 2]", "[1,2]"},
+        {"[1,,2,]", "[1,2]"},
+        {"[1:2]", "[1,:,2]"},
+        {"[[], {}, [[3]]]", "[[],{},[[3]]]"},
+        {"'{' a: 1}", "{ a : 1 }"},
+        {"// heading\n{a: 1}", "{ a : 1 }"},
+        {"{a: 1 // trailing\n, b: 2}", "{ a : 1, b : 2 }"},
+        {"{a: x//c\ny}", "{ a : xy }"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(runtime::toString(parse(text)), shown) << text;
+}
+
+TEST(LenientJsonParser, FieldsKeepTheirOrderAndValuesTheirKinds) {
+    Dynamic v = parse("{z: 1, y: 'two', x: [1.5, null]}");
+    ASSERT_TRUE(v.isAnon());
+    const auto& fields = v.anonPtr()->fields();
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0].name.str(), "z");
+    EXPECT_EQ(fields[1].name.str(), "y");
+    EXPECT_EQ(fields[2].name.str(), "x");
+    EXPECT_TRUE(fields[0].value.isInt());
+    EXPECT_TRUE(fields[2].value.arrayPtr()->items[0].isFloat());
+    EXPECT_TRUE(fields[2].value.arrayPtr()->items[1].isNull());
+}
+
+TEST(LenientJsonParser, FailuresNameTheFileLineAndReason) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"\"abc", "JSON Data on line 1: Unexpected end of data. Expected ( \" )"},
+        {"'abc", "JSON Data on line 1: Unexpected end of data. Expected ( ' )"},
+        {"'\\q'", "JSON Data on line 1: Invalid escape sequence '\\q'"},
+        {"'\\b'", "JSON Data on line 1: Invalid escape sequence '\\b'"},
+        {"'\\u12G4'", "JSON Data on line 1: Not a hex digit"},
+        {"'\\u00", "JSON Data on line 1: Unfinished UTF8 character"},
+        {"{name: Bob Smith}", "JSON Data on line 1: Expected ':' but got '}' instead."},
+        {"{\"a\":1", "JSON Data on line 1: Unexpected end of file. Expected '}'"},
+        {"{\"a\":1 ", "JSON Data on line 1: Expected ':' but got '' instead."},
+        {"{\"a\":}", "JSON Data on line 1: Unexpected end of file. Expected '}'"},
+        {"[1, 2", "JSON Data on line 1: Unexpected end of file. Expected ']'"},
+        {"{\n\"a\": 'two\nlines',\n b 1}", "JSON Data on line 4: Expected ':' but got '1' instead."},
+        {"{\r\n a: 1,\r\n b 2}", "JSON Data on line 3: Expected ':' but got '2' instead."},
+        {"/* one\ntwo\n*/ {a 1}", "JSON Data on line 3: Expected ':' but got '1' instead."},
+        {"{_hxcls: sys.io.File}", "JSON Data on line 1: Invalid class name - sys.io.File"},
+        {"{_hxcls: 'lenientjson.LenientJsonParser'}", "JSON Data on line 1: Invalid class name - lenientjson.LenientJsonParser"},
+        {"{_hxcls: no.such.Class}", "JSON Data on line 1: Invalid class name - no.such.Class"},
+    };
+    for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;
+}
+
+TEST(LenientJsonParser, TheFileNameGivenAppearsInMessages) {
+    try {
+        LenientJson::parse("[", Dynamic("weeks/week1.json"));
+        FAIL();
+    } catch (const runtime::ScriptException& e) {
+        EXPECT_STREQ(e.what(), "weeks/week1.json on line 1: Unexpected end of file. Expected ']'");
+    }
+}
+
+TEST(LenientJsonParser, NestingDepthIsBoundedWithAClearError) {
+    std::string deep(100000, '[');
+    EXPECT_EQ(errorOf(deep), "JSON Data on line 1: Nesting too deep (more than 512 levels)");
+    std::string objects;
+    for (int i = 0; i < 1000; ++i) objects += "{a:";
+    EXPECT_EQ(errorOf(objects), "JSON Data on line 1: Nesting too deep (more than 512 levels)");
+    std::string fine = std::string(500, '[') + std::string(500, ']');
+    EXPECT_TRUE(parse(fine).isArray());
+}
+
+TEST(LenientJsonParser, ReferencesResolveToObjectsInTheirOpeningOrder) {
+    const std::string& prefix = LenientJson::OBJECT_REFERENCE_PREFIX;
+    Dynamic same = parse("[{a: 1}, '" + prefix + "0']");
+    auto* items = &same.arrayPtr()->items;
+    EXPECT_TRUE((*items)[1].same((*items)[0]));
+
+    EXPECT_TRUE(parse("[{a: 1}, '" + prefix + "5']").arrayPtr()->items[1].isNull());
+    Dynamic noDigits = parse("[{a: {b: 2}}, '" + prefix + "']");
+    EXPECT_TRUE(noDigits.arrayPtr()->items[1].same(noDigits.arrayPtr()->items[0]));
+    Dynamic inner = parse("[{a: {b: 2}}, '" + prefix + "1']");
+    EXPECT_TRUE(inner.arrayPtr()->items[1].same(runtime::getField(inner.arrayPtr()->items[0], "a")));
+    Dynamic bare = parse("[{a: 1}, " + prefix + "0]");
+    EXPECT_EQ(bare.arrayPtr()->items[1].stringValue(), prefix + "0");
+
+    Dynamic self = parse("{me: '" + prefix + "0'}");
+    EXPECT_TRUE(runtime::getField(self, "me").same(self));
+    runtime::setField(self, "me", Dynamic());  // break the cycle
+}
+
+TEST(LenientJsonParser, TheStringProcessorSeesEveryStringValue) {
+    Dynamic upper = runtime::makeFunction([](runtime::Args a) { return Dynamic("<" + a[0].stringValue() + ">"); }, 1);
+    Dynamic v = LenientJson::parse("{k: v, n: 1, q: 'x'}", nullptr, upper);
+    EXPECT_EQ(runtime::toString(v), "{ k : <v>, n : 1, q : <x> }");
+}
+
+TEST(LenientJsonParser, TheParserObjectIsReachableByName) {
+    auto p = runtime::make<lenientjson::LenientJsonParser>("{a: 'b'} tail");
+    Dynamic self(p);
+    EXPECT_EQ(runtime::getField(self, "fileName").stringValue(), "JSON Data");
+    EXPECT_EQ(runtime::getField(self, "currentLine").intValue(), 1);
+    EXPECT_EQ(runtime::callField(self, "getNextSymbol", {}).stringValue(), "{");
+    EXPECT_EQ(runtime::getField(self, "pos").intValue(), 1);
+    EXPECT_EQ(runtime::toString(runtime::callField(self, "doObject", {})), "{ a : b }");
+    EXPECT_EQ(runtime::getField(self, "cache").arrayPtr()->length(), 1);
+    EXPECT_FALSE(p->looksLikeFloat("1."));
+    EXPECT_TRUE(p->looksLikeFloat("9999999999"));
+    EXPECT_TRUE(p->looksLikeInt("-007"));
+}
+
+}  // namespace
