@@ -1,0 +1,155 @@
+#include "backend/CoolUtil.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "runtime/Log.h"
+
+extern char** environ;
+
+namespace backend {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool isWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Whether the address starts like "^.\w+?:/*": any character, word characters, a colon.
+bool hasScheme(const std::string& s) {
+    if (s.size() < 3) return false;
+    size_t i = 1;
+    while (i < s.size() && isWordChar(s[i])) ++i;
+    return i > 1 && i < s.size() && s[i] == ':';
+}
+
+std::string lower(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+}  // namespace
+
+std::string CoolUtil::trim(std::string_view s) {
+    auto blank = [](char c) { return c == ' ' || (c >= 9 && c <= 13); };
+    size_t b = 0, e = s.size();
+    while (b < e && blank(s[b])) ++b;
+    while (e > b && blank(s[e - 1])) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+double CoolUtil::quantize(double f, double snap) { return std::floor(f * snap + 0.5) / snap; }
+
+std::string CoolUtil::capitalize(const std::string& text) {
+    if (text.empty()) return text;
+    std::string out = lower(text);
+    if (out[0] >= 'a' && out[0] <= 'z') out[0] = static_cast<char>(out[0] - 'a' + 'A');
+    return out;
+}
+
+runtime::Ref<runtime::ArrayObj> CoolUtil::coolTextFile(const std::string& path) {
+    size_t colon = path.rfind(':');
+    fs::path file = colon == std::string::npos ? path : path.substr(colon + 1);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return runtime::makeArray();
+    std::ifstream in(file, std::ios::binary);
+    if (!in) runtime::throwError("Could not read " + file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return listFromString(text.str());
+}
+
+runtime::Ref<runtime::ArrayObj> CoolUtil::listFromString(const std::string& string) {
+    std::string text = trim(string);
+    auto lines = runtime::makeArray();
+    size_t start = 0;
+    for (;;) {
+        size_t lf = text.find('\n', start);
+        lines->items.emplace_back(trim(std::string_view(text).substr(start, lf == std::string::npos ? std::string::npos : lf - start)));
+        if (lf == std::string::npos) return lines;
+        start = lf + 1;
+    }
+}
+
+runtime::Ref<runtime::ArrayObj> CoolUtil::numberArray(int32_t max, int32_t min) {
+    auto list = runtime::makeArray();
+    for (int64_t i = min; i < max; ++i) list->items.emplace_back(static_cast<int32_t>(i));
+    return list;
+}
+
+double CoolUtil::floorDecimal(double value, int32_t decimals) {
+    auto floorInt = [](double v) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(std::floor(v)))); };
+    if (decimals < 1) return floorInt(value);
+    double mult = 1;
+    for (int32_t i = 0; i < decimals; ++i) mult *= 10;
+    return floorInt(value * mult) / mult;
+}
+
+std::optional<std::string> CoolUtil::browserAddress(const std::string& site) {
+    std::string address = hasScheme(site) ? site : "https://" + site;
+    std::string scheme = lower(address.substr(0, address.find(':')));
+    if (scheme != "http" && scheme != "https") return std::nullopt;
+    if (address.find_first_of(std::string_view("\0\n\r", 3)) != std::string::npos) return std::nullopt;
+    return address;
+}
+
+bool CoolUtil::launch(const std::vector<std::string>& argv) {
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
+    // Reaped on the side so the opener never leaves a zombie and never blocks the loop.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return true;
+}
+
+void CoolUtil::browserLoad(const std::string& site) {
+    std::optional<std::string> address = browserAddress(site);
+    if (!address) {
+        LUMEN_LOG("Refused to open " + site + ": only http and https addresses open");
+        return;
+    }
+    if (!launch({"xdg-open", *address})) LUMEN_LOG("Could not start xdg-open for " + *address);
+}
+
+void CoolUtil::openFolder(const std::string& folder, bool absolute) {
+    std::string path = folder;
+    if (!absolute) {
+        std::error_code ec;
+        std::string cwd = fs::current_path(ec).string();
+        if (!cwd.ends_with('/')) cwd += '/';
+        path = cwd + folder;
+    }
+    if (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    std::error_code ec;
+    if (path.find('\0') != std::string::npos || !fs::is_directory(path, ec)) {
+        LUMEN_LOG("Refused to open " + path + ": not an existing folder");
+        return;
+    }
+    // A leading "-" would read as an option of the opener.
+    if (path.starts_with('-')) path = "./" + path;
+    LUMEN_LOG("xdg-open " + path);
+    if (!launch({"xdg-open", path})) LUMEN_LOG("Could not start xdg-open for " + path);
+}
+
+}  // namespace backend
+
+LUMEN_CLASS(backend::CoolUtil, "backend.CoolUtil", void) {
+    using backend::CoolUtil;
+    b.staticMethod<&CoolUtil::quantize>("quantize");
+    b.staticMethod<&CoolUtil::capitalize>("capitalize");
+    b.staticMethod<&CoolUtil::coolTextFile>("coolTextFile");
+    b.staticMethod<&CoolUtil::listFromString>("listFromString");
+    b.staticMethod<&CoolUtil::numberArray>("numberArray", {0});
+    b.staticMethod<&CoolUtil::floorDecimal>("floorDecimal");
+    b.staticMethod<&CoolUtil::browserLoad>("browserLoad");
+    b.staticMethod<&CoolUtil::openFolder>("openFolder", {false});
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The one confinement rule for paths that outside data can name (chart fields, stage and
+// week names, the mod list, note types, skins, settings): such a path must stay inside the
+// game's assets/ or mods/ tree. A path is allowed when it is relative, starts with "assets/"
+// or "mods/", and holds no ".." part (with "/" or "\" as separator), no ":" (drive letters,
+// library prefixes, alternate streams) and no NUL. Every loader tests and reads files
+// through these functions, so a refused path is simply a file that does not exist.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backend {
+
+class SafePath {
+public:
+    static bool allowed(std::string_view path);
+    // Existence tests and reads; all answer "nothing there" for a refused path.
+    static bool exists(std::string_view path);
+    static bool isFile(std::string_view path);
+    static bool isDirectory(std::string_view path);
+    static std::optional<std::string> readText(std::string_view path);
+    // Entry names of a folder, in the order the file system lists them.
+    static std::vector<std::string> list(std::string_view dir);
+};
+
+}  // namespace backend
