@@ -1,0 +1,49 @@
+#pragma once
+// A fresh working directory for tests of the asset and mod lookups, which name their files
+// relative to it; also resets the lookup statics to their start values.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "backend/Mods.h"
+#include "backend/Paths.h"
+#include "backend/StageData.h"
+
+class TempTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        old_ = std::filesystem::current_path();
+        char pattern[] = "/tmp/lumen-data-XXXXXX";
+        root_ = mkdtemp(pattern);
+        std::filesystem::current_path(root_);
+        backend::Mods::currentModDirectory.clear();
+        backend::Mods::globalMods = runtime::makeArray();
+        backend::Mods::updatedOnState = false;
+        backend::Paths::currentLevel.reset();
+        backend::StageData::forceNextDirectory.reset();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(root_);
+    }
+    static void write(const std::string& path, const std::string& text) {
+        std::filesystem::path p(path);
+        if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << text;
+    }
+    static std::string read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void mkdir(const std::string& path) { std::filesystem::create_directories(path); }
+    static void setGlobalMods(std::initializer_list<const char*> names) {
+        backend::Mods::globalMods = runtime::makeArray();
+        for (const char* n : names) backend::Mods::globalMods->items.emplace_back(n);
+    }
+
+    std::filesystem::path old_;
+    std::filesystem::path root_;
+};
