@@ -86,7 +86,8 @@ void Mods::updateModList() {
     std::vector<std::string> taken;
     auto isTaken = [&](const std::string& f) { return std::find(taken.begin(), taken.end(), f) != taken.end(); };
     try {
-        for (const Dynamic& line : CoolUtil::coolTextFile(kListFile)->items) {
+        const auto lines = CoolUtil::coolTextFile(kListFile);
+        for (const Dynamic& line : lines->items) {
             std::vector<std::string> parts = splitBar(line.stringValue());
             const std::string& folder = parts[0];
             if (!trim(folder).empty() && SafePath::isDirectory(Paths::mods(folder)) && !isTaken(folder)) {
@@ -97,7 +98,8 @@ void Mods::updateModList() {
     } catch (const std::exception& e) {
         LUMEN_LOG(e.what());
     }
-    for (const Dynamic& d : getModDirectories()->items) {
+    const auto found = getModDirectories();
+    for (const Dynamic& d : found->items) {
         const std::string& folder = d.stringValue();
         if (!trim(folder).empty() && !isTaken(folder)) {
             entries.emplace_back(folder, true);
@@ -119,7 +121,8 @@ Dynamic Mods::parseList() {
     auto all = runtime::makeArray();
     try {
         if (!updatedOnState) updateModList();
-        for (const Dynamic& d : CoolUtil::coolTextFile(kListFile)->items) {
+        const auto lines = CoolUtil::coolTextFile(kListFile);
+        for (const Dynamic& d : lines->items) {
             const std::string& line = d.stringValue();
             if (trim(line).empty()) continue;
             std::vector<std::string> parts = splitBar(line);
@@ -139,7 +142,8 @@ Dynamic Mods::parseList() {
 std::vector<std::string> Mods::enabledMods() {
     std::vector<std::string> names;
     Dynamic list = parseList();
-    for (const Dynamic& d : list.anonPtr()->get("enabled").arrayPtr()->items) names.push_back(d.stringValue());
+    const Dynamic enabled = list.anonPtr()->get("enabled");
+    for (const Dynamic& d : enabled.arrayPtr()->items) names.push_back(d.stringValue());
     return names;
 }
 
@@ -186,7 +190,8 @@ runtime::Ref<runtime::ArrayObj> Mods::directoriesWithFile(const std::string& pat
     };
     add(path + fileToFind);
     if (includeMods) {
-        for (const Dynamic& mod : getGlobalMods()->items) add(Paths::mods(runtime::toString(mod) + "/" + fileToFind));
+        const auto globals = getGlobalMods();
+        for (const Dynamic& mod : globals->items) add(Paths::mods(runtime::toString(mod) + "/" + fileToFind));
         add(Paths::mods(fileToFind));
         if (!currentModDirectory.empty()) add(Paths::mods(currentModDirectory + "/" + fileToFind));
     }
@@ -199,8 +204,10 @@ runtime::Ref<runtime::ArrayObj> Mods::mergeAllTextsNamed(const std::string& path
     if (!dir.ends_with('/')) dir += '/';
     if (!dir.starts_with("assets/")) dir = "assets/" + dir;
     auto merged = runtime::makeArray();
-    for (const Dynamic& file : directoriesWithFile(dir, path)->items) {
-        for (const Dynamic& line : CoolUtil::coolTextFile(file.stringValue())->items) {
+    const auto places = directoriesWithFile(dir, path);
+    for (const Dynamic& file : places->items) {
+        const auto lines = CoolUtil::coolTextFile(file.stringValue());
+        for (const Dynamic& line : lines->items) {
             const std::string& text = line.stringValue();
             if (text.empty()) continue;
             if (allowDuplicates || !contains(*merged, text)) merged->items.push_back(line);

@@ -57,7 +57,8 @@ std::string Paths::modFolders(const std::string& key) {
         std::string path = mods(Mods::currentModDirectory + "/" + key);
         if (SafePath::exists(path)) return path;
     }
-    for (const runtime::Dynamic& mod : Mods::getGlobalMods()->items) {
+    const auto globals = Mods::getGlobalMods();
+    for (const runtime::Dynamic& mod : globals->items) {
         std::string path = mods(runtime::toString(mod) + "/" + key);
         if (SafePath::exists(path)) return path;
     }
@@ -78,7 +79,8 @@ std::string Paths::modsXml(const std::string& key) { return modFolders("images/"
 
 bool Paths::fileExists(const std::string& key, const std::string& type, bool ignoreMods, const std::optional<std::string>& library) {
     if (!ignoreMods) {
-        for (const runtime::Dynamic& mod : Mods::getGlobalMods()->items)
+        const auto globals = Mods::getGlobalMods();
+        for (const runtime::Dynamic& mod : globals->items)
             if (SafePath::exists(mods(runtime::toString(mod) + "/" + key))) return true;
         if (SafePath::exists(mods(Mods::currentModDirectory + "/" + key))) return true;
         if (SafePath::exists(mods(key))) return true;

@@ -107,7 +107,8 @@ void WeekData::reloadWeekFiles(const std::optional<bool>& isStoryMode) {
     loader.directories = {"mods/", "assets/shared/"};
     for (const std::string& mod : Mods::enabledMods()) loader.directories.push_back("mods/" + mod + "/");
 
-    for (const Dynamic& line : CoolUtil::coolTextFile("assets/shared/weeks/weekList.txt")->items) {
+    const auto baseList = CoolUtil::coolTextFile("assets/shared/weeks/weekList.txt");
+    for (const Dynamic& line : baseList->items) {
         const std::string& name = line.stringValue();
         for (size_t i = 0; i < loader.directories.size() && !loader.loaded(name); ++i) {
             Dynamic file = getWeekFile(loader.directories[i] + "weeks/" + name + ".json");
@@ -119,7 +120,8 @@ void WeekData::reloadWeekFiles(const std::optional<bool>& isStoryMode) {
         const std::string dir = loader.directories[i] + "weeks/";
         if (!SafePath::isDirectory(dir)) continue;
         if (std::optional<std::string> list = SafePath::readText(dir + "weekList.txt")) {
-            for (const Dynamic& line : CoolUtil::listFromString(*list)->items) {
+            const auto names = CoolUtil::listFromString(*list);
+            for (const Dynamic& line : names->items) {
                 const std::string path = dir + line.stringValue() + ".json";
                 if (SafePath::isFile(path)) loader.addWeek(line.stringValue(), path, i);
             }
