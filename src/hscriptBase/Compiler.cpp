@@ -1,0 +1,1503 @@
+// Compiles a syntax tree into evaluator nodes (Eval.h) and defines every node kind.
+#include <cmath>
+
+#include "hscriptBase/Interp.h"
+#include "hscriptBase/InterpIterator.h"
+#include "hscriptBase/ScriptFunction.h"
+#include "hscriptBase/StringFunctionTools.h"
+#include "hscriptBase/Tools.h"
+#include "hscriptBase/_Interp/Stop.h"
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/EnumValueObj.h"
+#include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
+#include "runtime/Values.h"
+
+namespace hscriptBase {
+
+using runtime::Args;
+using runtime::ArrayObj;
+using runtime::Dynamic;
+using runtime::MapObj;
+using runtime::Ref;
+using runtime::Symbol;
+using Signal = Interp::Signal;
+
+namespace {
+
+// The entry of a built-in operator in the table. The evaluator recognises it and runs the
+// operator on its syntax nodes; called as a plain function it has no nodes to work on.
+class BuiltinOp final : public runtime::FunctionObj {
+public:
+    explicit BuiltinOp(Op op) : op(op) {}
+    Dynamic call(Args) override { runtime::throwError("Operator entries take syntax nodes, not values"); }
+    const Op op;
+};
+
+Op builtinOpOf(const Dynamic& entry) {
+    auto* b = dynamic_cast<BuiltinOp*>(entry.functionPtr());
+    return b ? b->op : Op::None;
+}
+
+inline bool jumped(const Frame& f) { return f.in->signal != Signal::None; }
+
+// Handles a loop body's signal: true when the loop goes on (body ended or `continue`).
+// `stop` is set for `break`; any other signal is left for the enclosing construct.
+inline bool loopGoesOn(Frame& f, bool& stop) {
+    Signal s = f.in->signal;
+    if (s == Signal::None) return true;
+    if (s == Signal::Continue) {
+        f.in->signal = Signal::None;
+        return true;
+    }
+    if (s == Signal::Break) f.in->signal = Signal::None, stop = true;
+    return false;
+}
+
+// Call arguments: on the C stack for the usual small counts.
+class ArgBuffer {
+public:
+    explicit ArgBuffer(size_t n) : n_(n) {
+        if (n > kInline) heap_.resize(n);
+    }
+    Dynamic& operator[](size_t i) { return n_ > kInline ? heap_[i] : inline_[i]; }
+    Args span() const { return Args(n_ > kInline ? heap_.data() : inline_, n_); }
+
+private:
+    static constexpr size_t kInline = 6;
+    Dynamic inline_[kInline];
+    std::vector<Dynamic> heap_;
+    size_t n_;
+};
+
+Dynamic number(double d) { return Dynamic::fromNumber(d); }
+inline double num(const Dynamic& v) { return v.isNumber() ? v.number() : runtime::toFloat(v); }
+inline int32_t i32(const Dynamic& v) { return v.isInt() ? v.intValue() : runtime::toInt(v); }
+
+// The value routines of the arithmetic and compound operators.
+template <Op op>
+Dynamic combine(const Dynamic& a, const Dynamic& b) {
+    if constexpr (op == Op::Add || op == Op::AddAssign) {
+        if (a.isInt() && b.isInt()) return number(static_cast<double>(a.intValue()) + b.intValue());
+        if (a.isNumber() && b.isNumber()) return number(a.number() + b.number());
+        return runtime::add(a, b);
+    } else if constexpr (op == Op::Sub || op == Op::SubAssign) {
+        return number(num(a) - num(b));
+    } else if constexpr (op == Op::Mul || op == Op::MulAssign) {
+        return number(num(a) * num(b));
+    } else if constexpr (op == Op::Div || op == Op::DivAssign) {
+        return number(num(a) / num(b));
+    } else if constexpr (op == Op::Mod || op == Op::ModAssign) {
+        return number(std::fmod(num(a), num(b)));
+    } else if constexpr (op == Op::And || op == Op::AndAssign) {
+        return Dynamic(i32(a) & i32(b));
+    } else if constexpr (op == Op::Or || op == Op::OrAssign) {
+        return Dynamic(i32(a) | i32(b));
+    } else if constexpr (op == Op::Xor || op == Op::XorAssign) {
+        return Dynamic(i32(a) ^ i32(b));
+    } else if constexpr (op == Op::Shl || op == Op::ShlAssign) {
+        return Dynamic(static_cast<int32_t>(static_cast<uint32_t>(i32(a)) << (i32(b) & 31)));
+    } else if constexpr (op == Op::Shr || op == Op::ShrAssign) {
+        return Dynamic(i32(a) >> (i32(b) & 31));
+    } else {
+        static_assert(op == Op::UShr || op == Op::UShrAssign);
+        return Dynamic(static_cast<int32_t>(static_cast<uint32_t>(i32(a)) >> (i32(b) & 31)));
+    }
+}
+
+// ---- leaves and names ----
+
+class ConstNode final : public Node {
+public:
+    ConstNode(const Expr* e, Dynamic v) : Node(e), v_(std::move(v)) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        return v_;
+    }
+
+private:
+    Dynamic v_;
+};
+
+class IdentNode final : public Node {
+public:
+    IdentNode(const Expr* e, int32_t slot) : Node(e, Target::Name), slot(slot), name(e->name), key(e->name.str()) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        if (slot >= 0)
+            if (const LocalState& s = f.slots[slot].state(); s.present()) return s.r;
+        return f.in->resolveGlobal(name, key, cache);
+    }
+    // The local record, when the name is a local now.
+    LocalState* local(Frame& f) const {
+        if (slot < 0) return nullptr;
+        LocalState& s = f.slots[slot].state();
+        return s.present() ? &s : nullptr;
+    }
+
+    const int32_t slot;  // -1: never a local here
+    const Symbol name;
+    const Dynamic key;
+    GlobalCache cache;
+};
+
+class FieldNode final : public Node {
+public:
+    FieldNode(const Expr* e, Node* obj) : Node(e, Target::Field), obj(obj), name(e->name) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        Dynamic o = obj->eval(f);
+        if (jumped(f)) return {};
+        return f.in->getCached(o, name, readCache);
+    }
+
+    Node* const obj;
+    const Symbol name;
+    MemberCache readCache;
+    MemberCache callCache;
+};
+
+class IndexNode final : public Node {
+public:
+    IndexNode(const Expr* e, Node* c, Node* i) : Node(e, Target::Index), container(c), index(i) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        Dynamic c = container->eval(f);
+        if (jumped(f)) return {};
+        Dynamic i = index->eval(f);
+        if (jumped(f)) return {};
+        if (ArrayObj* a = c.arrayPtr()) return a->get(i32(i));
+        if (Interp::isMap(c)) return f.in->getMapValue(c, i);
+        if (c.isNull()) runtime::throwError("Null Object Reference");
+        return Dynamic();
+    }
+
+    Node* const container;
+    Node* const index;
+};
+
+class SafeFieldNode final : public Node {
+public:
+    SafeFieldNode(const Expr* e, Node* obj) : Node(e), obj_(obj), name_(e->name) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        Dynamic o = obj_->eval(f);
+        if (jumped(f) || o.isNull()) return {};
+        return f.in->getCached(o, name_, cache_);
+    }
+
+private:
+    Node* obj_;
+    Symbol name_;
+    MemberCache cache_;
+};
+
+// EParent, EMeta, ECheckType: the inner value.
+class PassNode final : public Node {
+public:
+    PassNode(const Expr* e, Node* inner) : Node(e), inner_(inner) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        return inner_->eval(f);
+    }
+
+private:
+    Node* inner_;
+};
+
+// ---- assignment ----
+
+Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
+    Interp& in = *f.in;
+    Dynamic v = rhs->eval(f);
+    if (jumped(f)) return {};
+    switch (target->target) {
+        case Node::Target::Name: {
+            auto* id = static_cast<IdentNode*>(target);
+            if (LocalState* s = id->local(f)) {
+                if (s->flags & LocalState::Final) {
+                    if (in.resumeError) return {};
+                    in.raise(ErrorKind::EInvalidFinal, {id->key});
+                }
+                if (s->t && in.typecheck && !in.resumeError && !in.typeAccepts(*s->t, v))
+                    in.raise(ErrorKind::EUnmatchingType,
+                             {s->t->name ? Dynamic(*s->t->name) : Dynamic(), Dynamic(Tools::getType(v)), id->key});
+                s->r = v;
+                return v;
+            }
+            const Dynamic* cur = in.lookupGlobal(id->key, id->cache);
+            if (!cur)
+                in.error(ErrorKind::EUnknownVariable, {id->key});
+            else if (cur->isFunction() && !(in.dynamicFuncs && in.dynamicFuncs->exists(id->key)))
+                in.error(ErrorKind::EFunctionAssign, {id->key});
+            in.setGlobal(id->name, id->key, v, id->cache);
+            return v;
+        }
+        case Node::Target::Field: {
+            auto* fld = static_cast<FieldNode*>(target);
+            Dynamic o = fld->obj->eval(f);
+            if (jumped(f)) return {};
+            return in.set(o, fld->name, v);
+        }
+        case Node::Target::Index: {
+            auto* ix = static_cast<IndexNode*>(target);
+            Dynamic c = ix->container->eval(f);
+            if (jumped(f)) return {};
+            Dynamic i = ix->index->eval(f);
+            if (jumped(f)) return {};
+            if (ArrayObj* a = c.arrayPtr())
+                a->set(i32(i), v);
+            else if (Interp::isMap(c))
+                in.setMapValue(c, i, v);
+            else if (c.isNull())
+                runtime::throwError("Null Object Reference");
+            return v;
+        }
+        case Node::Target::None: break;
+    }
+    in.error(ErrorKind::EInvalidOp, {"="});
+    return v;
+}
+
+template <Op op>
+Dynamic compoundAssign(Frame& f, Node* target, Node* rhs) {
+    Interp& in = *f.in;
+    switch (target->target) {
+        case Node::Target::Name: {
+            auto* id = static_cast<IdentNode*>(target);
+            Dynamic old = id->eval(f);
+            Dynamic b = rhs->eval(f);
+            if (jumped(f)) return {};
+            Dynamic v = combine<op>(old, b);
+            if (LocalState* s = id->local(f))
+                s->r = v;
+            else
+                in.setGlobal(id->name, id->key, v, id->cache);
+            return v;
+        }
+        case Node::Target::Field: {
+            auto* fld = static_cast<FieldNode*>(target);
+            Dynamic o = fld->obj->eval(f);
+            if (jumped(f)) return {};
+            Dynamic old = in.getCached(o, fld->name, fld->readCache);
+            Dynamic b = rhs->eval(f);
+            if (jumped(f)) return {};
+            return in.set(o, fld->name, combine<op>(old, b));
+        }
+        case Node::Target::Index: {
+            auto* ix = static_cast<IndexNode*>(target);
+            Dynamic c = ix->container->eval(f);
+            if (jumped(f)) return {};
+            Dynamic i = ix->index->eval(f);
+            if (jumped(f)) return {};
+            if (Interp::isMap(c)) {
+                Dynamic old = in.getMapValue(c, i);
+                Dynamic b = rhs->eval(f);
+                if (jumped(f)) return {};
+                Dynamic v = combine<op>(old, b);
+                in.setMapValue(c, i, v);
+                return v;
+            }
+            if (c.isNull()) runtime::throwError("Null Object Reference");
+            ArrayObj* a = c.arrayPtr();
+            int32_t at = i32(i);
+            Dynamic old = a ? a->get(at) : Dynamic();
+            Dynamic b = rhs->eval(f);
+            if (jumped(f)) return {};
+            Dynamic v = combine<op>(old, b);
+            if (a) a->set(at, v);
+            return v;
+        }
+        case Node::Target::None: break;
+    }
+    if (in.resumeError) return {};
+    in.raise(ErrorKind::EInvalidOp, {opText(op)});
+}
+
+bool checkIs(Frame& f, Node* l, Node* r) {
+    Dynamic a = l->eval(f);
+    if (jumped(f)) return false;
+    Dynamic b = r->eval(f);
+    if (jumped(f) || a.isNull() || b.isNull()) return false;
+    if (r->target == Node::Target::Name) {
+        const std::string& n = static_cast<IdentNode*>(r)->name.str();
+        if (n == "Class") return a.isClass();
+        if (n == "Map") return a.isMap();
+    }
+    return f.in->isOfType(a, b);
+}
+
+template <Op op>
+Dynamic applyOp(Frame& f, Node* l, Node* r) {
+    if constexpr (op == Op::BoolOr || op == Op::BoolAnd) {
+        Dynamic a = l->eval(f);
+        if (jumped(f)) return {};
+        if ((op == Op::BoolOr) == runtime::isTrue(a)) return Dynamic(op == Op::BoolOr);
+        Dynamic b = r->eval(f);
+        if (jumped(f)) return {};
+        return Dynamic(runtime::isTrue(b));
+    } else if constexpr (op == Op::Assign) {
+        return assignTo(f, l, r);
+    } else if constexpr (op == Op::Is) {
+        return Dynamic(checkIs(f, l, r));
+    } else if constexpr (op >= Op::AddAssign && op <= Op::XorAssign) {
+        return compoundAssign<op>(f, l, r);
+    } else {
+        Dynamic a = l->eval(f);
+        if (jumped(f)) return {};
+        Dynamic b = r->eval(f);
+        if (jumped(f)) return {};
+        if constexpr (op == Op::Eq || op == Op::NotEq) {
+            bool eq = a.isInt() && b.isInt() ? a.intValue() == b.intValue() : runtime::equals(a, b);
+            return Dynamic(op == Op::Eq ? eq : !eq);
+        } else if constexpr (op == Op::Lt || op == Op::Gt || op == Op::LtEq || op == Op::GtEq) {
+            const Dynamic& x = (op == Op::Lt || op == Op::LtEq) ? a : b;
+            const Dynamic& y = (op == Op::Lt || op == Op::LtEq) ? b : a;
+            if (x.isNumber() && y.isNumber()) {
+                double p = x.number(), q = y.number();
+                return Dynamic((op == Op::Lt || op == Op::Gt) ? p < q : p <= q);
+            }
+            return Dynamic((op == Op::Lt || op == Op::Gt) ? runtime::lessThan(x, y) : runtime::lessEqual(x, y));
+        } else if constexpr (op == Op::Interval) {
+            int32_t lo = 0, hi = 0;
+            f.in->rangeBounds(a, b, lo, hi);
+            return Dynamic(runtime::make<InterpIterator>(lo, hi));
+        } else {
+            return combine<op>(a, b);
+        }
+    }
+}
+
+Dynamic applyAny(Op op, Frame& f, Node* l, Node* r) {
+    switch (op) {
+#define LUMEN_OP(X) \
+    case Op::X: return applyOp<Op::X>(f, l, r);
+        LUMEN_OP(Add) LUMEN_OP(Sub) LUMEN_OP(Mul) LUMEN_OP(Div) LUMEN_OP(Mod) LUMEN_OP(And) LUMEN_OP(Or) LUMEN_OP(Xor)
+        LUMEN_OP(Shl) LUMEN_OP(Shr) LUMEN_OP(UShr) LUMEN_OP(Eq) LUMEN_OP(NotEq) LUMEN_OP(GtEq) LUMEN_OP(LtEq) LUMEN_OP(Gt)
+        LUMEN_OP(Lt) LUMEN_OP(BoolOr) LUMEN_OP(BoolAnd) LUMEN_OP(Assign) LUMEN_OP(Is) LUMEN_OP(Interval)
+        LUMEN_OP(AddAssign) LUMEN_OP(SubAssign) LUMEN_OP(MulAssign) LUMEN_OP(DivAssign) LUMEN_OP(ModAssign)
+        LUMEN_OP(AndAssign) LUMEN_OP(OrAssign) LUMEN_OP(XorAssign) LUMEN_OP(ShlAssign) LUMEN_OP(ShrAssign)
+        LUMEN_OP(UShrAssign)
+#undef LUMEN_OP
+        default: break;
+    }
+    return Dynamic();
+}
+
+// An operator through the table, when it holds anything but the built-in entries.
+Dynamic tableOp(Frame& f, const Expr* e, Node* l, Node* r) {
+    Interp& in = *f.in;
+    Dynamic text(e->name.str());
+    Dynamic entry = in.binops ? in.binops->get(text) : Dynamic();
+    if (entry.isNull()) {
+        in.error(ErrorKind::EInvalidOp, {text});
+        return runtime::call(entry, {});
+    }
+    if (Op op = builtinOpOf(entry); op != Op::None) return applyAny(op, f, l, r);
+    Dynamic nodes[2] = {exprToValue(l->e), exprToValue(r->e)};
+    return runtime::call(entry, Args(nodes, 2));
+}
+
+template <Op op>
+class BinNode final : public Node {
+public:
+    BinNode(const Expr* e, Node* l, Node* r) : Node(e), l(l), r(r) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
+            return tableOp(f, e, l, r);
+        return applyOp<op>(f, l, r);
+    }
+    Node* const l;
+    Node* const r;
+};
+
+// An operator with no built-in entry ("=>", "->"): only the table can answer it.
+class TableOpNode final : public Node {
+public:
+    TableOpNode(const Expr* e, Node* l, Node* r) : Node(e), l_(l), r_(r) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        return tableOp(f, e, l_, r_);
+    }
+
+private:
+    Node* l_;
+    Node* r_;
+};
+
+Node* makeBinNode(Program& p, const Expr* e, Node* l, Node* r) {
+    auto keep = [&](Node* n) {
+        p.nodes.emplace_back(n);
+        return n;
+    };
+    switch (e->op) {
+#define LUMEN_OP(X) \
+    case Op::X: return keep(new BinNode<Op::X>(e, l, r));
+        LUMEN_OP(Add) LUMEN_OP(Sub) LUMEN_OP(Mul) LUMEN_OP(Div) LUMEN_OP(Mod) LUMEN_OP(And) LUMEN_OP(Or) LUMEN_OP(Xor)
+        LUMEN_OP(Shl) LUMEN_OP(Shr) LUMEN_OP(UShr) LUMEN_OP(Eq) LUMEN_OP(NotEq) LUMEN_OP(GtEq) LUMEN_OP(LtEq) LUMEN_OP(Gt)
+        LUMEN_OP(Lt) LUMEN_OP(BoolOr) LUMEN_OP(BoolAnd) LUMEN_OP(Assign) LUMEN_OP(Is) LUMEN_OP(Interval)
+        LUMEN_OP(AddAssign) LUMEN_OP(SubAssign) LUMEN_OP(MulAssign) LUMEN_OP(DivAssign) LUMEN_OP(ModAssign)
+        LUMEN_OP(AndAssign) LUMEN_OP(OrAssign) LUMEN_OP(XorAssign) LUMEN_OP(ShlAssign) LUMEN_OP(ShrAssign)
+        LUMEN_OP(UShrAssign)
+#undef LUMEN_OP
+        default: return keep(new TableOpNode(e, l, r));
+    }
+}
+
+class CoalesceNode final : public Node {
+public:
+    CoalesceNode(const Expr* e, Node* l, Node* r) : Node(e), l_(l), r_(r), assign_(e->flag) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        Dynamic a = l_->eval(f);
+        if (jumped(f)) return {};
+        if (assign_) return a.isNull() ? assignTo(f, l_, r_) : a;
+        Dynamic b = r_->eval(f);
+        if (jumped(f)) return {};
+        return a.isNull() ? b : a;
+    }
+
+private:
+    Node* l_;
+    Node* r_;
+    bool assign_;
+};
+
+class SwitchBinopNode final : public Node {
+public:
+    SwitchBinopNode(const Expr* e, Node* s, Node* a, Node* b) : Node(e), s_(s), a_(a), b_(b) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        Dynamic s = s_->eval(f);
+        if (jumped(f)) return {};
+        Dynamic a = a_->eval(f);
+        if (jumped(f)) return {};
+        Dynamic b = b_->eval(f);
+        if (jumped(f)) return {};
+        if (runtime::equals(s, a)) return a;
+        if (runtime::equals(s, b)) return b;
+        return Dynamic();
+    }
+
+private:
+    Node *s_, *a_, *b_;
+};
+
+// ---- unary ----
+
+class UnopNode final : public Node {
+public:
+    enum class Kind : uint8_t { Not, Neg, BitNot, Invalid };
+    UnopNode(const Expr* e, Kind k, Node* v) : Node(e), kind_(k), v_(v) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        if (kind_ == Kind::Invalid) {
+            f.in->error(ErrorKind::EInvalidOp, {Dynamic(e->name.str())});
+            return Dynamic();
+        }
+        Dynamic v = v_->eval(f);
+        if (jumped(f)) return {};
+        switch (kind_) {
+            case Kind::Not: return Dynamic(!runtime::isTrue(v));
+            case Kind::Neg: return number(-num(v));
+            default: return Dynamic(~i32(v));
+        }
+    }
+
+private:
+    Kind kind_;
+    Node* v_;
+};
+
+class IncrNode final : public Node {
+public:
+    IncrNode(const Expr* e, Node* target, int step) : Node(e), target_(target), prefix_(e->flag), step_(step) {}
+    Dynamic eval(Frame& f) override {
+        Interp& in = *f.in;
+        in.curExpr = e;
+        in.curExpr = target_->e;
+        switch (target_->target) {
+            case Target::Name: {
+                auto* id = static_cast<IdentNode*>(target_);
+                LocalState* s = id->local(f);
+                Dynamic cur = s ? s->r : in.resolveGlobal(id->name, id->key, id->cache);
+                Dynamic next = stepped(cur);
+                if (s)
+                    s->r = next;
+                else
+                    in.setGlobal(id->name, id->key, next, id->cache);
+                return prefix_ ? next : cur;
+            }
+            case Target::Field: {
+                auto* fld = static_cast<FieldNode*>(target_);
+                Dynamic o = fld->obj->eval(f);
+                if (jumped(f)) return {};
+                Dynamic cur = in.getCached(o, fld->name, fld->readCache);
+                Dynamic next = stepped(cur);
+                in.set(o, fld->name, next);
+                return prefix_ ? next : cur;
+            }
+            case Target::Index: {
+                auto* ix = static_cast<IndexNode*>(target_);
+                Dynamic c = ix->container->eval(f);
+                if (jumped(f)) return {};
+                Dynamic i = ix->index->eval(f);
+                if (jumped(f)) return {};
+                int32_t cur;
+                if (Interp::isMap(c)) {
+                    cur = i32(in.getMapValue(c, i));
+                    in.setMapValue(c, i, Dynamic(static_cast<int32_t>(static_cast<uint32_t>(cur) + step_)));
+                } else {
+                    if (c.isNull()) runtime::throwError("Null Object Reference");
+                    ArrayObj* a = c.arrayPtr();
+                    cur = a ? i32(a->get(i32(i))) : 0;
+                    if (a) a->set(i32(i), Dynamic(static_cast<int32_t>(static_cast<uint32_t>(cur) + step_)));
+                }
+                return Dynamic(prefix_ ? static_cast<int32_t>(static_cast<uint32_t>(cur) + step_) : cur);
+            }
+            case Target::None: break;
+        }
+        in.error(ErrorKind::EInvalidOp, {step_ > 0 ? "++" : "--"});
+        return Dynamic();
+    }
+
+private:
+    Dynamic stepped(const Dynamic& v) const {
+        if (v.isString()) return Dynamic(v.stringValue() + (step_ > 0 ? "1" : "-1"));
+        return number(num(v) + step_);
+    }
+    Node* target_;
+    bool prefix_;
+    int step_;
+};
+
+// ---- statements and control flow ----
+
+class BlockNode final : public Node {
+public:
+    BlockNode(const Expr* e, std::vector<Node*> body) : Node(e), body_(std::move(body)) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        size_t mark = f.in->declared.size();
+        Dynamic v;
+        for (Node* n : body_) {
+            v = n->eval(f);
+            if (jumped(f)) return {};
+        }
+        f.in->restoreTo(f, mark);
+        return v;
+    }
+
+private:
+    std::vector<Node*> body_;
+};
+
+class VarNode final : public Node {
+public:
+    enum class MapDefault : uint8_t { None, Int, Object, String };
+    VarNode(const Expr* e, uint32_t slot, const DeclType* t, Node* init, bool isFinal, MapDefault md)
+        : Node(e), slot_(slot), t_(t), init_(init), final_(isFinal), mapDefault_(md), key_(e->name.str()) {}
+    Dynamic eval(Frame& f) override {
+        Interp& in = *f.in;
+        in.curExpr = e;
+        Dynamic v;
+        if (init_) {
+            v = init_->eval(f);
+            if (jumped(f)) return {};
+        }
+        if (t_ && init_ && in.typecheck && !in.typeAccepts(*t_, v))
+            in.error(ErrorKind::EUnmatchingType, {t_->name ? Dynamic(*t_->name) : Dynamic(), Dynamic(Tools::getType(v)), key_});
+        if (mapDefault_ != MapDefault::None && v.isArray() && v.arrayPtr()->items.empty())
+            v = Dynamic(runtime::makeMap(mapDefault_ == MapDefault::Int      ? MapObj::Flavor::Int
+                                         : mapDefault_ == MapDefault::String ? MapObj::Flavor::String
+                                                                             : MapObj::Flavor::Object));
+        uint8_t flags = LocalState::Present | LocalState::VarRecord | (final_ ? LocalState::Final : 0);
+        in.declare(f, slot_, LocalState{std::move(v), final_ ? nullptr : t_, flags});
+        return Dynamic();
+    }
+
+private:
+    uint32_t slot_;
+    const DeclType* t_;
+    Node* init_;
+    bool final_;
+    MapDefault mapDefault_;
+    Dynamic key_;
+};
+
+class IfNode final : public Node {
+public:
+    IfNode(const Expr* e, Node* c, Node* t, Node* el) : Node(e), c_(c), t_(t), e_(el) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        Dynamic c = c_->eval(f);
+        if (jumped(f)) return {};
+        if (runtime::isTrue(c)) return t_->eval(f);
+        return e_ ? e_->eval(f) : Dynamic();
+    }
+
+private:
+    Node *c_, *t_, *e_;
+};
+
+class WhileNode final : public Node {
+public:
+    WhileNode(const Expr* e, Node* c, Node* b, bool doWhile) : Node(e), c_(c), b_(b), do_(doWhile) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        size_t mark = f.in->declared.size();
+        bool stop = false;
+        if (do_) {
+            for (;;) {
+                b_->eval(f);
+                if (!loopGoesOn(f, stop)) {
+                    if (!stop) return {};
+                    break;
+                }
+                Dynamic c = c_->eval(f);
+                if (jumped(f)) return {};
+                if (!runtime::isTrue(c)) break;
+            }
+        } else {
+            for (;;) {
+                Dynamic c = c_->eval(f);
+                if (jumped(f)) return {};
+                if (!runtime::isTrue(c)) break;
+                b_->eval(f);
+                if (!loopGoesOn(f, stop)) {
+                    if (!stop) return {};
+                    break;
+                }
+            }
+        }
+        f.in->restoreTo(f, mark);
+        return Dynamic();
+    }
+
+private:
+    Node *c_, *b_;
+    bool do_;
+};
+
+class ForNode final : public Node {
+public:
+    ForNode(const Expr* e, uint32_t slot, Node* iter, Node* rangeLo, Node* rangeHi, Node* body)
+        : Node(e), slot_(slot), iter_(iter), lo_(rangeLo), hi_(rangeHi), body_(body) {}
+
+    Dynamic eval(Frame& f) override {
+        Interp& in = *f.in;
+        in.curExpr = e;
+        size_t mark = in.declared.size();
+        in.declared.push_back(Undo{slot_, f.slots[slot_]});
+        bool stop = false;
+        if (lo_ && (in.opsPristine() || in.checkOps())) {
+            in.curExpr = iter_->e;
+            Dynamic lo = lo_->eval(f);
+            if (jumped(f)) return {};
+            Dynamic hi = hi_->eval(f);
+            if (jumped(f)) return {};
+            int32_t min = 0, max = 0;
+            in.rangeBounds(lo, hi, min, max);
+            for (int32_t i = min; i < max; ++i) {
+                in.bind(f, slot_, Dynamic(i));
+                body_->eval(f);
+                if (!loopGoesOn(f, stop)) {
+                    if (!stop) return {};
+                    break;
+                }
+            }
+        } else {
+            Dynamic v = iter_->eval(f);
+            if (jumped(f)) return {};
+            v = in.makeIterator(std::move(v));
+            if (ArrayObj* a = v.arrayPtr()) {
+                for (size_t i = 0; i < a->items.size(); ++i) {
+                    in.bind(f, slot_, a->items[i]);
+                    body_->eval(f);
+                    if (!loopGoesOn(f, stop)) {
+                        if (!stop) return {};
+                        break;
+                    }
+                }
+            } else if (MapObj* m = v.mapPtr()) {
+                for (Dynamic& x : m->values()) {
+                    in.bind(f, slot_, std::move(x));
+                    body_->eval(f);
+                    if (!loopGoesOn(f, stop)) {
+                        if (!stop) return {};
+                        break;
+                    }
+                }
+            } else if (auto* r = v.as<InterpIterator>()) {
+                while (r->hasNext()) {
+                    in.bind(f, slot_, Dynamic(r->next()));
+                    body_->eval(f);
+                    if (!loopGoesOn(f, stop)) {
+                        if (!stop) return {};
+                        break;
+                    }
+                }
+            } else {
+                static const Symbol hasNext("hasNext"), next("next");
+                for (;;) {
+                    Dynamic more = in.call(v, in.get(v, hasNext), {});
+                    if (more.isNull() || runtime::toInt(more) == 0) break;
+                    in.bind(f, slot_, in.call(v, in.get(v, next), {}));
+                    body_->eval(f);
+                    if (!loopGoesOn(f, stop)) {
+                        if (!stop) return {};
+                        break;
+                    }
+                }
+            }
+        }
+        in.restoreTo(f, mark);
+        return Dynamic();
+    }
+
+private:
+    uint32_t slot_;
+    Node* iter_;
+    Node *lo_, *hi_;  // the bounds when the iterated value is written "a...b"
+    Node* body_;
+};
+
+class JumpNode final : public Node {
+public:
+    JumpNode(const Expr* e, Signal s, Node* value = nullptr) : Node(e), s_(s), value_(value) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        if (s_ == Signal::Return) {
+            Dynamic v = value_ ? value_->eval(f) : Dynamic();
+            if (jumped(f)) return {};
+            f.in->returnValue = std::move(v);
+        }
+        f.in->signal = s_;
+        return Dynamic();
+    }
+
+private:
+    Signal s_;
+    Node* value_;
+};
+
+Signal signalOf(_Interp::Stop s) {
+    switch (s) {
+        case _Interp::Stop::SBreak: return Signal::Break;
+        case _Interp::Stop::SContinue: return Signal::Continue;
+        case _Interp::Stop::SReturn: break;
+    }
+    return Signal::Return;
+}
+
+class ThrowNode final : public Node {
+public:
+    ThrowNode(const Expr* e, Node* v) : Node(e), v_(v) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        Dynamic v = v_->eval(f);
+        if (jumped(f)) return {};
+        _Interp::Stop s;
+        if (_Interp::stopOf(v, s)) {
+            f.in->signal = signalOf(s);
+            return Dynamic();
+        }
+        throw runtime::ScriptException(std::move(v));
+    }
+
+private:
+    Node* v_;
+};
+
+// An instance of the host's standard exception class, whose carried value is a marker.
+bool standardException(const Dynamic& v, Dynamic& carried) {
+    static const runtime::ClassInfo* exceptionClass = runtime::Registry::findClass("haxe.Exception");
+    if (!exceptionClass || !runtime::isOfClass(v, exceptionClass)) return false;
+    runtime::tryGetField(v, "value", carried);
+    return true;
+}
+
+class TryNode final : public Node {
+public:
+    TryNode(const Expr* e, Node* body, uint32_t slot, Node* handler) : Node(e), body_(body), slot_(slot), handler_(handler) {}
+    Dynamic eval(Frame& f) override {
+        Interp& in = *f.in;
+        in.curExpr = e;
+        size_t old = in.declared.size();
+        bool savedInTry = in.inTry;
+        in.inTry = true;
+        Dynamic caught;
+        try {
+            Dynamic v = body_->eval(f);
+            in.inTry = savedInTry;
+            if (jumped(f)) return {};
+            in.restoreTo(f, old);
+            return v;
+        } catch (const runtime::ScriptException& ex) {
+            in.inTry = savedInTry;
+            in.signal = Signal::None;
+            _Interp::Stop s;
+            Dynamic carried;
+            if (_Interp::stopOf(ex.value(), s)) {
+                in.signal = signalOf(s);
+                return Dynamic();
+            }
+            if (standardException(ex.value(), carried)) {
+                if (_Interp::stopOf(carried, s)) {
+                    in.signal = signalOf(s);
+                    return Dynamic();
+                }
+                throw;
+            }
+            caught = ex.value();
+        }
+        in.restoreTo(f, old);
+        in.declare(f, slot_, LocalState{std::move(caught), nullptr, LocalState::Present});
+        Dynamic r = handler_->eval(f);
+        if (jumped(f)) return {};
+        in.restoreTo(f, old);
+        return r;
+    }
+
+private:
+    Node* body_;
+    uint32_t slot_;
+    Node* handler_;
+};
+
+class SwitchNode final : public Node {
+public:
+    struct Case {
+        std::vector<Node*> values;  // null for the wildcard, which never matches
+        Node* guard;
+        Node* body;
+    };
+    SwitchNode(const Expr* e, Node* subject, std::vector<Case> cases, Node* def)
+        : Node(e), subject_(subject), cases_(std::move(cases)), default_(def) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        Dynamic s = subject_->eval(f);
+        if (jumped(f)) return {};
+        for (const Case& c : cases_) {
+            for (Node* p : c.values) {
+                if (!p) continue;
+                Dynamic v = p->eval(f);
+                if (jumped(f)) return {};
+                if (!runtime::equals(s, v)) continue;
+                if (c.guard) {
+                    Dynamic g = c.guard->eval(f);
+                    if (jumped(f)) return {};
+                    if (!runtime::isTrue(g)) continue;
+                }
+                return c.body ? c.body->eval(f) : Dynamic();
+            }
+        }
+        return default_ ? default_->eval(f) : Dynamic();
+    }
+
+private:
+    Node* subject_;
+    std::vector<Case> cases_;
+    Node* default_;
+};
+
+// ---- calls, literals, declarations ----
+
+class CallNode final : public Node {
+public:
+    CallNode(const Expr* e, Node* callee, std::vector<Node*> args) : Node(e), callee_(callee), args_(std::move(args)) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        ArgBuffer argv(args_.size());
+        for (size_t i = 0; i < args_.size(); ++i) {
+            argv[i] = args_[i]->eval(f);
+            if (jumped(f)) return {};
+        }
+        if (callee_->target == Target::Field) {
+            auto* fld = static_cast<FieldNode*>(callee_);
+            Dynamic o = fld->obj->eval(f);
+            if (jumped(f)) return {};
+            if (o.isNull()) f.in->error(ErrorKind::EInvalidAccess, {Dynamic(fld->name.str())});
+            return f.in->fcallCached(o, fld->name, argv.span(), fld->callCache);
+        }
+        Dynamic fn = callee_->eval(f);
+        if (jumped(f)) return {};
+        return runtime::call(fn, argv.span());
+    }
+
+private:
+    Node* callee_;
+    std::vector<Node*> args_;
+};
+
+class NewNode final : public Node {
+public:
+    NewNode(const Expr* e, std::vector<Node*> args) : Node(e), name_(e->name.str()), args_(std::move(args)) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        ArgBuffer argv(args_.size());
+        for (size_t i = 0; i < args_.size(); ++i) {
+            argv[i] = args_[i]->eval(f);
+            if (jumped(f)) return {};
+        }
+        return f.in->cnew(name_, argv.span());
+    }
+
+private:
+    std::string name_;
+    std::vector<Node*> args_;
+};
+
+class ArrayDeclNode final : public Node {
+public:
+    ArrayDeclNode(const Expr* e, std::vector<Node*> items) : Node(e), items_(std::move(items)) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        std::vector<Dynamic> values;
+        values.reserve(items_.size());
+        for (Node* n : items_) {
+            values.push_back(n->eval(f));
+            if (jumped(f)) return {};
+        }
+        return Dynamic(runtime::makeArray(std::move(values)));
+    }
+
+private:
+    std::vector<Node*> items_;
+};
+
+class MapDeclNode final : public Node {
+public:
+    // key null: an element that is not a "=>" pair
+    MapDeclNode(const Expr* e, std::vector<std::pair<Node*, Node*>> pairs) : Node(e), pairs_(std::move(pairs)) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        bool texts = true, ints = true, objects = true, enums = true;
+        std::vector<Dynamic> keys, values;
+        for (const auto& [k, v] : pairs_) {
+            if (!k) throw runtime::ScriptException(Dynamic("=> expected"));
+            Dynamic key = k->eval(f);
+            if (jumped(f)) return {};
+            Dynamic value = v->eval(f);
+            if (jumped(f)) return {};
+            texts = texts && key.isString();
+            ints = ints && key.isInt();
+            objects = objects && (key.isString() || key.isArray() || key.isMap() || key.isAnon() || key.isClass() ||
+                                  key.isEnum() || key.isObject());
+            enums = enums && key.isEnumValue();
+            keys.push_back(std::move(key));
+            values.push_back(std::move(value));
+        }
+        MapObj::Flavor flavor = ints      ? MapObj::Flavor::Int
+                                : texts   ? MapObj::Flavor::String
+                                : enums   ? MapObj::Flavor::EnumValue
+                                : objects ? MapObj::Flavor::Object
+                                          : MapObj::Flavor::String;
+        auto m = runtime::makeMap(flavor);
+        for (size_t i = 0; i < keys.size(); ++i) m->set(keys[i], std::move(values[i]));
+        return Dynamic(m);
+    }
+
+private:
+    std::vector<std::pair<Node*, Node*>> pairs_;
+};
+
+class ObjectNode final : public Node {
+public:
+    ObjectNode(const Expr* e, std::vector<std::pair<Symbol, Node*>> fields) : Node(e), fields_(std::move(fields)) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        auto o = runtime::makeAnon();
+        for (const auto& [name, n] : fields_) {
+            Dynamic v = n->eval(f);
+            if (jumped(f)) return {};
+            o->set(name, std::move(v));
+        }
+        return Dynamic(o);
+    }
+
+private:
+    std::vector<std::pair<Symbol, Node*>> fields_;
+};
+
+class FunctionNode final : public Node {
+public:
+    FunctionNode(const Expr* e, Program* p, Unit* u, int32_t slot) : Node(e), program_(p), unit_(u), slot_(slot), key_(e->name.str()) {}
+    Dynamic eval(Frame& f) override {
+        Interp& in = *f.in;
+        in.curExpr = e;
+        auto fn = runtime::make<ScriptFunction>(in.handle, Ref<Program>(program_), unit_);
+        fn->captured.reserve(unit_->captures.size());
+        for (const auto& [parentSlot, own] : unit_->captures) fn->captured.push_back(f.slots[parentSlot]);
+        Dynamic value(fn);
+        if (slot_ >= 0) {
+            if (in.depth > 0) {
+                in.declare(f, static_cast<uint32_t>(slot_), LocalState{value, nullptr, LocalState::Present});
+                if (unit_->selfCapture >= 0) {
+                    fn->captured[unit_->selfCapture] = Slot();
+                    fn->selfBound = true;
+                }
+            } else {
+                if (!in.variables) runtime::throwError("Null Object Reference");
+                in.variables->set(key_, value);
+            }
+            if (e->flag) {
+                if (in.dynamicFuncs) in.dynamicFuncs->set(key_, true);
+                if (LocalState& s = f.slots[slot_].state(); s.present()) s.flags |= LocalState::DynamicFunc;
+            }
+        }
+        return value;
+    }
+
+private:
+    Program* program_;
+    Unit* unit_;
+    int32_t slot_;  // the name's slot in the declaring unit; -1 for an anonymous function
+    Dynamic key_;
+};
+
+// ---- module statements ----
+
+class ModuleNode final : public Node {
+public:
+    explicit ModuleNode(const Expr* e) : Node(e) {}
+    Dynamic eval(Frame& f) override {
+        Interp& in = *f.in;
+        in.curExpr = e;
+        switch (e->kind) {
+            case ExprKind::EImport:
+                if (!e->value.isNull() && e->name.id() && in.variables) in.variables->set(Dynamic(e->name.str()), e->value);
+                break;
+            case ExprKind::EUsing:
+                if (e->name.str() == "StringTools" && e->value.classPtr() && e->value.classPtr() == StringFunctionTools::stringToolsClass())
+                    in.usingStringTools = true;
+                else if (!e->value.isNull() && e->name.id() && in.variables)
+                    in.variables->set(Dynamic(e->name.str()), e->value);
+                break;
+            case ExprKind::EImportStar: importStar(in); break;
+            case ExprKind::EPackage: {
+                const std::string& path = e->name.str();
+                std::string lower = path;
+                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                if (lower != path) in.error(ErrorKind::ECustom, {"Package path cannot have capital letters"});
+                Dynamic arg(path);
+                runtime::callField(in.script, "setPackagePath", Args(&arg, 1));
+                break;
+            }
+            default: break;
+        }
+        return Dynamic();
+    }
+
+private:
+    void importStar(Interp& in) const {
+        std::string path = e->name.str();
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+        while (!path.empty() && blank(path.back())) path.pop_back();
+        size_t start = 0;
+        while (start < path.size() && blank(path[start])) ++start;
+        path.erase(0, start);
+        if (!in.variables) return;
+        if (const runtime::ClassInfo* c = runtime::Registry::findClass(path)) {
+            Dynamic cls(c);
+            for (const std::string& name : c->staticFieldNames()) {
+                Dynamic v;
+                if (runtime::tryGetField(cls, Symbol(name), v) && !v.isNull()) in.variables->set(Dynamic(name), v);
+            }
+            return;
+        }
+        Dynamic table;
+        if (const runtime::ClassInfo* macro = runtime::Registry::findClass("macro.Macro"))
+            runtime::tryGetField(Dynamic(macro), "allClassesAvailable", table);
+        if (!table.mapPtr()) table = Tools::names();
+        auto split = [](const std::string& s) {
+            std::vector<std::string> parts;
+            size_t from = 0;
+            for (size_t dot; (dot = s.find('.', from)) != std::string::npos; from = dot + 1) parts.push_back(s.substr(from, dot - from));
+            parts.push_back(s.substr(from));
+            return parts;
+        };
+        std::vector<std::string> pkg = split(path);
+        std::vector<std::pair<std::string, Dynamic>> found;
+        MapObj* m = table.mapPtr();
+        for (const Dynamic& key : m->keys()) {
+            std::vector<std::string> parts = split(runtime::toString(key));
+            if (parts.size() != pkg.size() + 1) continue;
+            if (!std::equal(pkg.begin(), pkg.end(), parts.begin())) continue;
+            found.emplace_back(parts.back(), m->get(key));
+        }
+        for (auto& [name, cls] : found) in.variables->set(Dynamic(name), cls);
+    }
+};
+
+// ---- the compiler ----
+
+bool isWildcard(const Expr* p) { return p->kind == ExprKind::EIdent && p->name.str() == "_" && p->hasFlag && !p->flag; }
+
+template <class F>
+void forEachChild(const Expr* e, F&& fn) {
+    for (const Expr* c : {e->e1, e->e2, e->e3})
+        if (c) fn(c);
+    switch (e->kind) {
+        case ExprKind::EBlock:
+        case ExprKind::ECall:
+        case ExprKind::EArrayDecl:
+        case ExprKind::ENew:
+        case ExprKind::EMeta:
+            for (const Expr* c : e->exprs)
+                if (c) fn(c);
+            break;
+        case ExprKind::EObject:
+            for (const ObjectField& fl : e->fields)
+                if (fl.e) fn(fl.e);
+            break;
+        case ExprKind::ESwitch:
+            for (const SwitchCase& c : e->cases) {
+                for (const Expr* v : c.values)
+                    if (v) fn(v);
+                if (c.expr) fn(c.expr);
+                if (c.ifExpr) fn(c.ifExpr);
+            }
+            break;
+        default: break;
+    }
+}
+
+struct Compiler {
+    Program& p;
+
+    template <class T, class... A>
+    T* make(A&&... args) {
+        auto* n = new T(std::forward<A>(args)...);
+        p.nodes.emplace_back(n);
+        return n;
+    }
+
+    Unit* newUnit(Unit* parent, const Expr* fn) {
+        p.units.push_back(std::make_unique<Unit>());
+        Unit* u = p.units.back().get();
+        u->parent = parent;
+        u->fn = fn;
+        return u;
+    }
+
+    // Names declared in a body, not looking into nested function bodies.
+    void collect(Unit& u, const Expr* e) {
+        switch (e->kind) {
+            case ExprKind::EVar:
+            case ExprKind::EFinal:
+            case ExprKind::ETry:
+            case ExprKind::EFor: u.declares.insert(e->name.id()); break;
+            case ExprKind::EFunction:
+                if (e->name.id()) u.declares.insert(e->name.id());
+                return;
+            default: break;
+        }
+        forEachChild(e, [&](const Expr* c) { collect(u, c); });
+    }
+
+    uint32_t addSlot(Unit& u, Symbol name) {
+        auto s = static_cast<uint32_t>(u.slotNames.size());
+        u.slotNames.push_back(name);
+        u.boxed.push_back(0);
+        u.slotOf.emplace(name.id(), s);
+        return s;
+    }
+
+    int32_t slotFor(Unit& u, Symbol name) {
+        if (auto it = u.slotOf.find(name.id()); it != u.slotOf.end()) return static_cast<int32_t>(it->second);
+        if (u.declares.count(name.id())) return static_cast<int32_t>(addSlot(u, name));
+        if (u.parent) {
+            int32_t ps = slotFor(*u.parent, name);
+            if (ps >= 0) {
+                uint32_t s = addSlot(u, name);
+                u.captures.emplace_back(static_cast<uint32_t>(ps), s);
+                u.parent->boxed[ps] = 1;
+                u.boxed[s] = 1;
+                return static_cast<int32_t>(s);
+            }
+        }
+        return -1;
+    }
+
+    const DeclType* declType(const CType* ct) {
+        if (!ct) return nullptr;
+        auto t = std::make_unique<DeclType>();
+        t->ct = ct;
+        t->name = Tools::ctToType(ct);
+        using N = DeclType::Name;
+        t->quick = !t->name ? N::None
+                   : *t->name == "Int"     ? N::Int
+                   : *t->name == "Float"   ? N::Float
+                   : *t->name == "Bool"    ? N::Bool
+                   : *t->name == "String"  ? N::String
+                   : *t->name == "Dynamic" ? N::Dynamic
+                   : *t->name == "Anon"    ? N::Anon
+                                           : N::Other;
+        p.types.push_back(std::move(t));
+        return p.types.back().get();
+    }
+
+    Unit* compileFunction(Unit& outer, const Expr* e) {
+        Unit* u = newUnit(&outer, e);
+        for (const FunctionArg& a : e->args) u->declares.insert(a.name.id());
+        if (e->e1) collect(*u, e->e1);
+        for (const FunctionArg& a : e->args) {
+            u->paramSlots.push_back(static_cast<uint32_t>(slotFor(*u, a.name)));
+            u->paramOpt.push_back(a.opt);
+            if (!a.opt) ++u->minArgs;
+        }
+        u->body = e->e1 ? compile(*u, e->e1) : make<ConstNode>(e, Dynamic());
+        return u;
+    }
+
+    std::vector<Node*> list(Unit& u, const List<Expr*>& l) {
+        std::vector<Node*> out;
+        out.reserve(l.size);
+        for (const Expr* x : l) out.push_back(compile(u, x));
+        return out;
+    }
+
+    Node* compile(Unit& u, const Expr* e) {
+        switch (e->kind) {
+            case ExprKind::EConst: {
+                Dynamic v = e->value;
+                if (e->constKind == ConstKind::CFloat) v = Dynamic::fromNumber(runtime::toFloat(v));
+                return make<ConstNode>(e, v);
+            }
+            case ExprKind::EIdent: return make<IdentNode>(e, slotFor(u, e->name));
+            case ExprKind::EVar:
+            case ExprKind::EFinal: {
+                Node* init = e->e1 ? compile(u, e->e1) : nullptr;
+                auto md = VarNode::MapDefault::None;
+                if (e->kind == ExprKind::EVar && e->type && e->e1 && e->type->kind == CTypeKind::CTPath && e->type->path.size == 1 &&
+                    e->e1->kind == ExprKind::EArrayDecl && e->e1->exprs.empty()) {
+                    const std::string& n = e->type->path[0].str();
+                    md = n == "IntMap" ? VarNode::MapDefault::Int
+                         : n == "Map" || n == "ObjectMap" ? VarNode::MapDefault::Object
+                         : n == "StringMap"               ? VarNode::MapDefault::String
+                                                          : VarNode::MapDefault::None;
+                }
+                auto slot = static_cast<uint32_t>(slotFor(u, e->name));
+                return make<VarNode>(e, slot, declType(e->type), init, e->kind == ExprKind::EFinal, md);
+            }
+            case ExprKind::EParent:
+            case ExprKind::EMeta:
+            case ExprKind::ECheckType: return make<PassNode>(e, e->e1 ? compile(u, e->e1) : make<ConstNode>(e, Dynamic()));
+            case ExprKind::EBlock: return make<BlockNode>(e, list(u, e->exprs));
+            case ExprKind::EField: return make<FieldNode>(e, compile(u, e->e1));
+            case ExprKind::EBinop: {
+                Node* l = compile(u, e->e1);
+                Node* r = compile(u, e->e2);
+                return makeBinNode(p, e, l, r);
+            }
+            case ExprKind::ESwitchBinop: return make<SwitchBinopNode>(e, compile(u, e->e1), compile(u, e->e2), compile(u, e->e3));
+            case ExprKind::EUnop: {
+                Node* v = compile(u, e->e1);
+                const std::string& op = e->name.str();
+                if (op == "++" || op == "--") return make<IncrNode>(e, v, op == "++" ? 1 : -1);
+                auto k = op == "!" ? UnopNode::Kind::Not : op == "-" ? UnopNode::Kind::Neg : op == "~" ? UnopNode::Kind::BitNot : UnopNode::Kind::Invalid;
+                return make<UnopNode>(e, k, v);
+            }
+            case ExprKind::ECall: {
+                std::vector<Node*> args = list(u, e->exprs);
+                return make<CallNode>(e, compile(u, e->e1), std::move(args));
+            }
+            case ExprKind::EIf:
+            case ExprKind::ETernary:
+                return make<IfNode>(e, compile(u, e->e1), compile(u, e->e2), e->e3 ? compile(u, e->e3) : nullptr);
+            case ExprKind::EWhile: return make<WhileNode>(e, compile(u, e->e1), compile(u, e->e2), false);
+            case ExprKind::EDoWhile: return make<WhileNode>(e, compile(u, e->e1), compile(u, e->e2), true);
+            case ExprKind::EFor: {
+                auto slot = static_cast<uint32_t>(slotFor(u, e->name));
+                Node* iter = compile(u, e->e1);
+                Node *lo = nullptr, *hi = nullptr;
+                if (e->e1->kind == ExprKind::EBinop && e->e1->op == Op::Interval) {
+                    auto* range = static_cast<BinNode<Op::Interval>*>(iter);
+                    lo = range->l;
+                    hi = range->r;
+                }
+                return make<ForNode>(e, slot, iter, lo, hi, compile(u, e->e2));
+            }
+            case ExprKind::ECoalesce: return make<CoalesceNode>(e, compile(u, e->e1), compile(u, e->e2));
+            case ExprKind::ESafeNavigator: return make<SafeFieldNode>(e, compile(u, e->e1));
+            case ExprKind::EBreak: return make<JumpNode>(e, Signal::Break);
+            case ExprKind::EContinue: return make<JumpNode>(e, Signal::Continue);
+            case ExprKind::EReturn: return make<JumpNode>(e, Signal::Return, e->e1 ? compile(u, e->e1) : nullptr);
+            case ExprKind::EFunction: {
+                int32_t slot = e->name.id() ? slotFor(u, e->name) : -1;
+                Unit* fn = compileFunction(u, e);
+                if (slot >= 0)
+                    for (size_t k = 0; k < fn->captures.size(); ++k)
+                        if (fn->captures[k].first == static_cast<uint32_t>(slot)) fn->selfCapture = static_cast<int>(k);
+                return make<FunctionNode>(e, &p, fn, slot);
+            }
+            case ExprKind::EArray: return make<IndexNode>(e, compile(u, e->e1), compile(u, e->e2));
+            case ExprKind::EArrayDecl: {
+                const List<Expr*>& items = e->exprs;
+                auto isPair = [](const Expr* x) { return x->kind == ExprKind::EBinop && x->op == Op::Arrow; };
+                if (!items.empty() && isPair(items[0])) {
+                    std::vector<std::pair<Node*, Node*>> pairs;
+                    for (const Expr* x : items) {
+                        if (isPair(x))
+                            pairs.emplace_back(compile(u, x->e1), compile(u, x->e2));
+                        else
+                            pairs.emplace_back(nullptr, nullptr);
+                    }
+                    return make<MapDeclNode>(e, std::move(pairs));
+                }
+                return make<ArrayDeclNode>(e, list(u, items));
+            }
+            case ExprKind::ENew: return make<NewNode>(e, list(u, e->exprs));
+            case ExprKind::EThrow: return make<ThrowNode>(e, compile(u, e->e1));
+            case ExprKind::ETry: {
+                Node* body = compile(u, e->e1);
+                auto slot = static_cast<uint32_t>(slotFor(u, e->name));
+                return make<TryNode>(e, body, slot, compile(u, e->e2));
+            }
+            case ExprKind::EObject: {
+                std::vector<std::pair<Symbol, Node*>> fields;
+                for (const ObjectField& fl : e->fields) fields.emplace_back(fl.name, compile(u, fl.e));
+                return make<ObjectNode>(e, std::move(fields));
+            }
+            case ExprKind::ESwitch: {
+                Node* subject = compile(u, e->e1);
+                std::vector<SwitchNode::Case> cases;
+                for (const SwitchCase& c : e->cases) {
+                    SwitchNode::Case k{{}, c.ifExpr ? compile(u, c.ifExpr) : nullptr, c.expr ? compile(u, c.expr) : nullptr};
+                    for (const Expr* v : c.values) k.values.push_back(isWildcard(v) ? nullptr : compile(u, v));
+                    cases.push_back(std::move(k));
+                }
+                return make<SwitchNode>(e, subject, std::move(cases), e->e2 ? compile(u, e->e2) : nullptr);
+            }
+            case ExprKind::EUsing:
+            case ExprKind::EImport:
+            case ExprKind::EImportStar:
+            case ExprKind::EPackage: return make<ModuleNode>(e);
+        }
+        return make<ConstNode>(e, Dynamic());
+    }
+};
+
+}  // namespace
+
+Ref<runtime::FunctionObj> makeBuiltinOp(const Ref<InterpHandle>&, Op op) { return runtime::make<BuiltinOp>(op); }
+
+Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
+    auto p = runtime::make<Program>();
+    p->arena = std::move(arena);
+    p->root = root;
+    Compiler c{*p};
+    p->main = c.newUnit(nullptr, nullptr);
+    c.collect(*p->main, root);
+    p->main->body = c.compile(*p->main, root);
+    return p;
+}
+
+// ---- calling a script function ----
+
+namespace {
+
+// The slots of one call: on the C stack for small functions.
+class SlotBuffer {
+public:
+    explicit SlotBuffer(size_t n) : n_(n) {
+        if (n > kInline)
+            heap_.resize(n);
+        else
+            for (size_t i = 0; i < n; ++i) new (&inline_[i]) Slot();
+    }
+    ~SlotBuffer() {
+        if (n_ <= kInline)
+            for (size_t i = 0; i < n_; ++i) inline_[i].~Slot();
+    }
+    SlotBuffer(const SlotBuffer&) = delete;
+    Slot* data() { return n_ > kInline ? heap_.data() : inline_; }
+
+private:
+    static constexpr size_t kInline = 8;
+    union {
+        Slot inline_[kInline];
+    };
+    std::vector<Slot> heap_;
+    size_t n_;
+};
+
+// Puts the caller's frame and depth back however the call ends, and drops the call's
+// declarations (they belong to the call's own slots).
+struct CallScope {
+    Interp& in;
+    Frame* savedFrame;
+    int32_t savedDepth;
+    size_t base;
+    CallScope(Interp& i, Frame* f) : in(i), savedFrame(i.frame), savedDepth(i.depth), base(f->declaredBase) {
+        ++in.depth;
+        in.frame = f;
+    }
+    ~CallScope() {
+        if (in.declared.size() > base) in.declared.resize(base);
+        in.frame = savedFrame;
+        in.depth = savedDepth;
+    }
+};
+
+}  // namespace
+
+ScriptFunction::ScriptFunction(Ref<InterpHandle> interp, Ref<Program> program, const Unit* unit)
+    : interp_(std::move(interp)), program_(std::move(program)), unit_(unit) {}
+
+Dynamic ScriptFunction::call(Args args) {
+    Interp* in = interp_->interp;
+    if (!in) runtime::throwError("Null Object Reference");
+    const Unit& u = *unit_;
+    size_t n = args.size(), p = u.paramSlots.size();
+    std::vector<Dynamic> spread;
+    if (n != p) {
+        if (n < u.minArgs) {
+            std::string msg = "Invalid number of parameters. Got " + std::to_string(n) + ", required " + std::to_string(u.minArgs);
+            if (u.fn->name.id()) msg += " for function '" + u.fn->name.str() + "'";
+            in->error(ErrorKind::ECustom, {Dynamic(msg)});
+        }
+        size_t extra = n > u.minArgs ? n - u.minArgs : 0, at = 0;
+        for (size_t i = 0; i < p; ++i) {
+            if (u.paramOpt[i] && extra == 0) {
+                spread.emplace_back();
+                continue;
+            }
+            if (u.paramOpt[i]) --extra;
+            spread.push_back(at < n ? args[at] : Dynamic());
+            ++at;
+        }
+        args = spread;
+    }
+    if (in->depth >= Interp::kMaxCallDepth)
+        in->raise(ErrorKind::ECustom, {Dynamic("Maximum call depth of " + std::to_string(Interp::kMaxCallDepth) + " exceeded")});
+
+    SlotBuffer buffer(u.slotCount());
+    Slot* slots = buffer.data();
+    for (size_t k = 0; k < u.captures.size(); ++k) slots[u.captures[k].second] = captured[k];
+    if (selfBound) {
+        Slot& self = slots[u.captures[u.selfCapture].second];
+        self.box = runtime::make<Cell>();
+        self.box->s = LocalState{Dynamic(static_cast<runtime::Object*>(this)), nullptr, LocalState::Present};
+    }
+    for (size_t i = 0; i < p; ++i) {
+        uint32_t s = u.paramSlots[i];
+        LocalState st{args[i], nullptr, LocalState::Present};
+        if (u.boxed[s]) {
+            slots[s].box = runtime::make<Cell>();
+            slots[s].box->s = std::move(st);
+        } else {
+            slots[s].s = std::move(st);
+        }
+    }
+    Frame frame{in, slots, &u, in->declared.size()};
+    CallScope scope(*in, &frame);
+    Dynamic result = u.body->eval(frame);
+    return in->finishBody(std::move(result));
+}
+
+}  // namespace hscriptBase

@@ -1,0 +1,700 @@
+#include "hscriptBase/Interp.h"
+
+#include <cmath>
+
+#include "hscriptBase/InterpIterator.h"
+#include "hscriptBase/StringFunctionTools.h"
+#include "hscriptBase/Tools.h"
+#include "hscriptBase/_Interp/Stop.h"
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/EnumValueObj.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/Log.h"
+#include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
+#include "runtime/Values.h"
+
+namespace hscriptBase {
+
+using runtime::AnonObj;
+using runtime::Args;
+using runtime::ArrayObj;
+using runtime::Dynamic;
+using runtime::MapObj;
+using runtime::Ref;
+using runtime::Symbol;
+
+namespace {
+
+const Symbol kObj("obj"), kIncludeFunctions("includeFunctions"), kExclusions("exclusions");
+const Symbol kHasNext("hasNext"), kNext("next"), kIterator("iterator");
+
+// The entries of the operator table, in the order initOps registers them.
+const Op kTableOps[] = {
+    Op::Add,       Op::Sub,       Op::Mul,       Op::Div,       Op::Mod,       Op::And,        Op::Or,
+    Op::Xor,       Op::Shl,       Op::Shr,       Op::UShr,      Op::Eq,        Op::NotEq,      Op::GtEq,
+    Op::LtEq,      Op::Gt,        Op::Lt,        Op::BoolOr,    Op::BoolAnd,   Op::Assign,     Op::Is,
+    Op::Interval,  Op::AddAssign, Op::SubAssign, Op::MulAssign, Op::DivAssign, Op::ModAssign,  Op::AndAssign,
+    Op::OrAssign,  Op::XorAssign, Op::ShlAssign, Op::ShrAssign, Op::UShrAssign,
+};
+
+Ref<AnonObj> record(std::initializer_list<std::pair<const char*, Dynamic>> fields) {
+    auto r = runtime::makeAnon();
+    for (const auto& [k, v] : fields) r->set(Symbol(k), v);
+    return r;
+}
+
+Dynamic recordOf(const LocalState& s) {
+    auto r = runtime::makeAnon();
+    r->set("r", s.r);
+    if (s.flags & LocalState::VarRecord) {
+        r->set("isFinal", Dynamic(bool(s.flags & LocalState::Final)));
+        if (!(s.flags & LocalState::Final)) r->set("t", s.t && s.t->ct ? typeToValue(s.t->ct) : Dynamic());
+    }
+    if (s.flags & LocalState::DynamicFunc) r->set("dynamicFunc", true);
+    return Dynamic(r);
+}
+
+// Values whose type names are surely equal (or an Int stored where a Float was).
+bool sameType(const Dynamic& a, const Dynamic& b) {
+    if (a.isFloat() && b.isInt()) return true;
+    if (a.kind() != b.kind()) return false;
+    if (a.isObject() || a.isMap()) return a.objectPtr()->classInfo() == b.objectPtr()->classInfo();
+    if (a.isEnumValue()) return a.enumValuePtr()->enumInfo == b.enumValuePtr()->enumInfo;
+    return true;
+}
+
+}  // namespace
+
+const runtime::ClassInfo* Interp::basicType(const char* name) {
+    if (const runtime::ClassInfo* c = runtime::Registry::findClass(name)) return c;
+    // Not registered by the standard classes: a class value of our own, created once.
+    static std::vector<std::unique_ptr<runtime::ClassInfo>> own;
+    own.push_back(std::make_unique<runtime::ClassInfo>(name, nullptr));
+    runtime::Registry::addClass(own.back().get());
+    return runtime::Registry::findClass(name);
+}
+
+Interp::Interp() : handle(runtime::make<InterpHandle>()) {
+    handle->interp = this;
+    inFunc = false;
+    specialObject = Dynamic(record({{"obj", Dynamic()}, {"includeFunctions", Dynamic()}, {"exclusions", Dynamic()}}));
+    typecheck = true;
+    usingStringTools = false;
+    dynamicFuncs = runtime::makeMap(MapObj::Flavor::String);
+    resetVariables();
+    initOps();
+}
+
+Interp::~Interp() { handle->interp = nullptr; }
+
+void Interp::resetVariables() {
+    auto v = runtime::makeMap(MapObj::Flavor::String);
+    v->set("null", Dynamic());
+    v->set("true", true);
+    v->set("false", false);
+    Ref<InterpHandle> h = handle;
+    v->set("trace", Dynamic(runtime::makeFunction([h](Args args) -> Dynamic {
+        Dynamic pos = h->interp ? h->interp->posInfos() : Dynamic(record({{"fileName", "ScriptHost"}, {"lineNumber", 0}}));
+        std::string text = args.empty() ? "null" : runtime::toString(args[0]);
+        if (args.size() > 1) {
+            std::vector<Dynamic> rest(args.begin() + 1, args.end());
+            pos.anonPtr()->set("customParams", Dynamic(runtime::makeArray(rest)));
+            for (const Dynamic& p : rest) text += ", " + runtime::toString(p);
+        }
+        std::string file = runtime::toString(pos.anonPtr()->get("fileName"));
+        runtime::logLine(file.c_str(), runtime::toInt(pos.anonPtr()->get("lineNumber")), text);
+        return Dynamic();
+    })));
+    for (const char* t : {"Bool", "Int", "Float", "String", "Dynamic", "Array"}) v->set(t, Dynamic(basicType(t)));
+    variables = v;
+}
+
+void Interp::initOps() {
+    auto table = runtime::makeMap(MapObj::Flavor::String);
+    for (Op op : kTableOps) {
+        builtinOps[static_cast<int>(op)] = makeBuiltinOp(handle, op);
+        table->set(Dynamic(opText(op)), Dynamic(builtinOps[static_cast<int>(op)]));
+    }
+    binops = table;
+    checkOps();
+}
+
+bool Interp::checkOps() {
+    MapObj* m = binops.get();
+    if (!m || (m == failedOps_ && m->version() == failedVersion_)) return false;
+    for (Op op : kTableOps) {
+        const Dynamic v = m->get(Dynamic(opText(op)));
+        if (v.objectPtr() != builtinOps[static_cast<int>(op)].get() || !v.objectPtr()) {
+            failedOps_ = m;
+            failedVersion_ = m->version();
+            return false;
+        }
+    }
+    pristineOps_ = m;
+    pristineVersion_ = m->version();
+    return true;
+}
+
+Dynamic Interp::posInfos() const {
+    if (!curExpr) return Dynamic(record({{"fileName", "ScriptHost"}, {"lineNumber", 0}}));
+    return Dynamic(record({{"fileName", curExpr->origin.str()}, {"lineNumber", curExpr->line}}));
+}
+
+void Interp::raise(ErrorKind kind, std::vector<Dynamic> args) {
+    ErrorDef e = ErrorDef::make(kind, std::move(args));
+    if (!curExpr) Error::raise(std::move(e), 0, 0, "ScriptHost", 0);
+    Error::raise(std::move(e), curExpr->pmin, curExpr->pmax, curExpr->origin.str(), curExpr->line);
+}
+
+void Interp::error(ErrorKind kind, std::vector<Dynamic> args) {
+    if (!resumeError) raise(kind, std::move(args));
+}
+
+Dynamic Interp::setScr(const Dynamic& s) {
+    const runtime::ClassInfo* host = runtime::Registry::findClass("tea.ScriptHost");
+    script = host && runtime::isOfClass(s, host) ? s : Dynamic();
+    return script;
+}
+
+// ---- scopes ----
+
+void Interp::declare(Frame& f, uint32_t slot, LocalState state) {
+    Slot& s = f.slots[slot];
+    declared.push_back(Undo{slot, s});
+    if (f.unit->boxed[slot]) {
+        s.box = runtime::make<Cell>();
+        s.box->s = std::move(state);
+        s.s = LocalState();
+    } else {
+        s.s = std::move(state);
+    }
+}
+
+void Interp::bind(Frame& f, uint32_t slot, Dynamic value) {
+    Slot& s = f.slots[slot];
+    LocalState st{std::move(value), nullptr, LocalState::Present};
+    if (f.unit->boxed[slot]) {
+        if (!s.box || s.box->refCount() != 1) s.box = runtime::make<Cell>();
+        s.box->s = std::move(st);
+    } else {
+        s.s = std::move(st);
+    }
+}
+
+void Interp::restoreTo(Frame& f, size_t length) {
+    if (length < f.declaredBase) length = f.declaredBase;
+    while (declared.size() > length) {
+        Undo& u = declared.back();
+        f.slots[u.slot] = std::move(u.old);
+        declared.pop_back();
+    }
+}
+
+void Interp::restore(int32_t length) {
+    if (frame) restoreTo(*frame, length < 0 ? 0 : static_cast<size_t>(length));
+}
+
+void Interp::resetLocals() {
+    if (frame) {
+        for (size_t i = 0; i < frame->unit->slotCount(); ++i) frame->slots[i] = Slot();
+        declared.resize(frame->declaredBase);
+    } else {
+        declared.clear();
+    }
+}
+
+Ref<MapObj> Interp::localsMap() {
+    auto m = runtime::makeMap(MapObj::Flavor::String);
+    if (frame)
+        for (size_t i = 0; i < frame->unit->slotCount(); ++i)
+            if (const LocalState& s = frame->slots[i].state(); s.present()) m->set(Dynamic(frame->unit->slotNames[i].str()), recordOf(s));
+    return m;
+}
+
+Ref<ArrayObj> Interp::declaredArray() {
+    auto a = runtime::makeArray();
+    for (const Undo& u : declared) {
+        Dynamic name = frame && u.slot < frame->unit->slotCount() ? Dynamic(frame->unit->slotNames[u.slot].str()) : Dynamic();
+        Slot old = u.old;
+        a->items.push_back(Dynamic(record({{"n", name}, {"old", old.state().present() ? recordOf(old.state()) : Dynamic()}})));
+    }
+    return a;
+}
+
+Ref<MapObj> Interp::duplicate(const MapObj* m) {
+    auto copy = runtime::makeMap(MapObj::Flavor::String);
+    if (m)
+        for (const Dynamic& k : m->keys()) copy->set(k, m->get(k));
+    return copy;
+}
+
+// ---- names ----
+
+const Dynamic* Interp::lookupGlobal(const Dynamic& key, GlobalCache& cache) const {
+    const MapObj* m = variables.get();
+    if (!m) return nullptr;
+    if (cache.map != m || cache.stamp != m->layoutStamp()) {
+        size_t pos = m->position(key);
+        if (pos == MapObj::npos) return nullptr;
+        cache = GlobalCache{m, m->layoutStamp(), pos};
+    }
+    return &m->valueAt(cache.pos);
+}
+
+bool Interp::fromSpecialObject(Symbol name, Dynamic& out) const {
+    if (specialObject.isNull()) return false;
+    Dynamic obj, include, exclusions;
+    if (const AnonObj* so = specialObject.anonPtr()) {
+        if (const Dynamic* o = so->find(kObj)) obj = *o;
+        if (obj.isNull()) return false;
+        include = so->get(kIncludeFunctions);
+        exclusions = so->get(kExclusions);
+    } else {
+        if (!runtime::tryGetField(specialObject, kObj, obj) || obj.isNull()) return false;
+        runtime::tryGetField(specialObject, kIncludeFunctions, include);
+        runtime::tryGetField(specialObject, kExclusions, exclusions);
+    }
+    Dynamic v;
+    if (!runtime::tryGetField(obj, name, v) || v.isNull()) return false;
+    if (v.isFunction() && !runtime::isTrue(include)) return false;
+    if (ArrayObj* ex = exclusions.arrayPtr())
+        for (const Dynamic& x : ex->items)
+            if (x.isString() && x.stringValue() == name.str()) return false;
+    out = std::move(v);
+    return true;
+}
+
+Dynamic Interp::resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache) {
+    Dynamic special;
+    if (fromSpecialObject(name, special)) return special;
+    if (const Dynamic* v = lookupGlobal(key, cache)) return *v;
+    error(ErrorKind::EUnknownVariable, {key});
+    return Dynamic();
+}
+
+Dynamic Interp::resolve(Symbol name) {
+    if (frame) {
+        auto it = frame->unit->slotOf.find(name.id());
+        if (it != frame->unit->slotOf.end())
+            if (const LocalState& s = frame->slots[it->second].state(); s.present()) return s.r;
+    }
+    GlobalCache cache;
+    return resolveGlobal(name, Dynamic(name.str()), cache);
+}
+
+bool Interp::typeAccepts(const std::string& t, const Dynamic& v) {
+    std::string s = Tools::getType(v);
+    if (Tools::compatibleWithEachOther(t, s) || t == s || t == "Anon") return true;
+    Dynamic cls;
+    if (variables) cls = variables->get(Dynamic(t));
+    return Tools::compatibleWithEachOtherObjects(cls, Dynamic(Tools::getType(v, true)));
+}
+
+bool Interp::typeAccepts(const DeclType& t, const Dynamic& v) {
+    using N = DeclType::Name;
+    if (v.isNull()) return true;
+    switch (t.quick) {
+        case N::Dynamic:
+        case N::Anon: return true;
+        case N::Int:
+            if (v.isInt()) return true;
+            break;
+        case N::Float:
+            if (v.isNumber()) return true;
+            break;
+        case N::Bool:
+            if (v.isBool()) return true;
+            break;
+        case N::String:
+            if (v.isString()) return true;
+            break;
+        default: break;
+    }
+    return typeAccepts(t.name ? *t.name : std::string("null"), v);
+}
+
+void Interp::setGlobal(Symbol name, const Dynamic& key, const Dynamic& value, GlobalCache& cache) {
+    MapObj* m = variables.get();
+    if (!m) runtime::throwError("Null Object Reference");
+    const Dynamic* old = lookupGlobal(key, cache);
+    // A global that holds nothing has no type to keep, so any value may be stored in it.
+    if (typecheck && old && !old->isNull() && !value.isNull() && !sameType(*old, value)) {
+        std::string t1 = Tools::getType(*old);
+        if (!typeAccepts(t1, value)) error(ErrorKind::EUnmatchingType, {Dynamic(t1), Dynamic(Tools::getType(value)), key});
+    }
+    if (old)
+        m->setAt(cache.pos, value);
+    else
+        m->set(key, value);
+}
+
+void Interp::setVar(Symbol name, const Dynamic& value) {
+    GlobalCache cache;
+    setGlobal(name, Dynamic(name.str()), value, cache);
+}
+
+// ---- fields, maps, calls ----
+
+Dynamic Interp::stringToolsFunction(const Dynamic& o, Symbol name, const Dynamic& args) {
+    if (!o.isString() || !usingStringTools || !StringFunctionTools::inTable(name.str())) return Dynamic();
+    Dynamic fn = StringFunctionTools::getStringToolsFunction(Dynamic(name.str()));
+    if (fn.isNull()) return Dynamic();
+    std::vector<Dynamic> list{o};
+    if (ArrayObj* a = args.arrayPtr()) {
+        if (a->items.size() == 1)
+            list.push_back(a->items[0]);
+        else
+            for (const Dynamic& x : a->items) list.emplace_back(runtime::toString(x));
+    }
+    return runtime::call(fn, list);
+}
+
+Dynamic Interp::get(const Dynamic& o, Symbol name) {
+    if (o.isNull()) {
+        error(ErrorKind::EInvalidAccess, {Dynamic(name.str())});
+        return Dynamic();
+    }
+    if (o.isString() && usingStringTools && StringFunctionTools::inTable(name.str())) {
+        Dynamic fn = StringFunctionTools::getStringToolsFunction(Dynamic(name.str()));
+        if (!fn.isNull()) return fn;
+    }
+    Dynamic out;
+    if (!runtime::tryGetField(o, name, out)) return Dynamic();
+    return out;
+}
+
+Dynamic Interp::getCached(const Dynamic& o, Symbol name, MemberCache& cache) {
+    if (o.isObject()) {
+        Object* obj = o.objectPtr();
+        const runtime::ClassInfo* c = obj->classInfo();
+        if (c && !obj->isDestroyed()) {
+            if (c != cache.cls) {
+                const runtime::Member* m = c->findInstance(name);
+                cache = MemberCache{c, m && !m->isMethod() && m->get ? m : nullptr};
+            }
+            if (cache.member) return cache.member->get(obj);
+        }
+    }
+    return get(o, name);
+}
+
+Dynamic Interp::set(const Dynamic& o, Symbol name, const Dynamic& value) {
+    if (o.isNull()) {
+        error(ErrorKind::EInvalidAccess, {Dynamic(name.str())});
+        return value;
+    }
+    runtime::setField(o, name, value);
+    return value;
+}
+
+Dynamic Interp::call(const Dynamic&, const Dynamic& fn, Args args) { return runtime::call(fn, args); }
+
+Dynamic Interp::fcall(const Dynamic& o, Symbol name, Args args) {
+    if (o.isString() && usingStringTools) {
+        Dynamic r = stringToolsFunction(o, name, Dynamic(runtime::makeArray(std::vector<Dynamic>(args.begin(), args.end()))));
+        if (!r.isNull()) return r;
+    }
+    return call(o, get(o, name), args);
+}
+
+Dynamic Interp::fcallCached(const Dynamic& o, Symbol name, Args args, MemberCache& cache) {
+    if (o.isObject()) {
+        Object* obj = o.objectPtr();
+        const runtime::ClassInfo* c = obj->classInfo();
+        if (c && !obj->isDestroyed()) {
+            if (c != cache.cls) {
+                const runtime::Member* m = c->findInstance(name);
+                cache = MemberCache{c, m && m->isMethod() ? m : nullptr};
+            }
+            if (cache.member) return cache.member->invoke(obj, args);
+        }
+    } else if (o.isClass()) {
+        if (const runtime::Member* m = o.classPtr()->findStatic(name); m && m->isMethod()) return m->invoke(nullptr, args);
+    }
+    return fcall(o, name, args);
+}
+
+bool Interp::isMap(const Dynamic& v) {
+    if (v.isMap()) return true;
+    return v.isString() && Tools::isMapTypeName(v.stringValue());
+}
+
+Dynamic Interp::getMapValue(const Dynamic& map, const Dynamic& key) {
+    MapObj* m = map.mapPtr();
+    if (!m) runtime::throwError("Invalid Cast");
+    return m->get(key);
+}
+
+void Interp::setMapValue(const Dynamic& map, const Dynamic& key, const Dynamic& value) {
+    MapObj* m = map.mapPtr();
+    if (!m) runtime::throwError("Invalid Cast");
+    m->set(key, value);
+}
+
+Dynamic Interp::cnew(std::string_view className, Args args) {
+    Dynamic found;
+    Symbol name(className);
+    bool local = false;
+    if (frame) {
+        auto it = frame->unit->slotOf.find(name.id());
+        if (it != frame->unit->slotOf.end())
+            if (const LocalState& s = frame->slots[it->second].state(); s.present()) found = s.r, local = true;
+    }
+    if (!local && !fromSpecialObject(name, found)) {
+        GlobalCache cache;
+        if (const Dynamic* v = lookupGlobal(Dynamic(name.str()), cache)) found = *v;
+    }
+    if (found.isNull()) found = Dynamic(runtime::Registry::findClass(className));
+    if (found.isNull()) {
+        error(ErrorKind::EInvalidAccess, {Dynamic(std::string(className))});
+        return Dynamic();
+    }
+    if (!found.isClass()) return Dynamic();
+    return Dynamic(found.classPtr()->create(args));
+}
+
+bool Interp::isOfType(const Dynamic& v, const Dynamic& type) const {
+    if (v.isNull()) return false;
+    if (const runtime::EnumInfo* e = type.enumPtr()) return v.isEnumValue() && v.enumValuePtr()->enumInfo == e;
+    const runtime::ClassInfo* c = type.classPtr();
+    if (!c) return false;
+    const std::string& n = c->name;
+    if (n == "Dynamic") return true;
+    if (n == "Int") return v.isInt() || (v.isFloat() && std::trunc(v.floatValue()) == v.floatValue() &&
+                                         std::fabs(v.floatValue()) <= 2147483647.0);
+    if (n == "Float") return v.isNumber();
+    if (n == "Bool") return v.isBool();
+    return runtime::isOfClass(v, c);
+}
+
+Dynamic Interp::makeIterator(Dynamic v) {
+    if (v.isArray() || v.isMap() || v.as<InterpIterator>()) return v;
+    try {
+        Dynamic fn;
+        if (!v.isNull() && runtime::tryGetField(v, kIterator, fn) && !fn.isNull()) v = runtime::call(fn, {});
+    } catch (const runtime::ScriptException&) {
+        // a failing iterator() leaves the value as it was
+    }
+    if (v.isArray() || v.isMap() || v.as<InterpIterator>()) return v;
+    Dynamic hasNext, next;
+    bool ok = runtime::tryGetField(v, kHasNext, hasNext) && !hasNext.isNull();
+    ok = runtime::tryGetField(v, kNext, next) && !next.isNull() && ok;
+    if (!ok) error(ErrorKind::EInvalidIterator, {Dynamic(runtime::toString(v))});
+    return v;
+}
+
+void Interp::rangeBounds(const Dynamic& lo, const Dynamic& hi, int32_t& min, int32_t& max) {
+    auto integral = [](const Dynamic& v) {
+        return v.isInt() || (v.isFloat() && std::trunc(v.floatValue()) == v.floatValue() && v.floatValue() >= -2147483648.0 &&
+                             v.floatValue() <= 2147483647.0);
+    };
+    auto className = [](const Dynamic& v) {
+        const runtime::ClassInfo* c = runtime::classOfValue(v);
+        return c ? c->name : std::string("null");
+    };
+    if (lo.isNull()) error(ErrorKind::ECustom, {"null should be Int"});
+    else if (hi.isNull()) error(ErrorKind::ECustom, {"null should be Int"});
+    else if (lo.isFloat() && !integral(lo)) error(ErrorKind::ECustom, {"Float should be Int"});
+    else if (hi.isFloat() && !integral(hi)) error(ErrorKind::ECustom, {"Float should be Int"});
+    else if (!integral(lo)) error(ErrorKind::ECustom, {Dynamic(className(lo) + " should be Int")});
+    else if (!integral(hi)) error(ErrorKind::ECustom, {Dynamic(className(hi) + " should be Int")});
+    min = runtime::toInt(lo);
+    max = runtime::toInt(hi);
+}
+
+Dynamic Interp::finishBody(Dynamic value) {
+    Signal s = signal;
+    signal = Signal::None;
+    switch (s) {
+        case Signal::None: return value;
+        case Signal::Return: {
+            Dynamic r = std::move(returnValue);
+            returnValue = Dynamic();
+            return r;
+        }
+        case Signal::Break: throw runtime::ScriptException(Dynamic("Invalid break"));
+        case Signal::Continue: throw runtime::ScriptException(Dynamic("Invalid continue"));
+    }
+    return value;
+}
+
+// ---- programs ----
+
+// Keeps a nested execute from disturbing the run it interrupts.
+struct ExecuteScope {
+    Interp& in;
+    Frame* savedFrame;
+    int32_t savedDepth;
+    std::vector<Undo> savedDeclared;
+    std::vector<Slot> savedSlots;
+    Frame savedTop;
+    Ref<Program> savedProgram;
+    bool nested;
+    explicit ExecuteScope(Interp& i) : in(i), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), nested(i.running_) {
+        in.running_ = true;
+        if (nested) {
+            savedDeclared = std::move(in.declared);
+            savedSlots = std::move(in.topSlots_);
+            savedProgram = in.program_;
+        }
+        in.declared.clear();
+    }
+    ~ExecuteScope() {
+        in.signal = Interp::Signal::None;
+        if (nested) {
+            in.declared = std::move(savedDeclared);
+            in.topSlots_ = std::move(savedSlots);
+            in.topFrame_ = savedTop;
+            in.program_ = savedProgram;
+            in.frame = savedFrame;
+            in.depth = savedDepth;
+        } else {
+            in.frame = &in.topFrame_;
+            in.running_ = false;
+        }
+    }
+};
+
+Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
+    if (!root) return Dynamic();
+    ExecuteScope scope(*this);
+    if (!program_ || program_->root != root) program_ = Program::compile(arena, root);
+    depth = 0;
+    signal = Signal::None;
+    topSlots_.assign(program_->main->slotCount(), Slot());
+    topFrame_ = Frame{this, topSlots_.data(), program_->main, 0};
+    frame = &topFrame_;
+    Dynamic result = finishBody(program_->main->body->eval(topFrame_));
+
+    if (root->kind == ExprKind::EBlock) {
+        int imports = 0, packages = 0;
+        const List<Expr*>& body = root->exprs;
+        for (uint32_t k = 0; k < body.size; ++k) {
+            const Expr* s = body[k];
+            if (s->kind != ExprKind::EImport && s->kind != ExprKind::EPackage) continue;
+            uint32_t i = 0;
+            while (body[i] != s) ++i;
+            if (s->kind == ExprKind::EImport) {
+                if (static_cast<int>(i) > imports + packages) error(ErrorKind::ECustom, {"Unexpected import"});
+                ++imports;
+            } else {
+                if (i > 0) error(ErrorKind::ECustom, {"Unexpected package"});
+                ++packages;
+            }
+        }
+    }
+    return result;
+}
+
+}  // namespace hscriptBase
+
+namespace {
+using hscriptBase::Interp;
+using runtime::Args;
+using runtime::Dynamic;
+using runtime::Object;
+
+Interp* self(Object* o) { return static_cast<Interp*>(o); }
+runtime::Ref<runtime::MapObj> mapOrNull(const Dynamic& v) {
+    runtime::MapObj* m = v.mapPtr();
+    return m && m->flavor == runtime::MapObj::Flavor::String ? runtime::Ref<runtime::MapObj>(m) : nullptr;
+}
+}  // namespace
+
+LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
+    b.constructor<>();
+    b.property("variables", +[](Object* o) -> Dynamic { return Dynamic(self(o)->variables); },
+               +[](Object* o, const Dynamic& v) { self(o)->variables = mapOrNull(v); });
+    b.property("dynamicFuncs", +[](Object* o) -> Dynamic { return Dynamic(self(o)->dynamicFuncs); },
+               +[](Object* o, const Dynamic& v) { self(o)->dynamicFuncs = mapOrNull(v); });
+    b.property("locals", +[](Object* o) -> Dynamic { return Dynamic(self(o)->localsMap()); },
+               +[](Object* o, const Dynamic& v) {
+                   // A new map replaces the scope; only an empty one can be mirrored into slots.
+                   self(o)->resetLocals();
+                   if (auto m = mapOrNull(v); m && self(o)->frame)
+                       for (const Dynamic& k : m->keys()) {
+                           auto it = self(o)->frame->unit->slotOf.find(runtime::Symbol(k.stringValue()).id());
+                           Dynamic rec = m->get(k);
+                           if (it != self(o)->frame->unit->slotOf.end() && !rec.isNull()) {
+                               hscriptBase::Slot& s = self(o)->frame->slots[it->second];
+                               hscriptBase::LocalState st{runtime::Dynamic(), nullptr, hscriptBase::LocalState::Present};
+                               runtime::tryGetField(rec, "r", st.r);
+                               if (self(o)->frame->unit->boxed[it->second]) {
+                                   s.box = runtime::make<hscriptBase::Cell>();
+                                   s.box->s = st;
+                               } else {
+                                   s.s = st;
+                               }
+                           }
+                       }
+               });
+    b.property("binops", +[](Object* o) -> Dynamic { return Dynamic(self(o)->binops); },
+               +[](Object* o, const Dynamic& v) { self(o)->binops = mapOrNull(v); });
+    b.property("depth", +[](Object* o) -> Dynamic { return self(o)->depth; },
+               +[](Object* o, const Dynamic& v) { self(o)->depth = runtime::toInt(v); });
+    b.property("inTry", +[](Object* o) -> Dynamic { return self(o)->inTry; },
+               +[](Object* o, const Dynamic& v) { self(o)->inTry = runtime::fromDynamic<bool>(v); });
+    b.property("declared", +[](Object* o) -> Dynamic { return Dynamic(self(o)->declaredArray()); },
+               +[](Object* o, const Dynamic& v) {
+                   // Only shortening is meaningful: the log's entries point into frames.
+                   size_t n = v.arrayPtr() ? v.arrayPtr()->items.size() : 0;
+                   if (n < self(o)->declared.size()) self(o)->declared.resize(n);
+               });
+    b.property("returnValue", +[](Object* o) -> Dynamic { return self(o)->returnValue; },
+               +[](Object* o, const Dynamic& v) { self(o)->returnValue = v; });
+    b.property("typecheck", +[](Object* o) -> Dynamic { return self(o)->typecheck; },
+               +[](Object* o, const Dynamic& v) { self(o)->typecheck = runtime::fromDynamic<bool>(v); });
+    b.property("usingStringTools", +[](Object* o) -> Dynamic { return self(o)->usingStringTools; },
+               +[](Object* o, const Dynamic& v) { self(o)->usingStringTools = runtime::fromDynamic<bool>(v); });
+    b.property("script", +[](Object* o) -> Dynamic { return self(o)->script; },
+               +[](Object* o, const Dynamic& v) { self(o)->setScr(v); });
+    b.property("curExpr", +[](Object* o) -> Dynamic { return hscriptBase::exprToValue(self(o)->curExpr); },
+               +[](Object* o, const Dynamic& v) {
+                   if (v.isNull()) self(o)->curExpr = nullptr;
+               });
+    b.property("specialObject", +[](Object* o) -> Dynamic { return self(o)->specialObject; },
+               +[](Object* o, const Dynamic& v) { self(o)->specialObject = v; });
+    b.property("resumeError", +[](Object* o) -> Dynamic { return self(o)->resumeError; },
+               +[](Object* o, const Dynamic& v) { self(o)->resumeError = runtime::fromDynamic<bool>(v); });
+    b.property("inFunc", +[](Object* o) -> Dynamic { return self(o)->inFunc; },
+               +[](Object* o, const Dynamic& v) { self(o)->inFunc = runtime::fromDynamic<bool>(v); });
+
+    b.method("initOps", +[](Object* o, Args) -> Dynamic { self(o)->initOps(); return Dynamic(); }, 0, 0);
+    b.method("posInfos", +[](Object* o, Args) -> Dynamic { return self(o)->posInfos(); }, 0, 0);
+    b.method("resetVariables", +[](Object* o, Args) -> Dynamic { self(o)->resetVariables(); return Dynamic(); }, 0, 0);
+    b.method("setScr", +[](Object* o, Args a) -> Dynamic { return self(o)->setScr(a[0]); }, 1, 1);
+    b.method("restore", +[](Object* o, Args a) -> Dynamic { self(o)->restore(runtime::toInt(a[0])); return Dynamic(); }, 1, 1);
+    b.method("rethrow", +[](Object*, Args a) -> Dynamic { throw runtime::ScriptException(a[0]); }, 1, 1);
+    b.method("resolve", +[](Object* o, Args a) -> Dynamic { return self(o)->resolve(runtime::Symbol(runtime::toString(a[0]))); }, 1, 1);
+    b.method("duplicate", +[](Object*, Args a) -> Dynamic { return Dynamic(Interp::duplicate(a[0].mapPtr())); }, 1, 1);
+    b.method("makeIterator", +[](Object* o, Args a) -> Dynamic { return self(o)->makeIterator(a[0]); }, 1, 1);
+    b.method("get", +[](Object* o, Args a) -> Dynamic { return self(o)->get(a[0], runtime::Symbol(runtime::toString(a[1]))); }, 2, 2);
+    b.method("cnew", +[](Object* o, Args a) -> Dynamic {
+        std::vector<Dynamic> args = a[1].arrayPtr() ? a[1].arrayPtr()->items : std::vector<Dynamic>{};
+        return self(o)->cnew(runtime::toString(a[0]), args);
+    }, 2, 2);
+    b.method("error", +[](Object* o, Args a) -> Dynamic {
+        hscriptBase::ErrorDef e = hscriptBase::ErrorDef::fromValue(a[0]);
+        self(o)->error(e.kind, e.args);
+        return Dynamic();
+    }, 1, 2);
+    b.method("setVar", +[](Object* o, Args a) -> Dynamic { self(o)->setVar(runtime::Symbol(runtime::toString(a[0])), a[1]); return Dynamic(); }, 2, 2);
+    b.method("getMapValue", +[](Object* o, Args a) -> Dynamic { return self(o)->getMapValue(a[0], a[1]); }, 2, 2);
+    b.method("set", +[](Object* o, Args a) -> Dynamic { return self(o)->set(a[0], runtime::Symbol(runtime::toString(a[1])), a[2]); }, 3, 3);
+    b.method("call", +[](Object* o, Args a) -> Dynamic {
+        std::vector<Dynamic> args = a[2].arrayPtr() ? a[2].arrayPtr()->items : std::vector<Dynamic>{};
+        return self(o)->call(a[0], a[1], args);
+    }, 3, 3);
+    b.method("fcall", +[](Object* o, Args a) -> Dynamic {
+        std::vector<Dynamic> args = a[2].arrayPtr() ? a[2].arrayPtr()->items : std::vector<Dynamic>{};
+        return self(o)->fcall(a[0], runtime::Symbol(runtime::toString(a[1])), args);
+    }, 3, 3);
+    b.method("setMapValue", +[](Object* o, Args a) -> Dynamic { self(o)->setMapValue(a[0], a[1], a[2]); return Dynamic(); }, 3, 3);
+    b.method("stringToolsFunction", +[](Object* o, Args a) -> Dynamic {
+        return self(o)->stringToolsFunction(a[0], runtime::Symbol(runtime::toString(a[1])), a[2]);
+    }, 3, 3);
+    b.staticMethod("isMap", +[](Object*, Args a) -> Dynamic { return Interp::isMap(a[0]); }, 1, 1);
+}

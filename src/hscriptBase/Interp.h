@@ -1,0 +1,153 @@
+#pragma once
+// The evaluator of one HScript script: its globals (`variables`), its local scope, the
+// operator table, the switches and counters, and the link to the script host that owns it.
+//
+// Programs are compiled on first run into slot-resolved nodes (Eval.h); `locals` and `declared`
+// are the current frame's slots and the undo log, offered to reflection and the host as maps
+// and arrays built on demand. Failures are hscriptBase::Error records thrown as
+// runtime::ScriptException values; break, continue and return travel as `signal`.
+//
+// Always held by a runtime::Ref (make<Interp>()): function values refer to it through a
+// handle that goes null when it is destroyed, so an orphaned function fails cleanly.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hscriptBase/Error.h"
+#include "hscriptBase/Eval.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/MapObj.h"
+#include "runtime/Symbol.h"
+
+namespace hscriptBase {
+
+// Lets function values and operator entries outlive their interpreter safely.
+class InterpHandle final : public runtime::Object {
+public:
+    Interp* interp = nullptr;
+};
+
+// A cached lookup of one global name in `variables`.
+struct GlobalCache {
+    const runtime::MapObj* map = nullptr;
+    uint64_t stamp = 0;
+    size_t pos = 0;
+};
+
+// A cached member of a registered class, for one field or method node.
+struct MemberCache {
+    const runtime::ClassInfo* cls = nullptr;
+    const runtime::Member* member = nullptr;
+};
+
+class Interp : public runtime::Object {
+    LUMEN_OBJECT(Interp)
+    using Dynamic = runtime::Dynamic;
+    using Symbol = runtime::Symbol;
+
+    // Deepest nesting of script function calls before the call fails with a clear error.
+    static constexpr int32_t kMaxCallDepth = 2000;
+
+    Interp();
+    ~Interp() override;
+
+    // Runs a whole program: fresh locals at depth 0, then the placement checks of package and
+    // import declarations. Errors are thrown to the caller.
+    Dynamic execute(const runtime::Ref<ExprArena>& arena, const Expr* program);
+    Dynamic execute(const Tree& tree) { return execute(tree.arena, tree.root); }
+
+    // Name resolution: local, then the special object's fields, then `variables`.
+    Dynamic resolve(Symbol name);
+    // Writes a global, checked against the type of its current value when `typecheck` is on.
+    void setVar(Symbol name, const Dynamic& value);
+    Dynamic get(const Dynamic& o, Symbol name);
+    Dynamic set(const Dynamic& o, Symbol name, const Dynamic& value);
+    Dynamic fcall(const Dynamic& o, Symbol name, runtime::Args args);
+    Dynamic call(const Dynamic& o, const Dynamic& fn, runtime::Args args);
+    Dynamic cnew(std::string_view className, runtime::Args args);
+    static bool isMap(const Dynamic& v);
+    Dynamic getMapValue(const Dynamic& map, const Dynamic& key);
+    void setMapValue(const Dynamic& map, const Dynamic& key, const Dynamic& value);
+    // The value itself, made iterable: arrays, maps and range iterators pass as they are.
+    Dynamic makeIterator(Dynamic v);
+    // The string-tools call of `o.name(args)`, or null when it does not apply.
+    Dynamic stringToolsFunction(const Dynamic& o, Symbol name, const Dynamic& args);
+    void resetVariables();
+    void initOps();
+    Dynamic posInfos() const;
+    // Undoes declarations until the undo log has `length` entries.
+    void restore(int32_t length);
+    Dynamic setScr(const Dynamic& s);
+    static runtime::Ref<runtime::MapObj> duplicate(const runtime::MapObj* m);
+    // Raises a run-time error at curExpr, unless resumeError holds (then it returns).
+    void error(ErrorKind kind, std::vector<Dynamic> args = {});
+
+    // The host's view of the current scope: name -> local record {r, ...}, a new map each time.
+    runtime::Ref<runtime::MapObj> localsMap();
+    runtime::Ref<runtime::ArrayObj> declaredArray();
+    // Empties the current scope and the undo log (the host's resetInterp).
+    void resetLocals();
+
+    // Script-visible state (reflection reads and writes these by name).
+    runtime::Ref<runtime::MapObj> variables;
+    runtime::Ref<runtime::MapObj> dynamicFuncs;
+    runtime::Ref<runtime::MapObj> binops;
+    int32_t depth = 0;
+    bool inTry = false;
+    Dynamic returnValue;
+    bool typecheck = true;
+    bool usingStringTools = false;
+    Dynamic script;
+    const Expr* curExpr = nullptr;
+    Dynamic specialObject;
+    bool resumeError = false;
+    bool inFunc = false;
+
+    // ---- evaluator state and helpers used by the compiled nodes ----
+    enum class Signal : uint8_t { None, Break, Continue, Return };
+    Signal signal = Signal::None;
+    std::vector<Undo> declared;
+    Frame* frame = nullptr;
+    runtime::Ref<InterpHandle> handle;
+
+    void declare(Frame& f, uint32_t slot, LocalState state);
+    // A fresh record for a loop variable (reused when nothing else holds the old one).
+    void bind(Frame& f, uint32_t slot, Dynamic value);
+    void restoreTo(Frame& f, size_t length);
+    const Dynamic* lookupGlobal(const Dynamic& key, GlobalCache& cache) const;
+    Dynamic resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache);
+    void setGlobal(Symbol name, const Dynamic& key, const Dynamic& value, GlobalCache& cache);
+    bool fromSpecialObject(Symbol name, Dynamic& out) const;
+    Dynamic getCached(const Dynamic& o, Symbol name, MemberCache& cache);
+    Dynamic fcallCached(const Dynamic& o, Symbol name, runtime::Args args, MemberCache& cache);
+    // Whether a value may be stored under a declared type name (the typed-variable check).
+    bool typeAccepts(const DeclType& t, const Dynamic& v);
+    bool typeAccepts(const std::string& t, const Dynamic& v);
+    // The result of a function body or program once its evaluation returned.
+    Dynamic finishBody(Dynamic value);
+    // The bounds of a range, checked as "..." checks them.
+    void rangeBounds(const Dynamic& lo, const Dynamic& hi, int32_t& min, int32_t& max);
+    bool isOfType(const Dynamic& v, const Dynamic& type) const;
+    [[noreturn]] void raise(ErrorKind kind, std::vector<Dynamic> args);
+
+    // The operator table holds exactly the built-in entries (the nodes' fast paths apply).
+    bool opsPristine() const { return binops.get() == pristineOps_ && pristineOps_->version() == pristineVersion_; }
+    bool checkOps();
+    runtime::Ref<runtime::FunctionObj> builtinOps[kOpCount];
+
+    // Fallback classes for the basic type names when nothing else registered them.
+    static const runtime::ClassInfo* basicType(const char* name);
+
+private:
+    friend struct ExecuteScope;
+    const runtime::MapObj* pristineOps_ = nullptr;
+    uint64_t pristineVersion_ = 0;
+    const runtime::MapObj* failedOps_ = nullptr;  // the last table found not pristine
+    uint64_t failedVersion_ = 0;
+    bool running_ = false;  // inside execute
+    runtime::Ref<Program> program_;  // the last program run (its top-level frame lives on)
+    std::vector<Slot> topSlots_;
+    Frame topFrame_{};
+};
+
+}  // namespace hscriptBase

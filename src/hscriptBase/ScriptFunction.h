@@ -1,0 +1,30 @@
+#pragma once
+// The value a script function expression becomes: its compiled body, the interpreter it runs
+// on and the local records it captured when it was made. It takes any number of arguments
+// and can be stored, passed to game code and called from there like any function value.
+#include <vector>
+
+#include "hscriptBase/Eval.h"
+#include "runtime/FunctionObj.h"
+
+namespace hscriptBase {
+
+class InterpHandle;
+
+class ScriptFunction final : public runtime::FunctionObj {
+public:
+    ScriptFunction(runtime::Ref<InterpHandle> interp, runtime::Ref<Program> program, const Unit* unit);
+    runtime::Dynamic call(runtime::Args args) override;
+
+    // One entry per unit capture: the record the name had where the function was made.
+    std::vector<Slot> captured;
+    // A local named function sees itself under its name (without holding itself alive).
+    bool selfBound = false;
+
+private:
+    runtime::Ref<InterpHandle> interp_;
+    runtime::Ref<Program> program_;
+    const Unit* unit_;
+};
+
+}  // namespace hscriptBase
