@@ -117,8 +117,34 @@ def check_stages():
                 problems.append("stage %s: image %s missing" % (name, img))
 
 
+def check_json_sheets():
+    """Menu characters and dialogue portraits name their sheet and prefixes in JSON."""
+    for folder, keys, loop in (("menucharacters", ("idle_anim", "confirm_anim"), None),
+                               ("dialogue", None, ("loop_name", "idle_name"))):
+        d = os.path.join(ROOT, "shared", "images", folder)
+        if not os.path.isdir(d):
+            continue
+        for fn in sorted(os.listdir(d)):
+            if not fn.endswith(".json"):
+                continue
+            rel = "shared/images/%s/%s" % (folder, fn)
+            data = load_json(rel)
+            if data is None:
+                continue
+            xml_rel = "shared/images/%s/%s.xml" % (folder, data.get("image", ""))
+            if not exists(xml_rel):
+                problems.append("%s: sheet %s missing" % (rel, xml_rel))
+                continue
+            names = sheet_names(xml_rel)
+            wanted = [data.get(k, "") for k in keys] if keys else [a.get(k, "") for a in data.get("animations", []) for k in loop]
+            for w in wanted:
+                if w and not any(n.startswith(w) for n in names):
+                    problems.append("%s: prefix %r has no frames" % (rel, w))
+
+
 def main():
     check_files()
+    check_json_sheets()
     check_prefixes()
     check_characters()
     check_stages()

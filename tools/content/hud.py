@@ -83,7 +83,24 @@ def build():
     save_png(gradient_text("READY?", 170, hexcol("fff36b"), hexcol("ff7a1f"), tilt=-3, tracking=-6), shared("images", "ready.png"))
     save_png(gradient_text("SET...", 170, hexcol("7df9ff"), hexcol("3d5bff"), tilt=2, tracking=-6), shared("images", "set.png"))
     save_png(gradient_text("GO!", 230, hexcol("ff9bd2"), hexcol("e01f6b"), tilt=-5, ow=14, shadow=12), shared("images", "go.png"))
+    build_pixel()
 
 
 if __name__ == "__main__":
     build()
+
+
+def pixelate(img, factor=6):
+    """Pixel-stage form: shrunk by the stage zoom with hard edges (the game scales it back up)."""
+    w, h = max(1, img.size[0] // factor), max(1, img.size[1] // factor)
+    small = img.resize((w, h), Image.BOX)
+    a = np.asarray(small).copy()
+    a[..., 3] = np.where(a[..., 3] > 110, 255, 0)
+    return Image.fromarray(a, "RGBA")
+
+
+def build_pixel():
+    names = ["ready", "set", "go", "sick", "good", "bad", "shit", "combo"] + ["num%d" % i for i in range(10)]
+    for n in names:
+        src = Image.open(shared("images", n + ".png")).convert("RGBA")
+        save_png(pixelate(src, 5 if n.startswith("num") else 6), shared("images", "pixelUI", n + "-pixel.png"))

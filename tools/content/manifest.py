@@ -135,3 +135,7 @@ sheet("chart_quant", ["chart_quant"])
 for portrait, sheet_name in (("bf", "BF_Dialogue"), ("pocklin", "Pocklin_Dialogue")):
     FILES.append("shared/images/dialogue/%s.json" % portrait)
     sheet("dialogue/" + sheet_name, ["%s %s %s" % (portrait, e, f) for e in ("talk", "happy", "worried") for f in ("talk", "idle")])
+
+# pixel-stage forms of the countdown, ratings and their sounds
+img(*["pixelUI/%s-pixel" % n for n in ["ready", "set", "go", "sick", "good", "bad", "shit", "combo"] + ["num%d" % i for i in range(10)]])
+snd(*["%s-pixel" % n for n in ("intro3", "intro2", "intro1", "introGo")])

@@ -53,6 +53,14 @@ def count_tick(freq, dur=0.35, go=False):
     return S.reverb(x, seed=int(freq), mix=0.12, length=0.6)
 
 
+def crush(x, rate=11025, bits=5):
+    """Pixel-stage form of a sound: lower sample rate and fewer levels."""
+    k = S.RATE // rate
+    held = np.repeat(x[::k], k)[: len(x)]
+    q = 2 ** (bits - 1)
+    return np.round(held * q) / q
+
+
 def scroll_menu():
     n = int(0.07 * R)
     return (S.osc("sine", 1320, n) * S.exp_env(n, 0.015) + S.osc("tri", 2640, n) * S.exp_env(n, 0.006) * 0.3) * 0.7
@@ -216,6 +224,8 @@ def build():
     snd("intro2", count_tick(S.midi_hz(74)))
     snd("intro1", count_tick(S.midi_hz(76)))
     snd("introGo", count_tick(S.midi_hz(79), dur=0.9, go=True))
+    for name, f, go in (("intro3", 72, False), ("intro2", 74, False), ("intro1", 76, False), ("introGo", 79, True)):
+        snd(name + "-pixel", crush(count_tick(S.midi_hz(f), dur=0.9 if go else 0.35, go=go)))
     snd("scrollMenu", scroll_menu())
     snd("confirmMenu", confirm_menu())
     snd("cancelMenu", cancel_menu())
