@@ -1,0 +1,274 @@
+#include "flixel/sound/FlxSound.h"
+
+#include <AL/al.h>
+
+#include <algorithm>
+
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
+#include "flixel/tweens/FlxTween.h"
+#include "lime/media/AudioManager.h"
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/Values.h"
+
+namespace flixel::sound {
+
+using lime::media::AudioManager;
+
+FlxSound::FlxSound() = default;
+
+FlxSound::~FlxSound() { releaseSource(); }
+
+bool FlxSound::ensureSource() {
+    if (!sound_ || !AudioManager::init()) return false;
+    uint32_t gen = AudioManager::generation();
+    if (source_ && sourceGeneration_ == gen) return true;
+    uint32_t buffer = sound_->alBuffer();
+    if (!buffer) return false;
+    ALuint s = 0;
+    alGetError();
+    alGenSources(1, &s);
+    if (alGetError() != AL_NO_ERROR) return false;  // out of sources: this sound stays silent
+    source_ = s;
+    sourceGeneration_ = gen;
+    alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);  // no 3-D placement: plain stereo playback
+    alSourcei(s, AL_LOOPING, looped_ ? AL_TRUE : AL_FALSE);
+    alSourcef(s, AL_PITCH, static_cast<float>(pitch_));
+    updateTransform();
+    return true;
+}
+
+void FlxSound::releaseSource() {
+    if (source_ && sourceGeneration_ == AudioManager::generation()) {
+        ALuint s = source_;
+        alSourceStop(s);
+        alDeleteSources(1, &s);
+    }
+    source_ = 0;
+}
+
+runtime::Ref<FlxSound> FlxSound::loadEmbedded(const runtime::Dynamic& sound, bool looped, bool autoDestroySound,
+                                              const runtime::Dynamic& callback) {
+    releaseSource();
+    started_ = paused_ = false;
+    time_ = lastOffset_ = 0;
+    if (auto* s = sound.as<openfl::media::Sound>()) sound_ = s;
+    else if (sound.isString()) sound_ = system::frontEnds::SoundFrontEnd::instance()->cache(sound.stringValue());
+    else sound_ = nullptr;
+    looped_ = looped;
+    autoDestroy = autoDestroySound;
+    onComplete = callback;
+    return this;
+}
+
+void FlxSound::startAt(double ms) {
+    if (!ensureSource()) return;
+    ALuint s = source_;
+    alSourceStop(s);
+    alSourceRewind(s);
+    double len = get_length();
+    ms = std::clamp(ms, 0.0, len);
+    alSourcef(s, AL_SAMPLE_OFFSET, static_cast<float>(ms / 1000.0 * sound_->sampleRate()));
+    alSourcePlay(s);
+    started_ = true;
+    paused_ = false;
+    lastOffset_ = ms;
+}
+
+runtime::Ref<FlxSound> FlxSound::play(bool forceRestart, double startTime, const std::optional<double>& end) {
+    if (!sound_ || !exists) return this;
+    endTime = end;
+    if (forceRestart) {
+        paused_ = false;
+        started_ = false;
+    } else if (started_) {
+        return this;
+    }
+    if (paused_) resume();
+    else startAt(startTime);
+    return this;
+}
+
+runtime::Ref<FlxSound> FlxSound::pause() {
+    if (!started_) return this;
+    time_ = get_time();
+    if (source_) alSourcePause(source_);
+    started_ = false;
+    paused_ = true;
+    return this;
+}
+
+runtime::Ref<FlxSound> FlxSound::resume() {
+    if (!paused_ || !ensureSource()) return this;
+    ALuint s = source_;
+    alSourcef(s, AL_SAMPLE_OFFSET, static_cast<float>(time_ / 1000.0 * sound_->sampleRate()));
+    alSourcePlay(s);
+    started_ = true;
+    paused_ = false;
+    lastOffset_ = time_;
+    return this;
+}
+
+runtime::Ref<FlxSound> FlxSound::stop() {
+    runtime::Ref<FlxSound> keep(this);
+    if (source_) alSourceStop(source_);
+    started_ = paused_ = false;
+    time_ = lastOffset_ = 0;
+    if (autoDestroy) destroy();
+    return this;
+}
+
+runtime::Ref<FlxSound> FlxSound::fadeIn(double duration, double from, double to, const runtime::Dynamic& callback) {
+    if (!get_playing()) play(false, 0, std::nullopt);
+    if (fadeTween) fadeTween->cancel();
+    runtime::Ref<FlxSound> self(this);
+    auto options = runtime::makeAnon();
+    options->set("onComplete", callback);
+    fadeTween = tweens::FlxTween::num(from, to, duration, runtime::Dynamic(options), runtime::Dynamic(runtime::makeFunction([self](runtime::Args a) {
+                                          self->set_volume(runtime::toFloat(a[0]));
+                                          return runtime::Dynamic();
+                                      }, 1)));
+    return this;
+}
+
+runtime::Ref<FlxSound> FlxSound::fadeOut(double duration, double to, const runtime::Dynamic& callback) {
+    if (fadeTween) fadeTween->cancel();
+    runtime::Ref<FlxSound> self(this);
+    auto options = runtime::makeAnon();
+    options->set("onComplete", callback);
+    fadeTween = tweens::FlxTween::num(volume_, to, duration, runtime::Dynamic(options), runtime::Dynamic(runtime::makeFunction([self](runtime::Args a) {
+                                          self->set_volume(runtime::toFloat(a[0]));
+                                          return runtime::Dynamic();
+                                      }, 1)));
+    return this;
+}
+
+void FlxSound::update(double) {
+    if (!started_ || !source_) return;
+    ALint state = 0;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    double now = get_time();
+    if (endTime && now >= *endTime) {
+        reachedEnd();
+    } else if (state == AL_STOPPED) {
+        reachedEnd();
+    } else if (looped_ && now + 1 < lastOffset_) {
+        lastOffset_ = now;
+        if (onComplete.isFunction()) runtime::call(onComplete, {});  // one pass of the loop ended
+        return;
+    }
+    lastOffset_ = now;
+}
+
+void FlxSound::reachedEnd() {
+    runtime::Ref<FlxSound> keep(this);
+    if (looped_) {
+        if (onComplete.isFunction()) runtime::call(onComplete, {});
+        if (exists && started_) startAt(0);
+        return;
+    }
+    started_ = false;
+    time_ = 0;
+    if (source_) alSourceStop(source_);
+    if (onComplete.isFunction()) runtime::call(onComplete, {});
+    if (autoDestroy && !started_ && exists) destroy();
+}
+
+void FlxSound::destroy() {
+    runtime::Ref<FlxSound> keep(this);
+    if (fadeTween) fadeTween->cancel();
+    fadeTween = nullptr;
+    releaseSource();
+    started_ = paused_ = false;
+    exists = active = false;
+    sound_ = nullptr;
+    onComplete = nullptr;
+    markDestroyed();
+}
+
+double FlxSound::set_volume(double v) {
+    volume_ = std::clamp(v, 0.0, 1.0);
+    updateTransform();
+    return volume_;
+}
+
+double FlxSound::set_pitch(double v) {
+    pitch_ = v > 0 ? v : 0;
+    if (source_ && sourceGeneration_ == AudioManager::generation()) alSourcef(source_, AL_PITCH, static_cast<float>(pitch_));
+    return pitch_;
+}
+
+bool FlxSound::set_looped(bool v) {
+    looped_ = v;
+    if (source_ && sourceGeneration_ == AudioManager::generation()) alSourcei(source_, AL_LOOPING, v ? AL_TRUE : AL_FALSE);
+    return v;
+}
+
+double FlxSound::get_time() const {
+    if (!started_ || !source_ || !sound_) return time_;
+    ALfloat offset = 0;
+    alGetSourcef(source_, AL_SAMPLE_OFFSET, &offset);
+    ALint state = 0;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED) return get_length();  // ended; update() has not seen it yet
+    return offset * 1000.0 / sound_->sampleRate();
+}
+
+double FlxSound::set_time(double ms) {
+    ms = std::clamp(ms, 0.0, get_length());
+    if (started_ && source_ && ms >= get_length()) {
+        alSourceStop(source_);  // at the end: update() sees it end
+    } else if (started_ && source_) {
+        alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<float>(ms / 1000.0 * sound_->sampleRate()));
+        lastOffset_ = ms;
+    } else {
+        time_ = ms;
+    }
+    return ms;
+}
+
+bool FlxSound::get_playing() const {
+    if (!started_ || !source_) return false;
+    ALint state = 0;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+void FlxSound::updateTransform() {
+    if (!source_ || sourceGeneration_ != AudioManager::generation()) return;
+    auto front = system::frontEnds::SoundFrontEnd::instance();
+    double global = front->muted ? 0 : front->get_volume();
+    alSourcef(source_, AL_GAIN, static_cast<float>(volume_ * global));
+}
+
+}  // namespace flixel::sound
+
+LUMEN_CLASS(flixel::sound::FlxSound, "flixel.sound.FlxSound", void) {
+    using flixel::sound::FlxSound;
+    b.constructor<>();
+    b.var<&FlxSound::active>("active");
+    b.var<&FlxSound::exists>("exists");
+    b.var<&FlxSound::autoDestroy>("autoDestroy");
+    b.var<&FlxSound::persist>("persist");
+    b.var<&FlxSound::onComplete>("onComplete");
+    b.var<&FlxSound::fadeTween>("fadeTween");
+    b.var<&FlxSound::endTime>("endTime");
+    b.property<&FlxSound::get_volume, &FlxSound::set_volume>("volume");
+    b.property<&FlxSound::get_pitch, &FlxSound::set_pitch>("pitch");
+    b.property<&FlxSound::get_time, &FlxSound::set_time>("time");
+    b.property<&FlxSound::get_length>("length");
+    b.property<&FlxSound::get_playing>("playing");
+    b.property<&FlxSound::get_paused>("paused");
+    b.property<&FlxSound::get_looped, &FlxSound::set_looped>("looped");
+    b.method<&FlxSound::loadEmbedded>("loadEmbedded", {false, false, nullptr});
+    b.method<&FlxSound::play>("play", {false, 0.0, nullptr});
+    b.method<&FlxSound::pause>("pause");
+    b.method<&FlxSound::resume>("resume");
+    b.method<&FlxSound::stop>("stop");
+    b.method<&FlxSound::fadeIn>("fadeIn", {1.0, 0.0, 1.0, nullptr});
+    b.method<&FlxSound::fadeOut>("fadeOut", {1.0, 0.0, nullptr});
+    b.method<&FlxSound::update>("update");
+    b.method<&FlxSound::destroy>("destroy");
+}

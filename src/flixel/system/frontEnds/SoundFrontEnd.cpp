@@ -1,0 +1,139 @@
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
+
+#include <algorithm>
+
+#include "lime/media/AudioManager.h"
+
+namespace flixel::system::frontEnds {
+
+using sound::FlxSound;
+
+namespace {
+
+// Framework key codes of the default hot keys: 0 / keypad 0, - / keypad -, + / keypad +.
+runtime::Ref<runtime::ArrayObj> keys(int a, int b) { return runtime::makeArray({runtime::Dynamic(a), runtime::Dynamic(b)}); }
+
+}  // namespace
+
+SoundFrontEnd::SoundFrontEnd() : muteKeys(keys(48, 96)), volumeDownKeys(keys(189, 109)), volumeUpKeys(keys(187, 107)) {}
+
+const runtime::Ref<SoundFrontEnd>& SoundFrontEnd::instance() {
+    static runtime::Ref<SoundFrontEnd> front = runtime::make<SoundFrontEnd>();
+    return front;
+}
+
+double SoundFrontEnd::set_volume(double v) {
+    volume_ = std::clamp(v, 0.0, 1.0);
+    updateAllTransforms();
+    return volume_;
+}
+
+bool SoundFrontEnd::set_muted(bool v) {
+    muted = v;
+    updateAllTransforms();
+    return v;
+}
+
+void SoundFrontEnd::updateAllTransforms() {
+    if (music) music->updateTransform();
+    for (const auto& s : list_) s->updateTransform();
+}
+
+void SoundFrontEnd::addToList(const runtime::Ref<FlxSound>& sound) {
+    if (sound && std::find(list_.begin(), list_.end(), sound) == list_.end()) list_.push_back(sound);
+}
+
+void SoundFrontEnd::playMusic(const runtime::Dynamic& track, double volume, bool looped, const runtime::Dynamic&) {
+    if (!music || !music->exists) music = runtime::make<FlxSound>();
+    else if (music->active) music->stop();
+    music->loadEmbedded(track, looped, false, nullptr);
+    music->set_volume(volume);
+    music->persist = true;
+    music->play(false, 0, std::nullopt);
+}
+
+runtime::Ref<FlxSound> SoundFrontEnd::load(const runtime::Dynamic& embedded, double volume, bool looped, const runtime::Dynamic&,
+                                           bool autoDestroy, bool autoPlay, const runtime::Dynamic&,
+                                           const runtime::Dynamic& onComplete) {
+    auto s = runtime::make<FlxSound>();
+    s->loadEmbedded(embedded, looped, autoDestroy, onComplete);
+    s->set_volume(volume);
+    addToList(s);
+    if (autoPlay) s->play(false, 0, std::nullopt);
+    return s;
+}
+
+runtime::Ref<FlxSound> SoundFrontEnd::play(const runtime::Dynamic& embedded, double volume, bool looped, const runtime::Dynamic& group,
+                                           bool autoDestroy, const runtime::Dynamic& onComplete) {
+    return load(embedded, volume, looped, group, autoDestroy, true, nullptr, onComplete);
+}
+
+runtime::Ref<openfl::media::Sound> SoundFrontEnd::cache(const std::string& path) {
+    auto it = cache_.find(path);
+    if (it != cache_.end()) return it->second;
+    runtime::Ref<openfl::media::Sound> s = openfl::media::Sound::fromFile(path);
+    if (s) cache_.emplace(path, s);
+    return s;
+}
+
+void SoundFrontEnd::pause() {
+    if (music && music->exists) music->pause();
+    for (const auto& s : list_)
+        if (s->exists) s->pause();
+}
+
+void SoundFrontEnd::resume() {
+    if (music && music->exists) music->resume();
+    for (const auto& s : list_)
+        if (s->exists) s->resume();
+}
+
+void SoundFrontEnd::destroy(bool forceDestroy) {
+    if (music && (forceDestroy || !music->persist)) {
+        music->destroy();
+        music = nullptr;
+    }
+    std::vector<runtime::Ref<FlxSound>> old = list_;
+    for (const auto& s : old)
+        if (forceDestroy || !s->persist) s->destroy();
+    std::erase_if(list_, [](const runtime::Ref<FlxSound>& s) { return !s->exists; });
+}
+
+void SoundFrontEnd::update(double elapsed) {
+    lime::media::AudioManager::update(elapsed);
+    if (music && music->active) music->update(elapsed);
+    std::vector<runtime::Ref<FlxSound>> snapshot = list_;  // callbacks may play more sounds
+    for (const auto& s : snapshot)
+        if (s->exists && s->active) s->update(elapsed);
+    std::erase_if(list_, [](const runtime::Ref<FlxSound>& s) { return !s->exists; });
+}
+
+void SoundFrontEnd::changeVolume(double amount) {
+    muted = false;
+    set_volume(volume_ + amount);
+}
+
+void SoundFrontEnd::toggleMuted() { set_muted(!muted); }
+
+}  // namespace flixel::system::frontEnds
+
+LUMEN_CLASS(flixel::system::frontEnds::SoundFrontEnd, "flixel.system.frontEnds.SoundFrontEnd", void) {
+    using flixel::system::frontEnds::SoundFrontEnd;
+    b.var<&SoundFrontEnd::music>("music");
+    b.property<&SoundFrontEnd::get_volume, &SoundFrontEnd::set_volume>("volume");
+    b.property("muted", +[](runtime::Object* o) -> runtime::Dynamic { return static_cast<SoundFrontEnd*>(o)->muted; },
+               +[](runtime::Object* o, const runtime::Dynamic& v) { static_cast<SoundFrontEnd*>(o)->set_muted(runtime::isTrue(v)); });
+    b.var<&SoundFrontEnd::muteKeys>("muteKeys");
+    b.var<&SoundFrontEnd::volumeDownKeys>("volumeDownKeys");
+    b.var<&SoundFrontEnd::volumeUpKeys>("volumeUpKeys");
+    b.method<&SoundFrontEnd::playMusic>("playMusic", {1.0, true, nullptr});
+    b.method<&SoundFrontEnd::load>("load", {nullptr, 1.0, false, nullptr, false, false, nullptr, nullptr});
+    b.method<&SoundFrontEnd::play>("play", {1.0, false, nullptr, true, nullptr});
+    b.method<&SoundFrontEnd::cache>("cache");
+    b.method<&SoundFrontEnd::pause>("pause");
+    b.method<&SoundFrontEnd::resume>("resume");
+    b.method<&SoundFrontEnd::destroy>("destroy", {false});
+    b.method<&SoundFrontEnd::update>("update");
+    b.method<&SoundFrontEnd::changeVolume>("changeVolume");
+    b.method<&SoundFrontEnd::toggleMuted>("toggleMuted");
+}

@@ -1,0 +1,179 @@
+#include "lime/media/AudioManager.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+namespace lime::media {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSilentRate = 44100;
+
+struct State {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+    bool tried = false;
+    bool silent = false;
+    bool toldFallback = false;
+    uint32_t generation = 0;
+    uint32_t nextGeneration = 1;
+    double pendingFrames = 0;
+    LPALCRENDERSAMPLESSOFT render = nullptr;
+    std::vector<int16_t> scratch;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+// Whether the configuration chooses its own output (a wave file, the null driver, ...).
+bool configNamesDrivers() {
+    if (std::getenv("ALSOFT_DRIVERS")) return true;
+    const char* conf = std::getenv("ALSOFT_CONF");
+    if (!conf) return false;
+    std::ifstream in(conf);
+    std::string line, section;
+    while (std::getline(in, line)) {
+        size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        if (line[start] == '[') {
+            section = line.substr(start + 1, line.find(']') - start - 1);
+            continue;
+        }
+        if ((section.empty() || section == "general") && line.compare(start, 7, "drivers") == 0) {
+            size_t eq = line.find('=', start);
+            if (eq != std::string::npos && line.find_first_not_of(" \t\r", eq + 1) != std::string::npos) return true;
+        }
+    }
+    return false;
+}
+
+// A sound server or card that the default drivers could reach. Without one, trying them only
+// fills standard error with driver complaints.
+bool deviceLikely() {
+    std::error_code ec;
+    if (fs::exists("/dev/snd", ec)) return true;
+    if (std::getenv("PULSE_SERVER")) return true;
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"))
+        if (fs::exists(fs::path(run) / "pulse" / "native", ec) || fs::exists(fs::path(run) / "pipewire-0", ec)) return true;
+    return false;
+}
+
+bool openLoopback(State& s) {
+    auto openLoop = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    s.render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    if (!openLoop || !s.render) return false;
+    s.device = openLoop(nullptr);
+    if (!s.device) return false;
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, kSilentRate, 0};
+    s.context = alcCreateContext(s.device, attrs);
+    s.silent = true;
+    return s.context != nullptr;
+}
+
+}  // namespace
+
+std::string AudioManager::defaultConfigPath() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    fs::path dir = ec ? fs::current_path() : exe.parent_path();
+    return dir.string() + "/plugins/alsoft.ini";
+}
+
+bool AudioManager::init() {
+    State& s = state();
+    if (s.context) return true;
+    if (s.tried) return false;
+    s.tried = true;
+    // ALSOFT_CONF is read once, when OpenAL first starts.
+    setenv("ALSOFT_CONF", defaultConfigPath().c_str(), 0);
+    if (configNamesDrivers() || deviceLikely()) {
+        s.device = alcOpenDevice(nullptr);
+        if (s.device) {
+            s.context = alcCreateContext(s.device, nullptr);
+            s.silent = false;
+        }
+    }
+    if (!s.context) {
+        if (s.device) alcCloseDevice(s.device);
+        s.device = nullptr;
+        if (!openLoopback(s)) {
+            if (s.device) alcCloseDevice(s.device);
+            s.device = nullptr;
+            s.context = nullptr;
+            if (!s.toldFallback) std::printf("Audio: no sound device and no silent output; sounds are off\n");
+            s.toldFallback = true;
+            std::fflush(stdout);
+            return false;
+        }
+        if (!s.toldFallback) std::printf("Audio: no sound device found, playing to a silent output\n");
+        s.toldFallback = true;
+        std::fflush(stdout);
+    }
+    alcMakeContextCurrent(s.context);
+    s.generation = s.nextGeneration++;
+    static bool closesAtExit = (std::atexit(shutdown), true);  // the wave writer finishes its file
+    (void)closesAtExit;
+    return true;
+}
+
+void AudioManager::shutdown() {
+    State& s = state();
+    if (s.context) {
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(s.context);
+    }
+    if (s.device) alcCloseDevice(s.device);
+    s.context = nullptr;
+    s.device = nullptr;
+    s.generation = 0;
+    s.silent = false;
+    s.tried = false;
+    s.pendingFrames = 0;
+}
+
+void AudioManager::update(double elapsed) {
+    State& s = state();
+    if (!s.context || !s.silent || elapsed <= 0) return;
+    s.pendingFrames += elapsed * kSilentRate;
+    auto frames = static_cast<size_t>(s.pendingFrames);
+    s.pendingFrames -= static_cast<double>(frames);
+    constexpr size_t kChunk = 4096;
+    s.scratch.resize(kChunk * 2);
+    while (frames > 0) {
+        size_t n = frames < kChunk ? frames : kChunk;
+        s.render(s.device, s.scratch.data(), static_cast<ALCsizei>(n));
+        frames -= n;
+    }
+}
+
+bool AudioManager::get_silent() { return state().silent; }
+
+std::string AudioManager::get_deviceName() {
+    State& s = state();
+    if (!s.device) return "";
+    const ALCchar* name = alcGetString(s.device, ALC_DEVICE_SPECIFIER);
+    return name ? name : "";
+}
+
+uint32_t AudioManager::generation() { return state().generation; }
+
+}  // namespace lime::media
+
+LUMEN_CLASS(lime::media::AudioManager, "lime.media.AudioManager", void) {
+    using lime::media::AudioManager;
+    b.staticMethod<&AudioManager::init>("init");
+    b.staticMethod<&AudioManager::shutdown>("shutdown");
+    b.staticProperty<&AudioManager::get_silent>("silent");
+    b.staticProperty<&AudioManager::get_deviceName>("deviceName");
+}

@@ -1,0 +1,370 @@
+// Sound tests play through OpenAL Soft's wave writer (a config with drivers=wave), which
+// mixes in real time into a WAV file that the tests read back once the device closes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "flixel/sound/FlxSound.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
+#include "flixel/tweens/FlxTween.h"
+#include "flixel/tweens/FlxTweenManager.h"
+#include "lime/media/AudioManager.h"
+#include "runtime/Access.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/Registry.h"
+
+using flixel::sound::FlxSound;
+using flixel::system::frontEnds::SoundFrontEnd;
+using lime::media::AudioManager;
+using openfl::media::Sound;
+using runtime::Dynamic;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path fixtureDir() {
+    static fs::path dir = [] {
+        fs::path d = fs::temp_directory_path() / ("lumen-sound-" + std::to_string(::getpid()));
+        fs::create_directories(d);
+        auto tone = [&](const char* name, double seconds, int hz) {
+            std::string cmd = "sox -q -n -r 44100 -c 1 " + (d / name).string() + " synth " + std::to_string(seconds) +
+                              " sine " + std::to_string(hz) + " vol 0.5";
+            EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        };
+        tone("a440.ogg", 3, 440);
+        tone("short.ogg", 0.2, 660);
+        std::ofstream(d / "notogg.ogg") << "this is not an ogg file";
+        std::ofstream(d / "alsoft.ini") << "[general]\ndrivers=wave\n[wave]\nfile=" << (d / "out.wav").string() << "\n";
+        return d;
+    }();
+    return dir;
+}
+
+struct Wav {
+    int rate = 0;
+    int channels = 0;
+    std::vector<float> left;  // first channel, -1..1
+};
+
+Wav readWav(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(in)), {});
+    Wav w;
+    auto u16 = [&](size_t at) { return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8); };
+    auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at) | static_cast<uint32_t>(u16(at + 2)) << 16); };
+    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0) return w;
+    int bits = 0, format = 0;
+    for (size_t at = 12; at + 8 <= b.size();) {
+        std::string id = b.substr(at, 4);
+        uint32_t size = u32(at + 4);
+        size_t body = at + 8;
+        if (id == "fmt ") {
+            format = u16(body);
+            w.channels = u16(body + 2);
+            w.rate = static_cast<int>(u32(body + 4));
+            bits = u16(body + 14);
+            if (format == 0xFFFE) format = u16(body + 24);  // extensible: the sub-format's tag
+        } else if (id == "data") {
+            size_t frameBytes = static_cast<size_t>(w.channels) * bits / 8;
+            size_t end = std::min(b.size(), body + size);
+            for (size_t f = body; f + frameBytes <= end; f += frameBytes) {
+                if (format == 3 && bits == 32) {
+                    float v;
+                    std::memcpy(&v, b.data() + f, 4);
+                    w.left.push_back(v);
+                } else if (bits == 16) {
+                    w.left.push_back(static_cast<int16_t>(u16(f)) / 32768.0f);
+                } else if (bits == 8) {
+                    w.left.push_back((static_cast<uint8_t>(b[f]) - 128) / 128.0f);
+                }
+            }
+        }
+        at = body + size + (size & 1);
+    }
+    return w;
+}
+
+size_t onset(const Wav& w) {
+    for (size_t i = 0; i < w.left.size(); ++i)
+        if (std::fabs(w.left[i]) > 0.02f) return i;
+    return w.left.size();
+}
+
+double rms(const Wav& w, size_t from, size_t count) {
+    double sum = 0;
+    size_t n = 0;
+    for (size_t i = from; i < from + count && i < w.left.size(); ++i, ++n) sum += double(w.left[i]) * w.left[i];
+    return n ? std::sqrt(sum / n) : 0;
+}
+
+// Rising zero crossings per second over a window.
+double frequency(const Wav& w, size_t from, size_t count) {
+    int crossings = 0;
+    size_t end = std::min(w.left.size(), from + count);
+    for (size_t i = from + 1; i < end; ++i)
+        if (w.left[i - 1] < 0 && w.left[i] >= 0) ++crossings;
+    return crossings * double(w.rate) / double(end - from);
+}
+
+void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+class FlxSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ALSOFT_CONF", (fixtureDir() / "alsoft.ini").c_str(), 1);
+        ASSERT_TRUE(AudioManager::init());
+        ASSERT_FALSE(AudioManager::get_silent());
+        front = SoundFrontEnd::instance();
+        front->set_volume(1);
+        front->set_muted(false);
+        tone = front->cache((fixtureDir() / "a440.ogg").string());
+        ASSERT_TRUE(tone);
+    }
+    void TearDown() override {
+        front->destroy(true);
+        flixel::tweens::FlxTween::globalManager->clear();
+    }
+    // Closes the device so the wave writer finishes its file, and reads it.
+    Wav recorded() {
+        AudioManager::shutdown();
+        Wav w = readWav(fixtureDir() / "out.wav");
+        EXPECT_GT(w.rate, 0);
+        return w;
+    }
+    // Runs the sound update for real time, as frames would.
+    void run(int ms) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        auto last = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < end) {
+            sleepMs(5);
+            auto now = std::chrono::steady_clock::now();
+            double elapsed = std::chrono::duration<double>(now - last).count();
+            last = now;
+            front->update(elapsed);
+            flixel::tweens::FlxTween::globalManager->update(elapsed);
+        }
+    }
+    runtime::Ref<SoundFrontEnd> front;
+    runtime::Ref<Sound> tone;
+};
+
+}  // namespace
+
+TEST_F(FlxSoundTest, DecodedPcmIsKeptForWaveforms) {
+    EXPECT_EQ(tone->channels(), 1);
+    EXPECT_EQ(tone->sampleRate(), 44100);
+    EXPECT_EQ(tone->frames(), 3 * 44100);
+    EXPECT_NEAR(tone->get_length(), 3000, 0.01);
+    int16_t peak = 0;
+    for (int16_t v : tone->pcm()) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(v)));
+    EXPECT_NEAR(peak, 16384, 1000);  // the generator's "vol 0.5"
+    EXPECT_EQ(front->cache((fixtureDir() / "a440.ogg").string()).get(), tone.get());  // cached
+}
+
+TEST_F(FlxSoundTest, MissingAndBrokenFilesGiveNoSound) {
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(front->cache((fixtureDir() / "missing.ogg").string()));
+    EXPECT_FALSE(front->cache((fixtureDir() / "notogg.ogg").string()));
+    std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("missing.ogg not found"), std::string::npos) << log;
+    EXPECT_NE(log.find("not Ogg Vorbis"), std::string::npos) << log;
+    EXPECT_FALSE(Sound::fromBytes("OggS but not really", "bytes"));
+}
+
+TEST_F(FlxSoundTest, EmptySoundIsSilentAndHarmless) {
+    auto sp = runtime::make<FlxSound>();
+    FlxSound& s = *sp;
+    s.play(false, 0, std::nullopt);
+    s.update(0.1);
+    EXPECT_FALSE(s.get_playing());
+    EXPECT_EQ(s.get_time(), 0);
+    EXPECT_EQ(s.get_length(), 0);
+    s.pause();
+    s.resume();
+    s.stop();
+    s.fadeOut(1, 0, nullptr);
+    EXPECT_EQ(s.set_volume(2), 1);
+    EXPECT_EQ(s.set_volume(-3), 0);
+    EXPECT_EQ(s.set_time(500), 0);
+}
+
+TEST_F(FlxSoundTest, PitchTwoPlaysAnOctaveUp) {
+    AudioManager::shutdown();  // a fresh wave file for this test alone
+    ASSERT_TRUE(AudioManager::init());
+    auto s = front->play(Dynamic(tone), 1, false, nullptr, true, nullptr);
+    s->set_pitch(2);
+    sleepMs(700);
+    EXPECT_NEAR(s->get_time(), 1400, 120);  // the position runs at twice real time
+    Wav w = recorded();
+    size_t start = onset(w);
+    ASSERT_LT(start + w.rate / 2, w.left.size());
+    double hz = frequency(w, start + w.rate / 20, w.rate * 2 / 5);
+    EXPECT_NEAR(hz, 880, 10);
+}
+
+TEST_F(FlxSoundTest, TimeAfterASeekAndAcrossPause) {
+    auto s = front->load(Dynamic(tone), 1, false, nullptr, false, false, nullptr, nullptr);
+    s->set_time(1000);  // before playing: where a resume would start
+    s->play(false, 0, std::nullopt);
+    EXPECT_NEAR(s->get_time(), 0, 30);  // a fresh play starts at its start time
+    s->set_time(1500);
+    EXPECT_NEAR(s->get_time(), 1500, 30);
+    sleepMs(200);
+    EXPECT_NEAR(s->get_time(), 1700, 60);
+    s->pause();
+    double at = s->get_time();
+    sleepMs(150);
+    EXPECT_EQ(s->get_time(), at);
+    EXPECT_FALSE(s->get_playing());
+    s->set_time(500);
+    s->play(false, 0, std::nullopt);  // continues from the paused position just set
+    EXPECT_TRUE(s->get_playing());
+    EXPECT_NEAR(s->get_time(), 500, 30);
+    s->set_time(99999);
+    EXPECT_NEAR(s->get_time(), 3000, 30);  // clamped to the length
+}
+
+TEST_F(FlxSoundTest, FadeOutFollowsItsCurveInTheOutput) {
+    AudioManager::shutdown();
+    ASSERT_TRUE(AudioManager::init());
+    auto s = front->play(Dynamic(tone), 1, false, nullptr, false, nullptr);
+    run(300);
+    bool faded = false;
+    s->fadeOut(1, 0, Dynamic(runtime::makeFunction([&](runtime::Args) {
+                   faded = true;
+                   return Dynamic();
+               })));
+    run(500);
+    EXPECT_NEAR(s->get_volume(), 0.5, 0.05);
+    run(700);
+    EXPECT_TRUE(faded);
+    EXPECT_EQ(s->get_volume(), 0);
+    EXPECT_TRUE(s->get_playing());  // a fade out leaves the sound playing, silent
+    Wav w = recorded();
+    size_t t0 = onset(w);
+    size_t window = w.rate / 20;
+    double plateau = rms(w, t0 + w.rate / 10, window);
+    ASSERT_GT(plateau, 0.05);
+    auto at = [&](double sec) { return rms(w, t0 + static_cast<size_t>(sec * w.rate) - window / 2, window) / plateau; };
+    EXPECT_NEAR(at(0.3 + 0.25), 0.75, 0.08);
+    EXPECT_NEAR(at(0.3 + 0.5), 0.5, 0.08);
+    EXPECT_NEAR(at(0.3 + 0.75), 0.25, 0.08);
+    EXPECT_LT(at(0.3 + 1.1), 0.02);
+}
+
+TEST_F(FlxSoundTest, FadeInStartsTheSoundAndCapsVolume) {
+    auto s = front->load(Dynamic(tone), 1, false, nullptr, false, false, nullptr, nullptr);
+    s->fadeIn(0.2, 1, 4, nullptr);  // volumes above 1 are capped
+    EXPECT_TRUE(s->get_playing());
+    flixel::tweens::FlxTween::globalManager->update(0.1);
+    EXPECT_EQ(s->get_volume(), 1);
+    s->fadeOut(1, 0, nullptr);
+    flixel::tweens::FlxTween::globalManager->update(0.5);
+    EXPECT_NEAR(s->get_volume(), 0.5, 1e-9);
+    s->fadeTween->cancel();  // a cancelled fade leaves the volume where it was
+    flixel::tweens::FlxTween::globalManager->update(0.5);
+    EXPECT_NEAR(s->get_volume(), 0.5, 1e-9);
+}
+
+TEST_F(FlxSoundTest, OneShotEndsCallsBackAndDestroysItself) {
+    int completes = 0;
+    auto s = front->play(Dynamic(front->cache((fixtureDir() / "short.ogg").string())), 1, false, nullptr, true,
+                         Dynamic(runtime::makeFunction([&](runtime::Args) {
+                             ++completes;
+                             return Dynamic();
+                         })));
+    EXPECT_EQ(front->sounds().size(), 1u);
+    run(450);
+    EXPECT_EQ(completes, 1);
+    EXPECT_FALSE(s->exists);
+    EXPECT_TRUE(front->sounds().empty());
+}
+
+TEST_F(FlxSoundTest, LoopedSoundCallsBackEveryPass) {
+    int completes = 0;
+    auto s = front->play(Dynamic(front->cache((fixtureDir() / "short.ogg").string())), 1, true, nullptr, true,
+                         Dynamic(runtime::makeFunction([&](runtime::Args) {
+                             ++completes;
+                             return Dynamic();
+                         })));
+    run(700);  // about three and a half passes
+    EXPECT_GE(completes, 3);
+    EXPECT_LE(completes, 4);
+    EXPECT_TRUE(s->exists);
+    EXPECT_TRUE(s->get_playing());
+    s->stop();  // stopping a self-destroying sound releases it
+    EXPECT_FALSE(s->exists);
+}
+
+TEST_F(FlxSoundTest, MusicTrackAndPauseResumeAll) {
+    front->playMusic(Dynamic(tone), 0.5, true, nullptr);
+    auto first = front->music;
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->get_playing());
+    EXPECT_TRUE(first->get_looped());
+    EXPECT_EQ(first->get_volume(), 0.5);
+    auto effect = front->play(Dynamic(tone), 1, false, nullptr, true, nullptr);
+    front->pause();
+    EXPECT_FALSE(first->get_playing());
+    EXPECT_FALSE(effect->get_playing());
+    front->resume();
+    EXPECT_TRUE(first->get_playing());
+    EXPECT_TRUE(effect->get_playing());
+    front->playMusic(Dynamic(front->cache((fixtureDir() / "short.ogg").string())), 1, false, nullptr);
+    EXPECT_EQ(front->music.get(), first.get());  // the same track object plays the new music
+    EXPECT_NEAR(front->music->get_length(), 200, 1);
+    front->destroy(false);
+    EXPECT_TRUE(front->music);  // the music persists across states
+    EXPECT_FALSE(effect->exists);
+}
+
+TEST_F(FlxSoundTest, GlobalVolumeAndMute) {
+    EXPECT_EQ(front->set_volume(1.5), 1);
+    front->changeVolume(-0.3);
+    EXPECT_NEAR(front->get_volume(), 0.7, 1e-9);
+    front->toggleMuted();
+    EXPECT_TRUE(front->muted);
+    front->changeVolume(0.1);  // a volume key unmutes
+    EXPECT_FALSE(front->muted);
+    Dynamic cls(runtime::Registry::findClass("flixel.system.frontEnds.SoundFrontEnd"));
+    EXPECT_FALSE(cls.isNull());
+    Dynamic f(front);
+    runtime::setField(f, "muted", true);
+    EXPECT_TRUE(front->muted);
+    EXPECT_EQ(runtime::getField(runtime::getField(f, "volumeUpKeys"), "length").intValue(), 2);
+}
+
+// Last in this file: OpenAL reads its configuration once per process, and this test gives
+// it one without drivers.
+TEST_F(FlxSoundTest, WithoutADeviceSoundsPlayToASilentOutputOnTheGameClock) {
+    AudioManager::shutdown();
+    if (fs::exists("/dev/snd") || std::getenv("PULSE_SERVER")) GTEST_SKIP() << "this machine has a sound device";
+    std::ofstream(fixtureDir() / "plain.ini") << "[general]\n";
+    setenv("ALSOFT_CONF", (fixtureDir() / "plain.ini").c_str(), 1);
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(AudioManager::init());
+    AudioManager::shutdown();
+    ASSERT_TRUE(AudioManager::init());
+    std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(AudioManager::get_silent());
+    EXPECT_EQ(log, "Audio: no sound device found, playing to a silent output\n");  // said once
+    int completes = 0;
+    auto s = front->play(Dynamic(front->cache((fixtureDir() / "short.ogg").string())), 1, false, nullptr, true,
+                         Dynamic(runtime::makeFunction([&](runtime::Args) {
+                             ++completes;
+                             return Dynamic();
+                         })));
+    sleepMs(300);  // wall time alone moves nothing
+    EXPECT_NEAR(s->get_time(), 0, 1);
+    front->update(0.1);
+    EXPECT_NEAR(s->get_time(), 100, 25);
+    front->update(0.15);
+    EXPECT_EQ(completes, 1);
+}
