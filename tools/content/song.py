@@ -328,7 +328,7 @@ def render_inst(opp, ply):
                     add(drums, SN[b], t0 + b * beat, 0.5)
             for s in range(16):
                 g = 0.5 if s % 4 == 2 else 0.22
-                add(drums, HT[s % 8], t0 + s * STEP, g, 0.35)
+                add(drums, HT[s % 8], t0 + s * STEP, g * 0.7, 0.35)
             if rel % 4 == 0:
                 add(drums, CR, t0, 0.7, -0.3)
         elif name in ("verse", "break"):
@@ -416,8 +416,12 @@ def render_inst(opp, ply):
         sw = S.noise(nn, m) * np.linspace(0, 1, nn) ** 2
         sw = S.fft_lowpass(sw, 6000) * 0.25
         add(keys, sw, m * 16 * STEP, 0.7)
+    keys = np.stack([S.fft_lowpass(keys[:, c], 7000) for c in range(2)], axis=1)
+    lead = np.stack([S.fft_lowpass(lead[:, c], 9000) for c in range(2)], axis=1)
     mix = drums * 0.8 + bass * 0.75 + S.reverb(keys, seed=3, mix=0.25, length=1.6) + S.reverb(lead, seed=4, mix=0.3, length=1.4)
-    mix = np.tanh(mix * 1.1) * 0.9
+    # a gentle top-end roll-off, then a soft limiter
+    mix = np.stack([S.fft_lowpass(mix[:, c], 13000) for c in range(2)], axis=1)
+    mix = S.normalize(np.tanh(mix * 0.95), 0.9)
     # fade over the last measures, after the curtain has closed
     fade_start = int(184 * 16 * STEP * R)
     env = np.ones(n)
@@ -443,6 +447,7 @@ def render_voice(notes, shift, seed, lyric=False):
             if word == "OPEN!":
                 dur = 12 * STEP
             sing_line(buf, st * STEP, dur, p, word, 500 + i, 0.6)
+    buf = S.fft_lowpass(buf, 7500)
     st = S.stereo(buf, 0.0)
     return S.normalize(np.tanh(S.reverb(st, seed=seed, mix=0.22, length=1.2) * 1.2), 0.85)
 
