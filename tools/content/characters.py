@@ -465,7 +465,7 @@ def bf_dead_sheet():
     write_sheet("characters/BOYFRIEND_DEAD", frames, quant=True)
     anims = [anim("firstDeath", "BF dies"), anim("deathLoop", "BF Dead Loop", loop=True), anim("deathConfirm", "BF Dead confirm")]
     write_json(shared("characters", "bf-dead.json"),
-               char_json("characters/BOYFRIEND_DEAD", anims, "bf", [49, 176, 209], [0, 0], [0, 0], True))
+               char_json("characters/BOYFRIEND_DEAD", anims, "bf", [49, 176, 209], [-20, 120], [0, 0], True))
 
 
 # ------------------------------------------------------------ mascots
