@@ -407,15 +407,32 @@ def gf_sheet():
                                     mouth="wide", eyes="closed", beat=s, hair_sway=0.3 * math.sin(k)), size, anchor, GF, GF_FEAT))
     frames += seq("GF Cheer", cheer)
     anims.append(anim("cheer", "GF Cheer"))
+    sad = []
+    for k in range(12):
+        P = dict(mouth="frown", eyes="closed", sweat=True, arm_f=0.5, bend_f=2.2, arm_b=-0.5, bend_b=-2.2, tilt=0.05 * math.sin(k * 2.1),
+                 sy=0.97, head_dy=8, dx=2 * math.sin(k * 2.7), hair_sway=-0.2)
+        sad.append(render(d, P, size, anchor, GF, GF_FEAT))
+    frames += seq("gf sad", sad)
+    anims.append(anim("sad", "gf sad"))
     write_sheet("characters/GF_assets", frames, quant=True)
     write_json(shared("characters", "gf.json"), char_json("characters/GF_assets", anims, "gf", [165, 0, 77], [0, -50], [0, 0], False))
     return frames
 
 
 def bf_extra(draw, size, anchor, pal, feat, anims):
-    imgs = [render(draw, P, size, anchor, pal, feat) for P in hey_frames(feat["face"])]
+    f = feat["face"]
+    imgs = [render(draw, P, size, anchor, pal, feat) for P in hey_frames(f)]
     anims.append(anim("hey", "BF HEY!!"))
-    return seq("BF HEY!!", imgs)
+    # hit by a hurt note: knocked back, a red flush that fades
+    hurt_pal = {k: mixcol(c, (255, 60, 60, 255), 0.35) for k, c in pal.items()}
+    hurt = []
+    for k in range(8):
+        s = math.exp(-k / 2.5)
+        P = dict(lean=-f * -0.18 * s, dx=-f * -16 * s, sy=1 - 0.06 * s, eyes="x" if k < 4 else "wide", mouth="o", sweat=True,
+                 arm_f=f * -0.6, arm_b=f * 0.9, bend_f=0, bend_b=0, tilt=f * 0.15 * s)
+        hurt.append(render(draw, P, size, anchor, hurt_pal if k < 5 else pal, feat))
+    anims.append(anim("hurt", "BF hit"))
+    return seq("BF HEY!!", imgs) + seq("BF hit", hurt)
 
 
 def bf_dead_sheet():

@@ -55,9 +55,9 @@ img("icons/icon-face", "icons/icon-bf", "icons/icon-gf", "icons/icon-dad",
 SING = ["sing" + d for d in DIRS]
 MISS = [s + "miss" for s in SING]
 CHARACTERS = {
-    "bf": ["idle"] + SING + MISS + ["hey"],
+    "bf": ["idle"] + SING + MISS + ["hey", "hurt"],
     "bf-dead": ["firstDeath", "deathLoop", "deathConfirm"],
-    "gf": ["danceLeft", "danceRight"] + SING + ["cheer"],
+    "gf": ["danceLeft", "danceRight"] + SING + ["cheer", "sad"],
     "dad": ["idle"] + SING,
     "pocklin1": ["idle"] + SING,
     "pocklin2": ["idle"] + SING,
