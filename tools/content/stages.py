@@ -399,8 +399,8 @@ def tv_frames():
 def saffra_json():
     write_json(shared("stages", "saffrastage.json"), {
         "directory": "", "defaultZoom": 0.52, "isPixelStage": False, "stageUI": "normal",
-        "boyfriend": [1650, 570], "girlfriend": [1010, 620], "opponent": [380, 570], "hide_girlfriend": False,
-        "camera_boyfriend": [-460, -100], "camera_opponent": [440, -200], "camera_girlfriend": [0, 0], "camera_speed": 0.6})
+        "boyfriend": [1650, 540], "girlfriend": [1010, 600], "opponent": [380, 450], "hide_girlfriend": False,
+        "camera_boyfriend": [-460, -70], "camera_opponent": [440, -80], "camera_girlfriend": [0, 0], "camera_speed": 0.6})
 
 
 def build():
