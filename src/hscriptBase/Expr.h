@@ -182,7 +182,7 @@ enum class Op : uint8_t {
     Decr,    // "--"
     BitNot,  // "~"
 };
-constexpr int kOpCount = 42;
+constexpr int kOpCount = static_cast<int>(Op::BitNot) + 1;
 const char* opText(Op op);
 // The code of an operator text, Op::None when it is not one.
 Op opFromText(std::string_view text);
