@@ -124,7 +124,7 @@ for mc in ("bf", "gf", "dad"):
 FILES += ["shared/weeks/weekList.txt", "shared/weeks/tollgate.json"]
 CREDITS = ["saffra", "vale", "juniper", "oskar", "mirela", "tamsin"]
 img(*["credits/" + c for c in CREDITS + ["missing_icon"]])
-img("modsMenuButtons", "unknownMod")
+img("modsMenuButtons", "unknownMod", "zestray")
 
 # options menus, editors, dialogue
 img("optionsMenu", "controllertype", "noteColorMenu/copy", "noteColorMenu/paste", "noteColorMenu/palette",

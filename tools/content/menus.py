@@ -315,7 +315,21 @@ def speech_bubble():
     write_sheet("speech_bubble", fr, quant=True)
 
 
+def loading_card():
+    """The loading screen's picture, drawn at the screen's height."""
+    img = vgrad(960, 720, hexcol("2b1f4a"), hexcol("5b3a9a"))
+    for v, (x, y, sc) in enumerate(((150, 260, 0.8), (380, 200, 0.95), (640, 260, 0.8))):
+        im = CH.render(CH.pocklin_draw, dict(mouth=["smile", "wide", "open"][v], arm_f=[0.6, 2.7, 2.0][v], arm_b=[-2.0, -2.7, -0.6][v]),
+                       (520, 560), (260, 540), CH.POCK[v], {"variant": v})
+        im = im.resize((int(260 * sc), int(280 * sc)), Image.LANCZOS)
+        img.alpha_composite(im, (x, y))
+    txt = gradient_text("LOADING...", 90, hexcol("ffffff"), hexcol("ff7ab8"), ow=9, shadow=7)
+    img.alpha_composite(txt, ((960 - txt.size[0]) // 2, 560))
+    save_png(img.convert("RGB"), shared("images", "zestray.png"), quant=True)
+
+
 def build():
+    loading_card()
     title()
     main_menu()
     credits()
