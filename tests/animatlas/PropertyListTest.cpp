@@ -28,13 +28,7 @@ std::string errorOf(const std::string& doc) {
     return "no error";
 }
 
-std::string localDate(std::time_t t) {
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    char s[32];
-    std::strftime(s, sizeof s, "%Y-%m-%d %H:%M:%S", &tm);
-    return s;
-}
+std::string localDate(const runtime::Ref<runtime::Date>& d) { return d->toString(); }
 
 }  // namespace
 

@@ -126,15 +126,10 @@ TEST(Zip, CompressionOptionBitsAreAccepted) {
 
 TEST(Zip, DosTimeAndDateGiveLocalTime) {
     auto e = read({{.name = "x", .content = "", .method = 0, .time = 0x7D1C, .date = 0x5A9E}}).at(0);
-    std::tm t{};
-    localtime_r(&e->fileTime, &t);
-    EXPECT_EQ(t.tm_year + 1900, 2025);
-    EXPECT_EQ(t.tm_mon + 1, 4);
-    EXPECT_EQ(t.tm_mday, 30);
-    EXPECT_EQ(t.tm_hour, 15);
-    EXPECT_EQ(t.tm_min, 40);
-    EXPECT_EQ(t.tm_sec, 56);
-    EXPECT_EQ(ZipEntry::timeText(e->fileTime), "2025-04-30 15:40:56");
+    EXPECT_EQ(e->fileTime->getFullYear(), 2025);
+    EXPECT_EQ(e->fileTime->getMonth(), 3);
+    EXPECT_EQ(e->fileTime->getDate(), 30);
+    EXPECT_EQ(e->fileTime->toString(), "2025-04-30 15:40:56");
 }
 
 TEST(Zip, Utf8FlagAddsMarkerAndNamesAreUtf8EitherWay) {
@@ -242,7 +237,7 @@ TEST(Zip, ScriptsReachTheReaderByName) {
     EXPECT_EQ(runtime::getField(entry, "data").stringValue(), "{}");
     EXPECT_EQ(runtime::toInt(runtime::getField(entry, "dataSize")), 2);
     EXPECT_EQ(runtime::getField(entry, "compressed").boolValue(), false);
-    EXPECT_EQ(runtime::getField(entry, "fileTime").stringValue(), "2025-04-30 15:40:56");
+    EXPECT_EQ(runtime::toString(runtime::getField(entry, "fileTime")), "2025-04-30 15:40:56");
     Dynamic fields = runtime::getField(entry, "extraFields");
     EXPECT_EQ(runtime::toString(fields), "[FUtf8]");
 

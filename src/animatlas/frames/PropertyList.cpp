@@ -6,7 +6,6 @@
 #include <cstring>
 #include <memory>
 
-#include "animatlas/zip/ZipEntry.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
@@ -73,7 +72,7 @@ pcre2_code* datePattern() {
 
 }  // namespace
 
-std::time_t PropertyList::parseDate(const std::string& text) {
+runtime::Ref<runtime::Date> PropertyList::parseDate(const std::string& text) {
     pcre2_code* code = datePattern();
     std::unique_ptr<pcre2_match_data, decltype(&pcre2_match_data_free)> match(pcre2_match_data_create_from_pattern(code, nullptr),
                                                                                pcre2_match_data_free);
@@ -85,15 +84,9 @@ std::time_t PropertyList::parseDate(const std::string& text) {
         if (g >= rc || ov[2 * g] == PCRE2_UNSET) return {};
         return text.substr(ov[2 * g], ov[2 * g + 1] - ov[2 * g]);
     };
-    std::tm t{};
-    int year = 0, month = 1, day = 1;
-    std::sscanf(group(1).c_str(), "%d-%d-%d", &year, &month, &day);
-    std::sscanf(group(2).c_str(), "%d:%d:%d", &t.tm_hour, &t.tm_min, &t.tm_sec);
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
+    // The Z is not applied: the time is read as local time.
+    std::string time = group(2);
+    return runtime::Date::fromString(time.empty() ? group(1) : group(1) + " " + time);
 }
 
 runtime::Ref<runtime::AnonObj> PropertyList::dictAt(const pugi::xml_node& node, int depth) {
@@ -128,7 +121,7 @@ Dynamic PropertyList::valueAt(const pugi::xml_node& node, int depth) {
     if (name == "real") return Dynamic(runtime::parseFloat(dataOf(node)));
     if (name == "true") return Dynamic(true);
     if (name == "false") return Dynamic(false);
-    if (name == "date") return Dynamic(zip::ZipEntry::timeText(parseDate(dataOf(node))));
+    if (name == "date") return Dynamic(parseDate(dataOf(node)));
     if (name == "data") return Dynamic(dataOf(node));
     return {};
 }
@@ -155,10 +148,5 @@ LUMEN_CLASS(animatlas::frames::PropertyList, "animatlas.frames.PropertyList", vo
     b.constructor(+[](runtime::Args) -> runtime::Ref<runtime::Object> { return runtime::make<PropertyList>(); }, 0, 0);
     b.staticVar<&PropertyList::_dateRegex>("_dateRegex");
     b.staticMethod<&PropertyList::parse>("parse");
-    b.staticMethod(
-        "parseDate",
-        +[](runtime::Object*, runtime::Args args) -> runtime::Dynamic {
-            return runtime::Dynamic(animatlas::zip::ZipEntry::timeText(PropertyList::parseDate(runtime::fromDynamic<std::string>(args[0]))));
-        },
-        1, 1);
+    b.staticMethod<&PropertyList::parseDate>("parseDate");
 }

@@ -2,7 +2,6 @@
 // Reads XML property lists (the subset sprite-sheet tools write) into script values: a
 // dict becomes an anonymous object, an array a script array, a brace text such as
 // {{2,4},{64,32}} a list of its number texts. Every malformed input is an error.
-#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 
 #include "runtime/AnonObj.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/Date.h"
 
 namespace animatlas::frames {
 
@@ -28,7 +28,7 @@ class PropertyList : public runtime::Object {
     static runtime::Ref<runtime::AnonObj> parseDict(const pugi::xml_node& node);
     static runtime::Dynamic parseValue(const pugi::xml_node& node);
     // The local date and time a date text names.
-    static std::time_t parseDate(const std::string& text);
+    static runtime::Ref<runtime::Date> parseDate(const std::string& text);
 
 private:
     static runtime::Ref<runtime::AnonObj> dictAt(const pugi::xml_node& node, int depth);

@@ -86,18 +86,11 @@ std::string Zip::take(size_t n) {
     return s;
 }
 
-std::time_t Zip::readZipDate() {
+runtime::Ref<runtime::Date> Zip::readZipDate() {
     uint16_t time = u16();
     uint16_t date = u16();
-    std::tm t{};
-    t.tm_hour = time >> 11;
-    t.tm_min = (time >> 5) & 0x3F;
-    t.tm_sec = (time & 0x1F) * 2;
-    t.tm_year = (date >> 9) + 80;
-    t.tm_mon = ((date >> 5) & 0xF) - 1;
-    t.tm_mday = date & 0x1F;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
+    return runtime::make<runtime::Date>((date >> 9) + 1980, ((date >> 5) & 0xF) - 1, date & 0x1F, time >> 11, (time >> 5) & 0x3F,
+                                        (time & 0x1F) * 2);
 }
 
 std::vector<ExtraField> Zip::readExtraFields(int32_t length) {
@@ -229,8 +222,5 @@ LUMEN_CLASS(animatlas::zip::Zip, "animatlas.zip.Zip", void) {
             return Dynamic(list);
         },
         1, 1);
-    b.method(
-        "readZipDate",
-        +[](Object* self, Args) -> Dynamic { return Dynamic(animatlas::zip::ZipEntry::timeText(static_cast<Zip*>(self)->readZipDate())); },
-        0, 0);
+    b.method<&Zip::readZipDate>("readZipDate");
 }

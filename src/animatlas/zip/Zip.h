@@ -7,7 +7,6 @@
 // from the size its header or data descriptor states, and every CRC-32 is verified. Any of
 // these stops the reading with an error.
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -38,7 +37,7 @@ class Zip : public runtime::Object {
     runtime::Ref<ZipEntry> readEntryHeader();
     std::vector<ExtraField> readExtraFields(int32_t length);
     // An MS-DOS time word and date word, as local time.
-    std::time_t readZipDate();
+    runtime::Ref<runtime::Date> readZipDate();
 
 private:
     uint16_t u16();

@@ -3,25 +3,13 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
 
-namespace animatlas::zip {
-
-std::string ZipEntry::timeText(std::time_t t) {
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
-    return text;
-}
-
-}  // namespace animatlas::zip
-
 LUMEN_CLASS(animatlas::zip::ZipEntry, "animatlas.zip.ZipEntry", void) {
     using animatlas::zip::ZipEntry;
     using runtime::Dynamic;
     using runtime::Object;
     b.var<&ZipEntry::fileName>("fileName");
     b.var<&ZipEntry::fileSize>("fileSize");
-    b.property("fileTime", +[](Object* o) -> Dynamic { return Dynamic(ZipEntry::timeText(static_cast<ZipEntry*>(o)->fileTime)); }, nullptr);
+    b.var<&ZipEntry::fileTime>("fileTime");
     b.var<&ZipEntry::compressed>("compressed");
     b.var<&ZipEntry::dataSize>("dataSize");
     b.var<&ZipEntry::data>("data");

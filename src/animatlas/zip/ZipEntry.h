@@ -1,12 +1,12 @@
 #pragma once
 #include <cstdint>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "animatlas/zip/ExtraField.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/Date.h"
 
 namespace animatlas::zip {
 
@@ -17,15 +17,12 @@ class ZipEntry : public runtime::Object {
 
     std::string fileName;  // as stored, with "/" separators
     int32_t fileSize = 0;  // uncompressed size
-    std::time_t fileTime = 0;  // last modification, local time
+    runtime::Ref<runtime::Date> fileTime;  // last modification, local time
     bool compressed = false;
     int32_t dataSize = 0;  // current size of data
     std::string data;
     std::optional<int32_t> crc32;  // absent while a data descriptor is pending
     std::vector<ExtraField> extraFields;  // FUtf8 first when present
-
-    // "YYYY-MM-DD hh:mm:ss" in local time, the text form scripts get for a time stamp.
-    static std::string timeText(std::time_t t);
 };
 
 }  // namespace animatlas::zip
