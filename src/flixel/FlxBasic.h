@@ -1,0 +1,46 @@
+#pragma once
+// The root of everything the game loop updates and draws. A basic exists, is alive, is
+// updated while `active` and drawn while `visible`; `destroy` releases what it holds and
+// leaves it inert (stale script references then read null).
+#include <vector>
+
+#include "runtime/ClassBuilder.h"
+
+namespace flixel {
+
+class FlxCamera;
+
+class FlxBasic : public runtime::Object {
+    LUMEN_OBJECT(FlxBasic)
+    FlxBasic();
+    ~FlxBasic() override;
+
+    int32_t ID = -1;
+    bool active = true;
+    bool alive = true;
+    bool exists = true;
+    bool visible = true;
+
+    virtual void update(double elapsed);
+    virtual void draw();
+    virtual void destroy();
+    virtual void kill();
+    virtual void revive();
+
+    // The cameras this object draws on: its own list, else the current default targets.
+    const std::vector<runtime::Ref<FlxCamera>>& getCameras() const;
+    // Script view of `cameras`: an array copy, or null when the defaults apply.
+    runtime::Dynamic get_cameras() const;
+    runtime::Dynamic set_cameras(const runtime::Dynamic& value);
+    runtime::Ref<FlxCamera> get_camera() const;
+    runtime::Ref<FlxCamera> set_camera(const runtime::Ref<FlxCamera>& value);
+    virtual void setCameras(std::vector<runtime::Ref<FlxCamera>> cameras);
+    bool hasOwnCameras() const { return hasCameras_; }
+    std::string toString() const;
+
+protected:
+    std::vector<runtime::Ref<FlxCamera>> cameras_;
+    bool hasCameras_ = false;
+};
+
+}  // namespace flixel

@@ -1,0 +1,250 @@
+#include "flixel/FlxGame.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "flixel/FlxCamera.h"
+#include "flixel/FlxG.h"
+#include "flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "flixel/system/frontEnds/CameraFrontEnd.h"
+#include "flixel/system/frontEnds/PluginFrontEnd.h"
+#include "flixel/system/frontEnds/SignalFrontEnd.h"
+#include "lime/ui/Window.h"
+#include "openfl/display/BlendMode.h"
+#include "openfl/display/OpenGLRenderer.h"
+#include "openfl/filters/ShaderFilter.h"
+#include "runtime/ArrayObj.h"
+
+namespace flixel {
+
+using openfl::display::BitmapData;
+using openfl::display::QuadVertex;
+
+FlxGame::FlxGame(int32_t w, int32_t h, StateFactory initialState, int32_t updateFps, int32_t drawFps, bool skipSplash, bool startFullscreen)
+    : updateFramerate(updateFps > 0 ? updateFps : 60), drawFramerate(drawFps > 0 ? drawFps : 60), skipSplash(skipSplash),
+      startFullscreen(startFullscreen), initial_(std::move(initialState)) {
+    FlxG::width = w > 0 ? w : 1280;
+    FlxG::height = h > 0 ? h : 720;
+}
+
+FlxGame::~FlxGame() {
+    if (FlxG::game() == this) FlxG::setGame(nullptr);
+    if (auto* w = lime::ui::Window::current()) {
+        w->onFocusIn = nullptr;
+        w->onFocusOut = nullptr;
+        w->onResize = nullptr;
+    }
+    if (state_) state_->destroy();
+}
+
+void FlxGame::start() {
+    if (started_) return;
+    started_ = true;
+    FlxG::setGame(this);
+    FlxG::worldBounds()->set(-10, -10, FlxG::width + 20, FlxG::height + 20);
+    if (auto* w = lime::ui::Window::current()) {
+        w->onFocusIn = [this] { onFocus(); };
+        w->onFocusOut = [this] { onFocusLost(); };
+        w->onResize = [this](int32_t nw, int32_t nh) { onResize(nw, nh); };
+        if (startFullscreen) w->set_fullscreen(true);
+    }
+    FlxG::signals()->preGameStart->dispatch({});
+    FlxG::cameras()->reset(nullptr);
+    if (initial_) requested_ = initial_();
+    switchState();
+    FlxG::signals()->postGameStart->dispatch({});
+}
+
+void FlxGame::switchState() {
+    if (!requested_) return;
+    FlxG::signals()->preStateSwitch->dispatch({});
+    auto old = state_;
+    state_ = requested_;
+    requested_ = nullptr;
+    if (old) old->destroy();
+    FlxG::bitmap()->removeUnused();
+    FlxG::cameras()->reset(nullptr);
+    runtime::Dynamic arg[] = {runtime::Dynamic(state_)};
+    FlxG::signals()->preStateCreate->dispatch(arg);
+    state_->created = true;
+    state_->create();
+    FlxG::signals()->postStateSwitch->dispatch({});
+}
+
+void FlxGame::step(double elapsed) {
+    if (!started_) start();
+    if (requested_) switchState();
+    if (!state_) return;
+    FlxG::elapsed = std::min(elapsed, FlxG::maxElapsed) * FlxG::timeScale;
+    ticks += FlxG::elapsed;
+    FlxG::signals()->preUpdate->dispatch({});
+    FlxG::plugins()->update(FlxG::elapsed);
+    state_->tryUpdate(FlxG::elapsed);
+    FlxG::cameras()->update(FlxG::elapsed);
+    FlxG::signals()->postUpdate->dispatch({});
+}
+
+void FlxGame::viewport(double& scale, double& ox, double& oy) const {
+    int32_t dw = FlxG::width, dh = FlxG::height;
+    if (auto* w = lime::ui::Window::current()) w->drawableSize(dw, dh);
+    scale = std::min(static_cast<double>(dw) / FlxG::width, static_cast<double>(dh) / FlxG::height);
+    if (scale <= 0) scale = 1;
+    ox = (dw - FlxG::width * scale) / 2;
+    oy = (dh - FlxG::height * scale) / 2;
+}
+
+void FlxGame::draw() {
+    if (!state_) return;
+    auto* window = lime::ui::Window::current();
+    auto* renderer = window ? openfl::display::OpenGLRenderer::get() : nullptr;
+    FlxG::signals()->preDraw->dispatch({});
+    double scale = 1, ox = 0, oy = 0;
+    viewport(scale, ox, oy);
+    const bool filtered = !filters_.empty();
+    openfl::geom::Matrix toTarget;
+    if (!filtered) toTarget.setTo(scale, 0, 0, scale, ox, oy);
+    auto cameras = FlxG::cameras()->list;
+    for (auto& c : cameras) c->beginDraw(toTarget, filtered ? 1 : scale);
+    state_->draw();
+    FlxG::plugins()->draw();
+    if (renderer) {
+        int32_t dw = 0, dh = 0;
+        window->drawableSize(dw, dh);
+        BitmapData* target = nullptr;
+        int32_t tw = dw, th = dh;
+        if (filtered) {
+            if (!canvas_ || canvas_->width != FlxG::width || canvas_->height != FlxG::height)
+                canvas_ = BitmapData::createRenderTarget(FlxG::width, FlxG::height);
+            target = canvas_.get();
+            tw = FlxG::width;
+            th = FlxG::height;
+            renderer->beginTarget(nullptr, dw, dh);
+            renderer->clear(0xFF000000u | window->background());
+        }
+        renderer->beginTarget(target, tw, th);
+        renderer->clear(filtered ? 0u : (0xFF000000u | window->background()));
+        for (auto& c : cameras) c->render(*renderer, target, tw, th);
+        if (filtered) {
+            runtime::Ref<BitmapData> src = canvas_;
+            const float w = float(FlxG::width), h = float(FlxG::height);
+            for (const auto& f : filters_) {
+                auto* sf = dynamic_cast<openfl::filters::ShaderFilter*>(f.get());
+                if (!sf || !sf->shader) continue;
+                if (!spare_ || spare_->width != FlxG::width || spare_->height != FlxG::height)
+                    spare_ = BitmapData::createRenderTarget(FlxG::width, FlxG::height);
+                runtime::Ref<BitmapData> dst = src == canvas_ ? spare_ : canvas_;
+                renderer->beginTarget(dst.get(), FlxG::width, FlxG::height);
+                renderer->clear(0);
+                openfl::display::DrawList pass;
+                const QuadVertex v[4] = {{0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                                         {w, 0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                                         {0, h, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                                         {w, h, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}};
+                pass.addQuad(v, src->texture(), w, h, sf->shader.get(), openfl::display::BlendMode::NORMAL, false, false);
+                renderer->render(pass);
+                src = dst;
+            }
+            renderer->beginTarget(nullptr, dw, dh);
+            openfl::display::DrawList out;
+            const float x0 = float(ox), y0 = float(oy), x1 = float(ox + w * scale), y1 = float(oy + h * scale);
+            const QuadVertex v[4] = {{x0, y0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                                     {x1, y0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                                     {x0, y1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
+                                     {x1, y1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}};
+            out.addQuad(v, src->texture(), w, h, nullptr, openfl::display::BlendMode::NORMAL, true);
+            renderer->render(out);
+        }
+    }
+    FlxG::signals()->postDraw->dispatch({});
+}
+
+void FlxGame::stepFrames(int32_t frames, double elapsed) {
+    for (int32_t i = 0; i < frames; ++i) {
+        step(elapsed);
+        draw();
+    }
+}
+
+int32_t FlxGame::run() {
+    start();
+    auto* window = lime::ui::Window::current();
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    bool running = true;
+    while (running) {
+        if (window) running = window->pollEvents();
+        const auto now = clock::now();
+        double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (focusLost_ && FlxG::autoPause) {
+            SDL_Delay(10);
+            continue;
+        }
+        if (FlxG::fixedTimestep) elapsed = 1.0 / updateFramerate;
+        step(elapsed);
+        draw();
+        if (window) window->swap();
+        const double budget = 1.0 / drawFramerate;
+        const double spent = std::chrono::duration<double>(clock::now() - now).count();
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+    return 0;
+}
+
+void FlxGame::resetGame() {
+    FlxG::signals()->preGameReset->dispatch({});
+    if (initial_) requested_ = initial_();
+    FlxG::signals()->postGameReset->dispatch({});
+}
+
+void FlxGame::onFocus() {
+    focusLost_ = false;
+    if (state_) state_->onFocus();
+    FlxG::signals()->focusGained->dispatch({});
+}
+
+void FlxGame::onFocusLost() {
+    focusLost_ = true;
+    if (state_) state_->onFocusLost();
+    FlxG::signals()->focusLost->dispatch({});
+}
+
+void FlxGame::onResize(int32_t width, int32_t height) {
+    if (state_) state_->onResize(width, height);
+    runtime::Dynamic args[] = {width, height};
+    FlxG::signals()->gameResized->dispatch(args);
+}
+
+runtime::Dynamic FlxGame::get_filters() const { return filters_.empty() ? runtime::Dynamic() : runtime::toDynamic(filters_); }
+
+void FlxGame::setFilters(const runtime::Dynamic& filters) {
+    filters_.clear();
+    if (auto* a = filters.arrayPtr())
+        for (const auto& f : a->items)
+            if (auto* o = f.objectPtr()) filters_.push_back(runtime::Ref<runtime::Object>(o));
+}
+
+std::vector<uint32_t> FlxGame::readPixels(int32_t& width, int32_t& height) const {
+    auto* w = lime::ui::Window::current();
+    if (!w) {
+        width = height = 0;
+        return {};
+    }
+    return w->readPixels(width, height);
+}
+
+}  // namespace flixel
+
+LUMEN_CLASS(flixel::FlxGame, "flixel.FlxGame", void) {
+    using flixel::FlxGame;
+    b.var<&FlxGame::updateFramerate>("updateFramerate");
+    b.var<&FlxGame::drawFramerate>("drawFramerate");
+    b.var<&FlxGame::ticks>("ticks");
+    b.property<&FlxGame::get_focusLost>("focusLost");
+    b.property("filters", +[](runtime::Object* o) -> runtime::Dynamic { return static_cast<FlxGame*>(o)->get_filters(); },
+               +[](runtime::Object* o, const runtime::Dynamic& v) { static_cast<FlxGame*>(o)->setFilters(v); });
+    b.method<&FlxGame::setFilters>("setFilters");
+    b.method<&FlxGame::resetGame>("resetGame");
+}

@@ -1,0 +1,66 @@
+#pragma once
+// FlxGame: owns the current state and runs the frame: switch a requested state, update
+// (plugins, state with its substates, cameras), then draw every camera in order into the
+// window, letterboxed to keep the game's aspect, or through the game's own filters first.
+//
+// Tests drive it by hand: `start`, then `stepFrames(n, dt)` with a fixed elapsed time, then
+// read the window back (`readPixels`). `run` is the real loop with measured time.
+#include <functional>
+#include <vector>
+
+#include "flixel/FlxState.h"
+#include "openfl/display/BitmapData.h"
+
+namespace flixel {
+
+class FlxGame : public runtime::Object {
+    LUMEN_OBJECT(FlxGame)
+    using StateFactory = std::function<runtime::Ref<FlxState>()>;
+
+    FlxGame(int32_t gameWidth, int32_t gameHeight, StateFactory initialState, int32_t updateFramerate = 60, int32_t drawFramerate = 60,
+            bool skipSplash = true, bool startFullscreen = false);
+    ~FlxGame() override;
+
+    int32_t updateFramerate = 60;
+    int32_t drawFramerate = 60;
+    bool skipSplash = true;
+    bool startFullscreen = false;
+    // Seconds of game time since start.
+    double ticks = 0;
+
+    runtime::Ref<FlxState> state() const { return state_; }
+    void requestState(runtime::Ref<FlxState> next) { requested_ = std::move(next); }
+    // Sets the globals, hooks the window's focus and size events and makes the first state.
+    void start();
+    // One update of the game by `elapsed` seconds (clamped to FlxG.maxElapsed).
+    void step(double elapsed);
+    // Draws the current frame into the window (nothing without a GL context).
+    void draw();
+    void stepFrames(int32_t frames, double elapsed);
+    // The main loop until the window is closed; returns the exit code.
+    int32_t run();
+    void resetGame();
+    void onFocus();
+    void onFocusLost();
+    void onResize(int32_t width, int32_t height);
+    bool get_focusLost() const { return focusLost_; }
+
+    runtime::Dynamic get_filters() const;
+    void setFilters(const runtime::Dynamic& filters);
+
+    // The window's pixels (ARGB, top row first) and the game area's place in them.
+    std::vector<uint32_t> readPixels(int32_t& width, int32_t& height) const;
+    void viewport(double& scale, double& offsetX, double& offsetY) const;
+
+private:
+    void switchState();
+    StateFactory initial_;
+    runtime::Ref<FlxState> state_;
+    runtime::Ref<FlxState> requested_;
+    std::vector<runtime::Ref<runtime::Object>> filters_;
+    runtime::Ref<openfl::display::BitmapData> canvas_, spare_;
+    bool focusLost_ = false;
+    bool started_ = false;
+};
+
+}  // namespace flixel

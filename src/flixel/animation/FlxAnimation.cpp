@@ -1,0 +1,116 @@
+#include "flixel/animation/FlxAnimation.h"
+
+#include <algorithm>
+
+#include "flixel/FlxG.h"
+#include "flixel/animation/FlxAnimationController.h"
+#include "flixel/math/FlxRandom.h"
+
+namespace flixel::animation {
+
+FlxAnimation::FlxAnimation(FlxAnimationController* parent, std::string name, std::vector<int32_t> frames, double frameRate, bool looped,
+                           bool flipX, bool flipY)
+    : name(std::move(name)), frames(std::move(frames)), looped(looped), flipX(flipX), flipY(flipY), parent_(parent) {
+    set_frameRate(frameRate);
+}
+
+double FlxAnimation::set_frameRate(double fps) {
+    frameDuration = fps > 0 ? 1.0 / fps : 0;
+    return fps;
+}
+
+int32_t FlxAnimation::set_curFrame(int32_t frame) {
+    const int32_t n = get_numFrames();
+    const int32_t clamped = n == 0 ? 0 : std::clamp(frame, 0, n - 1);
+    const bool changed = clamped != curFrame_;
+    curFrame_ = clamped;
+    if (parent_) parent_->frameChanged(this, changed);
+    return curFrame_;
+}
+
+void FlxAnimation::play(bool force, bool rev, int32_t frame) {
+    if (!force && !finished && reversed == rev) {
+        paused = false;
+        return;
+    }
+    reversed = rev;
+    paused = false;
+    timer_ = 0;
+    finished = frameDuration == 0;
+    const int32_t n = get_numFrames();
+    if (n == 0) return;
+    if (frame < 0) frame = FlxG::random()->intRange(0, n - 1, {});
+    if (frame > n - 1) frame = n - 1;
+    curFrame_ = -1;  // so the first frame always reports a change
+    set_curFrame(reversed ? n - 1 - frame : frame);
+}
+
+void FlxAnimation::stop() {
+    finished = true;
+    paused = true;
+}
+
+void FlxAnimation::finish() {
+    stop();
+    set_curFrame(reversed ? 0 : get_numFrames() - 1);
+}
+
+void FlxAnimation::reverse() {
+    reversed = !reversed;
+    if (finished) play(false, reversed, 0);
+}
+
+void FlxAnimation::update(double elapsed) {
+    if (frameDuration == 0 || finished || paused) return;
+    timer_ += elapsed;
+    const int32_t last = get_numFrames() - 1;
+    while (timer_ >= frameDuration && !finished) {
+        timer_ -= frameDuration;
+        if (!reversed) {
+            if (curFrame_ < last) set_curFrame(curFrame_ + 1);
+            else if (looped) set_curFrame(std::min(loopPoint, last));
+            else finished = true;
+        } else {
+            if (curFrame_ > 0) set_curFrame(curFrame_ - 1);
+            else if (looped) set_curFrame(std::max(0, last - loopPoint));
+            else finished = true;
+        }
+        if (finished && parent_) parent_->animationFinished(this);
+    }
+}
+
+void FlxAnimation::destroy() {
+    parent_ = nullptr;
+    frames.clear();
+    markDestroyed();
+}
+
+}  // namespace flixel::animation
+
+LUMEN_CLASS(flixel::animation::FlxAnimation, "flixel.animation.FlxAnimation", void) {
+    using flixel::animation::FlxAnimation;
+    b.var<&FlxAnimation::name>("name");
+    b.property<&FlxAnimation::get_frames, &FlxAnimation::set_frames>("frames");
+    b.var<&FlxAnimation::looped>("looped");
+    b.var<&FlxAnimation::loopPoint>("loopPoint");
+    b.var<&FlxAnimation::flipX>("flipX");
+    b.var<&FlxAnimation::flipY>("flipY");
+    b.var<&FlxAnimation::reversed>("reversed");
+    b.var<&FlxAnimation::paused>("paused");
+    b.var<&FlxAnimation::finished>("finished");
+    b.var<&FlxAnimation::frameDuration>("frameDuration");
+    b.property<&FlxAnimation::get_frameRate, &FlxAnimation::set_frameRate>("frameRate");
+    b.property<&FlxAnimation::get_curFrame, &FlxAnimation::set_curFrame>("curFrame");
+    b.property<&FlxAnimation::get_numFrames>("numFrames");
+    b.property<&FlxAnimation::get_curIndex>("curIndex");
+    b.property<&FlxAnimation::get_delay>("delay");
+    b.method<&FlxAnimation::play>("play", {false, false, 0});
+    b.method<&FlxAnimation::restart>("restart");
+    b.method<&FlxAnimation::stop>("stop");
+    b.method<&FlxAnimation::finish>("finish");
+    b.method<&FlxAnimation::pause>("pause");
+    b.method<&FlxAnimation::resume>("resume");
+    b.method<&FlxAnimation::reverse>("reverse");
+    b.method<&FlxAnimation::update>("update");
+    b.method<&FlxAnimation::destroy>("destroy");
+}

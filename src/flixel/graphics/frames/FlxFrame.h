@@ -1,0 +1,47 @@
+#pragma once
+// One picture on a graphic: a region of its bitmap, shown inside a source rectangle of
+// `sourceSize` at `offset` (trimmed frames leave transparent borders out of the sheet), and
+// possibly stored turned by a quarter (`angle` 90 or -90) or flipped. A frame is a light
+// view: it keeps its graphic alive while a sprite shows it.
+#include "flixel/graphics/FlxGraphic.h"
+#include "flixel/math/FlxMatrix.h"
+#include "flixel/math/FlxPoint.h"
+#include "flixel/math/FlxRect.h"
+
+namespace flixel::graphics::frames {
+
+class FlxFrame : public runtime::Object {
+    LUMEN_OBJECT(FlxFrame)
+    enum class Type : int32_t { REGULAR = 0, EMPTY = 1 };
+
+    explicit FlxFrame(runtime::Ref<FlxGraphic> parent = nullptr, double angle = 0, bool flipX = false, bool flipY = false,
+                      double duration = 0);
+
+    std::string name;
+    runtime::Ref<FlxGraphic> parent;
+    runtime::Ref<math::FlxRect> frame;       // region of the bitmap
+    runtime::Ref<math::FlxPoint> sourceSize; // size of the picture before trimming
+    runtime::Ref<math::FlxPoint> offset;     // where the region sits in it
+    double angle = 0;                        // 0, 90 (stored turned clockwise) or -90
+    bool flipX = false, flipY = false;
+    double duration = 0;                     // seconds, from sheets that give per-frame timing
+    Type type = Type::REGULAR;
+
+    // Size of the region as shown (swapped for quarter turns).
+    double displayWidth() const { return angle == 0 ? frame->width : frame->height; }
+    double displayHeight() const { return angle == 0 ? frame->height : frame->width; }
+
+    // The matrix that maps the region's pixels into the source rectangle, mirrored inside
+    // it when asked (before the sprite's own transform).
+    void prepareTransform(openfl::geom::Matrix& m, bool flipX, bool flipY) const;
+    runtime::Ref<math::FlxMatrix> prepareMatrix(runtime::Ref<math::FlxMatrix> m, int32_t rotation, bool flipX, bool flipY) const;
+    // A copy cut to a rectangle of the source area (clip rectangles of sprites).
+    runtime::Ref<FlxFrame> clipTo(const math::FlxRect& rect) const;
+    runtime::Ref<FlxFrame> copyTo(runtime::Ref<FlxFrame> target) const;
+    // Texture coordinates of the region.
+    void uv(float& u0, float& v0, float& u1, float& v1) const;
+    int32_t get_type() const { return static_cast<int32_t>(type); }
+    void destroy();
+};
+
+}  // namespace flixel::graphics::frames

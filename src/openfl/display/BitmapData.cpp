@@ -1,0 +1,251 @@
+#include "openfl/display/BitmapData.h"
+
+#include <algorithm>
+
+#include "lime/graphics/GL.h"
+#include "lime/graphics/ImageCodec.h"
+#include "lime/ui/Window.h"
+
+namespace openfl::display {
+
+using namespace lime::graphics::gl;
+
+namespace {
+
+uint32_t premultiply(uint32_t c) {
+    const uint32_t a = c >> 24;
+    if (a == 255) return c;
+    auto m = [a](uint32_t v) { return (v * a + 127) / 255; };
+    return (a << 24) | (m((c >> 16) & 0xFF) << 16) | (m((c >> 8) & 0xFF) << 8) | m(c & 0xFF);
+}
+
+uint32_t unpremultiply(uint32_t c) {
+    const uint32_t a = c >> 24;
+    if (a == 255 || a == 0) return a == 0 ? 0 : c;
+    auto m = [a](uint32_t v) { return std::min<uint32_t>(255, (v * 255 + a / 2) / a); };
+    return (a << 24) | (m((c >> 16) & 0xFF) << 16) | (m((c >> 8) & 0xFF) << 8) | m(c & 0xFF);
+}
+
+// Source-over of straight-alpha colours.
+uint32_t blendOver(uint32_t dst, uint32_t src) {
+    const uint32_t sa = src >> 24;
+    if (sa == 255) return src;
+    if (sa == 0) return dst;
+    const double as = sa / 255.0, ad = (dst >> 24) / 255.0;
+    const double ao = as + ad * (1 - as);
+    auto ch = [&](int shift) {
+        const double cs = ((src >> shift) & 0xFF), cd = ((dst >> shift) & 0xFF);
+        return static_cast<uint32_t>(std::clamp((cs * as + cd * ad * (1 - as)) / ao + 0.5, 0.0, 255.0));
+    };
+    return (static_cast<uint32_t>(ao * 255 + 0.5) << 24) | (ch(16) << 16) | (ch(8) << 8) | ch(0);
+}
+
+}  // namespace
+
+BitmapData::BitmapData(int32_t w, int32_t h, bool transparent, int32_t fillColor)
+    : width(std::max(0, w)), height(std::max(0, h)), transparent(transparent) {
+    uint32_t c = static_cast<uint32_t>(fillColor);
+    if (!transparent) c |= 0xFF000000u;
+    pixels_.assign(static_cast<size_t>(width) * height, c);
+}
+
+BitmapData::~BitmapData() { releaseGL(); }
+
+runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
+    auto b = runtime::make<BitmapData>();
+    if (!lime::graphics::decodeImageFile(path, b->pixels_, b->width, b->height)) return nullptr;
+    return b;
+}
+
+runtime::Ref<BitmapData> BitmapData::fromBytes(const uint8_t* data, size_t size) {
+    auto b = runtime::make<BitmapData>();
+    if (!lime::graphics::decodeImage(data, size, b->pixels_, b->width, b->height)) return nullptr;
+    return b;
+}
+
+runtime::Ref<BitmapData> BitmapData::createRenderTarget(int32_t w, int32_t h) {
+    auto b = runtime::make<BitmapData>();
+    b->width = std::max(1, w);
+    b->height = std::max(1, h);
+    b->readable = false;
+    b->gpuOnly_ = true;
+    return b;
+}
+
+void BitmapData::releaseGL() {
+    if (contextId_ && contextId_ == lime::ui::Window::contextId()) {
+        if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+        if (texture_) glDeleteTextures(1, &texture_);
+    }
+    framebuffer_ = 0;
+    texture_ = 0;
+    contextId_ = 0;
+}
+
+int32_t BitmapData::getPixel32(int32_t x, int32_t y) const {
+    if (!readable || x < 0 || y < 0 || x >= width || y >= height) return 0;
+    return static_cast<int32_t>(pixels_[static_cast<size_t>(y) * width + x]);
+}
+
+void BitmapData::setPixel32(int32_t x, int32_t y, int32_t color) {
+    if (!readable || x < 0 || y < 0 || x >= width || y >= height) return;
+    uint32_t c = static_cast<uint32_t>(color);
+    if (!transparent) c |= 0xFF000000u;
+    pixels_[static_cast<size_t>(y) * width + x] = c;
+    dirty_ = true;
+}
+
+void BitmapData::setPixel(int32_t x, int32_t y, int32_t color) {
+    if (!readable || x < 0 || y < 0 || x >= width || y >= height) return;
+    uint32_t& p = pixels_[static_cast<size_t>(y) * width + x];
+    p = (p & 0xFF000000u) | (static_cast<uint32_t>(color) & 0xFFFFFF);
+    dirty_ = true;
+}
+
+void BitmapData::fillRect(const runtime::Ref<geom::Rectangle>& rect, int32_t color) {
+    if (!rect) return;
+    fillArea(static_cast<int32_t>(rect->x), static_cast<int32_t>(rect->y), static_cast<int32_t>(rect->width),
+             static_cast<int32_t>(rect->height), static_cast<uint32_t>(color));
+}
+
+void BitmapData::fillArea(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t color) {
+    if (!readable) return;
+    if (!transparent) color |= 0xFF000000u;
+    const int32_t x0 = std::max(0, x), y0 = std::max(0, y);
+    const int32_t x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+    for (int32_t yy = y0; yy < y1; ++yy) std::fill_n(pixels_.begin() + static_cast<size_t>(yy) * width + x0, std::max(0, x1 - x0), color);
+    dirty_ = true;
+}
+
+void BitmapData::copyPixels(const runtime::Ref<BitmapData>& source, const runtime::Ref<geom::Rectangle>& sourceRect,
+                            const runtime::Ref<geom::Point>& destPoint, runtime::Dynamic, runtime::Dynamic, bool mergeAlpha) {
+    if (!source || !sourceRect || !destPoint) return;
+    copyArea(*source, static_cast<int32_t>(sourceRect->x), static_cast<int32_t>(sourceRect->y), static_cast<int32_t>(sourceRect->width),
+             static_cast<int32_t>(sourceRect->height), static_cast<int32_t>(destPoint->x), static_cast<int32_t>(destPoint->y), mergeAlpha);
+}
+
+void BitmapData::copyArea(const BitmapData& src, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy, bool mergeAlpha) {
+    if (!readable || !src.readable) return;
+    for (int32_t yy = 0; yy < h; ++yy) {
+        const int32_t syy = sy + yy, dyy = dy + yy;
+        if (syy < 0 || syy >= src.height || dyy < 0 || dyy >= height) continue;
+        for (int32_t xx = 0; xx < w; ++xx) {
+            const int32_t sxx = sx + xx, dxx = dx + xx;
+            if (sxx < 0 || sxx >= src.width || dxx < 0 || dxx >= width) continue;
+            const uint32_t s = src.pixels_[static_cast<size_t>(syy) * src.width + sxx];
+            uint32_t& d = pixels_[static_cast<size_t>(dyy) * width + dxx];
+            d = mergeAlpha ? blendOver(d, s) : s;
+            if (!transparent) d |= 0xFF000000u;
+        }
+    }
+    dirty_ = true;
+}
+
+runtime::Ref<BitmapData> BitmapData::clone() const {
+    auto b = runtime::make<BitmapData>();
+    b->width = width;
+    b->height = height;
+    b->transparent = transparent;
+    b->readable = readable;
+    b->pixels_ = pixels_;
+    if (!readable) {
+        // A GPU-only image has nothing on the CPU to copy; the clone starts blank.
+        b->readable = true;
+        b->pixels_.assign(static_cast<size_t>(width) * height, 0);
+    }
+    return b;
+}
+
+void BitmapData::dispose() {
+    releaseGL();
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    width = height = 0;
+}
+
+void BitmapData::disposeImage() {
+    if (texture() == 0) return;  // keep the pixels when nothing could take them
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    readable = false;
+    gpuOnly_ = true;
+}
+
+uint32_t BitmapData::texture() {
+    const uint64_t ctx = lime::ui::Window::contextId();
+    if (!ctx || width <= 0 || height <= 0) return 0;
+    if (contextId_ != ctx) {
+        texture_ = framebuffer_ = 0;
+        contextId_ = ctx;
+        dirty_ = true;
+    }
+    if (!texture_) {
+        glGenTextures(1, &texture_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        if (gpuOnly_) {
+            std::vector<uint32_t> zero(static_cast<size_t>(width) * height, 0);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, zero.data());
+            dirty_ = false;
+        }
+    }
+    if (dirty_ && !gpuOnly_) {
+        std::vector<uint32_t> pm(pixels_.size());
+        std::transform(pixels_.begin(), pixels_.end(), pm.begin(), premultiply);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pm.data());
+        dirty_ = false;
+    }
+    return texture_;
+}
+
+uint32_t BitmapData::framebuffer() {
+    const uint32_t tex = texture();
+    if (!tex) return 0;
+    if (!framebuffer_) {
+        glGenFramebuffers(1, &framebuffer_);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tex, 0);
+    }
+    return framebuffer_;
+}
+
+void BitmapData::readBack() {
+    const uint32_t fb = framebuffer();
+    if (!fb) return;
+    std::vector<uint32_t> pm(static_cast<size_t>(width) * height);
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pm.data());
+    pixels_.resize(pm.size());
+    std::transform(pm.begin(), pm.end(), pixels_.begin(), unpremultiply);
+    readable = true;
+}
+
+}  // namespace openfl::display
+
+LUMEN_CLASS(openfl::display::BitmapData, "openfl.display.BitmapData", void) {
+    using openfl::display::BitmapData;
+    b.constructor<int32_t, int32_t, bool, int32_t>({true, static_cast<int32_t>(0xFFFFFFFF)});
+    b.var<&BitmapData::width>("width");
+    b.var<&BitmapData::height>("height");
+    b.var<&BitmapData::transparent>("transparent");
+    b.var<&BitmapData::readable>("readable");
+    b.property<&BitmapData::get_rect>("rect");
+    b.staticMethod<&BitmapData::fromFile>("fromFile");
+    b.method<&BitmapData::getPixel32>("getPixel32");
+    b.method<&BitmapData::getPixel>("getPixel");
+    b.method<&BitmapData::setPixel32>("setPixel32");
+    b.method<&BitmapData::setPixel>("setPixel");
+    b.method<&BitmapData::fillRect>("fillRect");
+    b.method<&BitmapData::copyPixels>("copyPixels", {nullptr, nullptr, false});
+    b.method<&BitmapData::clone>("clone");
+    b.method<&BitmapData::lock>("lock");
+    b.method<&BitmapData::unlock>("unlock");
+    b.method<&BitmapData::dispose>("dispose");
+    b.method<&BitmapData::disposeImage>("disposeImage");
+}

@@ -1,0 +1,81 @@
+#pragma once
+// BitmapData: an image, held as CPU pixels, as a GL texture, or both.
+//
+// Pixels are 32-bit ARGB, not premultiplied, row by row from the top. The texture is made
+// from them on first use (premultiplied, as every draw blends premultiplied colour) and
+// re-uploaded when the pixels change. `disposeImage` drops the CPU copy of a bitmap that
+// lives on the GPU only; a render target (`createRenderTarget`) starts GPU-only and reads
+// back with `readBack`. The texture is freed with the bitmap (or by `dispose`).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "openfl/geom/Point.h"
+#include "openfl/geom/Rectangle.h"
+#include "runtime/ClassBuilder.h"
+
+namespace openfl::display {
+
+class BitmapData : public runtime::Object {
+    LUMEN_OBJECT(BitmapData)
+    BitmapData() = default;
+    BitmapData(int32_t width, int32_t height, bool transparent = true, int32_t fillColor = static_cast<int32_t>(0xFFFFFFFF));
+    ~BitmapData() override;
+
+    // Decodes a PNG (or any format stb_image reads); null when the file cannot be read.
+    static runtime::Ref<BitmapData> fromFile(const std::string& path);
+    static runtime::Ref<BitmapData> fromBytes(const uint8_t* data, size_t size);
+    // An off-screen target of the given size that cameras and filters draw into.
+    static runtime::Ref<BitmapData> createRenderTarget(int32_t width, int32_t height);
+
+    int32_t width = 0;
+    int32_t height = 0;
+    bool transparent = true;
+    // False once the CPU copy is gone (GPU-only bitmaps and render targets before readBack).
+    bool readable = true;
+
+    runtime::Ref<geom::Rectangle> get_rect() const { return runtime::make<geom::Rectangle>(0, 0, width, height); }
+
+    int32_t getPixel32(int32_t x, int32_t y) const;
+    int32_t getPixel(int32_t x, int32_t y) const { return getPixel32(x, y) & 0xFFFFFF; }
+    void setPixel32(int32_t x, int32_t y, int32_t color);
+    void setPixel(int32_t x, int32_t y, int32_t color);
+    void fillRect(const runtime::Ref<geom::Rectangle>& rect, int32_t color);
+    void fillArea(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t color);
+    // Copies a rectangle of `source` to `dest`; with mergeAlpha the source is blended over.
+    void copyPixels(const runtime::Ref<BitmapData>& source, const runtime::Ref<geom::Rectangle>& sourceRect,
+                    const runtime::Ref<geom::Point>& destPoint, runtime::Dynamic alphaBitmapData, runtime::Dynamic alphaPoint,
+                    bool mergeAlpha);
+    void copyArea(const BitmapData& source, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy, bool mergeAlpha);
+    runtime::Ref<BitmapData> clone() const;
+    void lock() {}
+    void unlock() {}
+    // Frees the pixels and the texture; the bitmap then has no size.
+    void dispose();
+    // Uploads now and drops the CPU pixels (the cache-on-GPU path of the asset loader).
+    void disposeImage();
+
+    // Raw pixel access for the layer's own code (ARGB, straight alpha).
+    std::vector<uint32_t>& pixels() { return pixels_; }
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    // Marks the pixels changed so the next draw uploads them.
+    void markDirty() { dirty_ = true; }
+
+    // The GL texture, uploaded if needed (0 when there is no GL context or no image).
+    uint32_t texture();
+    // The framebuffer of a render target, made on first use.
+    uint32_t framebuffer();
+    // Copies a render target's contents into the CPU pixels (un-premultiplying them).
+    void readBack();
+
+private:
+    void releaseGL();
+    std::vector<uint32_t> pixels_;
+    uint32_t texture_ = 0;
+    uint32_t framebuffer_ = 0;
+    uint64_t contextId_ = 0;  // the GL context that owns the texture
+    bool dirty_ = true;
+    bool gpuOnly_ = false;
+};
+
+}  // namespace openfl::display

@@ -1,0 +1,82 @@
+#pragma once
+// The batched textured-quad renderer under every camera.
+//
+// Cameras collect quads into a DrawList during the frame: four vertices each, already in
+// target pixels. Consecutive quads with the same texture, shader, blend mode and smoothing
+// form one run, and each run is one draw call. `render` uploads a list once and walks its
+// runs; targets are the window (y down, flipped by the projection) or a render-target
+// bitmap (stored top row first like every other texture).
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "lime/graphics/Program.h"
+#include "openfl/display/BitmapData.h"
+#include "openfl/display/Shader.h"
+
+namespace openfl::display {
+
+struct QuadVertex {
+    float x, y, u, v;
+    float alpha;
+    float mr, mg, mb, ma;
+    float orr, og, ob, oa;  // offsets in 0..255 units
+};
+
+struct DrawRun {
+    uint32_t texture = 0;
+    float textureWidth = 1, textureHeight = 1;
+    runtime::Ref<Shader> shader;  // null: the built-in sprite program
+    int32_t blend = 10;           // BlendMode::NORMAL
+    bool smooth = false;
+    bool hasTransform = true;     // false for filter passes: the texture is shown as it is
+    uint32_t firstQuad = 0;
+    uint32_t quadCount = 0;
+};
+
+class DrawList {
+public:
+    // Appends a quad (4 vertices: top-left, top-right, bottom-left, bottom-right),
+    // extending the last run when its state matches.
+    void addQuad(const QuadVertex (&v)[4], uint32_t texture, float texW, float texH, Shader* shader, int32_t blend, bool smooth,
+                 bool hasTransform = true);
+    void clear() {
+        vertices.clear();
+        runs.clear();
+    }
+    bool empty() const { return runs.empty(); }
+    std::vector<QuadVertex> vertices;
+    std::vector<DrawRun> runs;
+};
+
+class OpenGLRenderer {
+public:
+    // The renderer of the current GL context (made on first use); null without a context.
+    static OpenGLRenderer* get();
+    ~OpenGLRenderer();
+
+    // Binds a target: 0 and the window size for the window, else a render target's size.
+    void beginTarget(BitmapData* target, int32_t width, int32_t height);
+    void clear(uint32_t argb);
+    // Limits drawing to a rectangle of the target (pixels, y down); w < 0 turns it off.
+    void scissor(int32_t x, int32_t y, int32_t w, int32_t h);
+    void render(const DrawList& list);
+    // A 1x1 opaque white texture for fills and shapes.
+    uint32_t whiteTexture();
+    // Draw calls issued since the counter was last reset (tests and benchmarks read it).
+    uint32_t drawCalls = 0;
+
+private:
+    OpenGLRenderer();
+    void applyBlend(int32_t mode);
+    void ensureIndices(uint32_t quads);
+    lime::graphics::Program defaultProgram_;
+    uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    uint32_t indexQuads_ = 0;
+    int32_t targetW_ = 0, targetH_ = 0;
+    bool flipY_ = false;
+    float projection_[16] = {};
+    uint64_t context_ = 0;
+};
+
+}  // namespace openfl::display

@@ -1,0 +1,294 @@
+#include "openfl/display/Shader.h"
+
+#include <regex>
+#include <sstream>
+
+#include "lime/graphics/GL.h"
+#include "lime/ui/Window.h"
+#include "runtime/Log.h"
+#include "runtime/Values.h"
+
+namespace openfl::display {
+
+using namespace lime::graphics::gl;
+
+namespace {
+
+const char* kVertexHeader = R"(attribute float openfl_Alpha;
+attribute vec4 openfl_ColorMultiplier;
+attribute vec4 openfl_ColorOffset;
+attribute vec4 openfl_Position;
+attribute vec2 openfl_TextureCoord;
+attribute float alpha;
+attribute vec4 colorMultiplier;
+attribute vec4 colorOffset;
+varying float openfl_Alphav;
+varying vec4 openfl_ColorMultiplierv;
+varying vec4 openfl_ColorOffsetv;
+varying vec2 openfl_TextureCoordv;
+uniform mat4 openfl_Matrix;
+uniform bool openfl_HasColorTransform;
+uniform vec2 openfl_TextureSize;
+uniform bool hasColorTransform;
+)";
+
+const char* kVertexBody = R"(openfl_Alphav = openfl_Alpha * alpha;
+openfl_TextureCoordv = openfl_TextureCoord;
+openfl_ColorMultiplierv = openfl_ColorMultiplier * colorMultiplier;
+openfl_ColorOffsetv = (openfl_ColorOffset + colorOffset) / 255.0;
+gl_Position = openfl_Matrix * openfl_Position;
+)";
+
+// Textures hold premultiplied colour; the transform applies to the straight colour.
+const char* kFragmentHeader = R"(varying float openfl_Alphav;
+varying vec4 openfl_ColorMultiplierv;
+varying vec4 openfl_ColorOffsetv;
+varying vec2 openfl_TextureCoordv;
+uniform bool openfl_HasColorTransform;
+uniform vec2 openfl_TextureSize;
+uniform sampler2D bitmap;
+uniform bool hasTransform;
+uniform bool hasColorTransform;
+vec4 flixel_texture2D(sampler2D tex, vec2 coord) {
+    vec4 color = texture2D(tex, coord);
+    if (!hasTransform) return color;
+    if (color.a == 0.0) return vec4(0.0);
+    if (!hasColorTransform) return color * openfl_Alphav;
+    color = vec4(color.rgb / color.a, color.a);
+    color = clamp(openfl_ColorOffsetv + color * openfl_ColorMultiplierv, 0.0, 1.0);
+    if (color.a <= 0.0) return vec4(0.0);
+    return vec4(color.rgb * color.a * openfl_Alphav, color.a * openfl_Alphav);
+}
+)";
+
+const char* kFragmentBody = "gl_FragColor = flixel_texture2D(bitmap, openfl_TextureCoordv);\n";
+
+const std::regex& versionLine() {
+    static const std::regex r(R"(^[ \t]*#version[^\n]*\n?)", std::regex::multiline);
+    return r;
+}
+
+// GLSL 1.20 has no precision statements; drop the ones mods copy from GL ES sources.
+std::string stripPrecision(const std::string& s) {
+    static const std::regex r(R"(^[ \t]*precision[ \t]+\w+[ \t]+\w+[ \t]*;)", std::regex::multiline);
+    return std::regex_replace(s, r, "");
+}
+
+std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
+    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
+    return s;
+}
+
+std::string expand(const std::string& source, const char* header, const char* body) {
+    std::string version = "#version 120\n";
+    std::string text = source;
+    std::smatch m;
+    if (std::regex_search(text, m, versionLine())) {
+        version = m.str();
+        if (version.back() != '\n') version += '\n';
+        text = m.prefix().str() + m.suffix().str();
+    }
+    if (version.find("120") != std::string::npos || version.find("110") != std::string::npos) text = stripPrecision(text);
+    text = replaceAll(text, "#pragma header", header);
+    text = replaceAll(text, "#pragma body", body);
+    return version + text;
+}
+
+bool builtIn(const std::string& name) {
+    return name.rfind("openfl_", 0) == 0 || name == "hasTransform" || name == "hasColorTransform";
+}
+
+}  // namespace
+
+const std::string& Shader::defaultFragmentSource() {
+    static const std::string s = "#pragma header\nvoid main(void) {\n#pragma body\n}\n";
+    return s;
+}
+
+const std::string& Shader::defaultVertexSource() {
+    static const std::string s = "#pragma header\nvoid main(void) {\n#pragma body\n}\n";
+    return s;
+}
+
+std::string Shader::expandFragment(const std::string& source) { return expand(source, kFragmentHeader, kFragmentBody); }
+std::string Shader::expandVertex(const std::string& source) { return expand(source, kVertexHeader, kVertexBody); }
+
+Shader::Shader() : Shader(defaultFragmentSource(), defaultVertexSource()) {}
+
+Shader::Shader(const std::string& fragment, const std::string& vertex)
+    : fragmentSource_(fragment.empty() ? defaultFragmentSource() : fragment),
+      vertexSource_(vertex.empty() ? defaultVertexSource() : vertex) {
+    reflect();
+}
+
+std::string Shader::set_glFragmentSource(const std::string& s) {
+    fragmentSource_ = s.empty() ? defaultFragmentSource() : s;
+    reflect();
+    return fragmentSource_;
+}
+
+std::string Shader::set_glVertexSource(const std::string& s) {
+    vertexSource_ = s.empty() ? defaultVertexSource() : s;
+    reflect();
+    return vertexSource_;
+}
+
+void Shader::reflect() {
+    // Keep the objects of names that survive, so scripts holding a parameter still see it.
+    auto old = data_;
+    data_ = runtime::makeAnon();
+    params_.clear();
+    samplers_.clear();
+    static const std::regex decl(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?(\w+)\s+([^;]+);)");
+    const std::string all = expandVertex(vertexSource_) + "\n" + expandFragment(fragmentSource_);
+    int32_t index = 0;
+    for (std::sregex_iterator it(all.begin(), all.end(), decl), end; it != end; ++it) {
+        const std::string type = (*it)[1].str();
+        std::stringstream names((*it)[2].str());
+        std::string item;
+        while (std::getline(names, item, ',')) {
+            static const std::regex nameRe(R"(^\s*(\w+)\s*(?:\[\s*(\d+)\s*\])?\s*$)");
+            std::smatch nm;
+            if (!std::regex_match(item, nm, nameRe)) continue;
+            const std::string name = nm[1].str();
+            if (builtIn(name) || data_->has(runtime::Symbol(name))) continue;
+            const runtime::Dynamic prior = old ? old->get(runtime::Symbol(name)) : runtime::Dynamic();
+            if (type == "sampler2D") {
+                runtime::Ref<ShaderInput> in(prior.as<ShaderInput>());
+                if (!in) in = runtime::make<ShaderInput>(name, index);
+                in->index = index;
+                samplers_.push_back({in, -1});
+                data_->set(runtime::Symbol(name), runtime::Dynamic(in));
+            } else {
+                runtime::Ref<ShaderParameter> p(prior.as<ShaderParameter>());
+                if (!p || p->type != type) p = runtime::make<ShaderParameter>(name, type, index);
+                p->index = index;
+                p->arraySize = nm[2].matched ? std::max(1, std::stoi(nm[2].str())) : 1;
+                params_.push_back({p, -1});
+                data_->set(runtime::Symbol(name), runtime::Dynamic(p));
+            }
+            ++index;
+        }
+    }
+    dirty_ = true;
+    failed_ = false;
+}
+
+ShaderParameter* Shader::parameter(const std::string& name) const {
+    for (const Slot& s : params_)
+        if (s.param->name == name) return s.param.get();
+    return nullptr;
+}
+
+ShaderInput* Shader::input(const std::string& name) const {
+    for (const Sampler& s : samplers_)
+        if (s.input->name == name) return s.input.get();
+    return nullptr;
+}
+
+bool Shader::compile() {
+    if (!dirty_ && program_ && programContext_ == lime::ui::Window::contextId()) return true;
+    if (!program_) program_ = std::make_unique<lime::graphics::Program>();
+    dirty_ = false;
+    programContext_ = lime::ui::Window::contextId();
+    if (!program_->build(expandVertex(vertexSource_), expandFragment(fragmentSource_))) {
+        log_ = program_->log();
+        return false;
+    }
+    log_.clear();
+    for (Slot& s : params_) s.location = program_->uniform(s.param->name.c_str());
+    for (Sampler& s : samplers_) s.location = program_->uniform(s.input->name.c_str());
+    return true;
+}
+
+lime::graphics::Program* Shader::use() {
+    const bool stale = dirty_ || !program_ || programContext_ != lime::ui::Window::contextId();
+    if (stale) {
+        failed_ = !compile();
+        if (failed_) LUMEN_LOG("shader failed to compile: " + log_);
+    }
+    if (failed_) return nullptr;
+    glUseProgram(program_->id());
+    applyUniforms();
+    return program_.get();
+}
+
+void Shader::applyUniforms() {
+    float f[16 * 4];
+    int32_t iv[16 * 4];
+    for (const Slot& s : params_) {
+        if (s.location < 0) continue;
+        const runtime::ArrayObj* arr = s.param->value.arrayPtr();
+        if (!arr) {
+            if (!s.param->value.isNumber() && !s.param->value.isBool()) continue;
+        }
+        auto at = [&](size_t i) -> runtime::Dynamic { return arr ? (i < arr->items.size() ? arr->items[i] : runtime::Dynamic()) : s.param->value; };
+        const std::string& t = s.param->type;
+        size_t comps = 1;
+        bool isInt = false, isMat = false;
+        if (t == "float") comps = 1;
+        else if (t == "vec2") comps = 2;
+        else if (t == "vec3") comps = 3;
+        else if (t == "vec4") comps = 4;
+        else if (t == "int" || t == "bool") comps = 1, isInt = true;
+        else if (t == "ivec2" || t == "bvec2") comps = 2, isInt = true;
+        else if (t == "ivec3" || t == "bvec3") comps = 3, isInt = true;
+        else if (t == "ivec4" || t == "bvec4") comps = 4, isInt = true;
+        else if (t == "mat2") comps = 4, isMat = true;
+        else if (t == "mat3") comps = 9, isMat = true;
+        else if (t == "mat4") comps = 16, isMat = true;
+        else continue;
+        const size_t count = std::min<size_t>(std::max(1, s.param->arraySize), isMat ? 4 : 16);
+        const size_t n = comps * count;
+        for (size_t i = 0; i < n; ++i) {
+            const runtime::Dynamic v = at(i);
+            if (isInt) iv[i] = v.isBool() ? (v.boolValue() ? 1 : 0) : runtime::toInt(v);
+            else f[i] = static_cast<float>(v.isBool() ? (v.boolValue() ? 1.0 : 0.0) : runtime::toFloat(v));
+        }
+        const GLsizei c = static_cast<GLsizei>(count);
+        if (isMat) {
+            if (comps == 4) glUniformMatrix2fv(s.location, c, GL_FALSE, f);
+            else if (comps == 9) glUniformMatrix3fv(s.location, c, GL_FALSE, f);
+            else glUniformMatrix4fv(s.location, c, GL_FALSE, f);
+        } else if (isInt) {
+            if (comps == 1) glUniform1iv(s.location, c, iv);
+            else if (comps == 2) glUniform2iv(s.location, c, iv);
+            else if (comps == 3) glUniform3iv(s.location, c, iv);
+            else glUniform4iv(s.location, c, iv);
+        } else {
+            if (comps == 1) glUniform1fv(s.location, c, f);
+            else if (comps == 2) glUniform2fv(s.location, c, f);
+            else if (comps == 3) glUniform3fv(s.location, c, f);
+            else glUniform4fv(s.location, c, f);
+        }
+    }
+    // Extra samplers take units 1 and up; unit 0 is the drawn texture (`bitmap`).
+    int32_t unit = 1;
+    for (const Sampler& s : samplers_) {
+        if (s.location < 0 || s.input->name == "bitmap") continue;
+        glActiveTexture(GL_TEXTURE0 + unit);
+        const uint32_t tex = s.input->input ? s.input->input->texture() : 0;
+        glBindTexture(GL_TEXTURE_2D, tex);
+        if (tex) {
+            const GLint filter = s.input->filter == "linear" ? GL_LINEAR : GL_NEAREST;
+            const GLint wrap = s.input->wrap == "repeat" ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        }
+        glUniform1i(s.location, unit);
+        ++unit;
+    }
+    glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace openfl::display
+
+LUMEN_CLASS(openfl::display::Shader, "openfl.display.Shader", void) {
+    using openfl::display::Shader;
+    b.constructor(+[](runtime::Args) -> runtime::Ref<runtime::Object> { return runtime::make<Shader>(); }, 0, 1, {nullptr});
+    b.property<&Shader::get_data>("data");
+    b.property<&Shader::get_glFragmentSource, &Shader::set_glFragmentSource>("glFragmentSource");
+    b.property<&Shader::get_glVertexSource, &Shader::set_glVertexSource>("glVertexSource");
+}

@@ -1,0 +1,201 @@
+#include "GameFixture.h"
+
+#include "flixel/FlxCamera.h"
+#include "flixel/FlxSprite.h"
+#include "flixel/addons/display/FlxRuntimeShader.h"
+#include "flixel/system/frontEnds/CameraFrontEnd.h"
+#include "openfl/display/BlendMode.h"
+#include "openfl/display/OpenGLRenderer.h"
+#include "openfl/filters/ShaderFilter.h"
+#include "runtime/ArrayObj.h"
+
+using flixel::FlxSprite;
+using runtime::make;
+
+namespace {
+
+runtime::Ref<FlxSprite> box(double x, double y, int32_t w, int32_t h, uint32_t color) {
+    auto s = make<FlxSprite>(x, y);
+    s->makeGraphic(w, h, static_cast<int32_t>(color), true, "");
+    return s;
+}
+
+// A 2x2 image: red, green on top; blue, white below.
+runtime::Ref<FlxSprite> quadrants(double x, double y) {
+    auto bmp = make<openfl::display::BitmapData>(2, 2, true, 0);
+    bmp->setPixel32(0, 0, static_cast<int32_t>(0xFFFF0000));
+    bmp->setPixel32(1, 0, static_cast<int32_t>(0xFF00FF00));
+    bmp->setPixel32(0, 1, static_cast<int32_t>(0xFF0000FF));
+    bmp->setPixel32(1, 1, static_cast<int32_t>(0xFFFFFFFF));
+    auto s = make<FlxSprite>(x, y);
+    s->loadGraphic(runtime::Dynamic(bmp), false, 0, 0, true, "");
+    s->scale().set(8, 8);
+    s->updateHitbox();
+    return s;
+}
+
+}  // namespace
+
+TEST_F(GameTest, ClearsToTheCameraBackground) {
+    flixel::FlxG::camera()->bgColor = static_cast<int32_t>(0xFF336699);
+    frame();
+    ASSERT_EQ(pw, W);
+    EXPECT_TRUE(near(at(10, 10), 0xFF336699));
+}
+
+TEST_F(GameTest, SpriteTintAlphaAndPosition) {
+    auto s = box(10, 8, 20, 10, 0xFFFFFFFF);
+    s->set_color(static_cast<int32_t>(0xFF00FF00));
+    auto half = box(40, 8, 10, 10, 0xFFFF0000);
+    half->set_alpha(0.5);
+    state->add(s);
+    state->add(half);
+    frame();
+    EXPECT_TRUE(near(at(10, 8), 0xFF00FF00));
+    EXPECT_TRUE(near(at(29, 17), 0xFF00FF00));
+    EXPECT_TRUE(near(at(30, 8), 0xFF000000));  // just past its right edge
+    EXPECT_TRUE(near(at(9, 8), 0xFF000000));
+    EXPECT_TRUE(near(at(45, 12), 0xFF800000, 4));  // half red over black
+}
+
+TEST_F(GameTest, FlipsAndQuarterTurnsMoveThePixels) {
+    struct Case {
+        bool flipX, flipY;
+        double angle;
+        uint32_t topLeft, topRight, bottomLeft;
+    };
+    const Case cases[] = {
+        {false, false, 0, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF},
+        {true, false, 0, 0xFF00FF00, 0xFFFF0000, 0xFFFFFFFF},
+        {false, true, 0, 0xFF0000FF, 0xFFFFFFFF, 0xFFFF0000},
+        {false, false, 90, 0xFF0000FF, 0xFFFF0000, 0xFFFFFFFF},
+    };
+    for (const Case& c : cases) {
+        state->clear();
+        auto s = quadrants(0, 0);
+        s->set_flipX(c.flipX);
+        s->set_flipY(c.flipY);
+        s->set_angle(c.angle);
+        state->add(s);
+        frame();
+        SCOPED_TRACE(c.angle);
+        EXPECT_TRUE(near(at(4, 4), c.topLeft));
+        EXPECT_TRUE(near(at(12, 4), c.topRight));
+        EXPECT_TRUE(near(at(4, 12), c.bottomLeft));
+    }
+}
+
+TEST_F(GameTest, CameraScrollZoomAndScrollFactor) {
+    auto cam = flixel::FlxG::camera();
+    auto world = box(40, 20, 4, 4, 0xFFFF0000);
+    auto hud = box(0, 0, 4, 4, 0xFF00FF00);
+    hud->scrollFactor().set(0, 0);
+    state->add(world);
+    state->add(hud);
+    cam->scroll().set(30, 10);
+    frame();
+    EXPECT_TRUE(near(at(11, 11), 0xFFFF0000));  // world moved by the scroll
+    EXPECT_TRUE(near(at(1, 1), 0xFF00FF00));    // the HUD did not
+    cam->scroll().set(0, 0);
+    cam->set_zoom(2);
+    frame();
+    // Zoom 2 about the centre (32, 24): world x 40 maps to 32 + (40 - 32) * 2 = 48.
+    EXPECT_TRUE(near(at(49, 17), 0xFFFF0000));
+    EXPECT_TRUE(near(at(47, 17), 0xFF000000));
+}
+
+TEST_F(GameTest, CamerasDrawInOrderWithTheirOwnMembers) {
+    auto top = make<flixel::FlxCamera>(0, 0, W, H);
+    top->bgColor = 0;
+    flixel::FlxG::cameras()->add(top, false);
+    auto under = box(0, 0, 20, 20, 0xFFFF0000);
+    auto over = box(0, 0, 10, 10, 0xFF0000FF);
+    over->setCameras({top});
+    state->add(over);
+    state->add(under);
+    frame();
+    EXPECT_TRUE(near(at(5, 5), 0xFF0000FF));   // the top camera is drawn last
+    EXPECT_TRUE(near(at(15, 15), 0xFFFF0000));
+}
+
+TEST_F(GameTest, FadeAndFlashCoverTheCamera) {
+    state->add(box(0, 0, W, H, 0xFF0000FF));
+    auto cam = flixel::FlxG::camera();
+    bool done = false;
+    cam->fade(static_cast<int32_t>(0xFF000000), 0.5, false, runtime::makeFunction([&](runtime::Args) -> runtime::Dynamic {
+        done = true;
+        return nullptr;
+    }), false);
+    for (int i = 0; i < 15; ++i) frame();  // a quarter second: about half covered
+    EXPECT_TRUE(near(at(5, 5), 0xFF000080, 12));
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(near(at(5, 5), 0xFF000000));  // a fade out stays covered
+    cam->stopFX();
+    cam->flash(static_cast<int32_t>(0xFFFFFFFF), 1, nullptr, false);
+    frame();
+    EXPECT_TRUE(near(at(5, 5), 0xFFFCFCFF, 6));
+}
+
+TEST_F(GameTest, BlendModes) {
+    struct Case {
+        int32_t mode;
+        uint32_t expected;
+    };
+    // 0x808080 drawn over 0x4060C0.
+    const Case cases[] = {
+        {openfl::display::BlendMode::NORMAL, 0xFF808080},
+        {openfl::display::BlendMode::ADD, 0xFFC0E0FF},
+        {openfl::display::BlendMode::MULTIPLY, 0xFF203060},
+        {openfl::display::BlendMode::SCREEN, 0xFFA0B0E0},
+        {openfl::display::BlendMode::SUBTRACT, 0xFF000040},
+    };
+    for (const Case& c : cases) {
+        state->clear();
+        state->add(box(0, 0, W, H, 0xFF4060C0));
+        auto top = box(0, 0, 8, 8, 0xFF808080);
+        top->set_blend(c.mode);
+        state->add(top);
+        frame();
+        SCOPED_TRACE(c.mode);
+        EXPECT_TRUE(near(at(2, 2), c.expected, 4));
+    }
+}
+
+TEST_F(GameTest, ConsecutiveQuadsOfOneTextureShareADrawCall) {
+    auto shared = flixel::FlxG::bitmap()->create(2, 2, static_cast<int32_t>(0xFFFFFFFF), false, "shared");
+    for (int i = 0; i < 50; ++i) {
+        auto s = make<FlxSprite>(i % 30, i / 30);
+        s->set_graphic(shared);
+        state->add(s);
+    }
+    auto* r = openfl::display::OpenGLRenderer::get();
+    r->drawCalls = 0;
+    frame();
+    EXPECT_EQ(r->drawCalls, 2u);  // the camera background, then one run of 50 quads
+}
+
+TEST_F(GameTest, DialectShaderOnASpriteAndACameraFilter) {
+    const std::string frag = R"(#pragma header
+uniform vec3 tint;
+void main() {
+    vec4 c = flixel_texture2D(bitmap, openfl_TextureCoordv);
+    gl_FragColor = vec4(tint * c.a, c.a);
+})";
+    auto shader = make<flixel::addons::display::FlxRuntimeShader>(frag, "");
+    shader->setFloatArray("tint", {0.0, 1.0, 0.0});
+    auto s = box(0, 0, 10, 10, 0xFFFF0000);
+    s->shader = shader;
+    state->add(s);
+    frame();
+    EXPECT_TRUE(near(at(5, 5), 0xFF00FF00));
+    // The same dialect as a filter over the whole camera: swap red and blue.
+    const std::string swap = R"(#pragma header
+void main() { vec4 c = texture2D(bitmap, openfl_TextureCoordv); gl_FragColor = c.bgra; })";
+    auto filter = make<openfl::filters::ShaderFilter>(make<flixel::addons::display::FlxRuntimeShader>(swap, ""));
+    s->shader = nullptr;
+    flixel::FlxG::camera()->setFilters(runtime::makeArray({runtime::Dynamic(filter)}));
+    frame();
+    EXPECT_TRUE(near(at(5, 5), 0xFF0000FF));
+    EXPECT_TRUE(near(at(30, 30), 0xFF000000));
+}
