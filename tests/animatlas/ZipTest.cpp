@@ -224,6 +224,11 @@ TEST(Zip, InflationIsCappedEvenWithADescriptor) {
     std::string bomb = testzip::build({{.name = "bomb", .content = std::string(Zip::kMaxEntrySize + 1, '\0'), .descriptor = true}});
     EXPECT_LT(bomb.size(), 1u << 20);
     EXPECT_EQ(errorOf(bomb), "Zip entry too large: bomb");
+
+    // Entries under the cap each, but too many of them: the declared sizes add up first.
+    std::vector<testzip::Entry> many;
+    for (int i = 0; i < 3; ++i) many.push_back({.name = "e" + std::to_string(i), .content = "x", .size = Zip::kMaxEntrySize});
+    EXPECT_EQ(errorOf(testzip::build(many)), "Zip archive too large");
 }
 
 TEST(Zip, ScriptsReachTheReaderByName) {

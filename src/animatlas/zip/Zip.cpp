@@ -155,6 +155,7 @@ std::string Zip::inflateHere(const ZipEntry& e) {
 
 runtime::Ref<runtime::ArrayObj> Zip::read() {
     auto list = runtime::makeArray();
+    uint64_t total = 0;  // uncompressed bytes of the entries so far
     while (runtime::Ref<ZipEntry> e = readEntryHeader()) {
         if (e->crc32) {
             e->data = take(static_cast<size_t>(e->dataSize));
@@ -179,6 +180,8 @@ runtime::Ref<runtime::ArrayObj> Zip::read() {
             e->compressed = false;
             checkCrc(*e);
         }
+        total += static_cast<uint32_t>(e->fileSize);
+        if (total > kMaxArchiveSize) runtime::throwError("Zip archive too large");
         list->items.emplace_back(e);
     }
     return list;

@@ -4,8 +4,8 @@
 //
 // The archive comes from outside, so every size is checked before it is trusted: an entry's
 // data must lie inside the buffer, an inflated entry may not exceed kMaxEntrySize nor differ
-// from the size its header or data descriptor states, and every CRC-32 is verified. Any of
-// these stops the reading with an error.
+// from the size its header or data descriptor states, the entries together may not exceed
+// kMaxArchiveSize, and every CRC-32 is verified. Any of these stops the reading with an error.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +21,7 @@ class Zip : public runtime::Object {
 
     // The largest uncompressed entry accepted (an atlas page image is far smaller).
     static constexpr uint32_t kMaxEntrySize = 256u << 20;
+    static constexpr uint64_t kMaxArchiveSize = 512u << 20;
 
     Zip() = default;
     // A reader over the archive bytes, from their first byte.
