@@ -7,7 +7,6 @@
       square and triangle pad buttons
   images/checkboxanim.png/.xml: checkbox0, checkbox anim0, checkbox anim reverse, checkbox finish
 """
-import math
 
 from PIL import Image, ImageDraw, ImageFont
 

@@ -14,7 +14,7 @@ import math
 
 from PIL import Image
 
-from common import Pen, hexcol, mixcol, pack_atlas, save_png, seq, shared, write_json, write_sheet, INK
+from common import Pen, hexcol, mixcol, save_png, seq, shared, write_json, write_sheet, INK
 
 FPS = 24
 
@@ -62,9 +62,6 @@ def arm_points(sh, ang, length, bend):
     h = (e[0] + math.sin(a2) * length * 0.5, e[1] + math.cos(a2) * length * 0.5)
     return [sh, e, h]
 
-
-def darker(c, f=0.75):
-    return (int(c[0] * f), int(c[1] * f), int(c[2] * f), c[3])
 
 
 def tint_miss(pal):
@@ -271,8 +268,6 @@ def sing_frames(base, direction, f, n=4, miss=False):
 def idle_frames(n=14, f=1):
     out = []
     for k in range(n):
-        t = k / (n - 1)
-        b = math.sin(min(t * 2.2, 1) * math.pi) if t < 0.46 else 0
         sq = [0.10, 0.07, 0.03, -0.02, -0.04, -0.03, -0.015, 0, 0, 0, 0, 0, 0, 0][k] if n == 14 else 0
         out.append(dict(sx=1 + sq * 0.6, sy=1 - sq, crouch=sq * 120, head_dy=sq * 40, arm_f=f * (0.3 + sq), bend_f=f * 0.9,
                         arm_b=-f * (0.25 + sq), mouth="closed", eyes="open" if k not in (9, 10) else "closed"))
@@ -499,7 +494,6 @@ def pocklin_draw(r, P, pal, feat):
     v = feat["variant"]
     bw, bh = 120, 130
     cy = -bh - 10 + P.get("crouch", 0) * 0.5
-    f = 1
     # tail
     r.limb([(-bw * 0.8, cy + 60), (-bw * 1.3, cy + 10), (-bw * 1.2, cy - 50)], 26, pal["body"])
     for side in (-1, 1):

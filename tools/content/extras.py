@@ -9,10 +9,9 @@
   images/dialogue/bf.json + dialogue/BF_Dialogue, dialogue/pocklin.json + dialogue/Pocklin_Dialogue
 """
 import colorsys
-import math
 
 import numpy as np
-from PIL import Image, ImageDraw
+from PIL import Image
 
 import characters as CH
 import notes as N

@@ -8,7 +8,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 from common import INK, hexcol, save_png, shared
-from fonts import HEAVY, BOLD
+from fonts import HEAVY
 
 
 def gradient_text(text, size, top, bottom, ow=10, tilt=0.0, shadow=8, font=HEAVY, pad=30, tracking=0):
@@ -31,7 +31,6 @@ def gradient_text(text, size, top, bottom, ow=10, tilt=0.0, shadow=8, font=HEAVY
         x += w + tracking * ss
     m = np.asarray(mask).astype(float) / 255
     o = np.asarray(outline).astype(float) / 255
-    ys = np.linspace(0, 1, H)[:, None]
     # the fill's band runs over the glyphs' own height
     rows = np.where(m.max(axis=1) > 0)[0]
     y0, y1 = (rows[0], rows[-1]) if len(rows) else (0, H)

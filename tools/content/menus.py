@@ -15,7 +15,7 @@ import math
 import random
 
 import numpy as np
-from PIL import Image, ImageDraw, ImageEnhance, ImageFilter, ImageFont, ImageOps
+from PIL import Image, ImageDraw, ImageEnhance, ImageFilter, ImageOps
 
 import characters as CH
 from common import INK, Pen, hexcol, mixcol, save_png, seq, shared, star, write_json, write_sheet, write_text

@@ -16,7 +16,6 @@ entry of the show:
   Lanes glow as cars roll past, so bring every beat / Hit them true or you stay /
   Pay your toll with heart now! / OPEN!
 """
-import math
 import random
 
 import numpy as np

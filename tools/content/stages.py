@@ -101,9 +101,6 @@ def stagecurtains():
         for i in range(7):
             x = x0 + i * 90
             p.d.rounded_rectangle([x, 0, x + 100, h], radius=40, fill=red if i % 2 == 0 else dark)
-        # tie-back curve
-        inner = 620 if side == 0 else w - 620
-        pts = [(inner, 0), (inner, 900), (inner + (-260 if side == 0 else 260), 1500)]
     img = p.img
     mask = Image.new("L", (w, h), 0)
     md = ImageDraw.Draw(mask)
@@ -322,7 +319,6 @@ def static_sheet():
 def tv_frames():
     """100 frames on a 1280 x 720 canvas (half the world); only the screens hold pixels."""
     frames = []
-    scenes = []
     poses = []
     for v in range(3):
         row = []

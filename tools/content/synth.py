@@ -6,9 +6,6 @@ import numpy as np
 RATE = 44100
 
 
-def t_axis(dur):
-    return np.arange(int(dur * RATE)) / RATE
-
 
 def midi_hz(m):
     return 440.0 * 2 ** ((m - 69) / 12.0)
@@ -234,18 +231,6 @@ def consonant(c, seed):
 
 # ------------------------------------------------------------ effects
 
-def delay_fx(x, time, fb=0.35, mix=0.25):
-    d = int(time * RATE)
-    y = x.copy()
-    out = x.copy()
-    tap = x
-    g = mix
-    for _ in range(6):
-        tap = np.concatenate([np.zeros(d), tap[:-d]]) if d < len(tap) else np.zeros_like(tap)
-        out = out + tap * g
-        g *= fb
-    return out
-
 
 def reverb(x, seed=9, mix=0.18, length=1.2):
     """Cheap reverb: convolution with a decaying noise tail via FFT."""
@@ -260,16 +245,6 @@ def reverb(x, seed=9, mix=0.18, length=1.2):
         wet = np.stack([np.fft.irfft(np.fft.rfft(x[:, c], N) * np.fft.rfft(ir, N), N)[: len(x)] for c in range(x.shape[1])], axis=1)
     return x + wet * mix
 
-
-def onepole_lp(x, cutoff):
-    """One-pole low-pass via FFT-free recursion in blocks (fast enough for sfx)."""
-    a = 1 - np.exp(-2 * np.pi * cutoff / RATE)
-    y = np.empty_like(x)
-    acc = 0.0
-    for i, v in enumerate(x.tolist()):
-        acc += a * (v - acc)
-        y[i] = acc
-    return y
 
 
 def fft_lowpass(x, cutoff):

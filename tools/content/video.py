@@ -10,7 +10,7 @@ import numpy as np
 from PIL import Image, ImageDraw, ImageFont
 
 import characters as CH
-from common import INK, hexcol, mixcol, out, star
+from common import INK, hexcol, out, star
 from fonts import HEAVY
 
 FPS, SECONDS = 24, 30
