@@ -741,6 +741,7 @@ Token Parser::readNumber(int c) {
         }
         if (c == '.') {
             if (s > 0) {
+                int32_t at = readPos - 1;
                 if (s == 10) {
                     int32_t dot = readPos - 2;
                     int c2 = readChar();
@@ -751,12 +752,13 @@ Token Parser::readNumber(int c) {
                         return number(false);
                     }
                 }
-                invalidChar('.');
+                error(ErrorKind::EInvalidChar, {Dynamic('.')}, at, at);
             }
             s = 1;
             continue;
         }
         if (c == 'e' || c == 'E') {
+            int32_t at = readPos - 1;
             int32_t saveMin = tokenMin, saveOldMin = oldTokenMin, saveOldMax = oldTokenMax;
             double m = s > 0 ? n * 10 / s : n;
             bool have = false;
@@ -780,7 +782,7 @@ Token Parser::readNumber(int c) {
             oldTokenMin = saveOldMin;
             oldTokenMax = saveOldMax;
             if (!have) {
-                invalidChar(c);
+                error(ErrorKind::EInvalidChar, {Dynamic(c)}, at, at);
                 return number(s > 0);
             }
             Token r(TK::TConst);
@@ -2069,7 +2071,7 @@ Expr* Parser::parseImport() {
 
     Symbol alias;
     if (maybe(Token::ident(N.as))) {
-        Symbol a = getIdent();
+        Symbol a = getIdent(false);
         if (a.id() == 0)
             unexpected(Token::ident(N.as));
         else if (a != N.null_)
