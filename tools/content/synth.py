@@ -187,14 +187,17 @@ def sing(freq, dur, vowel="a", vowel2=None, cons=None, seed=0, breath=0.03, vib=
     towards vowel2 over the second half, and an optional consonant onset."""
     n = int(dur * RATE)
     t = np.arange(n) / RATE
-    f0 = np.full(n, float(freq))
-    if glide_from:
-        g = np.clip(t / 0.06, 0, 1)
-        f0 = glide_from + (freq - glide_from) * g
+    # every note scoops up into its pitch from a little below, as singers do
+    start = glide_from or freq * 0.95
+    g = np.clip(t / 0.06, 0, 1)
+    f0 = start + (freq - start) * g
     f0 = f0 * (1 + vib * np.sin(2 * np.pi * 5.2 * t) * np.clip((t - 0.12) / 0.2, 0, 1))
     ph = np.cumsum(f0) / RATE
-    ph -= np.floor(ph)
-    src = (1 - 2 * ph) * 0.7 + np.sin(2 * np.pi * ph) * 0.3
+    # band-limited glottal source: harmonics with a falling slope, none above 11 kHz
+    src = np.zeros(n)
+    for k in range(1, max(2, int(11000 / (freq * 1.03))) + 1):
+        src += np.sin(2 * np.pi * k * ph) / k ** 1.1
+    src *= 0.5
     src += noise(n, seed) * breath
     ya = formant_filter(src, VOWELS[vowel])
     if vowel2 and vowel2 != vowel:
