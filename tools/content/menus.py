@@ -280,11 +280,15 @@ def mods():
 # ------------------------------------------------------------ speech bubble
 
 def bubble(kind, centre, grow=1.0, wob=0):
-    W, H = 1300, 420
+    W, H = 1300, 440
     p = Pen(W, H)
     cx, cy = W / 2, 170
     w, h = 560 * grow, 130 * grow
     fill = hexcol("ffffff")
+    tx = cx if centre else cx - w * 0.55
+    tip = (tx, cy + h + 110 * grow) if centre else (tx - 90 * grow, cy + h + 110 * grow)
+    tail = [(tx - 40 * grow, cy + h * 0.6), (tx + 40 * grow, cy + h * 0.6), tip]
+    p.poly(tail, fill, ow=8)
     if kind == "loud":
         pts = []
         n = 28
@@ -296,10 +300,8 @@ def bubble(kind, centre, grow=1.0, wob=0):
         p.poly(pts, fill, ow=8)
     else:
         p.rrect(cx - w, cy - h, cx + w, cy + h, 70 * grow, fill, ow=8)
-    tx = cx if centre else cx - w * 0.55
-    tip = (tx, cy + h + 110 * grow) if centre else (tx - 90 * grow, cy + h + 110 * grow)
-    p.poly([(tx - 40 * grow, cy + h - 10), (tx + 40 * grow, cy + h - 10), tip], fill, ow=8)
-    p.rrect(tx - 34 * grow, cy + h - 24, tx + 34 * grow, cy + h + 2, 0, fill, ow=0)
+    # the tail's fill again, over the body's outline, so the two read as one shape
+    p.poly(tail, fill, ow=0)
     return p.finish()
 
 
