@@ -10,7 +10,7 @@
 
 from PIL import Image, ImageDraw, ImageFont
 
-from common import INK, Pen, hexcol, seq, write_sheet
+from common import INK, Pen, hexcol, mixcol, seq, write_sheet
 from fonts import BOLD
 from manifest import LETTERS, DIGITS, is_letter
 
@@ -114,7 +114,7 @@ def box(canvas, at, tick, scale=1.0, pop=0.0):
     x, y = at
     s = 100 * scale
     cx, cy = x + 50, y + 50
-    p.rrect(cx - s / 2, cy - s / 2, cx + s / 2, cy + s / 2, 18 * scale, hexcol("f8f4e8") if tick == 0 else hexcol("7df9a0"), ow=8)
+    p.rrect(cx - s / 2, cy - s / 2, cx + s / 2, cy + s / 2, 18 * scale, mixcol(hexcol("f8f4e8"), hexcol("7df9a0"), min(1.0, tick * 1.5)), ow=8)
     if tick > 0:
         t = min(1.0, tick)
         a = (cx - 30 * scale, cy + 2 * scale)
