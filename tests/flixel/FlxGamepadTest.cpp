@@ -1,0 +1,211 @@
+// Gamepads through SDL's virtual joysticks: real SDL game controller events, no hardware.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "flixel/input/gamepad/FlxGamepadInputID.h"
+#include "flixel/input/gamepad/FlxGamepadManager.h"
+#include "runtime/Access.h"
+#include "runtime/EnumValueObj.h"
+
+using flixel::input::FlxInputState;
+using flixel::input::gamepad::FlxGamepad;
+using flixel::input::gamepad::FlxGamepadInputID;
+using flixel::input::gamepad::FlxGamepadManager;
+using runtime::Dynamic;
+using ID = FlxGamepadInputID;
+
+namespace {
+
+struct VirtualPad {
+    int device = -1;
+    SDL_Joystick* joystick = nullptr;
+    SDL_JoystickID instance = -1;
+
+    VirtualPad(const char* name, Uint16 vendor, Uint16 product) {
+        SDL_VirtualJoystickDesc d;
+        SDL_zero(d);
+        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        d.naxes = SDL_CONTROLLER_AXIS_MAX;
+        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        d.name = name;
+        d.vendor_id = vendor;
+        d.product_id = product;
+        device = SDL_JoystickAttachVirtualEx(&d);
+        joystick = SDL_JoystickOpen(device);
+        instance = SDL_JoystickInstanceID(joystick);
+    }
+    ~VirtualPad() { detach(); }
+    void detach() {
+        if (!joystick) return;
+        SDL_JoystickClose(joystick);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == instance) SDL_JoystickDetachVirtual(i);
+        joystick = nullptr;
+    }
+    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0); }
+    void axis(SDL_GameControllerAxis a, Sint16 v) { SDL_JoystickSetVirtualAxis(joystick, a, v); }
+};
+
+class FlxGamepadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        ASSERT_TRUE(pads->init()) << SDL_GetError();
+        pump();
+    }
+    void TearDown() override {
+        pads = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+    // One frame: SDL's events into the manager, then the input update.
+    void frame() {
+        pump();
+        pads->update();
+    }
+    void pump() {
+        SDL_JoystickUpdate();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) pads->handleEvent(e);
+    }
+    runtime::Ref<FlxGamepadManager> pads = runtime::make<FlxGamepadManager>();
+};
+
+std::string modelName(const Dynamic& model) { return model.enumValuePtr() ? model.enumValuePtr()->name() : "null"; }
+
+}  // namespace
+
+TEST(FlxGamepadInputID, NamesAndCodesBothWays) {
+    const std::pair<const char*, int> cases[] = {{"ANY", -2}, {"NONE", -1}, {"A", 0}, {"START", 7}, {"GUIDE", 10},
+                                                 {"DPAD_RIGHT", 14}, {"LEFT_TRIGGER", 17}, {"RIGHT_ANALOG_STICK", 20},
+                                                 {"EXTRA_3", 33}, {"LEFT_STICK_DIGITAL_UP", 34}, {"RIGHT_STICK_DIGITAL_LEFT", 41}};
+    for (const auto& [name, code] : cases) {
+        EXPECT_EQ(ID::fromString(name), code);
+        EXPECT_EQ(ID::toString(code).stringValue(), name);
+    }
+    EXPECT_EQ(ID::fromString("a"), ID::A);  // upper-cased first
+    EXPECT_EQ(ID::fromString("JUMP"), ID::NONE);
+    EXPECT_TRUE(ID::toString(22).isNull());
+}
+
+TEST_F(FlxGamepadTest, HotPlugGivesIdsNamesAndModels) {
+    EXPECT_EQ(pads->get_numActiveGamepads(), 0);
+    VirtualPad ps("Test Pad PS", 0x054c, 0x09cc);
+    frame();
+    ASSERT_EQ(pads->get_numActiveGamepads(), 1);
+    auto first = pads->getByID(0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->name, "Test Pad PS");
+    EXPECT_EQ(modelName(first->get_detectedModel()), "PS4");
+    VirtualPad xb("Test Pad XB", 0x045e, 0x028e);
+    frame();
+    auto second = pads->getByID(1);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(modelName(second->model), "XINPUT");
+    EXPECT_EQ(pads->get_firstActive(), first);
+
+    ps.detach();
+    frame();
+    EXPECT_FALSE(pads->getByID(0));
+    EXPECT_FALSE(first->connected);
+    EXPECT_EQ(pads->get_numActiveGamepads(), 1);
+    EXPECT_EQ(pads->get_firstActive(), second);
+    EXPECT_EQ(pads->getByID(1), second);  // the others keep their IDs
+    EXPECT_FALSE(pads->getByID(-1));
+    EXPECT_FALSE(pads->getByID(5));
+
+    VirtualPad again("Test Pad Plain", 0x1234, 0x5678);
+    frame();
+    ASSERT_TRUE(pads->getByID(0));  // the lowest free ID
+    EXPECT_EQ(modelName(pads->getByID(0)->model), "UNKNOWN");
+}
+
+TEST_F(FlxGamepadTest, ButtonsGoThroughJustPressedHeldAndJustReleased) {
+    VirtualPad vp("Test Pad", 0x054c, 0x09cc);
+    frame();
+    auto pad = pads->getByID(0);
+    ASSERT_TRUE(pad);
+    vp.button(SDL_CONTROLLER_BUTTON_A, true);
+    vp.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    frame();
+    EXPECT_TRUE(pad->checkStatus(ID::A, FlxInputState::JUST_PRESSED));
+    EXPECT_TRUE(pad->checkStatus(ID::DPAD_LEFT, FlxInputState::PRESSED));
+    EXPECT_EQ(pad->firstJustPressedID(), ID::A);
+    EXPECT_TRUE(pads->anyJustPressed(ID::A));
+    EXPECT_EQ(pads->lastActive, pad);
+    Dynamic list = runtime::getField(Dynamic(pad), "justPressed");
+    EXPECT_TRUE(runtime::getField(list, "A").boolValue());
+    EXPECT_FALSE(runtime::getField(list, "B").boolValue());
+    Dynamic out;
+    EXPECT_FALSE(runtime::tryGetField(list, "a", out));
+    frame();
+    EXPECT_FALSE(pad->checkStatus(ID::A, FlxInputState::JUST_PRESSED));
+    EXPECT_TRUE(pad->checkStatus(ID::A, FlxInputState::PRESSED));
+    vp.button(SDL_CONTROLLER_BUTTON_A, false);
+    frame();
+    EXPECT_TRUE(pad->checkStatus(ID::A, FlxInputState::JUST_RELEASED));
+    EXPECT_TRUE(pads->anyJustReleased(ID::A));
+    EXPECT_TRUE(pad->anyPressed(runtime::makeArray({Dynamic(-1), Dynamic(ID::DPAD_LEFT)})));
+    EXPECT_FALSE(pad->anyPressed(runtime::makeArray({Dynamic(-1)})));
+}
+
+TEST_F(FlxGamepadTest, SticksAndTriggersAsAxesAndDirections) {
+    VirtualPad vp("Test Pad", 0x054c, 0x09cc);
+    frame();
+    auto pad = pads->getByID(0);
+    ASSERT_TRUE(pad);
+    vp.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    vp.axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
+    vp.axis(SDL_CONTROLLER_AXIS_RIGHTX, 3000);  // inside the dead zone
+    vp.axis(SDL_CONTROLLER_AXIS_RIGHTY, 20000);
+    vp.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    frame();
+    EXPECT_NEAR(pad->getXAxis(ID::LEFT_ANALOG_STICK), 1, 1e-9);
+    EXPECT_NEAR(pad->getYAxis(ID::LEFT_ANALOG_STICK), -1, 1e-9);
+    EXPECT_EQ(pad->getXAxis(ID::RIGHT_ANALOG_STICK), 0);
+    EXPECT_NEAR(pad->getYAxis(ID::RIGHT_ANALOG_STICK), 20000 / 32767.0, 1e-9);
+    EXPECT_NEAR(pad->getAxis(ID::LEFT_TRIGGER), 1, 1e-9);
+    struct Dir {
+        int input;
+        bool down;
+    };
+    const Dir dirs[] = {{ID::LEFT_STICK_DIGITAL_RIGHT, true}, {ID::LEFT_STICK_DIGITAL_UP, true},
+                        {ID::LEFT_STICK_DIGITAL_LEFT, false}, {ID::LEFT_STICK_DIGITAL_DOWN, false},
+                        {ID::RIGHT_STICK_DIGITAL_RIGHT, false}, {ID::RIGHT_STICK_DIGITAL_DOWN, true},
+                        {ID::LEFT_TRIGGER_BUTTON, true}, {ID::LEFT_TRIGGER, true}, {ID::RIGHT_TRIGGER_BUTTON, false}};
+    for (const Dir& d : dirs) EXPECT_EQ(pad->checkStatus(d.input, FlxInputState::PRESSED), d.down) << d.input;
+    EXPECT_TRUE(pad->checkStatus(ID::LEFT_STICK_DIGITAL_UP, FlxInputState::JUST_PRESSED));
+    EXPECT_TRUE(pads->anyMovedXAxis(ID::LEFT_ANALOG_STICK));
+    EXPECT_FALSE(pads->anyMovedXAxis(ID::RIGHT_ANALOG_STICK));
+    pads->globalDeadZone = 0.7;  // a global dead zone overrides each pad's
+    EXPECT_EQ(pad->getYAxis(ID::RIGHT_ANALOG_STICK), 0);
+    pads->globalDeadZone.reset();
+    vp.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    frame();
+    EXPECT_TRUE(pad->checkStatus(ID::LEFT_STICK_DIGITAL_RIGHT, FlxInputState::JUST_RELEASED));
+}
+
+TEST_F(FlxGamepadTest, AnyPadQueriesAndLastActive) {
+    EXPECT_FALSE(pads->anyPressed(ID::ANY));
+    EXPECT_FALSE(pads->anyPressed(ID::NONE));  // no pad, no answer
+    VirtualPad one("One", 0x054c, 0x09cc);
+    VirtualPad two("Two", 0x045e, 0x028e);
+    frame();
+    EXPECT_FALSE(pads->anyPressed(ID::ANY));
+    EXPECT_TRUE(pads->anyPressed(ID::NONE));  // some pad has nothing held
+    two.button(SDL_CONTROLLER_BUTTON_START, true);
+    frame();
+    EXPECT_EQ(pads->lastActive, pads->getByID(1));
+    EXPECT_TRUE(pads->anyPressed(ID::START));
+    EXPECT_TRUE(pads->anyButton(FlxInputState::PRESSED));
+    EXPECT_TRUE(pads->anyPressed(ID::NONE));  // pad 0 still holds nothing
+    one.button(SDL_CONTROLLER_BUTTON_B, true);
+    frame();
+    EXPECT_EQ(pads->lastActive, pads->getByID(0));
+    EXPECT_FALSE(pads->anyPressed(ID::NONE));
+    EXPECT_EQ(pads->getActiveGamepadIDs().arrayPtr()->items.size(), 2u);
+    two.detach();
+    one.button(SDL_CONTROLLER_BUTTON_B, false);
+    frame();
+    EXPECT_EQ(pads->get_numActiveGamepads(), 1);
+}
