@@ -332,6 +332,8 @@ def tv_frames():
     f_sm = ImageFont.truetype(BOLD, 22)
     bars = [hexcol(c) for c in ("ffffff", "ffe14a", "4af0f0", "4af04a", "f04af0", "f04a4a", "4a4af0")]
     for n in range(100):
+        # the pictures move at 8 frames a second, a retro set's pace; repeated frames share their pixels in the sheet
+        m = n - n % 3
         canvas = Image.new("RGBA", (1280, 720), (0, 0, 0, 0))
         for si, (a, b, c, e) in enumerate(SCREENS):
             a, b, c, e = a // 2, b // 2, c // 2, e // 2
@@ -348,22 +350,22 @@ def tv_frames():
                 bgc = [hexcol("ffcf7a"), hexcol("a8f0d0"), hexcol("d8c8ff")][v]
                 d.rectangle([0, 0, w, h], fill=bgc)
                 for i in range(6):
-                    ang = (n * 0.25 + i) % 6 * math.pi / 3
+                    ang = (m * 0.25 + i) % 6 * math.pi / 3
                     d.polygon([(w / 2, h), (w / 2 + 400 * math.cos(ang), h - 400 * math.sin(ang)),
                                (w / 2 + 400 * math.cos(ang + 0.4), h - 400 * math.sin(ang + 0.4))], fill=mixcol(bgc, (255, 255, 255, 255), 0.4))
-                im = poses[v][(n + si) % 4]
+                im = poses[v][(m // 3 + si) % 4]
                 sc = h * 1.0 / im.size[1]
                 im = im.resize((max(1, int(im.size[0] * sc)), max(1, int(im.size[1] * sc))), Image.LANCZOS)
-                bob = int(6 * math.sin((n + si) * 0.9))
+                bob = int(6 * math.sin((m // 3 + si) * 1.7))
                 scr.alpha_composite(im, ((w - im.size[0]) // 2, h - im.size[1] + 8 + bob))
             elif n < 51:  # noise between channels
-                rng = np.random.default_rng(n * 10 + si)
+                rng = np.random.default_rng((n // 2) * 10 + si)
                 arr = (rng.integers(0, 6, (h // 3 + 1, w // 3 + 1)) * 45).astype(np.uint8)
                 scr = Image.fromarray(arr, "L").resize((w, h), Image.NEAREST).convert("RGBA")
             elif n < 62:  # the song's title card
                 d.rectangle([0, 0, w, h], fill=hexcol("2b1f4a"))
                 for i in range(12):
-                    x = (i * 40 + n * 9) % (w + 40) - 20
+                    x = (i * 40 + m * 9) % (w + 40) - 20
                     d.polygon(star(x, h * 0.2 + (i % 3) * 18, 9, 4), fill=hexcol("ffd36a"))
                 d.text((w / 2, h / 2 + 10), "TOLLGATE", font=f_big, fill=hexcol("ff9bd2"), anchor="mm", stroke_width=4, stroke_fill=INK)
             elif n < 96:  # hearts rising: the finale
@@ -371,7 +373,7 @@ def tv_frames():
                 rnd = random.Random(si)
                 for i in range(8):
                     x = rnd.uniform(0, w)
-                    y = (rnd.uniform(0, h) - (n - 84) * 14) % (h + 40) - 20
+                    y = (rnd.uniform(0, h) - (m - 84) * 14) % (h + 40) - 20
                     r = rnd.uniform(10, 20)
                     d.ellipse([x - r, y - r, x, y], fill=(255, 255, 255, 255))
                     d.ellipse([x, y - r, x + r, y], fill=(255, 255, 255, 255))
