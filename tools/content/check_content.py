@@ -12,6 +12,7 @@ from manifest import FILES, PREFIXES, CHARACTERS, STAGES  # noqa: E402
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
 problems = []
+MAX_TEXTURE = 8192  # the smallest texture limit of the GL drivers the game runs on
 
 
 def exists(rel):
@@ -39,6 +40,8 @@ def sheet_names(xml_rel):
     size = png_size(img) if os.path.isfile(img) else None
     if size is None:
         problems.append("%s: image %s missing or not a PNG" % (xml_rel, root.get("imagePath")))
+    elif max(size) > MAX_TEXTURE:
+        problems.append("%s: %d x %d is larger than a %d texture" % (xml_rel, size[0], size[1], MAX_TEXTURE))
     names = []
     for st in root.iter("SubTexture"):
         n = st.get("name")
