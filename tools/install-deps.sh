@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
   libsdl2-dev libgl1-mesa-dri libegl1 libgl-dev
   libopenal-dev libopenal1 libvorbis-dev
   libstb-dev libfreetype-dev libpugixml-dev zlib1g-dev

@@ -358,10 +358,87 @@ Dynamic LenientJsonParser::readObject() {
     throwError("Unexpected end of file. Expected '}'");
 }
 
+// A number bare word read straight from the text, without building a token: the common
+// element of charts and lists. Anything else (or a number that a comment interrupts)
+// answers false and goes the general way.
+bool LenientJsonParser::fastNumber(size_t p, Dynamic& out) {
+    const char* s = json.data();
+    const size_t n = json.size();
+    size_t i = p;
+    if (s[i] == '-') ++i;
+    const size_t digitsStart = i;
+    uint64_t acc = 0;
+    while (i < n && isDigit(s[i])) {
+        if (acc <= 0xFFFFFFFFull) acc = acc * 10 + static_cast<uint64_t>(s[i] - '0');
+        ++i;
+    }
+    bool fraction = false;
+    if (i < n && s[i] == '.') {
+        const size_t fracStart = ++i;
+        while (i < n && isDigit(s[i])) ++i;
+        if (i == fracStart) return false;
+        fraction = true;
+    } else if (i == digitsStart) {
+        return false;
+    }
+    if (i < n && !endsBareWord(s[i])) return false;
+    const bool negative = s[p] == '-';
+    if (!fraction && acc <= (negative ? 2147483648ull : 2147483647ull))
+        out = Dynamic(negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(acc)) : static_cast<int32_t>(acc));
+    else
+        out = Dynamic(decimal(std::string_view(s + p, i - p)));
+    pos_ = i;
+    lastSymbolQuoted = false;
+    return true;
+}
+
 Dynamic LenientJsonParser::readArray() {
     enter();
     const size_t base = stack_.size();
-    while (pos_ < json.size()) {
+    const char* s = json.data();
+    const size_t n = json.size();
+    while (pos_ < n) {
+        // Blanks, separators and numbers are handled in place; the rest takes a token.
+        size_t p = pos_;
+        while (p < n) {
+            char c = s[p];
+            if (c == ' ' || c == '\t' || c == '\r') {
+                ++p;
+            } else if (c == '\n') {
+                ++currentLine;
+                ++p;
+            } else {
+                break;
+            }
+        }
+        pos_ = p;
+        if (p >= n) break;
+        const char c = s[p];
+        if (c == ',') {
+            pos_ = p + 1;
+            lastSymbolQuoted = false;
+            continue;
+        }
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
+            Dynamic number;
+            if (fastNumber(p, number)) {
+                stack_.push_back(std::move(number));
+                continue;
+            }
+        } else if (c == '"' && strProcessor.isNull()) {
+            // A double-quoted string without escapes or line breaks, read in place.
+            size_t q = p + 1;
+            while (q < n && s[q] != '"' && s[q] != '\\' && s[q] != '\n') ++q;
+            if (q < n && s[q] == '"') {
+                std::string_view text(s + p + 1, q - p - 1);
+                if (!text.starts_with(LenientJson::OBJECT_REFERENCE_PREFIX)) {
+                    stack_.push_back(text.empty() ? empty_ : Dynamic(text));
+                    pos_ = q + 1;
+                    lastSymbolQuoted = true;
+                    continue;
+                }
+            }
+        }
         Token t = next();
         if (t.is(',')) continue;
         if (t.is(']')) {
@@ -385,9 +462,27 @@ Dynamic LenientJsonParser::doParse() {
         if (t.text == "[") return readArray();
         return convert(t);
     } catch (const runtime::ScriptException& e) {
+        dropPartial();
         if (!e.value().isString()) throw;
         throwError(fileName + " on line " + std::to_string(currentLine) + ": " + e.value().stringValue());
     }
+}
+
+// Nothing read before a failure is handed out, but references may have tied those objects
+// into rings that counting alone never frees: empty every object read so far.
+void LenientJsonParser::dropPartial() {
+    stack_.clear();
+    for (const Dynamic& o : cache->items) {
+        if (runtime::AnonObj* anon = o.anonPtr()) {
+            while (!anon->fields().empty()) anon->remove(anon->fields().front().name);
+        } else if (const runtime::ClassInfo* cls = runtime::classOfValue(o)) {
+            for (const std::string& name : cls->instanceFieldNames()) {
+                const runtime::Member* m = cls->findInstance(runtime::Symbol(name));
+                if (m && !m->isMethod() && m->set) m->set(o.objectPtr(), Dynamic());
+            }
+        }
+    }
+    cache->items.clear();
 }
 
 Dynamic LenientJsonParser::doObject() { return readObject(); }

@@ -61,6 +61,8 @@ private:
     runtime::Dynamic readObject();
     runtime::Dynamic readArray();
     void enter();
+    bool fastNumber(size_t p, runtime::Dynamic& out);
+    void dropPartial();
 
     size_t pos_ = 0;
     int depth_ = 0;

@@ -1,0 +1,159 @@
+// Loading a generated 50,000-note chart, against strict reference parsers in the same run:
+// our chart load (file read, strict parse into our values, stage lookup, conversion) against
+// nlohmann::json parsing the same text, and the lenient reader's throughput on that strict
+// text against simdjson's DOM parser.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <simdjson.h>
+#include <string>
+
+#include "backend/Song.h"
+#include "lenientjson/LenientJson.h"
+#include "runtime/JsonReader.h"
+
+namespace {
+
+constexpr int kNotes = 50000;
+
+// A chart as the chart editor writes it: tab-indented, sections of 16 notes, a few events.
+std::string makeChart() {
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> lane(0, 7);
+    std::uniform_int_distribution<int> chance(0, 9);
+    std::string out = "{\n\t\"song\": {\n\t\t\"song\": \"Bench Song\",\n\t\t\"bpm\": 150,\n\t\t\"speed\": 2.4,\n"
+                      "\t\t\"needsVoices\": true,\n\t\t\"player1\": \"bf\",\n\t\t\"player2\": \"dad\",\n"
+                      "\t\t\"gfVersion\": \"gf\",\n\t\t\"stage\": \"stage\",\n\t\t\"events\": [\n";
+    for (int e = 0; e < 200; ++e) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "\t\t\t[%.3f, [[\"Hey!\", \"%d\", \"0.6\"]]]%s\n", e * 1600.0 + 0.25, e % 3, e + 1 < 200 ? "," : "");
+        out += buf;
+    }
+    out += "\t\t],\n\t\t\"notes\": [\n";
+    double t = 0;
+    for (int n = 0; n < kNotes;) {
+        out += "\t\t\t{\n\t\t\t\t\"sectionBeats\": 4,\n\t\t\t\t\"bpm\": 150,\n\t\t\t\t\"changeBPM\": false,\n"
+               "\t\t\t\t\"mustHitSection\": ";
+        out += (n / 16) % 2 ? "true" : "false";
+        out += ",\n\t\t\t\t\"gfSection\": false,\n\t\t\t\t\"altAnim\": false,\n\t\t\t\t\"sectionNotes\": [\n";
+        for (int k = 0; k < 16 && n < kNotes; ++k, ++n) {
+            t += 100.0 + (rng() % 1000) / 7.0;
+            double sustain = chance(rng) == 0 ? (rng() % 4000) / 3.0 : 0;
+            const char* type = chance(rng) == 0 ? "Hurt Note" : "";
+            char buf[128];
+            std::snprintf(buf, sizeof buf, "\t\t\t\t\t[%.6g, %d, %.6g, \"%s\"]%s\n", t, lane(rng), sustain, type, k < 15 && n + 1 < kNotes ? "," : "");
+            out += buf;
+        }
+        out += "\t\t\t\t]\n\t\t\t}";
+        out += n < kNotes ? ",\n" : "\n";
+    }
+    out += "\t\t]\n\t}\n}\n";
+    return out;
+}
+
+const std::string& chartText() {
+    static const std::string text = makeChart();
+    return text;
+}
+
+// The chart and a stage file in a private working directory, as the loader finds them.
+void setUpTree() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    char pattern[] = "/tmp/lumen-bench-chart-XXXXXX";
+    std::filesystem::current_path(mkdtemp(pattern));
+    std::filesystem::create_directories("assets/shared/data/bench-song");
+    std::filesystem::create_directories("assets/shared/stages");
+    std::ofstream("assets/shared/data/bench-song/bench-song-hard.json", std::ios::binary) << chartText();
+    std::ofstream("assets/shared/stages/stage.json") << "{directory: \"\", defaultZoom: 0.9}";
+}
+
+void ChartLoad(benchmark::State& state) {
+    setUpTree();
+    for (auto _ : state) benchmark::DoNotOptimize(backend::Song::loadFromJson("Bench Song-Hard", "Bench Song"));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chartText().size()));
+}
+
+void StrictParseOurValues(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(runtime::parseJson(chartText()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chartText().size()));
+}
+
+void NlohmannParse(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(chartText()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chartText().size()));
+}
+
+void LenientRead(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(lenientjson::LenientJson::parse(chartText()));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chartText().size()));
+}
+
+void SimdjsonParse(benchmark::State& state) {
+    simdjson::dom::parser parser;
+    simdjson::padded_string padded(chartText());
+    for (auto _ : state) {
+        auto doc = parser.parse(padded);
+        if (doc.error()) state.SkipWithError("simdjson rejected the chart");
+        benchmark::DoNotOptimize(doc);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chartText().size()));
+}
+
+BENCHMARK(ChartLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(StrictParseOurValues)->Unit(benchmark::kMillisecond);
+BENCHMARK(NlohmannParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(LenientRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(SimdjsonParse)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the ratios printed at the end.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+
+
+// The same reading with the freeing of the values left out of the time.
+void LenientReadOnly(benchmark::State& state) {
+    for (auto _ : state) {
+        runtime::Dynamic v = lenientjson::LenientJson::parse(chartText());
+        state.PauseTiming();
+        v = runtime::Dynamic();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chartText().size()));
+}
+BENCHMARK(LenientReadOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    auto& t = recorder.seconds;
+    std::printf("\nchart: %d notes, %zu bytes\n", kNotes, chartText().size());
+    if (t.count("ChartLoad") && t.count("NlohmannParse"))
+        std::printf("chart load / nlohmann parse: %.2fx (goal: at most 1.0x)\n", t["ChartLoad"] / t["NlohmannParse"]);
+    if (t.count("StrictParseOurValues") && t.count("NlohmannParse"))
+        std::printf("strict parse into our values / nlohmann parse: %.2fx\n", t["StrictParseOurValues"] / t["NlohmannParse"]);
+    if (t.count("LenientRead") && t.count("SimdjsonParse"))
+        std::printf("lenient reader throughput / simdjson: %.2fx (goal: at least 0.3x)\n", t["SimdjsonParse"] / t["LenientRead"]);
+    if (t.count("LenientReadOnly") && t.count("SimdjsonParse"))
+        std::printf("lenient reader throughput, freeing not timed / simdjson: %.2fx\n", t["SimdjsonParse"] / t["LenientReadOnly"]);
+    benchmark::Shutdown();
+    return 0;
+}
