@@ -35,6 +35,11 @@ void each(const Dynamic& list, F f) {
         for (const Dynamic& item : a->items) f(item);
 }
 
+void effects(const Dynamic& color, const Dynamic& filters) {
+    if (auto effect = AnimationData::parseColorEffect(AnimationData::fromColorJson(color))) effect->__create();
+    AnimationData::fromFilterJson(filters);
+}
+
 void instance(const Dynamic& si) {
     SymbolInstance::get_IN(si);
     symbolTypeOf(SymbolInstance::get_ST(si));
@@ -45,6 +50,7 @@ void instance(const Dynamic& si) {
     Dynamic trp = SymbolInstance::get_TRP(si);
     AnimationData::asNumber(AnimationData::setFieldBool(trp, std::array{runtime::Symbol("x")}));
     AnimationData::matrixOf(SymbolInstance::get_M3D(si));
+    effects(SymbolInstance::get_C(si), SymbolInstance::get_F(si));
     Bitmap::get_N(SymbolInstance::get_bitmap(si));
 }
 
@@ -65,6 +71,7 @@ void timeline(const Dynamic& tl) {
             Frame::get_I(f);
             Frame::get_DU(f);
             Frame::get_N(f);
+            effects(Frame::get_C(f), Frame::get_F(f));
             each(Frame::get_E(f), element);
         });
     });

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 
+#include "animatlas/effects/FlxColorEffect.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Symbol.h"
@@ -39,6 +40,18 @@ class AnimationData : public runtime::Object {
     // other value. Positions 0, 1, 4, 5, 12, 13 are a, b, c, d, tx, ty of the 2-D transform.
     static std::optional<std::array<double, 16>> matrixOf(const runtime::Dynamic& m3d);
     static constexpr std::array<double, 16> kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+    // "#RRGGBB" as 0xRRGGBB. The first character is dropped whatever it is; hexadecimal
+    // digits are read up to the first other character; no digits give 0.
+    static int32_t colorFromString(const std::optional<std::string>& text);
+    // A colour-effect object as a ColorEffect value (None when absent or of an unknown mode,
+    // which is warned about).
+    static runtime::Dynamic fromColorJson(const runtime::Dynamic& color);
+    // The colour-effect object for a ColorEffect value; null for None.
+    static runtime::Ref<effects::FlxColorEffect> parseColorEffect(const runtime::Dynamic& effect);
+    // The bitmap filters of a filters object, one per known key in the object's key order;
+    // null when there is no object.
+    static runtime::Ref<runtime::ArrayObj> fromFilterJson(const runtime::Dynamic& filters);
 };
 
 }  // namespace animatlas::data
