@@ -31,11 +31,13 @@ class EnumValueObj;
 
 class Dynamic {
 public:
-    Dynamic() noexcept : kind_(ValueKind::Null), i_(0) {}
+    // Small payloads fill all 8 bytes: copies read them whole, and a narrower store would
+    // stall that read (and leave same() comparing stale bytes).
+    Dynamic() noexcept : kind_(ValueKind::Null), i64_(0) {}
     Dynamic(std::nullptr_t) noexcept : Dynamic() {}
-    Dynamic(bool b) noexcept : kind_(ValueKind::Bool), b_(b) {}
+    Dynamic(bool b) noexcept : kind_(ValueKind::Bool), i64_(b) {}
     template <class I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>, int> = 0>
-    Dynamic(I i) noexcept : kind_(ValueKind::Int), i_(static_cast<int32_t>(static_cast<uint32_t>(i))) {}
+    Dynamic(I i) noexcept : kind_(ValueKind::Int), i64_(static_cast<int32_t>(static_cast<uint32_t>(i))) {}
     Dynamic(double f) noexcept : kind_(ValueKind::Float), f_(f) {}
     Dynamic(float f) noexcept : Dynamic(static_cast<double>(f)) {}
     Dynamic(const char* s);
@@ -49,24 +51,25 @@ public:
     template <class T>
     Dynamic(const Ref<T>& r) noexcept : Dynamic(static_cast<Object*>(r.get())) {}
 
-    Dynamic(const Dynamic& o) noexcept : kind_(o.kind_), i64_(o.i64_) {
+    // Copies, moves and destruction are on every hot path of the interpreters: always inline.
+    [[gnu::always_inline]] Dynamic(const Dynamic& o) noexcept : kind_(o.kind_), i64_(o.i64_) {
         if (counted()) o_->retain();
     }
-    Dynamic(Dynamic&& o) noexcept : kind_(o.kind_), i64_(o.i64_) { o.kind_ = ValueKind::Null; }
-    Dynamic& operator=(const Dynamic& o) noexcept {
+    [[gnu::always_inline]] Dynamic(Dynamic&& o) noexcept : kind_(o.kind_), i64_(o.i64_) { o.kind_ = ValueKind::Null; }
+    [[gnu::always_inline]] Dynamic& operator=(const Dynamic& o) noexcept {
         Dynamic tmp(o);
         swap(tmp);
         return *this;
     }
-    Dynamic& operator=(Dynamic&& o) noexcept {
+    [[gnu::always_inline]] Dynamic& operator=(Dynamic&& o) noexcept {
         Dynamic tmp(std::move(o));
         swap(tmp);
         return *this;
     }
-    ~Dynamic() {
+    [[gnu::always_inline]] ~Dynamic() {
         if (counted()) o_->release();
     }
-    void swap(Dynamic& o) noexcept {
+    [[gnu::always_inline]] void swap(Dynamic& o) noexcept {
         std::swap(kind_, o.kind_);
         std::swap(i64_, o.i64_);
     }
