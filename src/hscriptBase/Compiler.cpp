@@ -42,6 +42,7 @@ Op builtinOpOf(const Dynamic& entry) {
 }
 
 inline bool jumped(const Frame& f) { return f.in->signal != Signal::None; }
+inline bool truth(const Dynamic& v) { return v.isBool() ? v.boolValue() : runtime::isTrue(v); }
 
 // Handles a loop body's signal: true when the loop goes on (body ended or `continue`).
 // `stop` is set for `break`; any other signal is left for the enclosing construct.
@@ -60,14 +61,24 @@ inline bool loopGoesOn(Frame& f, bool& stop) {
 class ArgBuffer {
 public:
     explicit ArgBuffer(size_t n) : n_(n) {
-        if (n > kInline) heap_.resize(n);
+        if (n > kInline)
+            heap_.resize(n);
+        else
+            for (size_t i = 0; i < n; ++i) new (&inline_[i]) Dynamic();
     }
+    ~ArgBuffer() {
+        if (n_ <= kInline)
+            for (size_t i = 0; i < n_; ++i) inline_[i].~Dynamic();
+    }
+    ArgBuffer(const ArgBuffer&) = delete;
     Dynamic& operator[](size_t i) { return n_ > kInline ? heap_[i] : inline_[i]; }
     Args span() const { return Args(n_ > kInline ? heap_.data() : inline_, n_); }
 
 private:
     static constexpr size_t kInline = 6;
-    Dynamic inline_[kInline];
+    union {
+        Dynamic inline_[kInline];
+    };
     std::vector<Dynamic> heap_;
     size_t n_;
 };
@@ -111,7 +122,7 @@ Dynamic combine(const Dynamic& a, const Dynamic& b) {
 
 class ConstNode final : public Node {
 public:
-    ConstNode(const Expr* e, Dynamic v) : Node(e), v_(std::move(v)) {}
+    ConstNode(const Expr* e, Dynamic v) : Node(e), v_(std::move(v)) { constant = &v_; }
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
         return v_;
@@ -126,18 +137,18 @@ public:
     IdentNode(const Expr* e, int32_t slot) : Node(e, Target::Name), slot(slot), name(e->name), key(e->name.str()) {}
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
-        if (slot >= 0)
-            if (const LocalState& s = f.slots[slot].state(); s.present()) return s.r;
+        if (const LocalState* s = local(f)) return s->r;
         return f.in->resolveGlobal(name, key, cache);
     }
     // The local record, when the name is a local now.
     LocalState* local(Frame& f) const {
         if (slot < 0) return nullptr;
-        LocalState& s = f.slots[slot].state();
+        LocalState& s = boxed ? f.slots[slot].state() : f.slots[slot].s;
         return s.present() ? &s : nullptr;
     }
 
     const int32_t slot;  // -1: never a local here
+    bool boxed = true;   // settled once the whole program is compiled
     const Symbol name;
     const Dynamic key;
     GlobalCache cache;
@@ -209,6 +220,15 @@ private:
 
 // ---- assignment ----
 
+// An operand without side effects (a literal, or a name that is a local) read in place.
+inline const Dynamic* quickOperand(Frame& f, Node* n) {
+    if (n->constant) return n->constant;
+    if (n->target == Node::Target::Name)
+        if (const LocalState* s = static_cast<IdentNode*>(n)->local(f)) return &s->r;
+    return nullptr;
+}
+
+
 Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
     Interp& in = *f.in;
     Dynamic v = rhs->eval(f);
@@ -267,6 +287,13 @@ Dynamic compoundAssign(Frame& f, Node* target, Node* rhs) {
     switch (target->target) {
         case Node::Target::Name: {
             auto* id = static_cast<IdentNode*>(target);
+            if (id->local(f)) {
+                if (const Dynamic* rb = quickOperand(f, rhs)) {
+                    LocalState* s = id->local(f);
+                    s->r = combine<op>(s->r, *rb);
+                    return s->r;
+                }
+            }
             Dynamic old = id->eval(f);
             Dynamic b = rhs->eval(f);
             if (jumped(f)) return {};
@@ -330,6 +357,9 @@ bool checkIs(Frame& f, Node* l, Node* r) {
 }
 
 template <Op op>
+Dynamic compute(Frame& f, const Dynamic& a, const Dynamic& b);
+
+template <Op op>
 Dynamic applyOp(Frame& f, Node* l, Node* r) {
     if constexpr (op == Op::BoolOr || op == Op::BoolAnd) {
         Dynamic a = l->eval(f);
@@ -345,28 +375,37 @@ Dynamic applyOp(Frame& f, Node* l, Node* r) {
     } else if constexpr (op >= Op::AddAssign && op <= Op::XorAssign) {
         return compoundAssign<op>(f, l, r);
     } else {
+        // Read in place when neither operand can run code in between.
+        if (const Dynamic* pb = quickOperand(f, r))
+            if (const Dynamic* pa = quickOperand(f, l)) return compute<op>(f, *pa, *pb);
         Dynamic a = l->eval(f);
         if (jumped(f)) return {};
         Dynamic b = r->eval(f);
         if (jumped(f)) return {};
-        if constexpr (op == Op::Eq || op == Op::NotEq) {
-            bool eq = a.isInt() && b.isInt() ? a.intValue() == b.intValue() : runtime::equals(a, b);
-            return Dynamic(op == Op::Eq ? eq : !eq);
-        } else if constexpr (op == Op::Lt || op == Op::Gt || op == Op::LtEq || op == Op::GtEq) {
-            const Dynamic& x = (op == Op::Lt || op == Op::LtEq) ? a : b;
-            const Dynamic& y = (op == Op::Lt || op == Op::LtEq) ? b : a;
-            if (x.isNumber() && y.isNumber()) {
-                double p = x.number(), q = y.number();
-                return Dynamic((op == Op::Lt || op == Op::Gt) ? p < q : p <= q);
-            }
-            return Dynamic((op == Op::Lt || op == Op::Gt) ? runtime::lessThan(x, y) : runtime::lessEqual(x, y));
-        } else if constexpr (op == Op::Interval) {
-            int32_t lo = 0, hi = 0;
-            f.in->rangeBounds(a, b, lo, hi);
-            return Dynamic(runtime::make<InterpIterator>(lo, hi));
-        } else {
-            return combine<op>(a, b);
+        return compute<op>(f, a, b);
+    }
+}
+
+// The value operators on two evaluated operands.
+template <Op op>
+Dynamic compute(Frame& f, const Dynamic& a, const Dynamic& b) {
+    if constexpr (op == Op::Eq || op == Op::NotEq) {
+        bool eq = a.isInt() && b.isInt() ? a.intValue() == b.intValue() : runtime::equals(a, b);
+        return Dynamic(op == Op::Eq ? eq : !eq);
+    } else if constexpr (op == Op::Lt || op == Op::Gt || op == Op::LtEq || op == Op::GtEq) {
+        const Dynamic& x = (op == Op::Lt || op == Op::LtEq) ? a : b;
+        const Dynamic& y = (op == Op::Lt || op == Op::LtEq) ? b : a;
+        if (x.isNumber() && y.isNumber()) {
+            double p = x.number(), q = y.number();
+            return Dynamic((op == Op::Lt || op == Op::Gt) ? p < q : p <= q);
         }
+        return Dynamic((op == Op::Lt || op == Op::Gt) ? runtime::lessThan(x, y) : runtime::lessEqual(x, y));
+    } else if constexpr (op == Op::Interval) {
+        int32_t lo = 0, hi = 0;
+        f.in->rangeBounds(a, b, lo, hi);
+        return Dynamic(runtime::make<InterpIterator>(lo, hi));
+    } else {
+        return combine<op>(a, b);
     }
 }
 
@@ -523,6 +562,12 @@ public:
             case Target::Name: {
                 auto* id = static_cast<IdentNode*>(target_);
                 LocalState* s = id->local(f);
+                if (s && s->r.isNumber()) {
+                    double old = s->r.number();
+                    Dynamic before = prefix_ ? Dynamic() : s->r;
+                    s->r = number(old + step_);
+                    return prefix_ ? s->r : before;
+                }
                 Dynamic cur = s ? s->r : in.resolveGlobal(id->name, id->key, id->cache);
                 Dynamic next = stepped(cur);
                 if (s)
@@ -582,12 +627,14 @@ public:
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
         size_t mark = f.in->declared.size();
-        Dynamic v;
-        for (Node* n : body_) {
-            v = n->eval(f);
+        if (body_.empty()) return Dynamic();
+        for (size_t i = 0, last = body_.size() - 1; i < last; ++i) {
+            body_[i]->eval(f);
             if (jumped(f)) return {};
         }
-        f.in->restoreTo(f, mark);
+        Dynamic v = body_.back()->eval(f);
+        if (jumped(f)) return {};
+        if (f.in->declared.size() > mark) f.in->restoreTo(f, mark);
         return v;
     }
 
@@ -635,7 +682,7 @@ public:
         f.in->curExpr = e;
         Dynamic c = c_->eval(f);
         if (jumped(f)) return {};
-        if (runtime::isTrue(c)) return t_->eval(f);
+        if (truth(c)) return t_->eval(f);
         return e_ ? e_->eval(f) : Dynamic();
     }
 
@@ -659,13 +706,13 @@ public:
                 }
                 Dynamic c = c_->eval(f);
                 if (jumped(f)) return {};
-                if (!runtime::isTrue(c)) break;
+                if (!truth(c)) break;
             }
         } else {
             for (;;) {
                 Dynamic c = c_->eval(f);
                 if (jumped(f)) return {};
-                if (!runtime::isTrue(c)) break;
+                if (!truth(c)) break;
                 b_->eval(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
@@ -1168,6 +1215,7 @@ void forEachChild(const Expr* e, F&& fn) {
 
 struct Compiler {
     Program& p;
+    std::vector<std::pair<IdentNode*, Unit*>> idents;
 
     template <class T, class... A>
     T* make(A&&... args) {
@@ -1268,7 +1316,11 @@ struct Compiler {
                 if (e->constKind == ConstKind::CFloat) v = Dynamic::fromNumber(runtime::toFloat(v));
                 return make<ConstNode>(e, v);
             }
-            case ExprKind::EIdent: return make<IdentNode>(e, slotFor(u, e->name));
+            case ExprKind::EIdent: {
+                auto* id = make<IdentNode>(e, slotFor(u, e->name));
+                idents.emplace_back(id, &u);
+                return id;
+            }
             case ExprKind::EVar:
             case ExprKind::EFinal: {
                 Node* init = e->e1 ? compile(u, e->e1) : nullptr;
@@ -1390,10 +1442,11 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     auto p = runtime::make<Program>();
     p->arena = std::move(arena);
     p->root = root;
-    Compiler c{*p};
+    Compiler c{*p, {}};
     p->main = c.newUnit(nullptr, nullptr);
     c.collect(*p->main, root);
     p->main->body = c.compile(*p->main, root);
+    for (auto& [id, unit] : c.idents) id->boxed = id->slot >= 0 && unit->boxed[id->slot];
     return p;
 }
 

@@ -83,6 +83,7 @@ public:
 
     const Expr* const e;  // the tree node: curExpr while it is evaluated
     const Target target;  // what an assignment to this node writes
+    const runtime::Dynamic* constant = nullptr;  // a literal's value
 };
 
 // A function body or the whole program.

@@ -175,13 +175,14 @@ void Interp::declare(Frame& f, uint32_t slot, LocalState state) {
 
 void Interp::bind(Frame& f, uint32_t slot, Dynamic value) {
     Slot& s = f.slots[slot];
-    LocalState st{std::move(value), nullptr, LocalState::Present};
+    LocalState* st = &s.s;
     if (f.unit->boxed[slot]) {
         if (!s.box || s.box->refCount() != 1) s.box = runtime::make<Cell>();
-        s.box->s = std::move(st);
-    } else {
-        s.s = std::move(st);
+        st = &s.box->s;
     }
+    st->r = std::move(value);
+    st->t = nullptr;
+    st->flags = LocalState::Present;
 }
 
 void Interp::restoreTo(Frame& f, size_t length) {

@@ -1,0 +1,176 @@
+// The HScript interpreter against Debian's lua5.4 on the same programs, in one run.
+//
+// Each program runs in our interpreter (parsed once, executed several times, best time
+// kept) and, as an equivalent Lua text, in a lua5.4 process that times itself with os.clock
+// the same way; process start-up is not counted on either side. The ratio is ours / Lua's;
+// the goal is at most 2 on every line.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "hscriptBase/Interp.h"
+#include "hscriptBase/Parser.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/ScriptException.h"
+#include "runtime/Values.h"
+
+extern char** environ;
+
+namespace {
+
+// A small game-like object for the field-access program.
+class BenchSprite : public runtime::Object {
+    LUMEN_OBJECT(BenchSprite)
+    double x = 0;
+    double y = 0;
+    bool visible = true;
+    double get_alpha() const { return alpha_; }
+    double set_alpha(double a) { return alpha_ = a < 0 ? 0 : a > 1 ? 1 : a; }
+
+private:
+    double alpha_ = 1;
+};
+
+struct Program {
+    const char* name;
+    const char* hscript;
+    const char* lua;  // the workload; the harness wraps it in a timing loop
+    bool needsSprites = false;
+};
+
+const Program kPrograms[] = {
+    {"fib(25)",
+     "function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); } fib(25);",
+     "function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end\n"
+     "local function run() return fib(25) end"},
+    {"count 10M (for)",
+     "var s = 0; for (i in 0...10000000) s += i; s;",
+     "local function run() local s = 0 for i = 0, 9999999 do s = s + i end return s end"},
+    {"count 10M (while)",
+     "var s = 0; var i = 0; while (i < 10000000) { s += i; i++; } s;",
+     "local function run() local s = 0 local i = 0 while i < 10000000 do s = s + i i = i + 1 end return s end"},
+    {"string building",
+     "var total = 0; for (j in 0...2000) { var s = ''; for (i in 0...100) s += i; total += s.length; } total;",
+     "local function run() local total = 0 for j = 0, 1999 do local s = '' for i = 0, 99 do s = s .. i end "
+     "total = total + #s end return total end"},
+    {"map and array",
+     "var a = []; for (i in 0...200000) a[i] = i * 2;"
+     "var m = [0 => 0]; for (i in 0...200000) { var k = i % 1000; m[k] = (m[k] ?? 0) + a[i]; }"
+     "var t = 0; for (v in a) t += v; t + m[7];",
+     "local function run() local a = {} for i = 0, 199999 do a[i] = i * 2 end "
+     "local m = {[0] = 0} for i = 0, 199999 do local k = i % 1000 m[k] = (m[k] or 0) + a[i] end "
+     "local t = 0 for i = 0, #a do t = t + a[i] end return t + m[7] end"},
+    {"fields of 1,000 objects",
+     "var sum = 0; for (k in 0...200) for (s in sprites) { s.x = s.x + 1; s.y += s.x * 0.5; if (s.visible) sum += s.alpha; } sum;",
+     "local sprites = {} for i = 1, 1000 do sprites[i] = {x = 0, y = 0, visible = true, alpha = 1} end\n"
+     "local function run() local sum = 0 for k = 0, 199 do for _, s in ipairs(sprites) do s.x = s.x + 1 "
+     "s.y = s.y + s.x * 0.5 if s.visible then sum = sum + s.alpha end end end return sum end",
+     true},
+};
+
+constexpr int kRuns = 5;
+
+double ourBest(const Program& p, std::string& result) {
+    auto parser = runtime::make<hscriptBase::Parser>();
+    hscriptBase::Tree tree = parser->parseString(p.hscript, "bench");
+    auto interp = runtime::make<hscriptBase::Interp>();
+    if (p.needsSprites) {
+        std::vector<runtime::Dynamic> sprites;
+        for (int i = 0; i < 1000; ++i) sprites.emplace_back(runtime::make<BenchSprite>());
+        interp->variables->set("sprites", runtime::Dynamic(runtime::makeArray(std::move(sprites))));
+    }
+    double best = 1e30;
+    for (int r = 0; r < kRuns; ++r) {
+        auto t0 = std::chrono::steady_clock::now();
+        runtime::Dynamic v = interp->execute(tree);
+        auto t1 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(v);
+        result = runtime::toString(v);
+        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+    }
+    return best;
+}
+
+// Runs the Lua text in lua5.4 (no shell) and reads back its best time in milliseconds.
+double luaBest(const Program& p, std::string& result) {
+    char dir[] = "/tmp/lumen-bench-XXXXXX";
+    if (!mkdtemp(dir)) return -1;
+    std::string path = std::string(dir) + "/program.lua";
+    {
+        std::ofstream out(path);
+        out << p.lua << "\nlocal best, result = math.huge, nil\nfor r = 1, " << kRuns
+            << " do local t0 = os.clock() result = run() local t = os.clock() - t0 if t < best then best = t end end\n"
+               "print(string.format('%.6f', best * 1000)) print(result)\n";
+    }
+    int pipefd[2];
+    if (pipe(pipefd) != 0) return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipefd[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
+    std::string program = "lua5.4";
+    char* argv[] = {program.data(), path.data(), nullptr};
+    pid_t pid;
+    int rc = posix_spawnp(&pid, "lua5.4", &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipefd[1]);
+    std::string output;
+    char buf[256];
+    for (ssize_t n; rc == 0 && (n = read(pipefd[0], buf, sizeof buf)) > 0;) output.append(buf, static_cast<size_t>(n));
+    close(pipefd[0]);
+    int status = 0;
+    if (rc == 0) waitpid(pid, &status, 0);
+    std::remove(path.c_str());
+    rmdir(dir);
+    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    size_t nl = output.find('\n');
+    result = nl == std::string::npos ? "" : output.substr(nl + 1);
+    while (!result.empty() && result.back() == '\n') result.pop_back();
+    return std::atof(output.c_str());
+}
+
+}  // namespace
+
+LUMEN_CLASS(BenchSprite, "bench.BenchSprite", void) {
+    b.var<&BenchSprite::x>("x");
+    b.var<&BenchSprite::y>("y");
+    b.var<&BenchSprite::visible>("visible");
+    b.property<&BenchSprite::get_alpha, &BenchSprite::set_alpha>("alpha");
+}
+
+int main() {
+    std::printf("%-26s %12s %12s %8s   %s\n", "program", "hscript ms", "lua5.4 ms", "ratio", "results (ours / lua)");
+    bool allWithinGoal = true;
+    for (const Program& p : kPrograms) {
+        std::string ours, theirs;
+        double a = 0;
+        try {
+            a = ourBest(p, ours);
+        } catch (const runtime::ScriptException& e) {
+            std::printf("%-26s failed: %s\n", p.name, e.what());
+            allWithinGoal = false;
+            continue;
+        }
+        double b = luaBest(p, theirs);
+        if (b <= 0) {
+            std::printf("%-26s %12.2f %12s %8s   lua5.4 did not run\n", p.name, a, "-", "-");
+            continue;
+        }
+        double ratio = a / b;
+        allWithinGoal = allWithinGoal && ratio <= 2.0;
+        std::printf("%-26s %12.2f %12.2f %8.2f   %s / %s\n", p.name, a, b, ratio, ours.c_str(), theirs.c_str());
+    }
+    std::printf("%s\n", allWithinGoal ? "every program within 2x of lua5.4" : "some programs are slower than 2x lua5.4");
+    return 0;
+}
