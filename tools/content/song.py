@@ -420,7 +420,7 @@ def render_inst(opp, ply):
     mix = drums * 0.8 + bass * 0.75 + S.reverb(keys, seed=3, mix=0.25, length=1.6) + S.reverb(lead, seed=4, mix=0.3, length=1.4)
     # a gentle top-end roll-off, then a soft limiter
     mix = np.stack([S.fft_lowpass(mix[:, c], 13000) for c in range(2)], axis=1)
-    mix = S.normalize(np.tanh(mix * 0.95), 0.9)
+    mix = S.normalize(np.tanh(mix * 0.95), 0.68)
     # fade over the last measures, after the curtain has closed
     fade_start = int(184 * 16 * STEP * R)
     env = np.ones(n)
@@ -448,7 +448,7 @@ def render_voice(notes, shift, seed, lyric=False):
             sing_line(buf, st * STEP, dur, p, word, 500 + i, 0.6)
     buf = S.fft_lowpass(buf, 7500)
     st = S.stereo(buf, 0.0)
-    return S.normalize(np.tanh(S.reverb(st, seed=seed, mix=0.22, length=1.2) * 1.2), 0.85)
+    return S.normalize(np.tanh(S.reverb(st, seed=seed, mix=0.22, length=1.2) * 1.2), 0.45)
 
 
 def build():
