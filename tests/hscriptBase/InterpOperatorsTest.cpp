@@ -1,0 +1,183 @@
+// Operators, conversions, truth and the text form of values, as scripts see them.
+#include "InterpFixture.h"
+
+// The assigning form ??= is written ?\?= in the C++ strings below, so it is no trigraph.
+
+TEST_F(InterpTest, NumberResultsKeepSmallWholeValuesAsInt) {
+    const Case cases[] = {
+        {"5 - 3", "2 Int"},          {"100 + 100", "200 Int"},      {"200 + 100", "300 Float"},
+        {"1.5 + 0.5", "2 Int"},      {"7 / 2", "3.5 Float"},        {"6 / 3", "2 Int"},
+        {"1 / 0", "Infinity Float"}, {"-7 % 3", "-1 Int"},          {"7 % -3", "1 Int"},
+        {"7.5 % 2", "1.5 Float"},    {"7 % 2", "1 Int"},            {"var five = 5; -five", "-5 Float"},
+        {"-1", "-1 Int"},            {"2.0", "2 Int"},              {"1000.0", "1000 Float"},
+        {"3 * 100", "300 Float"},    {"true - 1", "0 Int"},         {"'10' - 3", "7 Int"},
+        {"'abc' * 2", "0 Int"},      {"null | 5", "5 Int"},         {"~null", "-1 Int"},
+        {"1 << 33", "2 Int"},        {"-8 >> 1", "-4 Int"},         {"-8 >>> 28", "15 Int"},
+        {"-1 >>> 0", "-1 Int"},      {"-1 >>> 1", "2147483647 Int"}, {"6 & 3", "2 Int"},
+        {"6 | 3", "7 Int"},          {"6 ^ 3", "5 Int"},            {"2147483647 + 1", "2147483648 Float"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed(c.source), c.expected) << c.source;
+}
+
+TEST_F(InterpTest, PlusJoinsTextWhenEitherSideIsNoNumber) {
+    const Case cases[] = {
+        {"'a' + null", "anull"}, {"null + 1", "null1"}, {"1 + true", "1true"},   {"true + 1", "true1"},
+        {"null + null", "nullnull"}, {"1 + 'x'", "1x"}, {"'n' + 2.5", "n2.5"},    {"[1, 2] + '!'", "[1,2]!"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+}
+
+TEST_F(InterpTest, EqualityAndOrdering) {
+    const Case cases[] = {
+        {"true == 1", "true"},      {"'1' == 1", "false"},     {"null == null", "true"},  {"null == 0", "false"},
+        {"1 == 1.0", "true"},       {"false == 0", "true"},    {"'a' == 'a'", "true"},    {"[1] == [1]", "false"},
+        {"null < 1", "false"},      {"null <= null", "true"},  {"null < null", "false"},  {"0 <= null", "false"},
+        {"'abc' < 'abd'", "true"},  {"'ab' < 'abc'", "true"},  {"'b' > 'abc'", "true"},   {"'1' < 2", "false"},
+        {"'1' >= 2", "false"},      {"2 >= 2", "true"},        {"(0 / 0) == (0 / 0)", "false"},
+        {"(0 / 0) < 1", "false"},   {"1 != 1.0", "false"},     {"true > false", "true"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+}
+
+TEST_F(InterpTest, OnlyTrueAndOneCountAsTrue) {
+    const Case cases[] = {
+        {"if (1) 'then' else 'else'", "then"},      {"if (1.0) 'then' else 'else'", "then"},
+        {"if (2) 'then' else 'else'", "else"},      {"if ('x') 'then' else 'else'", "else"},
+        {"if (null) 'then' else 'else'", "else"},   {"true ? 'then' : 'else'", "then"},
+        {"2 ? 'then' : 'else'", "else"},            {"!null", "true"},
+        {"!0", "true"},                             {"!2", "true"},
+        {"!'x'", "true"},                           {"!true", "false"},
+        {"!1", "false"},                            {"2 && true", "false"},
+        {"0 || 1", "true"},                         {"1 && 1", "true"},
+        {"if (false) 1", "null"},                   {"var n = 0; while (2) n++; n", "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+}
+
+TEST_F(InterpTest, LogicalOperatorsShortCircuit) {
+    EXPECT_EQ(text("var n = 0; function f() { n++; return true; }; [1 || f(), 0 && f(), n]"), "[true,false,0]");
+    EXPECT_EQ(text("var n = 0; function f() { n++; return true; }; [0 || f(), 1 && f(), n]"), "[true,true,2]");
+}
+
+TEST_F(InterpTest, NullCoalescing) {
+    // "??" evaluates both sides; "??=" stops at a value that is not null.
+    EXPECT_EQ(text("var n = 0; function f() { n++; return 1; } var a = 5 ?? f(); [a, n]"), "[5,1]");
+    EXPECT_EQ(text("var n = 0; function f() { n++; return 1; } var b = 5; b ?\?= f(); [b, n]"), "[5,0]");
+    EXPECT_EQ(text("var c = null; c ?\?= 7; c"), "7");
+    EXPECT_EQ(text("var d = 0; d ?\?= 7; d"), "0");
+    EXPECT_EQ(text("null ?? 'fallback'"), "fallback");
+}
+
+TEST_F(InterpTest, TextFormOfValues) {
+    const Case cases[] = {
+        {"[1, 'a', null, 2.5]", "[1,a,null,2.5]"},
+        {"{b: 1, a: 'x'}", "{ b : 1, a : x }"},
+        {"[1 => 'one', 2 => 'two']", "[1 => one, 2 => two]"},
+        {"0.1 + 0.2", "0.3"},
+        {"1e21 * 1", "1e+21"},
+        {"-(0 / 0)", "NaN"},
+        {"300.0 + 0", "300"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+}
+
+TEST_F(InterpTest, MapLiteralsChooseTheirKindByKeys) {
+    const Case cases[] = {
+        {"[1 => 'a', 2 => 'b']", "IntMap"},
+        {"['a' => 1]", "StringMap"},
+        {"['a' => 1, 2 => 3]", "StringMap"},
+        {"[[1] => 1, [2] => 2]", "ObjectMap"},
+        {"[]", "Array"},
+        {"var m:Map<String, Int> = []; m", "ObjectMap"},
+        {"var m:IntMap<Int> = []; m", "IntMap"},
+        {"var m:StringMap<Int> = []; m", "StringMap"},
+        {"var m:HashMap<Int> = []; m", "Array"},
+        {"var m:Map<String, Int> = [1]; m", "Array"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hscriptBase::Tools::getType(run(c.source)), c.expected) << c.source;
+    EXPECT_EQ(text("['a' => 1, 'a' => 2]['a']"), "2");
+    EXPECT_EQ(thrown("['a' => 1, 5]"), "value: => expected");
+    // A first element that is no pair makes an array literal; a later pair is then an operator.
+    EXPECT_EQ(thrown("[5, 'a' => 1]"), "Invalid operator: =>");
+}
+
+TEST_F(InterpTest, IndexingArraysAndMaps) {
+    EXPECT_EQ(text("var a = [1, 2, 3]; a[1] = 20; a[5] = 6; a"), "[1,20,3,null,null,6]");
+    EXPECT_EQ(text("var a = [1, 2]; [a[-1], a[9], a['1']]"), "[null,null,2]");
+    EXPECT_EQ(text("var m = ['x' => 1]; m['y'] = 2; m['x'] += 10; m"), "[x => 11, y => 2]");
+    EXPECT_EQ(thrown("var n = null; n[0]"), "value: Null Object Reference");
+    EXPECT_EQ(thrown("var s = 'Map'; s[0]"), "value: Invalid Cast");
+}
+
+TEST_F(InterpTest, CompoundAssignmentEvaluatesItsTargetOnce) {
+    EXPECT_EQ(text("var a = [10, 20]; var i = 0; a[i++] += 5; [a, i]"), "[[15,20],1]");
+    EXPECT_EQ(text("var x = 1; x += (x = 10); x"), "11");  // the old value is read first
+    EXPECT_EQ(text("var o = {n: 1}; o.n *= 3; o.n <<= 2; o.n"), "12");
+    EXPECT_EQ(text("var s = 'a'; s += 1; s += null; s"), "a1null");
+    EXPECT_EQ(text("var v = 7; v %= 4; v -= 0.5; v /= 5; v"), "0.5");
+}
+
+TEST_F(InterpTest, IncrementAndDecrement) {
+    const Case cases[] = {
+        {"var x = 5; [x++, x]", "[5,6]"},
+        {"var x = 5; [++x, x]", "[6,6]"},
+        {"var x = 5; [--x, x]", "[4,4]"},
+        {"var x = 'a'; [x++, x]", "[a,a1]"},
+        {"var x = 'a'; [--x, x]", "[a-1,a-1]"},
+        {"var x = null; [x++, x]", "[null,1]"},
+        {"var x = true; x++; x", "2"},
+        {"var a = [1.5]; [a[0]++, a[0]]", "[1,2]"},
+        {"var m = ['k' => 0]; m.remove('k'); [++m['k'], m['k']]", "[1,1]"},
+        {"var m = [0 => 0]; [m[5]--, m[5]]", "[0,-1]"},
+        {"var o = {n: 1}; [o.n++, o.n]", "[1,2]"},
+        {"final f = 1; f++; f", "2"},  // an increment does not check final
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+    EXPECT_EQ(thrown("var f = function() return 1; f()++"), "Invalid operator: ++");
+    EXPECT_EQ(thrown("var f = function() return 1; --f()"), "Invalid operator: --");
+    EXPECT_EQ(thrown("nothing++"), "Unknown variable: nothing");
+}
+
+TEST_F(InterpTest, TypeTests) {
+    interp->variables->set("Map", runtime::Dynamic(true));
+    interp->variables->set("Class", runtime::Dynamic(true));
+    const Case cases[] = {
+        {"5 is Int", "true"},          {"5.5 is Int", "false"},      {"(2000.0 * 2) is Int", "true"},
+        {"5.5 is Float", "true"},      {"'a' is String", "true"},    {"null is String", "false"},
+        {"[] is Array", "true"},       {"{} is Dynamic", "true"},    {"true is Bool", "true"},
+        {"['a' => 1] is Map", "true"}, {"[1 => 1] is Map", "true"},  {"[] is Map", "false"},
+        {"String is Class", "true"},   {"'a' is Class", "false"},    {"5 is null", "false"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+}
+
+TEST_F(InterpTest, OperatorErrors) {
+    EXPECT_EQ(thrown("var f = function() return 1; f() += 1"), "Invalid operator: +=");
+    EXPECT_EQ(thrown("var f = function() return 1; f() = 1"), "Invalid operator: =");
+    EXPECT_EQ(thrown("(1 => 2)"), "Invalid operator: =>");
+}
+
+TEST_F(InterpTest, OperatorTableEntriesCanBeReplaced) {
+    // A table whose "+" is the built-in "-" makes every "+" subtract.
+    runtime::Dynamic minus = interp->binops->get("-");
+    interp->binops->set("+", minus);
+    EXPECT_EQ(text("10 + 3"), "7");
+    // A script function as an entry receives the two operand nodes unevaluated.
+    interp->binops->set("+", runtime::Dynamic(runtime::makeFunction([](runtime::Args a) {
+        return runtime::Dynamic(std::to_string(a.size()) + " nodes");
+    })));
+    EXPECT_EQ(text("10 + 3"), "2 nodes");
+    interp->initOps();
+    EXPECT_EQ(text("10 + 3"), "13");
+    interp->binops->remove("*");
+    EXPECT_EQ(thrown("2 * 3"), "Invalid operator: *");
+    interp->resumeError = true;
+    EXPECT_EQ(thrown("2 * 3"), "value: Null Function Pointer");
+}
+
+TEST_F(InterpTest, OperatorTableHoldsEveryBuiltInOperator) {
+    EXPECT_EQ(interp->binops->size(), 33u);
+    for (const char* op : {"+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>", ">>>", "==", "!=", ">=", "<=", ">", "<", "||", "&&", "=",
+                           "is", "...", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", ">>>="})
+        EXPECT_TRUE(interp->binops->exists(op)) << op;
+}

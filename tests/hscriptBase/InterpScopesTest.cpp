@@ -1,0 +1,219 @@
+// Names, scopes, closures, declarations and calls.
+#include "InterpFixture.h"
+
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/Registry.h"
+#include "runtime/Access.h"
+
+using runtime::Dynamic;
+
+TEST_F(InterpTest, BlocksScopeTheirLocals) {
+    EXPECT_EQ(thrown("{ var x = 1; } x"), "Unknown variable: x");
+    EXPECT_EQ(text("var x = 1; { var x = 2; } x"), "1");
+    EXPECT_EQ(text("var x = 1; var x = 2; x"), "2");
+    EXPECT_EQ(text("{ 1; 2; }"), "2");
+    // A local hides a global of the same name until its block ends.
+    interp->variables->set("g", "global");
+    EXPECT_EQ(text("var r = []; { var g = 'local'; r.push(g); } r.push(g); r"), "[local,global]");
+}
+
+TEST_F(InterpTest, GlobalsNullAndUnknownNames) {
+    interp->variables->set("nothing", Dynamic());
+    EXPECT_EQ(text("nothing"), "null");
+    EXPECT_EQ(thrown("neverSet"), "Unknown variable: neverSet");
+    EXPECT_EQ(thrown("neverSet = 1"), "Unknown variable: neverSet");
+    interp->resumeError = true;
+    EXPECT_EQ(text("neverSet"), "null");
+    EXPECT_EQ(text("created = 4; created"), "4");
+}
+
+TEST_F(InterpTest, ClosuresShareCapturedRecords) {
+    const Case cases[] = {
+        {"var c = 0; var inc = function() c++; inc(); inc(); c", "2"},
+        {"var x = 1; var f = function() return x; x = 5; f()", "5"},
+        // A redeclaration makes a new record, which the function does not see.
+        {"var x = 1; var f = function() return x; var x = 2; f()", "1"},
+        {"function outer() { var v = 1; var set = function() v = 5; set(); return v; } outer()", "5"},
+        {"var make = function(n) return function(k) return n + k; var add3 = make(3); [add3(1), make(10)(1)]", "[4,11]"},
+        {"var fs = []; for (i in 0...3) fs.push(function() return i); [fs[0](), fs[2]()]", "[0,2]"},
+        {"function outer() { function fact(n) return n <= 1 ? 1 : n * fact(n - 1); return fact(5); } outer()", "120"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+    // A local declared after the function is not captured.
+    EXPECT_EQ(thrown("var f = function() return later; var later = 1; f()"), "Unknown variable: later");
+}
+
+TEST_F(InterpTest, FunctionsBecomeGlobalsOnlyAtTheTopLevel) {
+    run("function top() { function inner() return 1; return inner(); } top();");
+    EXPECT_TRUE(interp->variables->exists("top"));
+    EXPECT_FALSE(interp->variables->exists("inner"));
+    EXPECT_EQ(text("top()"), "1");  // still there for a later run
+}
+
+TEST_F(InterpTest, TopLevelLocalsLiveOnInFunctionsThatCaptureThem) {
+    run("var count = 0; function bump() { count++; return count; }");
+    Dynamic bump = interp->variables->get("bump");
+    EXPECT_EQ(runtime::toString(runtime::call(bump, {})), "1");
+    EXPECT_EQ(runtime::toString(runtime::call(bump, {})), "2");
+}
+
+TEST_F(InterpTest, ArgumentsAreSpreadOverParameters) {
+    const Case cases[] = {
+        {"function f(a, ?b, c) return [a, b, c]; f(1, 2)", "[1,null,2]"},
+        {"function f(a, ?b, c) return [a, b, c]; f(1, 2, 3)", "[1,2,3]"},
+        {"function f(a, ?b, c) return [a, b, c]; f(1, 2, 3, 4)", "[1,2,3]"},
+        {"function f(a, ?b) return [a, b]; f(1)", "[1,null]"},
+        {"function f(a = 5) return a; f(null)", "null"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+    EXPECT_EQ(thrown("function f(a, ?b) return a; f()"), "Invalid number of parameters. Got 0, required 1 for function 'f'");
+    EXPECT_EQ(thrown("function g(a, b) return a; g(1)"), "Invalid number of parameters. Got 1, required 2 for function 'g'");
+    // A default value without the question mark still makes the parameter required.
+    EXPECT_EQ(thrown("function h(a = 5) return a; h()"), "Invalid number of parameters. Got 0, required 1 for function 'h'");
+    EXPECT_EQ(thrown("var anon = function(a) return a; anon()"), "Invalid number of parameters. Got 0, required 1");
+}
+
+TEST_F(InterpTest, ArgumentsRunBeforeTheCallee) {
+    EXPECT_EQ(text("var log = []; function a() { log.push('callee'); return function(x) return x; }; "
+                   "function b() { log.push('arg'); return 1; }; a()(b()); log"),
+              "[arg,callee]");
+    EXPECT_EQ(text("var log = []; function obj() { log.push('object'); return {f: function(x) return x}; }; "
+                   "function b() { log.push('arg'); return 1; }; obj().f(b()); log"),
+              "[arg,object]");
+}
+
+TEST_F(InterpTest, FieldsAndMethodCalls) {
+    EXPECT_EQ(text("var o = {a: 1}; o.b = 2; o"), "{ a : 1, b : 2 }");
+    EXPECT_EQ(text("var o = {}; o.missing"), "null");
+    EXPECT_EQ(thrown("var o = {}; o.missing()"), "value: Null Function Pointer");
+    EXPECT_EQ(thrown("var o = null; o.field"), "Tried to access a null variable field");
+    EXPECT_EQ(thrown("var o = null; o.method()"), "Tried to access a null variable method");
+    EXPECT_EQ(thrown("var o = null; o.field = 1"), "Tried to access a null variable field");
+    EXPECT_EQ(text("var o = null; o?.field"), "null");
+    EXPECT_EQ(thrown("var o = null; o?.method()"), "value: Null Function Pointer");
+    EXPECT_EQ(text("[1, 2, 3].length"), "3");
+    interp->resumeError = true;
+    EXPECT_EQ(text("var o = null; o.field"), "null");
+}
+
+TEST_F(InterpTest, AssignmentChecks) {
+    EXPECT_EQ(thrown("final x = 1; x = 2"), "You cannot reassign a value to the final variable \"x\".");
+    EXPECT_EQ(text("final x = 1; x += 2; x"), "3");
+    EXPECT_EQ(thrown("trace = 5"), "Cannot rebind this method (trace) : please use 'dynamic' before method declaration");
+    EXPECT_EQ(thrown("function f() return 1; f = null"), "Cannot rebind this method (f) : please use 'dynamic' before method declaration");
+    EXPECT_EQ(text("dynamic function g() return 1; g = function() return 2; g()"), "2");
+    EXPECT_EQ(text("var local = function() return 1; local = function() return 2; local()"), "2");
+}
+
+TEST_F(InterpTest, TypedDeclarationsAndAssignments) {
+    EXPECT_EQ(thrown("var x:Int = 'a'"), "String should be Int for variable \"x\".");
+    EXPECT_EQ(thrown("var x:Int = 5; x = 200 + 100"), "Float should be Int for variable \"x\".");
+    EXPECT_EQ(text("var x:Int = 5; x = 100 + 100; x"), "200");
+    EXPECT_EQ(text("var x:Int = 5; x += 1000; x"), "1005");  // compound forms do not check
+    EXPECT_EQ(text("var f:Float = 1; f"), "1");
+    EXPECT_EQ(text("var d:Dynamic = 'a'; var n:Int = null; var s:{a:Int} = 5; [d, n, s]"), "[a,null,5]");
+    EXPECT_EQ(text("var x:Int; x"), "0");  // the parser gives typed declarations their default
+    EXPECT_EQ(thrown("final y:String = 3"), "Int should be String for variable \"y\".");
+    EXPECT_EQ(text("var calls = 0; function one() { calls++; return 1; }; var z:Int = one(); calls"), "1");
+    interp->typecheck = false;
+    EXPECT_EQ(text("var x:Int = 'a'; x = [1]; x"), "[1]");
+}
+
+TEST_F(InterpTest, GlobalsKeepTheTypeOfTheirValue) {
+    interp->variables->set("score", 0);
+    EXPECT_EQ(thrown("score = 'high'"), "String should be Int for variable \"score\".");
+    EXPECT_EQ(thrown("score = 0.5"), "Float should be Int for variable \"score\".");
+    interp->variables->set("ratio", 0.5);
+    EXPECT_EQ(text("ratio = 2; ratio"), "2");  // an Int fits where a Float was
+    interp->variables->set("empty", Dynamic());
+    EXPECT_EQ(text("empty = 'anything'; empty"), "anything");
+    interp->typecheck = false;
+    EXPECT_EQ(text("score = 'high'; score"), "high");
+}
+
+TEST_F(InterpTest, SpecialObjectFieldsAreBareNames) {
+    auto obj = runtime::makeAnon();
+    obj->set("x", 5);
+    obj->set("gone", Dynamic());
+    obj->set("m", Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic("method"); })));
+    runtime::AnonObj* so = interp->specialObject.anonPtr();
+    so->set("obj", Dynamic(obj));
+    interp->variables->set("x", "global x");
+    interp->variables->set("gone", "global gone");
+    EXPECT_EQ(text("x"), "5");
+    EXPECT_EQ(text("gone"), "global gone");
+    EXPECT_EQ(thrown("m()"), "Unknown variable: m");
+    so->set("includeFunctions", true);
+    EXPECT_EQ(text("m()"), "method");
+    so->set("exclusions", Dynamic(runtime::makeArray({"x"})));
+    EXPECT_EQ(text("x"), "global x");
+    EXPECT_EQ(text("var x = 'local'; x"), "local");
+}
+
+TEST_F(InterpTest, CallDepthIsLimitedAndRestored) {
+    hscriptBase::Error* err = thrownError("function down(n) return down(n + 1); down(0)");
+    ASSERT_NE(err, nullptr);
+    EXPECT_EQ(err->e.message(), "Maximum call depth of 2000 exceeded");
+    EXPECT_EQ(interp->depth, 0);
+    EXPECT_EQ(text("function sum(n) return n == 0 ? 0 : n + sum(n - 1); sum(1500)"), "1125750");
+}
+
+TEST_F(InterpTest, AThrowOutOfACallRestoresTheCallersScope) {
+    // The callee declares its own x; catching its error must leave the caller's x intact.
+    EXPECT_EQ(text("function bad() { var x = 'callee'; throw 'oops'; }; var x = 'caller'; "
+                   "try { bad(); } catch (e:Dynamic) {} x"),
+              "caller");
+    Dynamic f = (run("function fails() { var deep = 1; throw 'no'; }; fails;"));
+    EXPECT_THROW(runtime::call(f, {}), runtime::ScriptException);
+    EXPECT_EQ(interp->depth, 0);
+    EXPECT_EQ(text("function top() { function local() return 1; return local(); }; top()"), "1");
+    EXPECT_FALSE(interp->variables->exists("local"));
+}
+
+TEST_F(InterpTest, NewInstantiatesClassesByBoundOrFullName) {
+    interp->variables->set("Box", Dynamic(runtime::Registry::findClass("haxe.ds.StringMap")));
+    EXPECT_EQ(hscriptBase::Tools::getType(run("new Box()")), "StringMap");
+    EXPECT_EQ(hscriptBase::Tools::getType(run("new haxe.ds.IntMap()")), "IntMap");
+    EXPECT_EQ(thrown("new Nowhere()"), "Tried to access a null variable Nowhere");
+    EXPECT_EQ(text("var f = function() return 1; new f()"), "null");
+}
+
+TEST_F(InterpTest, TraceReportsThePosition) {
+    testing::internal::CaptureStdout();
+    run("trace('hello');\ntrace(1, 2, 3);\ntrace();");
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("test:1: hello"), std::string::npos) << out;
+    EXPECT_NE(out.find("test:2: 1, 2, 3"), std::string::npos) << out;
+    EXPECT_NE(out.find("test:3: null"), std::string::npos) << out;
+}
+
+TEST_F(InterpTest, FreshInterpreterState) {
+    EXPECT_EQ(interp->variables->size(), 10u);
+    for (const char* n : {"null", "true", "false", "trace", "Bool", "Int", "Float", "String", "Dynamic", "Array"})
+        EXPECT_TRUE(interp->variables->exists(n)) << n;
+    EXPECT_EQ(interp->localsMap()->size(), 0u);
+    EXPECT_EQ(interp->dynamicFuncs->size(), 0u);
+    EXPECT_TRUE(interp->typecheck);
+    EXPECT_EQ(runtime::toString(interp->posInfos()), "{ fileName : ScriptHost, lineNumber : 0 }");
+    EXPECT_TRUE(interp->setScr(5).isNull());
+    EXPECT_TRUE(interp->script.isNull());
+}
+
+TEST_F(InterpTest, ReflectionSeesTheFieldsInOrder) {
+    const runtime::ClassInfo* c = runtime::Registry::findClass("hscriptBase.Interp");
+    ASSERT_NE(c, nullptr);
+    std::vector<std::string> fields;
+    for (const runtime::Member& m : c->members)
+        if (!m.isMethod() && !m.isStatic) fields.push_back(m.name.str());
+    EXPECT_EQ(fields, (std::vector<std::string>{"variables", "dynamicFuncs", "locals", "binops", "depth", "inTry", "declared", "returnValue",
+                                                "typecheck", "usingStringTools", "script", "curExpr", "specialObject", "resumeError", "inFunc"}));
+    Dynamic self(interp);
+    runtime::setField(self, "locals", 5);
+    EXPECT_TRUE(runtime::getField(self, "locals").mapPtr() != nullptr);  // the scope is always a map
+    runtime::setField(self, "variables", 5);
+    EXPECT_TRUE(interp->variables == nullptr);
+    Dynamic created(c->createEmpty());
+    EXPECT_EQ(runtime::toInt(runtime::getField(created, "depth")), 0);
+}
