@@ -16,6 +16,7 @@
 #include "flixel/tweens/FlxTween.h"
 #include "flixel/tweens/FlxTweenManager.h"
 #include "lime/media/AudioManager.h"
+#include "openfl/utils/Assets.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Registry.h"
@@ -32,15 +33,15 @@ namespace {
 fs::path fixtureDir() {
     static fs::path dir = [] {
         fs::path d = fs::temp_directory_path() / ("lumen-sound-" + std::to_string(::getpid()));
-        fs::create_directories(d);
+        fs::create_directories(d / "assets" / "sounds");
         auto tone = [&](const char* name, double seconds, int hz) {
-            std::string cmd = "sox -q -n -r 44100 -c 1 " + (d / name).string() + " synth " + std::to_string(seconds) +
+            std::string cmd = "sox -q -n -r 44100 -c 1 " + (d / "assets" / "sounds" / name).string() + " synth " + std::to_string(seconds) +
                               " sine " + std::to_string(hz) + " vol 0.5";
             EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
         };
         tone("a440.ogg", 3, 440);
         tone("short.ogg", 0.2, 660);
-        std::ofstream(d / "notogg.ogg") << "this is not an ogg file";
+        std::ofstream(d / "assets" / "sounds" / "notogg.ogg") << "this is not an ogg file";
         std::ofstream(d / "alsoft.ini") << "[general]\ndrivers=wave\n[wave]\nfile=" << (d / "out.wav").string() << "\n";
         return d;
     }();
@@ -119,17 +120,19 @@ class FlxSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("ALSOFT_CONF", (fixtureDir() / "alsoft.ini").c_str(), 1);
+        openfl::utils::Assets::rootPath = fixtureDir().string() + "/";
         ASSERT_TRUE(AudioManager::init());
         ASSERT_FALSE(AudioManager::get_silent());
         front = SoundFrontEnd::instance();
         front->set_volume(1);
         front->set_muted(false);
-        tone = front->cache((fixtureDir() / "a440.ogg").string());
+        tone = front->cache("assets/sounds/a440.ogg");
         ASSERT_TRUE(tone);
     }
     void TearDown() override {
         front->destroy(true);
         flixel::tweens::FlxTween::globalManager->clear();
+        openfl::utils::Assets::rootPath = "./";
     }
     // Closes the device so the wave writer finishes its file, and reads it.
     Wav recorded() {
@@ -165,13 +168,14 @@ TEST_F(FlxSoundTest, DecodedPcmIsKeptForWaveforms) {
     int16_t peak = 0;
     for (int16_t v : tone->pcm()) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(v)));
     EXPECT_NEAR(peak, 16384, 1000);  // the generator's "vol 0.5"
-    EXPECT_EQ(front->cache((fixtureDir() / "a440.ogg").string()).get(), tone.get());  // cached
+    EXPECT_EQ(front->cache("assets/sounds/a440.ogg").get(), tone.get());  // cached
 }
 
 TEST_F(FlxSoundTest, MissingAndBrokenFilesGiveNoSound) {
     ::testing::internal::CaptureStdout();
-    EXPECT_FALSE(front->cache((fixtureDir() / "missing.ogg").string()));
-    EXPECT_FALSE(front->cache((fixtureDir() / "notogg.ogg").string()));
+    EXPECT_FALSE(front->cache("assets/sounds/missing.ogg"));
+    EXPECT_FALSE(front->cache("assets/sounds/notogg.ogg"));
+    EXPECT_FALSE(Sound::fromFile((fixtureDir() / "missing.ogg").string()));
     std::string log = ::testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("missing.ogg not found"), std::string::npos) << log;
     EXPECT_NE(log.find("not Ogg Vorbis"), std::string::npos) << log;
@@ -275,7 +279,7 @@ TEST_F(FlxSoundTest, FadeInStartsTheSoundAndCapsVolume) {
 
 TEST_F(FlxSoundTest, OneShotEndsCallsBackAndDestroysItself) {
     int completes = 0;
-    auto s = front->play(Dynamic(front->cache((fixtureDir() / "short.ogg").string())), 1, false, nullptr, true,
+    auto s = front->play(Dynamic(front->cache("assets/sounds/short.ogg")), 1, false, nullptr, true,
                          Dynamic(runtime::makeFunction([&](runtime::Args) {
                              ++completes;
                              return Dynamic();
@@ -289,7 +293,7 @@ TEST_F(FlxSoundTest, OneShotEndsCallsBackAndDestroysItself) {
 
 TEST_F(FlxSoundTest, LoopedSoundCallsBackEveryPass) {
     int completes = 0;
-    auto s = front->play(Dynamic(front->cache((fixtureDir() / "short.ogg").string())), 1, true, nullptr, true,
+    auto s = front->play(Dynamic(front->cache("assets/sounds/short.ogg")), 1, true, nullptr, true,
                          Dynamic(runtime::makeFunction([&](runtime::Args) {
                              ++completes;
                              return Dynamic();
@@ -317,7 +321,7 @@ TEST_F(FlxSoundTest, MusicTrackAndPauseResumeAll) {
     front->resume();
     EXPECT_TRUE(first->get_playing());
     EXPECT_TRUE(effect->get_playing());
-    front->playMusic(Dynamic(front->cache((fixtureDir() / "short.ogg").string())), 1, false, nullptr);
+    front->playMusic(Dynamic(front->cache("assets/sounds/short.ogg")), 1, false, nullptr);
     EXPECT_EQ(front->music.get(), first.get());  // the same track object plays the new music
     EXPECT_NEAR(front->music->get_length(), 200, 1);
     front->destroy(false);
@@ -356,7 +360,7 @@ TEST_F(FlxSoundTest, WithoutADeviceSoundsPlayToASilentOutputOnTheGameClock) {
     EXPECT_TRUE(AudioManager::get_silent());
     EXPECT_EQ(log, "Audio: no sound device found, playing to a silent output\n");  // said once
     int completes = 0;
-    auto s = front->play(Dynamic(front->cache((fixtureDir() / "short.ogg").string())), 1, false, nullptr, true,
+    auto s = front->play(Dynamic(front->cache("assets/sounds/short.ogg")), 1, false, nullptr, true,
                          Dynamic(runtime::makeFunction([&](runtime::Args) {
                              ++completes;
                              return Dynamic();

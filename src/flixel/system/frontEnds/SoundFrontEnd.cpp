@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "lime/media/AudioManager.h"
+#include "openfl/utils/Assets.h"
 
 namespace flixel::system::frontEnds {
 
@@ -68,13 +69,7 @@ runtime::Ref<FlxSound> SoundFrontEnd::play(const runtime::Dynamic& embedded, dou
     return load(embedded, volume, looped, group, autoDestroy, true, nullptr, onComplete);
 }
 
-runtime::Ref<openfl::media::Sound> SoundFrontEnd::cache(const std::string& path) {
-    auto it = cache_.find(path);
-    if (it != cache_.end()) return it->second;
-    runtime::Ref<openfl::media::Sound> s = openfl::media::Sound::fromFile(path);
-    if (s) cache_.emplace(path, s);
-    return s;
-}
+runtime::Ref<openfl::media::Sound> SoundFrontEnd::cache(const std::string& id) { return openfl::utils::Assets::getSound(id, true); }
 
 void SoundFrontEnd::pause() {
     if (music && music->exists) music->pause();

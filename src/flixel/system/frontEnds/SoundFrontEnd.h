@@ -1,10 +1,9 @@
 #pragma once
 // FlxG.sound: the music track, the list of other sounds, the global volume and mute with
-// their hot keys, and the cache of decoded sounds by asset path. update() runs once a frame
+// their hot keys, and sounds by asset ID. update() runs once a frame
 // from the game loop: it advances a silent output, notices sounds that ended and drops the
 // destroyed ones from the list.
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "flixel/sound/FlxSound.h"
@@ -36,8 +35,8 @@ class SoundFrontEnd : public runtime::Object {
     // A one-shot: loaded, added to the list and played; it destroys itself at its end by default.
     runtime::Ref<sound::FlxSound> play(const runtime::Dynamic& sound, double volume, bool looped, const runtime::Dynamic& group,
                                        bool autoDestroy, const runtime::Dynamic& onComplete);
-    // The decoded sound of an asset path, loaded once.
-    runtime::Ref<openfl::media::Sound> cache(const std::string& path);
+    // The decoded sound of an asset ID, loaded once (the asset libraries' cache).
+    runtime::Ref<openfl::media::Sound> cache(const std::string& id);
     void pause();
     void resume();
     // Destroys the sounds that do not persist (all with forceDestroy) and the music unless
@@ -58,7 +57,6 @@ private:
 
     double volume_ = 1;
     std::vector<runtime::Ref<sound::FlxSound>> list_;
-    std::unordered_map<std::string, runtime::Ref<openfl::media::Sound>> cache_;
 };
 
 }  // namespace flixel::system::frontEnds
