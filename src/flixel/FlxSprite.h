@@ -81,7 +81,7 @@ class FlxSprite : public FlxObject {
     runtime::Ref<FlxSprite> loadGraphicFromSprite(const runtime::Ref<FlxSprite>& sprite);
     // Scales to the size (0 keeps the aspect ratio from the other side).
     void setGraphicSize(double width, double height);
-    void updateHitbox();
+    virtual void updateHitbox();
     void centerOffsets(bool adjustPosition);
     void centerOrigin();
     void resetSizeFromFrame();

@@ -89,6 +89,19 @@ void FlxGraphic::cacheFrames(const std::string& descriptionKey, runtime::Ref<fra
     if (!isDestroyed()) frames_[descriptionKey] = std::move(f);
 }
 
+void FlxGraphic::addFrameCollection(const runtime::Ref<frames::FlxFramesCollection>& f) {
+    if (!f) return;
+    for (auto& [k, v] : frames_)
+        if (v == f) return;
+    cacheFrames("collection:" + std::to_string(frames_.size()), f);
+}
+
+std::vector<runtime::Ref<frames::FlxFramesCollection>> FlxGraphic::frameCollections() const {
+    std::vector<runtime::Ref<frames::FlxFramesCollection>> out;
+    for (auto& [k, v] : frames_) out.push_back(v);
+    return out;
+}
+
 }  // namespace flixel::graphics
 
 LUMEN_CLASS(flixel::graphics::FlxGraphic, "flixel.graphics.FlxGraphic", void) {
@@ -109,5 +122,6 @@ LUMEN_CLASS(flixel::graphics::FlxGraphic, "flixel.graphics.FlxGraphic", void) {
     b.staticMethod<&FlxGraphic::fromRectangle>("fromRectangle", {false, std::string()});
     b.method<&FlxGraphic::incrementUseCount>("incrementUseCount");
     b.method<&FlxGraphic::decrementUseCount>("decrementUseCount");
+    b.method<&FlxGraphic::addFrameCollection>("addFrameCollection");
     b.method<&FlxGraphic::destroy>("destroy");
 }

@@ -7,6 +7,7 @@
 // its last sprite lets go. Destroying it disposes the bitmap and drops its cached atlases.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "openfl/display/BitmapData.h"
 #include "runtime/ClassBuilder.h"
@@ -55,6 +56,9 @@ class FlxGraphic : public runtime::Object {
     // parsed once however many sprites load it.
     runtime::Ref<frames::FlxFramesCollection> cachedFrames(const std::string& descriptionKey) const;
     void cacheFrames(const std::string& descriptionKey, runtime::Ref<frames::FlxFramesCollection> frames);
+    // Attaches a collection built elsewhere (atlas readers of other formats); kept once.
+    void addFrameCollection(const runtime::Ref<frames::FlxFramesCollection>& frames);
+    std::vector<runtime::Ref<frames::FlxFramesCollection>> frameCollections() const;
 
 private:
     runtime::Ref<openfl::display::BitmapData> bitmap_;

@@ -84,5 +84,11 @@ LUMEN_CLASS(flixel::graphics::frames::FlxFramesCollection, "flixel.graphics.fram
     b.method<&FlxFramesCollection::addAtlasFrame>("addAtlasFrame", {std::string(), 0.0, false, false, 0.0});
     b.method<&FlxFramesCollection::addEmptyFrame>("addEmptyFrame");
     b.method<&FlxFramesCollection::addAtlas>("addAtlas", {false});
+    b.method("pushFrame", +[](runtime::Object* o, runtime::Args a) -> runtime::Dynamic {
+        auto* self = static_cast<FlxFramesCollection*>(o);
+        runtime::Ref<flixel::graphics::frames::FlxFrame> f(a[0].as<flixel::graphics::frames::FlxFrame>());
+        self->pushFrame(f, a.size() > 1 && runtime::isTrue(a[1]));
+        return runtime::Dynamic(f);
+    }, 1, 2, {false});
     b.method<&FlxFramesCollection::destroy>("destroy");
 }
