@@ -83,6 +83,16 @@ const Names& names() {
     return n;
 }
 
+// The interned text of each operator, for the nodes' `name`.
+Symbol opSymbol(Op op) {
+    static const std::vector<Symbol> table = [] {
+        std::vector<Symbol> t(kOpCount);
+        for (int i = 1; i < kOpCount; ++i) t[i] = Symbol(opText(static_cast<Op>(i)));
+        return t;
+    }();
+    return table[static_cast<int>(op)];
+}
+
 bool isOpChar(int c) {
     switch (c) {
         case '+': case '*': case '/': case '-': case '=': case '!': case '>': case '<': case '&': case '|': case '^':
@@ -105,7 +115,29 @@ uint64_t packOp(const char* s, size_t n) {
     for (size_t i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(s[i]);
     return v | (uint64_t(n) << 56);
 }
+Op lookupOpSlow(const char* s, size_t n);
 Op lookupOp(const char* s, size_t n) {
+    if (n == 1) {
+        switch (s[0]) {
+            case '%': return Op::Mod;
+            case '*': return Op::Mul;
+            case '/': return Op::Div;
+            case '+': return Op::Add;
+            case '-': return Op::Sub;
+            case '|': return Op::Or;
+            case '&': return Op::And;
+            case '^': return Op::Xor;
+            case '>': return Op::Gt;
+            case '<': return Op::Lt;
+            case '=': return Op::Assign;
+            case '!': return Op::Not;
+            case '~': return Op::BitNot;
+            default: return Op::None;
+        }
+    }
+    return lookupOpSlow(s, n);
+}
+Op lookupOpSlow(const char* s, size_t n) {
     static const std::unordered_map<uint64_t, Op> table = [] {
         std::unordered_map<uint64_t, Op> t;
         for (int i = 1; i < kOpCount; ++i) {
@@ -139,14 +171,14 @@ void appendUtf8(std::string& out, uint32_t c) {
 
 // UTF-8 to UTF-16 code units; a malformed byte becomes U+FFFD.
 std::u16string toUtf16(std::string_view s) {
-    std::u16string out;
-    out.reserve(s.size());
+    std::u16string out(s.size(), u'\0');
+    size_t o = 0;
     size_t i = 0;
     const size_t n = s.size();
     while (i < n) {
         auto b = static_cast<unsigned char>(s[i]);
         if (b < 0x80) {
-            out += static_cast<char16_t>(b);
+            out[o++] = static_cast<char16_t>(b);
             ++i;
             continue;
         }
@@ -159,19 +191,20 @@ std::u16string toUtf16(std::string_view s) {
             c = (c << 6) | (cb & 0x3F);
         }
         if (!ok || c > 0x10FFFF || (len == 3 && c < 0x800) || (len == 4 && c < 0x10000) || (len == 2 && c < 0x80)) {
-            out += u'\uFFFD';
+            out[o++] = u'\uFFFD';
             ++i;
             continue;
         }
-        if (c >= 0x10000) {
+        if (c >= 0x10000) {  // four bytes in, two units out
             c -= 0x10000;
-            out += static_cast<char16_t>(0xD800 + (c >> 10));
-            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+            out[o++] = static_cast<char16_t>(0xD800 + (c >> 10));
+            out[o++] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
         } else {
-            out += static_cast<char16_t>(c);
+            out[o++] = static_cast<char16_t>(c);
         }
         i += len;
     }
+    out.resize(o);
     return out;
 }
 
@@ -537,10 +570,26 @@ Token Parser::lexToken() {
     }
 }
 
+// Names repeat a lot in a script, so a small cache in front of the global table saves most
+// of the hashing.
 Symbol Parser::internRange(int32_t from, int32_t to) {
+    uint32_t h = 2166136261u;
+    for (int32_t i = from; i < to; ++i) h = (h ^ input_[i]) * 16777619u;
+    NameSlot& slot = names_[h & (kNameSlots - 1)];
+    if (slot.hash == h && slot.sym.id() != 0) {
+        const std::string& known = slot.sym.str();
+        if (known.size() == static_cast<size_t>(to - from)) {
+            bool same = true;
+            for (int32_t i = from; i < to && same; ++i) same = known[i - from] == static_cast<char>(input_[i]);
+            if (same) return slot.sym;
+        }
+    }
     scratch_.clear();
     for (int32_t i = from; i < to; ++i) scratch_ += static_cast<char>(input_[i]);
-    return Symbol(std::string_view(scratch_));
+    Symbol sym{std::string_view(scratch_)};
+    slot.hash = h;
+    slot.sym = sym;
+    return sym;
 }
 
 Token Parser::rawToken() {
@@ -961,7 +1010,7 @@ Expr* Parser::parsePreproCond() {
                 --nesting_;
                 Expr* e = node(EK::EUnop);
                 e->op = Op::Not;
-                e->name = Symbol("!");
+                e->name = opSymbol(Op::Not);
                 e->flag = true;
                 e->e1 = inner;
                 return finish(e);
@@ -1146,7 +1195,7 @@ Expr* Parser::parseExpr() {
                         }
                         Expr* u = node(EK::EUnop);
                         u->op = t.op;
-                        u->name = Symbol(opText(t.op));
+                        u->name = opSymbol(t.op);
                         u->flag = false;
                         u->e1 = e;
                         e = finish(u, e->pmin, tokenMax);
@@ -1265,7 +1314,7 @@ Expr* Parser::fold(size_t base, Expr* tail) {
             case Frame::Kind::Binop: {
                 Expr* n = make(EK::EBinop, pminOf(f.a), 0);
                 n->op = f.op;
-                n->name = Symbol(opText(f.op));
+                n->name = opSymbol(f.op);
                 n->e1 = f.a;
                 if (root == nullptr) {
                     n->pmax = pmaxOf(f.a);
@@ -1311,7 +1360,7 @@ Expr* Parser::fold(size_t base, Expr* tail) {
                 if (root == nullptr) break;
                 Expr* u = make(EK::EUnop, leaf->pmin, leaf->pmax);
                 u->op = f.op;
-                u->name = Symbol(opText(f.op));
+                u->name = opSymbol(f.op);
                 u->flag = true;
                 u->e1 = leaf;
                 if (spine_.empty())

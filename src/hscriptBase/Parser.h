@@ -171,6 +171,12 @@ private:
     std::vector<Expr*> depthStack_;
     int32_t overrideMax_ = -1;
     std::string scratch_;
+    struct NameSlot {
+        uint32_t hash = 0;
+        runtime::Symbol sym;
+    };
+    static constexpr size_t kNameSlots = 1024;
+    std::vector<NameSlot> names_ = std::vector<NameSlot>(kNameSlots);
 };
 
 }  // namespace hscriptBase
