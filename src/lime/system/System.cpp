@@ -1,0 +1,97 @@
+#include "lime/system/System.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "runtime/Log.h"
+
+extern char** environ;
+
+namespace lime::system {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver) return std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    if (wanted && (std::string_view(wanted) == "offscreen" || std::string_view(wanted) == "dummy")) return false;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+bool launch(const std::string& arg) {
+    char* argv[] = {const_cast<char*>(System::opener.c_str()), const_cast<char*>(arg.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, System::opener.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        LUMEN_LOG("Could not start " + System::opener);
+        return false;
+    }
+    // The opener may run as long as what it opened: reap it off the main thread.
+    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+    return true;
+}
+
+}  // namespace
+
+std::string System::opener = "xdg-open";
+
+void System::alert(const std::string& message, const std::string& title) {
+    if (hasDisplay()) {
+        // SDL shows message boxes with or without its video started.
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), SDL_GL_GetCurrentWindow()) == 0) return;
+    }
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    std::fflush(stderr);
+}
+
+bool System::openURL(const std::string& url, const std::string&) {
+    std::string lower;
+    for (char c : url.substr(0, 8)) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    bool web = lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+    size_t hostAt = url.find("://") + 3;
+    bool clean = web && hostAt < url.size();
+    for (unsigned char c : url)
+        if (c <= ' ' || c == 0x7F) clean = false;
+    if (!clean) {
+        LUMEN_LOG("Refused to open \"" + url + "\": only http and https addresses are opened");
+        return false;
+    }
+    return launch(url);
+}
+
+bool System::openFile(const std::string& path) {
+    std::error_code ec;
+    fs::path p = fs::absolute(path, ec);  // never starts with "-", so it cannot read as an option
+    if (ec || !fs::exists(p, ec)) {
+        LUMEN_LOG("Cannot open \"" + path + "\": it does not exist");
+        return false;
+    }
+    if (!fs::is_directory(p, ec)) p = p.parent_path();
+    return launch(p.lexically_normal().string());
+}
+
+double System::get_processMemory() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace lime::system
+
+LUMEN_CLASS(lime::system::System, "lime.system.System", void) {
+    using lime::system::System;
+    b.staticMethod<&System::alert>("alert", {std::string("Error")});
+    b.staticMethod<&System::openURL>("openURL", {std::string("_blank")});
+    b.staticMethod<&System::openFile>("openFile");
+    b.staticProperty<&System::get_processMemory>("processMemory");
+}

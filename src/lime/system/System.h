@@ -1,0 +1,30 @@
+#pragma once
+// Services of the desktop: alerts, opening web pages and folders, the process's memory.
+// Programs are launched with posix_spawn and an argument list, never through a shell, so
+// nothing in a URL or path can change what runs.
+#include <cstdint>
+#include <string>
+
+#include "runtime/ClassBuilder.h"
+
+namespace lime::system {
+
+class System : public runtime::Object {
+    LUMEN_OBJECT(System)
+
+    // A message box over the game (SDL), or the text on standard error when there is no
+    // display (offscreen or dummy video, or the box could not be shown).
+    static void alert(const std::string& message, const std::string& title);
+    // Opens an http or https address in the user's browser; anything else is refused
+    // (false, with a log line).
+    static bool openURL(const std::string& url, const std::string& target);
+    // Opens a folder (or a file's folder) in the file manager; false when it does not exist.
+    static bool openFile(const std::string& path);
+    // Resident memory of the process, in bytes (0 when unknown).
+    static double get_processMemory();
+
+    // The program that opens URLs and folders (the desktop's opener).
+    static std::string opener;
+};
+
+}  // namespace lime::system

@@ -1,0 +1,14 @@
+#pragma once
+// The display layer's process figures: totalMemory is the memory the program holds, which
+// the frame counter shows.
+#include "runtime/ClassBuilder.h"
+
+namespace openfl::system {
+
+class System : public runtime::Object {
+    LUMEN_OBJECT(System)
+    // Resident memory in bytes, as an unsigned 32-bit count (as the display layer reports it).
+    static double get_totalMemory();
+};
+
+}  // namespace openfl::system
