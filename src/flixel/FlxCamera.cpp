@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "flixel/FlxG.h"
+#include "flixel/FlxSprite.h"
 #include "flixel/graphics/frames/FlxFrame.h"
 #include "flixel/math/FlxRandom.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
@@ -99,8 +100,7 @@ void FlxCamera::bindScrollPos(const runtime::Ref<FlxPoint>& p) {
     if (maxScrollY.isNumber()) p->y = std::min(p->y, maxScrollY.number() - height_ + my);
 }
 
-void FlxCamera::updateFollow(double elapsed) {
-    if (!target) return;
+void FlxCamera::updateScrollTarget() {
     if (!deadzone) {
         target->getMidpoint(_point);
         _point->add(targetOffset->x, targetOffset->y);
@@ -125,7 +125,19 @@ void FlxCamera::updateFollow(double elapsed) {
             edge = ty + th - deadzone->y - deadzone->height;
             if (_scrollTarget->y < edge) _scrollTarget->y = edge;
         }
+        // A moving sprite target pulls the view ahead by followLead.
+        if (dynamic_cast<FlxSprite*>(target.get())) {
+            if (!_lastTargetPosition) _lastTargetPosition = runtime::make<FlxPoint>(target->get_x(), target->get_y());
+            _scrollTarget->x += (target->get_x() - _lastTargetPosition->x) * followLead->x;
+            _scrollTarget->y += (target->get_y() - _lastTargetPosition->y) * followLead->y;
+            _lastTargetPosition->set(target->get_x(), target->get_y());
+        }
     }
+}
+
+void FlxCamera::updateFollow(double elapsed) {
+    if (!target) return;
+    updateScrollTarget();
     // The base camera eases by a fraction per 60th of a second; 1 snaps.
     if (followLerp >= 1) {
         scroll_->set(_scrollTarget->x, _scrollTarget->y);

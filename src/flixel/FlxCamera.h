@@ -117,6 +117,8 @@ class FlxCamera : public FlxBasic {
 
 protected:
     void updateDeadzone();
+    // Where the scroll heads for the target: centred on it, or kept in the dead zone.
+    void updateScrollTarget();
     bool rendersOffscreen() const { return filtersEnabled && !filters_.empty(); }
     runtime::Ref<math::FlxPoint> scroll_;
     int32_t width_ = 0, height_ = 0;

@@ -10,6 +10,7 @@
 #include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "flixel/system/frontEnds/PluginFrontEnd.h"
 #include "flixel/system/frontEnds/SignalFrontEnd.h"
+#include "flixel/util/FlxSave.h"
 #include "lime/ui/Window.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
@@ -47,6 +48,7 @@ system::frontEnds::LogFrontEnd* FlxG::log() { return frontEnd<system::frontEnds:
 system::frontEnds::PluginFrontEnd* FlxG::plugins() { return frontEnd<system::frontEnds::PluginFrontEnd>(); }
 system::frontEnds::SignalFrontEnd* FlxG::signals() { return frontEnd<system::frontEnds::SignalFrontEnd>(); }
 math::FlxRandom* FlxG::random() { return frontEnd<math::FlxRandom>(); }
+util::FlxSave* FlxG::save() { return frontEnd<util::FlxSave>(); }
 math::FlxRect* FlxG::worldBounds() { return frontEnd<math::FlxRect>(); }
 
 int32_t FlxG::get_updateFramerate() { return gGame ? gGame->updateFramerate : 60; }
@@ -125,6 +127,7 @@ LUMEN_CLASS(flixel::FlxG, "flixel.FlxG", void) {
     LUMEN_FLXG_FRONT("plugins", FlxG::plugins());
     LUMEN_FLXG_FRONT("signals", FlxG::signals());
     LUMEN_FLXG_FRONT("random", FlxG::random());
+    LUMEN_FLXG_FRONT("save", FlxG::save());
     LUMEN_FLXG_FRONT("worldBounds", FlxG::worldBounds());
     b.staticMethod<&FlxG::switchState>("switchState");
     b.staticMethod<&FlxG::resetState>("resetState");

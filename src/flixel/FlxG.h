@@ -15,6 +15,9 @@ namespace math {
 class FlxRandom;
 class FlxRect;
 }
+namespace util {
+class FlxSave;
+}
 namespace system::frontEnds {
 class BitmapFrontEnd;
 class CameraFrontEnd;
@@ -45,6 +48,8 @@ class FlxG : public runtime::Object {
     static system::frontEnds::PluginFrontEnd* plugins();
     static system::frontEnds::SignalFrontEnd* signals();
     static math::FlxRandom* random();
+    // The game's main save slot (bound by the title screen).
+    static util::FlxSave* save();
     static math::FlxRect* worldBounds();
 
     static int32_t get_updateFramerate();

@@ -7,6 +7,10 @@
 
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
+#include "flixel/tweens/FlxTween.h"
+#include "flixel/tweens/FlxTweenManager.h"
+#include "flixel/util/FlxTimer.h"
+#include "flixel/util/FlxTimerManager.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "flixel/system/frontEnds/PluginFrontEnd.h"
@@ -81,6 +85,8 @@ void FlxGame::step(double elapsed) {
     ticks += FlxG::elapsed;
     FlxG::signals()->preUpdate->dispatch({});
     FlxG::plugins()->update(FlxG::elapsed);
+    tweens::FlxTween::globalManager->update(FlxG::elapsed);
+    util::FlxTimer::globalManager->update(FlxG::elapsed);
     state_->tryUpdate(FlxG::elapsed);
     FlxG::cameras()->update(FlxG::elapsed);
     FlxG::signals()->postUpdate->dispatch({});

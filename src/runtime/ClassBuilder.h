@@ -83,11 +83,13 @@ Dynamic returning(F&& f) {
     }
 }
 
-template <auto M, size_t... I>
+// Members are reached through the registered class T, so members of any base (also one
+// that is not an Object) apply.
+template <class T, auto M, size_t... I>
 Dynamic callMethod(Object* self, Args args, std::index_sequence<I...>) {
     using F = Fn<decltype(M)>;
     using Params = typename F::Params;
-    auto* obj = static_cast<typename F::Class*>(self);
+    typename F::Class* obj = static_cast<T*>(self);
     return returning<typename F::Ret>(
         [&]() -> decltype(auto) { return (obj->*M)(fromDynamic<std::tuple_element_t<I, Params>>(args[I])...); });
 }
@@ -153,9 +155,15 @@ public:
         using P = detail::MemberPtr<decltype(M)>;
         using C = typename P::Class;
         Member m = base(Member::Kind::Var, false, name);
-        m.get = +[](Object* o) -> Dynamic { return toDynamic(static_cast<C*>(o)->*M); };
+        m.get = +[](Object* o) -> Dynamic {
+            C* obj = static_cast<T*>(o);
+            return toDynamic(obj->*M);
+        };
         if constexpr (!std::is_const_v<typename P::Type>)
-            m.set = +[](Object* o, const Dynamic& v) { static_cast<C*>(o)->*M = fromDynamic<typename P::Type>(v); };
+            m.set = +[](Object* o, const Dynamic& v) {
+                C* obj = static_cast<T*>(o);
+                obj->*M = fromDynamic<typename P::Type>(v);
+            };
         return add(std::move(m));
     }
     // A get/set property; pass nullptr as the setter for a read-only one.
@@ -163,13 +171,14 @@ public:
     ClassBuilder& property(const char* name) {
         Member m = base(Member::Kind::Property, false, name);
         m.get = +[](Object* o) -> Dynamic {
-            using F = detail::Fn<decltype(G)>;
-            return toDynamic((static_cast<typename F::Class*>(o)->*G)());
+            typename detail::Fn<decltype(G)>::Class* obj = static_cast<T*>(o);
+            return toDynamic((obj->*G)());
         };
         if constexpr (!std::is_null_pointer_v<decltype(S)>) {
             m.set = +[](Object* o, const Dynamic& v) {
                 using F = detail::Fn<decltype(S)>;
-                (static_cast<typename F::Class*>(o)->*S)(fromDynamic<std::tuple_element_t<0, typename F::Params>>(v));
+                typename F::Class* obj = static_cast<T*>(o);
+                (obj->*S)(fromDynamic<std::tuple_element_t<0, typename F::Params>>(v));
             };
         }
         return add(std::move(m));
@@ -186,7 +195,7 @@ public:
         using F = detail::Fn<decltype(M)>;
         Member m = base(Member::Kind::Method, false, name);
         m.call = +[](Object* o, Args args) -> Dynamic {
-            return detail::callMethod<M>(o, args, std::make_index_sequence<F::arity>{});
+            return detail::callMethod<T, M>(o, args, std::make_index_sequence<F::arity>{});
         };
         return add(withArity(std::move(m), F::arity, std::move(defaults)));
     }
