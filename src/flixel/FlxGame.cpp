@@ -162,8 +162,24 @@ void FlxGame::draw() {
             out.addQuad(v, src->texture(), w, h, nullptr, openfl::display::BlendMode::NORMAL, true);
             renderer->render(out);
         }
+        drawOverlays(*renderer, dw, dh);
     }
     FlxG::signals()->postDraw->dispatch({});
+}
+
+void FlxGame::drawOverlays(openfl::display::OpenGLRenderer& renderer, int32_t width, int32_t height) {
+    if (overlays.empty()) return;
+    if (!overlayCamera_ || overlayCamera_->get_width() != width || overlayCamera_->get_height() != height)
+        overlayCamera_ = runtime::make<FlxCamera>(0, 0, width, height, 1.0);
+    overlayCamera_->beginDraw(openfl::geom::Matrix(), 1);
+    for (auto& overlay : overlays) {
+        if (!overlay || !overlay->exists) continue;
+        if (overlay->active) overlay->update(FlxG::elapsed);
+        if (!overlay->visible) continue;
+        overlay->setCameras({overlayCamera_});
+        overlay->draw();
+    }
+    overlayCamera_->render(renderer, nullptr, width, height);
 }
 
 void FlxGame::stepFrames(int32_t frames, double elapsed) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "flixel/FlxCamera.h"
 #include "flixel/FlxState.h"
 #include "openfl/display/BitmapData.h"
 
@@ -27,6 +28,9 @@ class FlxGame : public runtime::Object {
     bool startFullscreen = false;
     // Seconds of game time since start.
     double ticks = 0;
+    // Drawn after the game, in window pixels and above everything (the frame counter); each
+    // is updated once per drawn frame, also while hidden.
+    std::vector<runtime::Ref<FlxBasic>> overlays;
 
     runtime::Ref<FlxState> state() const { return state_; }
     void requestState(runtime::Ref<FlxState> next) { requested_ = std::move(next); }
@@ -59,6 +63,8 @@ private:
     runtime::Ref<FlxState> requested_;
     std::vector<runtime::Ref<runtime::Object>> filters_;
     runtime::Ref<openfl::display::BitmapData> canvas_, spare_;
+    runtime::Ref<FlxCamera> overlayCamera_;
+    void drawOverlays(openfl::display::OpenGLRenderer& renderer, int32_t width, int32_t height);
     bool focusLost_ = false;
     bool started_ = false;
 };

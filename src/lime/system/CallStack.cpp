@@ -73,6 +73,14 @@ std::vector<std::pair<std::string, std::string>> symbolize(const std::string& mo
     return result;
 }
 
+// The running executable's real path (addr2line runs in a process of its own, so it
+// cannot be handed /proc/self/exe).
+std::string executablePath() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string("/proc/self/exe");
+}
+
 }  // namespace
 
 std::vector<CallStack::Frame> CallStack::capture(int32_t skip) {
@@ -87,7 +95,9 @@ std::vector<CallStack::Frame> CallStack::capture(int32_t skip) {
         auto addr = reinterpret_cast<uintptr_t>(raw[i]) - 1;
         if (::dladdr(raw[i], &info) && info.dli_fname) {
             f.module = info.dli_fname;
-            if (f.module.find('/') == std::string::npos || info.dli_fbase == nullptr) f.module = "/proc/self/exe";
+            // A relative name is the executable as started, which may no longer resolve
+            // from the current folder.
+            if (f.module.empty() || f.module[0] != '/' || info.dli_fbase == nullptr) f.module = executablePath();
             uintptr_t lookup = isPositionIndependent(f.module) ? addr - reinterpret_cast<uintptr_t>(info.dli_fbase) : addr;
             byModule[f.module].emplace_back(frames.size(), lookup);
             if (info.dli_sname) f.function = info.dli_sname;

@@ -1,0 +1,55 @@
+#pragma once
+// The main sprite: creates the game object with the first screen, the frame counter above
+// it, and the program-wide hooks (crash handler, focus handlers, whole-game screen effects).
+#include <string>
+#include <vector>
+
+#include "debug/FPSCounter.h"
+#include "flixel/FlxGame.h"
+#include "lime/system/CallStack.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+
+class Main : public runtime::Object {
+    LUMEN_OBJECT(Main)
+    Main();
+
+    // width, height, initialState (a class), zoom (-1: fit the stage), framerate,
+    // skipSplash, startFullscreen.
+    runtime::Ref<runtime::AnonObj> game;
+
+    static runtime::Dynamic crt;
+    static runtime::Ref<debug::FPSCounter> fpsVar;
+    static bool focused;
+    static runtime::Ref<runtime::ArrayObj> cameffs;
+
+    // The one main sprite and its game object, once set up.
+    static runtime::Ref<Main> instance;
+    runtime::Ref<flixel::FlxGame> gameObject;
+
+    static runtime::Ref<Main> main();
+    void init();
+    void setupGame();
+    void onEnterFrame();
+    void onWindowFocusIn();
+    void onWindowFocusOut();
+
+    static void addCamEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list);
+    static void removeCamEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list);
+    // Our renderer keeps no cached bitmaps of filtered sprites: render targets follow the
+    // current size by themselves, so there is nothing to drop.
+    static void resetSpriteCache(const runtime::Dynamic&) {}
+
+    // Writes the crash dump for an error that escaped a frame, shows it and ends the
+    // process with exit code 1.
+    [[noreturn]] static void onCrash(const std::string& error, const std::vector<lime::system::CallStack::Frame>& stack);
+    // The dump's text: one "file (line n)" per frame with a position, then the error.
+    static std::string crashReport(const std::string& error, const std::vector<lime::system::CallStack::Frame>& stack);
+    // "LumenEngine_" + the date and time with " " as "_" and ":" as "'" + ".txt".
+    static std::string crashFileName(const std::string& dateTime);
+    // Sends errors that escape the game loop (and fatal signals) to onCrash.
+    static void installCrashHandler();
+
+private:
+    static void applyFilters(const runtime::Ref<runtime::ArrayObj>& list);
+};

@@ -1,0 +1,3 @@
+#include "ApplicationMain.h"
+
+int main() { return ApplicationMain::main(); }

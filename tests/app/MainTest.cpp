@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "ApplicationMain.h"
+#include "Main.h"
+#include "backend/ALSoftConfig.h"
+#include "backend/ClientPrefs.h"
+#include "flixel/FlxG.h"
+#include "lime/app/Application.h"
+#include "runtime/FunctionObj.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] [[gnu::noinline]] void failDeepInside() { throw std::runtime_error("forced failure"); }
+
+std::string readAll(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+}  // namespace
+
+TEST(Crash, UncaughtErrorLeavesADumpWithTheStack) {
+    fs::path dir = fs::temp_directory_path() / ("crash-test-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    pid_t child = fork();
+    if (child == 0) {
+        fs::current_path(dir);
+        Main::installCrashHandler();
+        // The test framework would catch the error; the game loop has no handler above it,
+        // which a noexcept frame stands in for here.
+        []() noexcept { failDeepInside(); }();
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    ASSERT_TRUE(fs::exists(dir / "crash"));
+    auto it = fs::directory_iterator(dir / "crash");
+    ASSERT_NE(it, fs::directory_iterator());
+    fs::path dump = it->path();
+    EXPECT_EQ(dump.filename().string().rfind("LumenEngine_", 0), 0u);
+    std::string text = readAll(dump);
+    EXPECT_NE(text.find("MainTest.cpp (line "), std::string::npos) << text;
+    EXPECT_NE(text.find("\nUncaught Error: forced failure\n"), std::string::npos) << text;
+    fs::remove_all(dir);
+}
+
+TEST(Crash, ReportAndFileName) {
+    using Frame = lime::system::CallStack::Frame;
+    std::vector<Frame> stack = {{"f", "a.cpp", 12, "game"}, {"g", "", 0, "libc.so"}, {"h", "b.cpp", 3, "game"}};
+    std::string report = Main::crashReport("boom", stack);
+    EXPECT_EQ(report.rfind("a.cpp (line 12)\nb.cpp (line 3)\n\nUncaught Error: boom\n", 0), 0u) << report;
+    EXPECT_EQ(Main::crashReport("x", {}).rfind("\nUncaught Error: x", 0), 0u);
+    EXPECT_EQ(Main::crashFileName("2025-02-09 14:03:07"), "LumenEngine_2025-02-09_14'03'07.txt");
+}
+
+TEST(ApplicationEntry, AudioConfigBesideTheExecutable) {
+    EXPECT_EQ(backend::ALSoftConfig::configPathFor("/opt/play/Game.bin"), "/opt/play/plugins/alsoft.ini");
+    EXPECT_EQ(backend::ALSoftConfig::configPathFor("D:\\Play\\Game.exe"), "D:\\Play/plugins/alsoft.ini");
+    const char* value = std::getenv("ALSOFT_CONF");
+    ASSERT_NE(value, nullptr);
+    EXPECT_TRUE(std::string(value).ends_with("/plugins/alsoft.ini"));
+}
+
+TEST(ApplicationEntry, WindowAttributesAndConfigOverrides) {
+    auto a = ApplicationMain::windowAttributes({});
+    EXPECT_EQ(a.width, 1280);
+    EXPECT_EQ(a.height, 720);
+    EXPECT_TRUE(a.resizable);
+    EXPECT_FALSE(a.vsync);
+    EXPECT_EQ(a.background, 0u);
+    auto config = runtime::makeAnon();
+    config->set("width", 640);
+    config->set("nonsense", 5);
+    auto b = ApplicationMain::windowAttributes(runtime::Dynamic(config));
+    EXPECT_EQ(b.width, 640);
+    EXPECT_EQ(b.height, 720);
+}
+
+TEST(FrameCounter, FormatsMemoryLikeTheFramework) {
+    EXPECT_EQ(debug::FPSCounter::formatBytes(1536), "1.5kB");
+    EXPECT_EQ(debug::FPSCounter::formatBytes(1048576), "1MB");
+    EXPECT_EQ(debug::FPSCounter::formatBytes(1023), "1023Bytes");
+    EXPECT_EQ(debug::FPSCounter::formatBytes(1024), "1kB");
+    EXPECT_EQ(debug::FPSCounter::formatBytes(160714424.32), "153.27MB");
+}
+
+class GameStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lime::ui::WindowAttributes a = ApplicationMain::windowAttributes({});
+        a.hidden = true;
+        window = lime::ui::Window::create(a);
+        Main::main();
+    }
+    void TearDown() override {
+        Main::instance = nullptr;
+        window = nullptr;
+    }
+    runtime::Ref<lime::ui::Window> window;
+};
+
+TEST_F(GameStart, FirstScreenWithTheFrameCounterOnTop) {
+    auto& game = *Main::instance->gameObject;
+    EXPECT_EQ(flixel::FlxG::width, 1280);
+    EXPECT_EQ(flixel::FlxG::height, 720);
+    game.stepFrames(3, 1.0 / 60);
+    ASSERT_NE(Main::fpsVar, nullptr);
+    EXPECT_EQ(Main::fpsVar->get_text().rfind("FPS: ", 0), 0u);
+    EXPECT_NE(Main::fpsVar->get_text().find("\nMemory: "), std::string::npos);
+    int32_t w = 0, h = 0;
+    auto pixels = game.readPixels(w, h);
+    // The counter's text is drawn in window pixels in the top-left corner, over the black game.
+    int lit = 0;
+    for (int y = 3; y < 40; ++y)
+        for (int x = 10; x < 120; ++x) lit += (pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF) != 0;
+    EXPECT_GT(lit, 20);
+    Main::fpsVar->visible = false;
+    game.stepFrames(1, 1.0 / 60);
+    pixels = game.readPixels(w, h);
+    lit = 0;
+    for (int y = 3; y < 40; ++y)
+        for (int x = 10; x < 120; ++x) lit += (pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF) != 0;
+    EXPECT_EQ(lit, 0);
+}
+
+TEST_F(GameStart, CamEffectsFollowTheShaderSetting) {
+    auto effect = runtime::makeAnon();
+    effect->set("shader", runtime::Dynamic());
+    runtime::Dynamic e(effect);
+    auto list = runtime::makeArray();
+    backend::ClientPrefs::data->shaders = false;
+    Main::addCamEffect(e, list);
+    EXPECT_TRUE(list->items.empty());
+    backend::ClientPrefs::data->shaders = true;
+    Main::addCamEffect(e, list);
+    Main::addCamEffect(e, list);
+    EXPECT_EQ(list->items.size(), 1u);
+    Main::removeCamEffect(e, list);
+    EXPECT_TRUE(list->items.empty());
+}
