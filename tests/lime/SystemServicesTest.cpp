@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <unistd.h>
 
 #include <chrono>
@@ -70,10 +72,11 @@ TEST_F(OpenerTest, OnlyWebAddressesOpenAndTheyPassUnchanged) {
     for (const char* url : refused) EXPECT_FALSE(System::openURL(url, "_blank")) << url;
     ::testing::internal::GetCapturedStdout();
     auto lines = launched(3);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], "http://example.com");
-    EXPECT_EQ(lines[1], "HTTPS://Example.com/page");
-    EXPECT_EQ(lines[2], tricky);  // no shell read it
+    // The openers run side by side, so their lines may come in any order.
+    std::sort(lines.begin(), lines.end());
+    std::vector<std::string> expected = {"http://example.com", "HTTPS://Example.com/page", tricky};  // no shell read them
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(lines, expected);
     EXPECT_FALSE(fs::exists(dir / "pwned"));
 }
 
