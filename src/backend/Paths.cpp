@@ -1,15 +1,46 @@
 #include "backend/Paths.h"
 
+#include <unordered_set>
+
+#include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/SafePath.h"
+#include "flixel/FlxG.h"
+#include "flixel/math/FlxRandom.h"
+#include "flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "runtime/Log.h"
 
 namespace backend {
 
 const std::string Paths::SOUND_EXTENSION = "ogg";
 const std::string Paths::VIDEO_EXTENSION = "mp4";
 std::optional<std::string> Paths::currentLevel;
+runtime::Ref<runtime::MapObj> Paths::currentTrackedAssets = runtime::makeMap(runtime::MapObj::Flavor::String);
+runtime::Ref<runtime::MapObj> Paths::currentTrackedSounds = runtime::makeMap(runtime::MapObj::Flavor::String);
+runtime::Ref<runtime::ArrayObj> Paths::localTrackedAssets = runtime::makeArray();
+runtime::Ref<runtime::ArrayObj> Paths::dumpExclusions = runtime::makeArray({"assets/shared/music/menuTheme.ogg"});
 
 namespace {
+
+using flixel::graphics::FlxGraphic;
+using openfl::display::BitmapData;
+using openfl::media::Sound;
+
+std::unordered_set<std::string> keySet(const runtime::Ref<runtime::ArrayObj>& list) {
+    std::unordered_set<std::string> keys;
+    if (list)
+        for (const runtime::Dynamic& k : list->items) keys.insert(runtime::toString(k));
+    return keys;
+}
+
+void track(const std::string& key) {
+    if (!Paths::localTrackedAssets) Paths::localTrackedAssets = runtime::makeArray();
+    Paths::localTrackedAssets->items.emplace_back(key);
+}
+
+runtime::Ref<FlxGraphic> tracked(const std::string& key) {
+    return runtime::Ref<FlxGraphic>(Paths::currentTrackedAssets->get(runtime::Dynamic(key)).as<FlxGraphic>());
+}
 
 std::string lower(std::string s) {
     for (char& c : s)
@@ -136,11 +167,133 @@ std::string Paths::video(const std::string& key) {
     return SafePath::exists(modPath) ? modPath : "assets/" + file;
 }
 
+runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optional<std::string>& library, bool allowGPU) {
+    const std::string name = "images/" + key + ".png";
+    std::string file = modFolders(name);
+    runtime::Ref<BitmapData> bitmap;
+    if (auto cached = tracked(file)) {
+        track(file);
+        return cached;
+    }
+    if (SafePath::isFile(file)) {
+        bitmap = BitmapData::fromFile(file);
+    } else {
+        file = getPath(name, "IMAGE", library);
+        if (auto cached = tracked(file)) {
+            track(file);
+            return cached;
+        }
+        if (libraryHas(file)) bitmap = BitmapData::fromFile(libraryFile(file));
+    }
+    if (bitmap)
+        if (auto graphic = cacheBitmap(file, bitmap, allowGPU)) return graphic;
+    LUMEN_LOG("oh no its returning null NOOOO (" + file + ")");
+    return nullptr;
+}
+
+runtime::Ref<FlxGraphic> Paths::cacheBitmap(const std::string& file, const runtime::Ref<BitmapData>& given, bool allowGPU) {
+    runtime::Ref<BitmapData> bitmap = given;
+    if (!bitmap) {
+        if (SafePath::isFile(file))
+            bitmap = BitmapData::fromFile(file);
+        else if (libraryHas(file))
+            bitmap = BitmapData::fromFile(libraryFile(file));
+    }
+    if (!bitmap) return nullptr;
+    track(file);
+    // On the GPU only: the texture is filled now and the CPU copy of the pixels let go.
+    if (allowGPU && ClientPrefs::data && ClientPrefs::data->cacheOnGPU) bitmap->disposeImage();
+    runtime::Ref<FlxGraphic> graphic = FlxGraphic::fromBitmapData(bitmap, false, file, true);
+    if (!graphic) return nullptr;
+    graphic->persist = true;
+    graphic->destroyOnNoUse = false;
+    currentTrackedAssets->set(runtime::Dynamic(file), runtime::Dynamic(graphic));
+    return graphic;
+}
+
+runtime::Ref<Sound> Paths::returnSound(const std::optional<std::string>& path, const std::string& key, const std::optional<std::string>& library) {
+    std::string modName;
+    if (library) modName += *library + "/";
+    if (path) modName += *path + "/";
+    modName += key + "." + SOUND_EXTENSION;
+    const std::string modFile = modFolders(modName);
+    if (SafePath::isFile(modFile)) {
+        if (!currentTrackedSounds->exists(runtime::Dynamic(modFile)))
+            currentTrackedSounds->set(runtime::Dynamic(modFile), runtime::Dynamic(Sound::fromFile(modFile)));
+        track(modFile);
+        return runtime::Ref<Sound>(currentTrackedSounds->get(runtime::Dynamic(modFile)).as<Sound>());
+    }
+    const std::string id = getPath((path ? *path + "/" : std::string()) + key + "." + SOUND_EXTENSION, "SOUND", library);
+    const std::string gotten = libraryFile(id);
+    if (!currentTrackedSounds->exists(runtime::Dynamic(gotten))) {
+        const std::string source = (path && *path == "songs" ? "songs:" : "") + id;
+        if (libraryHas(source)) currentTrackedSounds->set(runtime::Dynamic(gotten), runtime::Dynamic(Sound::fromFile(libraryFile(source))));
+    }
+    track(gotten);
+    return runtime::Ref<Sound>(currentTrackedSounds->get(runtime::Dynamic(gotten)).as<Sound>());
+}
+
+runtime::Ref<Sound> Paths::sound(const std::string& key, const std::optional<std::string>& library) {
+    return returnSound(std::string("sounds"), key, library);
+}
+
+runtime::Ref<Sound> Paths::music(const std::string& key, const std::optional<std::string>& library) {
+    return returnSound(std::string("music"), key, library);
+}
+
+runtime::Ref<Sound> Paths::soundRandom(const std::string& key, int32_t min, int32_t max, const std::optional<std::string>& library) {
+    return sound(key + std::to_string(flixel::FlxG::random()->intRange(min, max, {})), library);
+}
+
+runtime::Ref<Sound> Paths::inst(const std::string& song) {
+    return returnSound(std::nullopt, formatToSongPath(song) + "/Inst", std::string("songs"));
+}
+
+runtime::Ref<Sound> Paths::voices(const std::string& song, const std::optional<std::string>& postfix) {
+    return returnSound(std::nullopt, formatToSongPath(song) + "/Voices" + (postfix ? "-" + *postfix : ""), std::string("songs"));
+}
+
+void Paths::excludeAsset(const std::string& key) {
+    if (!keySet(dumpExclusions).count(key)) dumpExclusions->items.emplace_back(key);
+}
+
+void Paths::clearUnusedMemory() {
+    const auto asked = keySet(localTrackedAssets);
+    const auto kept = keySet(dumpExclusions);
+    for (const runtime::Dynamic& k : currentTrackedAssets->keys()) {
+        const std::string key = runtime::toString(k);
+        runtime::Ref<FlxGraphic> graphic = tracked(key);
+        if (asked.count(key) || kept.count(key) || !graphic) continue;
+        flixel::FlxG::bitmap()->removeByKey(key);
+        currentTrackedAssets->remove(k);
+        graphic->persist = false;
+        graphic->destroyOnNoUse = true;
+        graphic->destroy();
+    }
+}
+
+void Paths::clearStoredMemory() {
+    auto* cache = flixel::FlxG::bitmap();
+    for (const std::string& key : cache->keys())
+        if (cache->get(key) && !currentTrackedAssets->exists(runtime::Dynamic(key))) cache->removeByKey(key);
+    const auto asked = keySet(localTrackedAssets);
+    const auto kept = keySet(dumpExclusions);
+    for (const runtime::Dynamic& k : currentTrackedSounds->keys()) {
+        const std::string key = runtime::toString(k);
+        if (!asked.count(key) && !kept.count(key) && !currentTrackedSounds->get(k).isNull()) currentTrackedSounds->remove(k);
+    }
+    localTrackedAssets = runtime::makeArray();
+}
+
 }  // namespace backend
 
 LUMEN_CLASS(backend::Paths, "backend.Paths", void) {
     using backend::Paths;
     b.staticVar<&Paths::currentLevel>("currentLevel");
+    b.staticVar<&Paths::currentTrackedAssets>("currentTrackedAssets");
+    b.staticVar<&Paths::currentTrackedSounds>("currentTrackedSounds");
+    b.staticVar<&Paths::localTrackedAssets>("localTrackedAssets");
+    b.staticVar<&Paths::dumpExclusions>("dumpExclusions");
     b.staticMethod<&Paths::getPath>("getPath", {"TEXT", nullptr, false});
     b.staticMethod<&Paths::getLibraryPath>("getLibraryPath", {"shared"});
     b.staticMethod<&Paths::getLibraryPathForce>("getLibraryPathForce", {nullptr});
@@ -167,4 +320,15 @@ LUMEN_CLASS(backend::Paths, "backend.Paths", void) {
     b.staticMethod<&Paths::shaderVertex>("shaderVertex", {nullptr});
     b.staticMethod<&Paths::font>("font");
     b.staticMethod<&Paths::video>("video");
+    b.staticMethod<&Paths::image>("image", {nullptr, true});
+    b.staticMethod<&Paths::cacheBitmap>("cacheBitmap", {nullptr, true});
+    b.staticMethod<&Paths::returnSound>("returnSound", {nullptr});
+    b.staticMethod<&Paths::sound>("sound", {nullptr});
+    b.staticMethod<&Paths::music>("music", {nullptr});
+    b.staticMethod<&Paths::soundRandom>("soundRandom", {nullptr});
+    b.staticMethod<&Paths::inst>("inst");
+    b.staticMethod<&Paths::voices>("voices", {nullptr});
+    b.staticMethod<&Paths::excludeAsset>("excludeAsset");
+    b.staticMethod<&Paths::clearStoredMemory>("clearStoredMemory");
+    b.staticMethod<&Paths::clearUnusedMemory>("clearUnusedMemory");
 }

@@ -4,10 +4,20 @@
 // working directory with "/" as separator. A library identifier ("songs:assets/songs/x")
 // names the file after its colon; the library "shared" stands for plain "assets/shared/" paths.
 // Every file test goes through SafePath, so keys from data never reach outside the trees.
+//
+// Images and sounds load once into tracked caches keyed by the path they were found under.
+// A screen releases in two steps: clearStoredMemory at its start drops untracked graphics
+// and the sounds the previous screen did not ask for, and forgets the requests;
+// clearUnusedMemory after its loading destroys the tracked graphics it did not ask for.
+// Keys in dumpExclusions (the menu music) survive both.
 #include <optional>
 #include <string>
 
+#include "flixel/graphics/FlxGraphic.h"
+#include "openfl/media/Sound.h"
+#include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/MapObj.h"
 
 namespace backend {
 
@@ -51,6 +61,29 @@ class Paths : public runtime::Object {
     static std::string shaderVertex(const std::string& key, const std::optional<std::string>& library = std::nullopt);
     static std::string font(const std::string& key);
     static std::string video(const std::string& key);
+
+    static runtime::Ref<runtime::MapObj> currentTrackedAssets;  // key -> FlxGraphic
+    static runtime::Ref<runtime::MapObj> currentTrackedSounds;  // key -> Sound
+    static runtime::Ref<runtime::ArrayObj> localTrackedAssets;  // keys asked for since the last clearStoredMemory
+    static runtime::Ref<runtime::ArrayObj> dumpExclusions;      // keys never released
+
+    static runtime::Ref<flixel::graphics::FlxGraphic> image(const std::string& key,
+                                                           const std::optional<std::string>& library = std::nullopt,
+                                                           bool allowGPU = true);
+    static runtime::Ref<flixel::graphics::FlxGraphic> cacheBitmap(const std::string& file,
+                                                                 const runtime::Ref<openfl::display::BitmapData>& bitmap = nullptr,
+                                                                 bool allowGPU = true);
+    static runtime::Ref<openfl::media::Sound> returnSound(const std::optional<std::string>& path, const std::string& key,
+                                                          const std::optional<std::string>& library = std::nullopt);
+    static runtime::Ref<openfl::media::Sound> sound(const std::string& key, const std::optional<std::string>& library = std::nullopt);
+    static runtime::Ref<openfl::media::Sound> music(const std::string& key, const std::optional<std::string>& library = std::nullopt);
+    static runtime::Ref<openfl::media::Sound> soundRandom(const std::string& key, int32_t min, int32_t max,
+                                                          const std::optional<std::string>& library = std::nullopt);
+    static runtime::Ref<openfl::media::Sound> inst(const std::string& song);
+    static runtime::Ref<openfl::media::Sound> voices(const std::string& song, const std::optional<std::string>& postfix = std::nullopt);
+    static void excludeAsset(const std::string& key);
+    static void clearStoredMemory();
+    static void clearUnusedMemory();
 
     // Whether the asset libraries hold an identifier (plain path or "library:path").
     static bool libraryHas(const std::string& id);

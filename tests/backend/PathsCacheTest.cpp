@@ -1,0 +1,107 @@
+#include "backend/Paths.h"
+
+#include <cstdint>
+
+#include "backend/TempTree.h"
+#include "flixel/FlxG.h"
+#include "flixel/system/frontEnds/BitmapFrontEnd.h"
+
+using backend::Paths;
+
+namespace {
+
+// A 2 x 1 RGBA image.
+const uint8_t kPng[] = {0x89, 0x50, 0x4e, 0x47, 0xd, 0xa, 0x1a, 0xa, 0x0, 0x0, 0x0, 0xd, 0x49, 0x48, 0x44, 0x52, 0x0, 0x0,
+                        0x0, 0x2, 0x0, 0x0, 0x0, 0x1, 0x8, 0x6, 0x0, 0x0, 0x0, 0xf4, 0x22, 0x7f, 0x8a, 0x0, 0x0, 0x0,
+                        0xe, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0x0, 0x42, 0xff, 0x1, 0xf, 0xf9,
+                        0x3, 0xfd, 0x85, 0x11, 0x99, 0x76, 0x0, 0x0, 0x0, 0x0, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+class PathsCacheTest : public TempTree {
+protected:
+    void SetUp() override {
+        TempTree::SetUp();
+        Paths::clearStoredMemory();
+        Paths::clearUnusedMemory();
+        Paths::currentTrackedAssets = runtime::makeMap(runtime::MapObj::Flavor::String);
+        Paths::currentTrackedSounds = runtime::makeMap(runtime::MapObj::Flavor::String);
+        Paths::localTrackedAssets = runtime::makeArray();
+    }
+    static void png(const std::string& path) { write(path, std::string(reinterpret_cast<const char*>(kPng), sizeof kPng)); }
+    static int timesAsked(const std::string& key) {
+        int n = 0;
+        for (const runtime::Dynamic& k : Paths::localTrackedAssets->items) n += k.stringValue() == key;
+        return n;
+    }
+};
+
+TEST_F(PathsCacheTest, AnImageLoadsOnceAndEveryRequestIsRecorded) {
+    png("assets/shared/images/icon.png");
+    auto first = Paths::image("icon");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->get_width(), 2);
+    EXPECT_EQ(Paths::image("icon").get(), first.get());
+    EXPECT_EQ(timesAsked("assets/shared/images/icon.png"), 2);
+    EXPECT_TRUE(first->persist);
+    EXPECT_FALSE(first->destroyOnNoUse);
+    EXPECT_EQ(flixel::FlxG::bitmap()->get("assets/shared/images/icon.png").get(), first.get());
+}
+
+TEST_F(PathsCacheTest, AMissingImageLogsAndReturnsNull) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Paths::image("none"), nullptr);
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("oh no its returning null NOOOO (assets/shared/images/none.png)"), std::string::npos) << log;
+    EXPECT_EQ(Paths::currentTrackedAssets->size(), 0u);
+}
+
+TEST_F(PathsCacheTest, TheModImageWinsAndIsKeptUnderItsModPath) {
+    png("assets/shared/images/icon.png");
+    png("mods/m/images/icon.png");
+    backend::Mods::currentModDirectory = "m";
+    auto g = Paths::image("icon");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->key, "mods/m/images/icon.png");
+    EXPECT_FALSE(Paths::currentTrackedAssets->exists(runtime::Dynamic("assets/shared/images/icon.png")));
+}
+
+TEST_F(PathsCacheTest, ScreensReleaseWhatTheyDidNotAskFor) {
+    png("assets/shared/images/old.png");
+    png("assets/shared/images/kept.png");
+    png("assets/shared/images/again.png");
+    auto old = Paths::image("old");
+    auto kept = Paths::image("kept");
+    Paths::image("again");
+    Paths::excludeAsset("assets/shared/images/kept.png");
+    auto stray = flixel::FlxG::bitmap()->create(4, 4, 0, false, "stray");
+
+    Paths::clearStoredMemory();  // the next screen starts
+    EXPECT_TRUE(stray->isDestroyed());
+    EXPECT_FALSE(old->isDestroyed());
+    auto again = Paths::image("again");  // the new screen asks for one image
+    Paths::clearUnusedMemory();
+    EXPECT_TRUE(old->isDestroyed());
+    EXPECT_FALSE(flixel::FlxG::bitmap()->checkCache("assets/shared/images/old.png"));
+    EXPECT_FALSE(kept->isDestroyed());
+    EXPECT_FALSE(again->isDestroyed());
+    EXPECT_EQ(Paths::currentTrackedAssets->size(), 2u);
+}
+
+TEST_F(PathsCacheTest, SoundsAreKeyedWithoutTheirLibrary) {
+    EXPECT_EQ(Paths::sound("missing"), nullptr);
+    EXPECT_EQ(timesAsked("assets/shared/sounds/missing.ogg"), 1);
+    EXPECT_EQ(Paths::inst("Kickoff"), nullptr);
+    EXPECT_EQ(timesAsked("assets/songs/kickoff/Inst.ogg"), 1);
+    Paths::voices("Duel", std::string("Player"));
+    EXPECT_EQ(timesAsked("assets/songs/duel/Voices-Player.ogg"), 1);
+    Paths::clearStoredMemory();
+    EXPECT_EQ(Paths::currentTrackedSounds->size(), 0u);
+
+    std::filesystem::create_directories("assets/shared/sounds");
+    std::filesystem::copy_file(std::string(LUMEN_SOURCE_DIR) + "/assets/shared/sounds/confirmMenu.ogg", "assets/shared/sounds/confirmMenu.ogg");
+    auto s = Paths::sound("confirmMenu");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(Paths::sound("confirmMenu").get(), s.get());
+    EXPECT_TRUE(Paths::currentTrackedSounds->exists(runtime::Dynamic("assets/shared/sounds/confirmMenu.ogg")));
+}
+
+}  // namespace
