@@ -1,0 +1,15 @@
+#pragma once
+#include "flixel/system/FlxAssets/FlxShader.h"
+
+namespace shaders {
+
+// Replaces a sheet's red, green and blue channels by three colours (uniforms r, g, b) and
+// mixes the result with the sheet's own colour by `mult`. RGBPalette fills the uniforms.
+class RGBPaletteShader : public flixel::system::FlxAssets::FlxShader {
+    LUMEN_OBJECT(RGBPaletteShader)
+    RGBPaletteShader();
+
+    static const std::string& fragmentSource();
+};
+
+}  // namespace shaders
