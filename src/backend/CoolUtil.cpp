@@ -1,17 +1,15 @@
 #include "backend/CoolUtil.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
-#include <thread>
 
+#include "flixel/text/FlxTextBorderStyle.h"
+#include "flixel/util/FlxColor.h"
+#include "lime/system/System.h"
 #include "runtime/Log.h"
-
-extern char** environ;
 
 namespace backend {
 
@@ -92,33 +90,53 @@ double CoolUtil::floorDecimal(double value, int32_t decimals) {
     return floorInt(value * mult) / mult;
 }
 
-std::optional<std::string> CoolUtil::browserAddress(const std::string& site) {
-    std::string address = hasScheme(site) ? site : "https://" + site;
-    std::string scheme = lower(address.substr(0, address.find(':')));
-    if (scheme != "http" && scheme != "https") return std::nullopt;
-    if (address.find_first_of(std::string_view("\0\n\r", 3)) != std::string::npos) return std::nullopt;
-    return address;
-}
-
-bool CoolUtil::launch(const std::vector<std::string>& argv) {
-    std::vector<char*> args;
-    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return false;
-    // Reaped on the side so the opener never leaves a zombie and never blocks the loop.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
-}
-
-void CoolUtil::browserLoad(const std::string& site) {
-    std::optional<std::string> address = browserAddress(site);
-    if (!address) {
-        LUMEN_LOG("Refused to open " + site + ": only http and https addresses open");
-        return;
+int32_t CoolUtil::dominantColor(const runtime::Ref<flixel::FlxSprite>& sprite) {
+    std::map<uint32_t, int64_t> counts;  // ordered, so ties always go the same way
+    if (sprite) {
+        runtime::Ref<openfl::display::BitmapData> pixels = sprite->get_pixels();
+        for (int32_t x = 0; pixels && x < sprite->frameWidth; ++x)
+            for (int32_t y = 0; y < sprite->frameHeight; ++y)
+                if (uint32_t c = static_cast<uint32_t>(pixels->getPixel32(x, y)); c != 0) ++counts[c];
     }
-    if (!launch({"xdg-open", *address})) LUMEN_LOG("Could not start xdg-open for " + *address);
+    counts[0xFF000000u] = 0;
+    uint32_t best = 0;
+    int64_t bestCount = 0;
+    for (const auto& [color, count] : counts) {
+        if (count >= bestCount) {
+            best = color;
+            bestCount = count;
+        }
+    }
+    return static_cast<int32_t>(best);
 }
+
+int32_t CoolUtil::colorFromString(const std::string& color) {
+    std::string text;
+    for (char c : color)
+        if (c != '\t' && c != '\n' && c != '\r') text += c;
+    text = trim(text);
+    if (text.starts_with("0x") && text.size() > 6) text = text.substr(text.size() - 6);
+    if (auto c = flixel::util::FlxColor::parse(text)) return *c;
+    if (auto c = flixel::util::FlxColor::parse("#" + text)) return *c;
+    return static_cast<int32_t>(0xFFFFFFFF);
+}
+
+void CoolUtil::setTextBorderFromString(const runtime::Ref<flixel::text::FlxText>& text, const std::string& border) {
+    using flixel::text::FlxTextBorderStyle;
+    std::string name = trim(lower(border));
+    FlxTextBorderStyle style = FlxTextBorderStyle::NONE;
+    if (name == "shadow")
+        style = FlxTextBorderStyle::SHADOW;
+    else if (name == "outline")
+        style = FlxTextBorderStyle::OUTLINE;
+    else if (name == "outline_fast" || name == "outlinefast")
+        style = FlxTextBorderStyle::OUTLINE_FAST;
+    if (text) text->set_borderStyle(flixel::text::borderStyleValue(style));
+}
+
+std::string CoolUtil::browserAddress(const std::string& site) { return hasScheme(site) ? site : "https://" + site; }
+
+void CoolUtil::browserLoad(const std::string& site) { lime::system::System::openURL(browserAddress(site), "_blank"); }
 
 void CoolUtil::openFolder(const std::string& folder, bool absolute) {
     std::string path = folder;
@@ -134,10 +152,8 @@ void CoolUtil::openFolder(const std::string& folder, bool absolute) {
         LUMEN_LOG("Refused to open " + path + ": not an existing folder");
         return;
     }
-    // A leading "-" would read as an option of the opener.
-    if (path.starts_with('-')) path = "./" + path;
-    LUMEN_LOG("xdg-open " + path);
-    if (!launch({"xdg-open", path})) LUMEN_LOG("Could not start xdg-open for " + path);
+    LUMEN_LOG(lime::system::System::opener + " " + path);
+    lime::system::System::openFile(path);
 }
 
 }  // namespace backend
@@ -150,6 +166,9 @@ LUMEN_CLASS(backend::CoolUtil, "backend.CoolUtil", void) {
     b.staticMethod<&CoolUtil::listFromString>("listFromString");
     b.staticMethod<&CoolUtil::numberArray>("numberArray", {0});
     b.staticMethod<&CoolUtil::floorDecimal>("floorDecimal");
+    b.staticMethod<&CoolUtil::dominantColor>("dominantColor");
+    b.staticMethod<&CoolUtil::colorFromString>("colorFromString");
+    b.staticMethod<&CoolUtil::setTextBorderFromString>("setTextBorderFromString");
     b.staticMethod<&CoolUtil::browserLoad>("browserLoad");
     b.staticMethod<&CoolUtil::openFolder>("openFolder", {false});
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Small shared utilities without state: text files as trimmed lines, number helpers, and
-// opening web links and folders with the desktop's opener.
+// Small shared utilities without state: text files as trimmed lines, number helpers,
+// colours from texts and sprites, text borders by name, and opening web links and folders
+// through the platform's opener (never a shell).
 #include <optional>
 #include <string>
 
+#include "flixel/FlxSprite.h"
+#include "flixel/text/FlxText.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
 
@@ -19,17 +22,20 @@ class CoolUtil : public runtime::Object {
     static runtime::Ref<runtime::ArrayObj> listFromString(const std::string& string);
     static runtime::Ref<runtime::ArrayObj> numberArray(int32_t max, int32_t min = 0);
     static double floorDecimal(double value, int32_t decimals);
-    // Opens an http or https address in the browser; anything else is refused.
+    // The most frequent colour of a sprite's frame, opaque black never winning over another.
+    static int32_t dominantColor(const runtime::Ref<flixel::FlxSprite>& sprite);
+    // A colour from "FF0000", "0xFF0000", "#80FF0000" or a colour name; opaque white when none.
+    static int32_t colorFromString(const std::string& color);
+    static void setTextBorderFromString(const runtime::Ref<flixel::text::FlxText>& text, const std::string& border);
+    // Opens an http or https address in the browser; the platform refuses anything else.
     static void browserLoad(const std::string& site);
     // Opens an existing folder in the file manager, without waiting for it.
     static void openFolder(const std::string& folder, bool absolute = false);
 
     // Trimming as the text files need it: characters 9 to 13 and spaces at both ends.
     static std::string trim(std::string_view s);
-    // The address browserLoad opens, or nothing when it is refused.
-    static std::optional<std::string> browserAddress(const std::string& site);
-    // Starts a program with its arguments, without a shell and without waiting for it.
-    static bool launch(const std::vector<std::string>& argv);
+    // The address browserLoad hands on: the site, with "https://" in front when it names no scheme.
+    static std::string browserAddress(const std::string& site);
 };
 
 }  // namespace backend

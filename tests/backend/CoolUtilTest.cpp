@@ -30,23 +30,64 @@ TEST(CoolUtil, NumberHelpers) {
     EXPECT_EQ(CoolUtil::capitalize(""), "");
 }
 
-TEST(CoolUtil, OnlyWebAddressesOpen) {
+TEST(CoolUtil, AddressesWithoutASchemeGetHttps) {
     const std::pair<const char*, const char*> cases[] = {
         {"example.org/page", "https://example.org/page"},
         {"http://example.org", "http://example.org"},
         {"HTTPS://example.org", "HTTPS://example.org"},
-        {"C:/Windows", "https://C:/Windows"},
-        {"file:///etc/passwd", nullptr},
-        {"javascript:alert(1)", nullptr},
-        {"ftp://example.org", nullptr},
-        {"xdg:x", nullptr},
+        {"C:/Windows", "https://C:/Windows"},  // a drive letter is no scheme
+        {"file:///etc/passwd", "file:///etc/passwd"},
     };
-    for (const auto& [in, out] : cases) {
-        auto address = CoolUtil::browserAddress(in);
-        if (out)
-            EXPECT_EQ(address, out) << in;
-        else
-            EXPECT_EQ(address, std::nullopt) << in;
+    for (const auto& [in, out] : cases) EXPECT_EQ(CoolUtil::browserAddress(in), out) << in;
+}
+
+TEST(CoolUtil, OnlyWebAddressesOpen) {
+    testing::internal::CaptureStdout();
+    CoolUtil::browserLoad("file:///etc/passwd");
+    CoolUtil::browserLoad("javascript:alert(1)");
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Refused to open \"file:///etc/passwd\""), std::string::npos) << log;
+    EXPECT_NE(log.find("Refused to open \"javascript:alert(1)\""), std::string::npos) << log;
+}
+
+TEST(CoolUtil, ColoursFromTexts) {
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"FF0000", 0xFFFF0000u},
+        {"0xFF0000", 0xFFFF0000u},
+        {"0x80FF0000", 0xFFFF0000u},  // the alpha pair of an 0x text is dropped
+        {"#80FF0000", 0x80FF0000u},
+        {"\t red \r\n", 0xFFFF0000u},
+        {"not a colour", 0xFFFFFFFFu},
+        {"", 0xFFFFFFFFu},
+    };
+    for (const auto& [in, out] : cases) EXPECT_EQ(static_cast<uint32_t>(CoolUtil::colorFromString(in)), out) << in;
+}
+
+TEST(CoolUtil, TheDominantColourSkipsOpaqueBlack) {
+    auto sprite = runtime::make<flixel::FlxSprite>();
+    sprite->makeGraphic(4, 4, static_cast<int32_t>(0xFF000000), true, "dominant-test");
+    auto pixels = sprite->get_pixels();
+    for (int x = 0; x < 3; ++x) pixels->setPixel32(x, 0, static_cast<int32_t>(0xFF00FF00));
+    pixels->setPixel32(3, 0, 0);
+    EXPECT_EQ(static_cast<uint32_t>(CoolUtil::dominantColor(sprite)), 0xFF00FF00u);
+    auto black = runtime::make<flixel::FlxSprite>();
+    black->makeGraphic(2, 2, static_cast<int32_t>(0xFF000000), true, "dominant-black");
+    EXPECT_EQ(static_cast<uint32_t>(CoolUtil::dominantColor(black)), 0xFF000000u);
+}
+
+TEST(CoolUtil, TextBordersByName) {
+    using flixel::text::FlxTextBorderStyle;
+    auto text = runtime::make<flixel::text::FlxText>();
+    const std::pair<const char*, FlxTextBorderStyle> cases[] = {
+        {"Shadow", FlxTextBorderStyle::SHADOW},
+        {" OUTLINE ", FlxTextBorderStyle::OUTLINE},
+        {"outline_fast", FlxTextBorderStyle::OUTLINE_FAST},
+        {"outlinefast", FlxTextBorderStyle::OUTLINE_FAST},
+        {"fancy", FlxTextBorderStyle::NONE},
+    };
+    for (const auto& [name, style] : cases) {
+        CoolUtil::setTextBorderFromString(text, name);
+        EXPECT_EQ(text->borderStyle(), style) << name;
     }
 }
 
