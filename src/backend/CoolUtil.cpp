@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "flixel/text/FlxTextBorderStyle.h"
+#include "flixel/util/FlxSave.h"
+#include "lime/app/Application.h"
 #include "flixel/util/FlxColor.h"
 #include "lime/system/System.h"
 #include "runtime/Log.h"
@@ -156,6 +158,12 @@ void CoolUtil::openFolder(const std::string& folder, bool absolute) {
     lime::system::System::openFile(path);
 }
 
+std::string CoolUtil::getSavePath() {
+    const runtime::Ref<runtime::MapObj>& meta = lime::app::Application::meta;
+    auto entry = [&](const char* key) { return meta ? runtime::toString(meta->get(runtime::Dynamic(key))) : std::string(); };
+    return entry("company") + "/" + flixel::util::FlxSave::validate(entry("file"));
+}
+
 }  // namespace backend
 
 LUMEN_CLASS(backend::CoolUtil, "backend.CoolUtil", void) {
@@ -171,4 +179,5 @@ LUMEN_CLASS(backend::CoolUtil, "backend.CoolUtil", void) {
     b.staticMethod<&CoolUtil::setTextBorderFromString>("setTextBorderFromString");
     b.staticMethod<&CoolUtil::browserLoad>("browserLoad");
     b.staticMethod<&CoolUtil::openFolder>("openFolder", {false});
+    b.staticMethod<&CoolUtil::getSavePath>("getSavePath");
 }

@@ -31,6 +31,8 @@ class CoolUtil : public runtime::Object {
     static void browserLoad(const std::string& site);
     // Opens an existing folder in the file manager, without waiting for it.
     static void openFolder(const std::string& folder, bool absolute = false);
+    // Where the saves live: the application's company, "/", and its file name made safe.
+    static std::string getSavePath();
 
     // Trimming as the text files need it: characters 9 to 13 and spaces at both ends.
     static std::string trim(std::string_view s);

@@ -1,6 +1,7 @@
 #include "backend/CoolUtil.h"
 
 #include "backend/TempTree.h"
+#include "lime/app/Application.h"
 #include "runtime/Values.h"
 
 using backend::CoolUtil;
@@ -89,6 +90,17 @@ TEST(CoolUtil, TextBordersByName) {
         CoolUtil::setTextBorderFromString(text, name);
         EXPECT_EQ(text->borderStyle(), style) << name;
     }
+}
+
+TEST(CoolUtil, TheSavePathComesFromTheApplicationsNames) {
+    auto& meta = lime::app::Application::meta;
+    if (!meta) meta = runtime::makeMap(runtime::MapObj::Flavor::String);
+    runtime::Dynamic oldCompany = meta->get(runtime::Dynamic("company")), oldFile = meta->get(runtime::Dynamic("file"));
+    meta->set(runtime::Dynamic("company"), runtime::Dynamic("SaffraVale"));
+    meta->set(runtime::Dynamic("file"), runtime::Dynamic("Toll gate: the \"game\""));
+    EXPECT_EQ(CoolUtil::getSavePath(), "SaffraVale/Toll-gate-the-game-");
+    meta->set(runtime::Dynamic("company"), oldCompany);
+    meta->set(runtime::Dynamic("file"), oldFile);
 }
 
 class CoolUtilFiles : public TempTree {};
