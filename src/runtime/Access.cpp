@@ -67,7 +67,7 @@ bool tryGetField(const Dynamic& target, Symbol name, Dynamic& out) {
     return true;
 }
 
-Dynamic getField(const Dynamic& target, Symbol name) {
+Dynamic getFieldSlow(const Dynamic& target, Symbol name) {
     Dynamic out;
     if (!tryGetField(target, name, out)) invalidField(name);
     return out;
@@ -85,7 +85,7 @@ bool hasField(const Dynamic& target, Symbol name) {
     return c && c->findInstance(name);
 }
 
-Dynamic setField(const Dynamic& target, Symbol name, const Dynamic& value) {
+Dynamic setFieldSlow(const Dynamic& target, Symbol name, const Dynamic& value) {
     const Member* m = nullptr;
     Object* self = nullptr;
     switch (target.kind()) {

@@ -31,8 +31,10 @@ std::string ClassInfo::shortName() const {
     return dot == std::string::npos ? name : name.substr(dot + 1);
 }
 
-// Open addressing over interned ids; the table is sized to a power of two at least twice
-// the member count, so a probe almost always ends at the first or second slot.
+// Open addressing over interned ids, at least twice as many slots as members. When a table
+// up to four times that size puts every member in its home slot, that size is taken, so a
+// lookup is one load and one compare; past four times, the cache misses of a sparse table
+// would cost more than the odd collision.
 void ClassInfo::buildTable(bool statics, std::vector<Slot>& table) const {
     std::vector<const Member*> all;
     for (const ClassInfo* c = this; c; c = statics ? nullptr : c->parent)
@@ -42,31 +44,28 @@ void ClassInfo::buildTable(bool statics, std::vector<Slot>& table) const {
                 all.push_back(&m);
     size_t size = 4;
     while (size < all.size() * 2 + 2) size *= 2;
-    table.assign(size, Slot{0, nullptr});
+    const size_t maxSize = size * 4;
+    auto collisionFree = [&](size_t n) {
+        std::vector<bool> used(n);
+        for (const Member* m : all) {
+            size_t i = m->name.id() & (n - 1);
+            if (used[i]) return false;
+            used[i] = true;
+        }
+        return true;
+    };
+    for (size_t n = size; n <= maxSize; n *= 2) {
+        if (collisionFree(n)) {
+            size = n;
+            break;
+        }
+    }
+    table.assign(size, Slot{0, nullptr, nullptr, nullptr});
     for (const Member* m : all) {
         size_t i = m->name.id() & (size - 1);
         while (table[i].member) i = (i + 1) & (size - 1);
-        table[i] = Slot{m->name.id(), m};
+        table[i] = m->isMethod() ? Slot{m->name.id(), m, nullptr, nullptr} : Slot{m->name.id(), m, m->get, m->set};
     }
-}
-
-const Member* ClassInfo::probe(const std::vector<Slot>& table, Symbol name) {
-    size_t mask = table.size() - 1;
-    for (size_t i = name.id() & mask;; i = (i + 1) & mask) {
-        const Slot& s = table[i];
-        if (!s.member) return nullptr;
-        if (s.id == name.id()) return s.member;
-    }
-}
-
-const Member* ClassInfo::findInstance(Symbol n) const {
-    if (instanceTable_.empty()) buildTable(false, instanceTable_);
-    return probe(instanceTable_, n);
-}
-
-const Member* ClassInfo::findStatic(Symbol n) const {
-    if (staticTable_.empty()) buildTable(true, staticTable_);
-    return probe(staticTable_, n);
 }
 
 bool ClassInfo::isA(const ClassInfo* other) const {

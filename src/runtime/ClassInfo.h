@@ -70,8 +70,19 @@ private:
     struct Slot {
         uint32_t id;
         const Member* member;
+        Member::Get get;  // a var's or property's accessors, copied here for the fast path
+        Member::Set set;
     };
+
+public:
+    // The reader / writer of an instance var or property (null for a method, a missing name
+    // or a read-only / write-only side): Access.h's fast path, one probe with no Member load.
+    Member::Get findGetter(Symbol name) const;
+    Member::Set findSetter(Symbol name) const;
+
+private:
     void buildTable(bool statics, std::vector<Slot>& table) const;
+    static const Slot* probeSlot(const std::vector<Slot>& table, Symbol name);
     static const Member* probe(const std::vector<Slot>& table, Symbol name);
     mutable std::vector<Slot> instanceTable_;
     mutable std::vector<Slot> staticTable_;
@@ -80,5 +91,42 @@ private:
 // The registration of a C++ class; each registered class defines it with LUMEN_CLASS.
 template <class T>
 const ClassInfo& classOf();
+
+// Inline: a script's field access is this probe, so it is kept where callers can fold it in.
+inline const ClassInfo::Slot* ClassInfo::probeSlot(const std::vector<Slot>& table, Symbol name) {
+    size_t mask = table.size() - 1;
+    for (size_t i = name.id() & mask;; i = (i + 1) & mask) {
+        const Slot& s = table[i];
+        if (s.id == name.id() && s.member) return &s;
+        if (!s.member) return nullptr;
+    }
+}
+
+inline const Member* ClassInfo::probe(const std::vector<Slot>& table, Symbol name) {
+    const Slot* s = probeSlot(table, name);
+    return s ? s->member : nullptr;
+}
+
+inline Member::Get ClassInfo::findGetter(Symbol n) const {
+    if (instanceTable_.empty()) buildTable(false, instanceTable_);
+    const Slot* s = probeSlot(instanceTable_, n);
+    return s ? s->get : nullptr;
+}
+
+inline Member::Set ClassInfo::findSetter(Symbol n) const {
+    if (instanceTable_.empty()) buildTable(false, instanceTable_);
+    const Slot* s = probeSlot(instanceTable_, n);
+    return s ? s->set : nullptr;
+}
+
+inline const Member* ClassInfo::findInstance(Symbol n) const {
+    if (instanceTable_.empty()) buildTable(false, instanceTable_);
+    return probe(instanceTable_, n);
+}
+
+inline const Member* ClassInfo::findStatic(Symbol n) const {
+    if (staticTable_.empty()) buildTable(true, staticTable_);
+    return probe(staticTable_, n);
+}
 
 }  // namespace runtime

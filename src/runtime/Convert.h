@@ -32,7 +32,7 @@ struct Convert<bool> {
 template <class I>
 struct Convert<I, std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>> {
     static Dynamic to(I v) { return Dynamic(v); }
-    static I from(const Dynamic& v) { return static_cast<I>(toInt(v)); }
+    static I from(const Dynamic& v) { return static_cast<I>(v.isInt() ? v.intValue() : toInt(v)); }
 };
 
 template <class E>
@@ -44,7 +44,10 @@ struct Convert<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class F>
 struct Convert<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static Dynamic to(F v) { return Dynamic(static_cast<double>(v)); }
-    static F from(const Dynamic& v) { return static_cast<F>(toFloat(v)); }
+    // Numbers inline (the common case of a field write), the rest by the script conversion.
+    static F from(const Dynamic& v) {
+        return static_cast<F>(v.isFloat() ? v.floatValue() : v.isInt() ? v.intValue() : toFloat(v));
+    }
 };
 
 template <>
