@@ -4,7 +4,10 @@
 
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/EnumValueObj.h"
 #include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
+#include "runtime/Values.h"
 
 namespace hscriptBase {
 namespace {
@@ -270,5 +273,274 @@ runtime::Dynamic exprToValue(const Expr* e) {
     rec->set("line", e->line);
     return Dynamic(rec);
 }
+
+// ---- from reflective values ----
+
+namespace {
+
+class FromValue {
+public:
+    explicit FromValue(ExprArena& a) : arena_(a) {}
+
+    Expr* expr(const runtime::Dynamic& v) {
+        using runtime::Dynamic;
+        if (v.isNull()) return nullptr;
+        runtime::AnonObj* rec = v.anonPtr();
+        if (rec == nullptr) runtime::throwError("Invalid Cast");
+        const runtime::EnumValueObj* def = enumOf(rec->get("e"), exprDefEnum());
+        if (++depth_ > kMaxTreeDepth) runtime::throwError("Stack overflow");
+        Expr* e = arena_.newExpr();
+        e->kind = static_cast<ExprKind>(def->index);
+        const std::vector<Dynamic>& a = def->args;
+        switch (e->kind) {
+            case ExprKind::EConst: {
+                const runtime::EnumValueObj* c = enumOf(a[0], constEnum());
+                e->constKind = static_cast<ConstKind>(c->index);
+                e->value = c->args[0];
+                break;
+            }
+            case ExprKind::EIdent:
+                e->name = sym(a[0]);
+                e->hasFlag = !a[1].isNull();
+                e->flag = runtime::isTrue(a[1]);
+                break;
+            case ExprKind::EVar:
+            case ExprKind::EFinal:
+                e->name = sym(a[0]);
+                e->type = type(a[1]);
+                e->e1 = expr(a[2]);
+                break;
+            case ExprKind::EParent:
+            case ExprKind::EThrow:
+            case ExprKind::EReturn: e->e1 = expr(a[0]); break;
+            case ExprKind::EBlock:
+            case ExprKind::EArrayDecl: e->exprs = exprs(a[0]); break;
+            case ExprKind::EField:
+            case ExprKind::ESafeNavigator:
+                e->e1 = expr(a[0]);
+                e->name = sym(a[1]);
+                break;
+            case ExprKind::EBinop:
+                e->name = sym(a[0]);
+                e->op = opFromText(e->name.str());
+                e->e1 = expr(a[1]);
+                e->e2 = expr(a[2]);
+                break;
+            case ExprKind::ESwitchBinop:
+            case ExprKind::EIf:
+            case ExprKind::ETernary:
+                e->e1 = expr(a[0]);
+                e->e2 = expr(a[1]);
+                e->e3 = expr(a[2]);
+                break;
+            case ExprKind::EUnop:
+                e->name = sym(a[0]);
+                e->op = opFromText(e->name.str());
+                e->flag = runtime::isTrue(a[1]);
+                e->e1 = expr(a[2]);
+                break;
+            case ExprKind::ECall:
+                e->e1 = expr(a[0]);
+                e->exprs = exprs(a[1]);
+                break;
+            case ExprKind::EWhile:
+            case ExprKind::EDoWhile:
+            case ExprKind::EArray:
+                e->e1 = expr(a[0]);
+                e->e2 = expr(a[1]);
+                break;
+            case ExprKind::EFor:
+                e->name = sym(a[0]);
+                e->e1 = expr(a[1]);
+                e->e2 = expr(a[2]);
+                break;
+            case ExprKind::ECoalesce:
+                e->e1 = expr(a[0]);
+                e->e2 = expr(a[1]);
+                e->flag = runtime::isTrue(a[2]);
+                break;
+            case ExprKind::EBreak:
+            case ExprKind::EContinue: break;
+            case ExprKind::EFunction: {
+                std::vector<FunctionArg> args;
+                for (const Dynamic& item : items(a[0])) {
+                    runtime::AnonObj* r = record(item);
+                    FunctionArg fa;
+                    fa.name = sym(r->get("name"));
+                    fa.opt = runtime::isTrue(r->get("opt"));
+                    fa.t = type(r->get("t"));
+                    fa.value = expr(r->get("value"));
+                    args.push_back(fa);
+                }
+                e->args = arena_.list(args);
+                e->e1 = expr(a[1]);
+                e->name = sym(a[2]);
+                e->type = type(a[3]);
+                if (runtime::AnonObj* o = a[4].anonPtr()) e->flag = runtime::isTrue(o->get("v"));
+                break;
+            }
+            case ExprKind::ENew: {
+                e->name = sym(a[0]);
+                e->exprs = exprs(a[1]);
+                std::vector<runtime::Symbol> params;
+                for (const Dynamic& item : items(a[2])) params.push_back(sym(item));
+                e->typeParams = arena_.list(params);
+                break;
+            }
+            case ExprKind::ETry:
+                e->e1 = expr(a[0]);
+                e->name = sym(a[1]);
+                e->type = type(a[2]);
+                e->e2 = expr(a[3]);
+                break;
+            case ExprKind::EObject: {
+                std::vector<ObjectField> fields;
+                for (const Dynamic& item : items(a[0])) {
+                    runtime::AnonObj* r = record(item);
+                    fields.push_back({sym(r->get("name")), expr(r->get("e"))});
+                }
+                e->fields = arena_.list(fields);
+                break;
+            }
+            case ExprKind::ESwitch: {
+                e->e1 = expr(a[0]);
+                std::vector<SwitchCase> cases;
+                for (const Dynamic& item : items(a[1])) {
+                    runtime::AnonObj* r = record(item);
+                    SwitchCase c;
+                    c.values = exprs(r->get("values"));
+                    c.expr = expr(r->get("expr"));
+                    c.ifExpr = expr(r->get("ifExpr"));
+                    cases.push_back(c);
+                }
+                e->cases = arena_.list(cases);
+                e->e2 = expr(a[2]);
+                break;
+            }
+            case ExprKind::EUsing:
+                e->value = a[0];
+                e->name = sym(a[1]);
+                break;
+            case ExprKind::EImport:
+                e->value = a[0];
+                e->name = sym(a[1]);
+                e->alias = sym(a[2]);
+                break;
+            case ExprKind::EImportStar:
+            case ExprKind::EPackage: e->name = sym(a[0]); break;
+            case ExprKind::EMeta:
+                e->name = sym(a[0]);
+                e->exprs = exprs(a[1]);
+                e->e1 = expr(a[2]);
+                break;
+            case ExprKind::ECheckType:
+                e->e1 = expr(a[0]);
+                e->type = type(a[1]);
+                break;
+        }
+        e->pmin = runtime::toInt(rec->get("pmin"));
+        e->pmax = runtime::toInt(rec->get("pmax"));
+        e->line = runtime::toInt(rec->get("line"));
+        e->origin = sym(rec->get("origin"));
+        --depth_;
+        return e;
+    }
+
+    const CType* type(const runtime::Dynamic& v) {
+        using runtime::Dynamic;
+        if (v.isNull()) return nullptr;
+        const runtime::EnumValueObj* def = enumOf(v, ctypeEnum());
+        if (++depth_ > kMaxTreeDepth) runtime::throwError("Stack overflow");
+        CType* t = arena_.newType();
+        t->kind = static_cast<CTypeKind>(def->index);
+        const std::vector<Dynamic>& a = def->args;
+        switch (t->kind) {
+            case CTypeKind::CTPath: {
+                std::vector<runtime::Symbol> path;
+                for (const Dynamic& item : items(a[0])) path.push_back(sym(item));
+                t->path = arena_.list(path);
+                t->hasParams = !a[1].isNull();
+                t->params = types(a[1]);
+                break;
+            }
+            case CTypeKind::CTFun:
+                t->params = types(a[0]);
+                t->t = type(a[1]);
+                break;
+            case CTypeKind::CTAnon: {
+                std::vector<AnonField> fields;
+                for (const Dynamic& item : items(a[0])) {
+                    runtime::AnonObj* r = record(item);
+                    AnonField f;
+                    f.name = sym(r->get("name"));
+                    f.t = type(r->get("t"));
+                    Dynamic meta = r->get("meta");
+                    f.hasMeta = !meta.isNull();
+                    std::vector<MetaEntry> entries;
+                    for (const Dynamic& m : items(meta)) {
+                        runtime::AnonObj* mr = record(m);
+                        MetaEntry me;
+                        me.name = sym(mr->get("name"));
+                        me.hasParams = !mr->get("params").isNull();
+                        me.params = exprs(mr->get("params"));
+                        entries.push_back(me);
+                    }
+                    f.meta = arena_.list(entries);
+                    fields.push_back(f);
+                }
+                t->fields = arena_.list(fields);
+                break;
+            }
+            case CTypeKind::CTParent:
+            case CTypeKind::CTOpt: t->t = type(a[0]); break;
+            case CTypeKind::CTNamed:
+                t->name = sym(a[0]);
+                t->t = type(a[1]);
+                break;
+        }
+        --depth_;
+        return t;
+    }
+
+private:
+    static const runtime::EnumValueObj* enumOf(const runtime::Dynamic& v, const runtime::EnumInfo& e) {
+        const runtime::EnumValueObj* ev = v.enumValuePtr();
+        if (ev == nullptr || ev->enumInfo != &e) runtime::throwError("Invalid Cast");
+        return ev;
+    }
+    static runtime::AnonObj* record(const runtime::Dynamic& v) {
+        runtime::AnonObj* r = v.anonPtr();
+        if (r == nullptr) runtime::throwError("Invalid Cast");
+        return r;
+    }
+    static const std::vector<runtime::Dynamic>& items(const runtime::Dynamic& v) {
+        static const std::vector<runtime::Dynamic> none;
+        if (v.isNull()) return none;
+        runtime::ArrayObj* a = v.arrayPtr();
+        if (a == nullptr) runtime::throwError("Invalid Cast");
+        return a->items;
+    }
+    static runtime::Symbol sym(const runtime::Dynamic& v) {
+        return v.isNull() ? runtime::Symbol() : runtime::Symbol(runtime::toString(v));
+    }
+    List<Expr*> exprs(const runtime::Dynamic& v) {
+        std::vector<Expr*> out;
+        for (const runtime::Dynamic& item : items(v)) out.push_back(expr(item));
+        return arena_.list(out);
+    }
+    List<const CType*> types(const runtime::Dynamic& v) {
+        std::vector<const CType*> out;
+        for (const runtime::Dynamic& item : items(v)) out.push_back(type(item));
+        return arena_.list(out);
+    }
+
+    ExprArena& arena_;
+    uint32_t depth_ = 0;
+};
+
+}  // namespace
+
+Expr* exprFromValue(const runtime::Dynamic& v, ExprArena& arena) { return FromValue(arena).expr(v); }
+const CType* typeFromValue(const runtime::Dynamic& v, ExprArena& arena) { return FromValue(arena).type(v); }
 
 }  // namespace hscriptBase

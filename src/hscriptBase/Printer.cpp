@@ -398,6 +398,28 @@ LUMEN_CLASS(hscriptBase::Printer, "hscriptBase.Printer", void) {
     b.constructor(+[](runtime::Args) -> runtime::Ref<runtime::Object> { return runtime::make<Printer>(); }, 0, 0);
     b.var<&Printer::buf>("buf");
     b.var<&Printer::tabs>("tabs");
+    // Scripts hand trees over as their reflective values.
+    b.method(
+        "exprToString",
+        +[](runtime::Object* self, runtime::Args a) -> runtime::Dynamic {
+            auto arena = runtime::make<hscriptBase::ExprArena>();
+            return runtime::Dynamic(static_cast<Printer*>(self)->exprToString(hscriptBase::exprFromValue(a[0], *arena)));
+        },
+        1, 1);
+    b.method(
+        "typeToString",
+        +[](runtime::Object* self, runtime::Args a) -> runtime::Dynamic {
+            auto arena = runtime::make<hscriptBase::ExprArena>();
+            return runtime::Dynamic(static_cast<Printer*>(self)->typeToString(hscriptBase::typeFromValue(a[0], *arena)));
+        },
+        1, 1);
+    b.staticMethod(
+        "toString",
+        +[](runtime::Object*, runtime::Args a) -> runtime::Dynamic {
+            auto arena = runtime::make<hscriptBase::ExprArena>();
+            return runtime::Dynamic(Printer::toString(hscriptBase::exprFromValue(a[0], *arena)));
+        },
+        1, 1);
     b.staticMethod(
         "errorToString",
         +[](runtime::Object*, runtime::Args a) -> runtime::Dynamic {

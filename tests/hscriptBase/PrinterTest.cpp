@@ -1,5 +1,9 @@
 #include "ParserFixture.h"
 
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/Registry.h"
+
 using namespace fixture;
 
 // Source texts against the printer's exact layout.
@@ -107,4 +111,27 @@ TEST(Printer, NullsAndErrors) {
     hscriptBase::Tree t = parse("{ a; }");
     EXPECT_EQ(p.exprToString(t.root), "{\n\ta;\n}");
     EXPECT_EQ(p.exprToString(t.root), "{\n\ta;\n}");
+}
+
+// Scripts reach the printer with reflective trees; they print the same as the parser's own.
+TEST(Printer, ReflectiveTrees) {
+    const runtime::ClassInfo* c = runtime::Registry::findClass("hscriptBase.Printer");
+    ASSERT_NE(c, nullptr);
+    runtime::Dynamic printer(c->create({}));
+    for (const char* src : {"{ if (c) { f(); } }", "switch (x) { case 1, 2: a; default: b; }", "var f : (x:Int, ?y:String) -> Void;",
+                            "function f(?a : Int, b = 1) : Int return a", "[for (x in xs) if (x > 0) x]", "{a: 1, b: 'x\\n'}",
+                            "new a.B<T>(1); try x catch (e: String) y; -5 * !a++", "var o : { @m x : Int, y : { z : Int } };"}) {
+        hscriptBase::Tree t = parse(src);
+        runtime::Dynamic value = hscriptBase::exprToValue(t.root);
+        EXPECT_EQ(runtime::callField(printer, "exprToString", std::vector<runtime::Dynamic>{value}).stringValue(), printed(src)) << src;
+        EXPECT_EQ(runtime::callField(runtime::Dynamic(c), "toString", std::vector<runtime::Dynamic>{value}).stringValue(), printed(src)) << src;
+    }
+    // A string constant built with a second argument prints like any other.
+    runtime::Dynamic str = hscriptBase::constEnum().create(runtime::Symbol("CString"), {"s", 1});
+    auto rec = runtime::makeAnon();
+    rec->set("e", hscriptBase::exprDefEnum().create(0, {str}));
+    EXPECT_EQ(runtime::callField(printer, "exprToString", std::vector<runtime::Dynamic>{runtime::Dynamic(rec)}).stringValue(), "\"s\"");
+    EXPECT_THROW(runtime::callField(printer, "exprToString", std::vector<runtime::Dynamic>{runtime::Dynamic(5)}), runtime::ScriptException);
+    runtime::Dynamic type = hscriptBase::typeToValue(parse("var m : Map<String, Int>;").root->type);
+    EXPECT_EQ(runtime::callField(printer, "typeToString", std::vector<runtime::Dynamic>{type}).stringValue(), "Map<String, Int>");
 }
