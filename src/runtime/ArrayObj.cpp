@@ -153,7 +153,8 @@ void ArrayObj::resize(int32_t len) {
     items.resize(static_cast<size_t>(len));
 }
 
-std::string ArrayObj::toString() const { return runtime::toString(Dynamic(const_cast<ArrayObj*>(this))); }
+// The text form without wrapping this in a Dynamic, so an array nobody holds yet is safe.
+std::string ArrayObj::toString() const { return "[" + join(",") + "]"; }
 
 }  // namespace runtime
 

@@ -136,3 +136,9 @@ TEST(Maps, MethodsOnEveryKind) {
         EXPECT_EQ(toString(m), "[]");
     }
 }
+
+TEST(Array, TextOfAnArrayNobodyHoldsYet) {
+    ArrayObj a{1, "b", 2.5};
+    EXPECT_EQ(a.toString(), "[1,b,2.5]");
+    EXPECT_EQ(a.refCount(), 0u);
+}
