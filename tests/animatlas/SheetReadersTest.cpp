@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "animatlas/AtlasFolder.h"
+#include "animatlas/frames/AtlasSpriteFrames.h"
+#include "runtime/Access.h"
+#include "runtime/JsonReader.h"
+#include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
+
+using animatlas::frames::AtlasSpriteFrames;
+using flixel::graphics::frames::FlxFrame;
+using runtime::Dynamic;
+
+namespace {
+
+// name: region / source size / offset / angle / flips
+std::string frameText(const FlxFrame& f) {
+    char s[200];
+    auto n = [](double v) { return v + 0.0; };  // -0 prints as 0
+    std::snprintf(s, sizeof s, "%s:%g,%g,%g,%g/%gx%g/%g,%g/%g%s%s", f.name.c_str(), n(f.frame->x), n(f.frame->y), n(f.frame->width),
+                  n(f.frame->height), n(f.sourceSize->x), n(f.sourceSize->y), n(f.offset->x), n(f.offset->y), n(f.angle), f.flipX ? " fx" : "",
+                  f.flipY ? " fy" : "");
+    return s;
+}
+
+std::string framesText(const AtlasSpriteFrames::Atlas& atlas) {
+    if (!atlas) return "null";
+    std::string out;
+    for (const auto& f : atlas->frames) out += (out.empty() ? "" : " | ") + frameText(*f);
+    return out;
+}
+
+class SheetReaders : public testatlas::GameFolder {
+protected:
+    std::string sparrow(const std::string& subTextures) {
+        flixel::FlxG::bitmap()->clearCache();  // a new graphic, so nothing is found cached
+        write("assets/s/sheet.png", png(64, 64));
+        write("assets/s/sheet.xml", "<?xml version=\"1.0\"?>\n<TextureAtlas imagePath=\"sheet.png\">" + subTextures + "</TextureAtlas>");
+        return framesText(AtlasSpriteFrames::fromSparrow(Dynamic("assets/s/sheet.xml")));
+    }
+    std::string sparrowError(const std::string& subTextures) {
+        try {
+            sparrow(subTextures);
+        } catch (const runtime::ScriptException& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+};
+
+}  // namespace
+
+TEST_F(SheetReaders, SparrowFrames) {
+    struct Case {
+        std::string sub;
+        std::string frame;
+    } cases[] = {
+        {R"(<SubTexture name="a" x="1" y="2" width="20" height="10"/>)", "a:1,2,20,10/20x10/0,0/0"},
+        {R"(<SubTexture name="r" x="0" y="0" width="20" height="10" rotated="true"/>)", "r:0,0,20,10/10x20/0,0/-90"},
+        {R"(<SubTexture name="R" x="0" y="0" width="20" height="10" rotated="True"/>)", "R:0,0,20,10/20x10/0,0/0"},
+        {R"(<SubTexture name="t" x="0" y="0" width="20" height="10" frameX="-3" frameY="-5" frameWidth="30" frameHeight="16"/>)",
+         "t:0,0,20,10/30x16/3,5/0"},
+        {R"(<SubTexture name="tr" x="0" y="0" width="20" height="10" frameX="-3" frameY="-5" frameWidth="30" frameHeight="16" rotated="true"/>)",
+         "tr:0,0,20,10/30x16/3,5/-90"},
+        {R"(<SubTexture name="wh" x="1.5px" y="2" w="8" h="9" flipX="true" flipY="yes"/>)", "wh:1.5,2,8,9/8x9/0,0/0 fx"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sparrow(c.sub), c.frame) << c.sub;
+}
+
+TEST_F(SheetReaders, SparrowEmptyFramesAndMissingAttributes) {
+    write("assets/s/sheet.png", png(64, 64));
+    write("assets/s/sheet.xml", R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="gap" x="0" y="0" width="0" height="7"/>
+        <SubTexture name="b" x="0" y="0" width="2" height="2"/><Other name="c" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
+    auto atlas = AtlasSpriteFrames::fromSparrow(Dynamic("assets/s/sheet.xml"));
+    ASSERT_TRUE(atlas);
+    ASSERT_EQ(atlas->frames.size(), 2u);
+    EXPECT_TRUE(atlas->frames[0]->name.empty());
+    EXPECT_EQ(atlas->frames[0]->sourceSize->x, 1);
+    EXPECT_EQ(atlas->frames[0]->sourceSize->y, 7);
+    EXPECT_FALSE(atlas->getByName("gap"));
+
+    EXPECT_EQ(sparrowError(R"(<SubTexture name="a" x="0" y="0" width="2"/>)"), "SubTexture is missing attribute height");
+    EXPECT_EQ(sparrowError(R"(<SubTexture x="0" y="0" width="2" height="2"/>)"), "SubTexture is missing attribute name");
+    EXPECT_EQ(sparrowError(R"(<SubTexture name="a" x="0" y="0" w="2" height="2"/>)"), "SubTexture is missing attribute h");
+    EXPECT_EQ(sparrowError(R"(<SubTexture name="a" x="0" y="0" width="2" height="2" frameX="1"/>)"),
+              "SubTexture is missing attribute frameY");
+}
+
+TEST_F(SheetReaders, JsonHashAndArrayForms) {
+    const char* entry = R"({"frame":{"x":1,"y":2,"w":30,"h":50},"rotated":%s,"sourceSize":{"w":40,"h":60},"spriteSourceSize":{"x":3,"y":4,"w":1,"h":1}})";
+    char plain[300], turned[300];
+    std::snprintf(plain, sizeof plain, entry, "false");
+    std::snprintf(turned, sizeof turned, entry, "true");
+    std::string hash = std::string(R"({"frames":{"idle0":)") + plain + R"(,"spin0":)" + turned + R"(},"meta":{"image":"sheet.png"}})";
+    std::string array = std::string(R"({"frames":[)") + R"({"filename":"idle0",)" + (plain + 1) + R"(,{"filename":"spin0",)" + (turned + 1) +
+                        R"(],"meta":{"image":"sheet.png"}})";
+    write("assets/j/sheet.png", png(64, 64));
+    write("assets/j/hash.json", hash);
+    std::string expected = "idle0:1,2,30,50/40x60/3,4/0 | spin0:1,2,50,30/40x60/3,4/-90";
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromJson(Dynamic("assets/j/hash.json"))), expected);
+    flixel::FlxG::bitmap()->clearCache();
+    write("assets/j/array.json", array);
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromJson(Dynamic("assets/j/array.json"))), expected);
+    flixel::FlxG::bitmap()->clearCache();
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromEdgeAnimate(Dynamic(array), Dynamic("assets/j/sheet.png"))), expected);
+
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(AtlasSpriteFrames::fromEdgeAnimate(Dynamic(array)));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("The Path isn't a String but a Json, you need to set an image if you use Jsons!"),
+              std::string::npos);
+    EXPECT_FALSE(AtlasSpriteFrames::fromJson(Dynamic("assets/j/none.json")));
+
+    // Only the game's own assets count; a mod file of the same text does not.
+    write("mods/m/hash.json", hash);
+    write("mods/m/sheet.png", png(64, 64));
+    EXPECT_FALSE(AtlasSpriteFrames::fromJson(Dynamic("mods/m/hash.json")));
+    write("mods/m/sheet.xml", R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="m" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromSparrow(Dynamic("mods/m/sheet.xml"))), "m:0,0,2,2/2x2/0,0/0");
+
+    write("assets/j/broken.json", R"({"frames":{"a":{"frame":{"x":0,"y":0,"w":1,"h":1}}},"meta":{"image":"other.png"}})");
+    write("assets/j/other.png", png(8, 8));
+    EXPECT_THROW(AtlasSpriteFrames::fromJson(Dynamic("assets/j/broken.json")), runtime::ScriptException);
+}
+
+TEST_F(SheetReaders, CachedPerGraphic) {
+    write("assets/s/sheet.png", png(64, 64));
+    write("assets/s/one.xml", R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="one" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
+    write("assets/s/two.xml", R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="two" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
+    auto first = AtlasSpriteFrames::fromSparrow(Dynamic("assets/s/one.xml"));
+    auto second = AtlasSpriteFrames::fromSparrow(Dynamic("assets/s/two.xml"));
+    EXPECT_EQ(first.get(), second.get());
+    EXPECT_EQ(framesText(second), "one:0,0,2,2/2x2/0,0/0");
+    write("assets/s/bad.xml", "<TextureAtlas");
+    EXPECT_THROW(AtlasSpriteFrames::fromSparrow(Dynamic("assets/s/bad.xml")), runtime::ScriptException);
+    EXPECT_FALSE(AtlasSpriteFrames::fromSparrow(Dynamic("assets/s/missing.xml")));
+}
+
+TEST_F(SheetReaders, PropertyListSheets) {
+    auto plist = [](const std::string& frames, const std::string& metadata) {
+        return "<plist><dict><key>frames</key><dict>" + frames + "</dict><key>metadata</key><dict>" + metadata + "</dict></dict></plist>";
+    };
+    write("assets/p/sheet.png", png(64, 64));
+    write("assets/p/starling.plist",
+          plist("<key>a</key><dict><key>frame</key><string>{{1,2},{30,40}}</string><key>offset</key><string>{4,-2}</string>"
+                "<key>sourceSize</key><string>{50,60}</string><key>rotated</key><true/></dict>",
+                "<key>textureFileName</key><string>sheet.png</string>"));
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromStarling(Dynamic("assets/p/starling.plist"))), "a:1,2,40,30/50x60/-4,2/-90");
+    flixel::FlxG::bitmap()->clearCache();
+
+    std::string cocosFrame =
+        "<key>c</key><dict><key>textureRect</key><string>{{5,6},{7,8}}</string><key>spriteOffset</key><string>{1,1}</string>"
+        "<key>spriteSourceSize</key><string>{9,9}</string></dict>";
+    write("assets/p/cocos.plist", plist(cocosFrame, "<key>format</key><integer>3</integer><key>target</key><dict><key>name</key><string>sheet.png</string></dict>"));
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromCocos2D("assets/p/cocos.plist")), "c:5,6,7,8/9x9/-1,-1/0");
+    flixel::FlxG::bitmap()->clearCache();
+    // Format 2 is a Starling sheet under another name.
+    write("assets/p/two.plist",
+          plist("<key>s</key><dict><key>frame</key><string>{{0,0},{3,4}}</string><key>offset</key><string>{0,0}</string>"
+                "<key>sourceSize</key><string>{3,4}</string></dict>",
+                "<key>format</key><integer>2</integer><key>textureFileName</key><string>sheet.png</string>"));
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromCocos2D("assets/p/two.plist")), "s:0,0,3,4/3x4/0,0/0");
+    flixel::FlxG::bitmap()->clearCache();
+
+    write("assets/p/nometa.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");
+    EXPECT_THROW(AtlasSpriteFrames::fromCocos2D("assets/p/nometa.plist"), runtime::ScriptException);
+    write("assets/p/noregion.plist", plist("<key>x</key><dict><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{1,1}</string></dict>",
+                                           "<key>textureFileName</key><string>sheet.png</string>"));
+    EXPECT_THROW(AtlasSpriteFrames::fromStarling(Dynamic("assets/p/noregion.plist")), runtime::ScriptException);
+}
+
+TEST_F(SheetReaders, SheetScripts) {
+    write("assets/e/hero.png", png(64, 64));
+    write("assets/e/sheet.js",
+          "// made by a tool\n"
+          "Hero_Run._SpriteSheet = new createjs.SpriteSheet({images: [\"hero.png\"], frames: [[0,0,10,12,0,2,3],[10,0,10,12]]});\n"
+          "Hero.Run_SpriteSheet = new createjs.SpriteSheet({images: [\"hero.png\"], frames: [[20,0,5,5,0,0,0],[25,0,5,5]]});\n"
+          "var other = 1;\n");
+    // The second sheet is named "Hero", so its frames Hero0 and Hero1 do not clash.
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromEaselJS("assets/e/sheet.js")),
+              "Hero Run0:0,0,10,12/10x12/-2,-3/0 | Hero Run1:10,0,10,12/10x12/0,0/0 | Hero0:20,0,5,5/5x5/0,0/0 | Hero1:25,0,5,5/5x5/0,0/0");
+    flixel::FlxG::bitmap()->clearCache();
+    write("assets/e/clash.js",
+          "A.x = new createjs.SpriteSheet({images: [\"hero.png\"], frames: [[0,0,1,1]]});\n"
+          "A.y = new createjs.SpriteSheet({images: [\"hero.png\"], frames: [[5,5,2,2]]});\n");
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromEaselJS("assets/e/clash.js")), "A0:0,0,1,1/1x1/0,0/0");
+    write("assets/e/quoted.js", "A.x = new createjs.SpriteSheet({\"images\": [\"hero.png\"], \"frames\": []});\n");
+    EXPECT_THROW(AtlasSpriteFrames::fromEaselJS("assets/e/quoted.js"), runtime::ScriptException);
+}
+
+TEST_F(SheetReaders, ScriptsReachTheReaders) {
+    write("assets/s/sheet.png", png(64, 64));
+    write("assets/s/sheet.xml", R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="one" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
+    const runtime::ClassInfo* c = runtime::Registry::findClass("animatlas.frames.AtlasSpriteFrames");
+    ASSERT_NE(c, nullptr);
+    Dynamic atlas = runtime::callField(Dynamic(c), "fromSparrow", std::vector<Dynamic>{Dynamic("assets/s/sheet.xml")});
+    EXPECT_FALSE(atlas.isNull());
+    for (const char* name : {"fromJson", "fromStarling", "fromCocos2D", "fromEaselJS", "fromEdgeAnimate", "cocosHelper", "starlingHelper",
+                             "texturePackerHelper", "fromTextureAtlas", "fromAnimateAtlas", "textureAtlasHelper"})
+        EXPECT_NE(c->findStatic(runtime::Symbol(name)), nullptr) << name;
+}
