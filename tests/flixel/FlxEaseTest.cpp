@@ -4,6 +4,7 @@
 #include <map>
 
 #include "flixel/tweens/FlxEase.h"
+#include "flixel/tweens/FlxEaser.h"
 #include "runtime/Access.h"
 
 using flixel::tweens::FlxEase;
@@ -62,4 +63,13 @@ TEST(FlxEase, ScriptsReadEveryCurveAsAFunctionByName) {
         EXPECT_DOUBLE_EQ(runtime::toFloat(runtime::call(fn, runtime::Args(&arg, 1))), e.fn(0.25)) << e.name;
     }
     EXPECT_TRUE(FlxEase::value(FlxEase::quadOut).isFunction());
+}
+
+TEST(FlxEase, TheGamesOwnCurves) {
+    EXPECT_NEAR(FlxEase::elasticerOut(0), 0, 1e-9);
+    EXPECT_NEAR(FlxEase::elasticerOut(0.5), 1, 1e-9);
+    EXPECT_NEAR(FlxEase::elasticerOut(1), 1 + 1.0 / 32, 1e-9);  // half the decay of elasticOut
+    EXPECT_NEAR(flixel::tweens::FlxEaser::spring(0), 0, 1e-12);
+    EXPECT_NEAR(flixel::tweens::FlxEaser::spring(0.5), 1, 1e-12);
+    EXPECT_NEAR(flixel::tweens::FlxEaser::spring(1), 0, 1e-12);
 }

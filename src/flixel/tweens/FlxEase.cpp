@@ -112,6 +112,11 @@ double FlxEase::elasticInOut(double t) {
     return std::pow(2, -10 * t) * std::sin((t - ELASTIC_PERIOD / 4) * (2 * PI) / ELASTIC_PERIOD) * 0.5 + 1;
 }
 
+double FlxEase::elasticerOut(double t) {
+    double shift = ELASTIC_PERIOD / (2 * PI) * std::asin(1.0);
+    return std::pow(2, -5 * t) * std::sin((t - shift) * (2 * PI) / ELASTIC_PERIOD) + 1;
+}
+
 std::span<const FlxEase::Named> FlxEase::all() {
     static const Named table[] = {
         {"linear", linear},
@@ -177,5 +182,6 @@ LUMEN_CLASS(flixel::tweens::FlxEase, "flixel.tweens.FlxEase", void) {
     b.staticMethod<&FlxEase::backInOut>("backInOut");
     b.staticMethod<&FlxEase::elasticIn>("elasticIn");
     b.staticMethod<&FlxEase::elasticOut>("elasticOut");
+    b.staticMethod<&FlxEase::elasticerOut>("elasticerOut");
     b.staticMethod<&FlxEase::elasticInOut>("elasticInOut");
 }

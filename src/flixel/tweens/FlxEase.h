@@ -51,6 +51,9 @@ class FlxEase : public runtime::Object {
     static double elasticIn(double t);
     static double elasticOut(double t);
     static double elasticInOut(double t);
+    // The game's own (not in all()): elastic-out with half the decay, so it wobbles longer
+    // and ends 1/32 past 1.
+    static double elasticerOut(double t);
 
     struct Named {
         std::string_view name;
