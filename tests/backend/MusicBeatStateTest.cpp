@@ -261,3 +261,38 @@ TEST(LumenCamera, EasesByTheExponentialOfElapsedTime) {
     EXPECT_EQ(camera->set_followLerp(250), 250);  // no bounds
     EXPECT_EQ(camera->followLerp, 250);
 }
+
+TEST_F(MusicSyncTest, StepsFollowTheTempoMapAcrossChanges) {
+    // 4 beats at 100 bpm, then 200 bpm: step 16 is at 2400 ms, and steps are 75 ms after it.
+    auto song = runtime::makeAnon();
+    song->set("bpm", 100);
+    auto notes = runtime::makeArray();
+    for (int i = 0; i < 4; ++i) {
+        auto s = runtime::makeAnon();
+        s->set("sectionBeats", 4);
+        s->set("changeBPM", i == 1);
+        s->set("bpm", i == 1 ? 200 : 100);
+        notes->items.emplace_back(s);
+    }
+    song->set("notes", notes);
+    gChart = Dynamic(song);
+    Conductor::mapBPMChanges(gChart);
+    Recorder<backend::MusicBeatSubstate> s;
+    auto moveToTime = [&](double ms) {
+        Conductor::songPosition = ms;
+        s.hooks.clear();
+        s.advance([&] { s.stepHit(); }, [&] { s.sectionHit(); });
+    };
+    moveToTime(2399);
+    EXPECT_EQ(s.curStep, 15);
+    moveToTime(2400 + 75 * 4);
+    EXPECT_EQ(s.curStep, 20);
+    EXPECT_EQ(s.hooks, (std::vector<std::string>{"step20", "beat5", "section1"}));
+    moveToTime(1000);  // back over the change
+    EXPECT_EQ(s.curStep, 6);
+    EXPECT_EQ(s.curSection, 0);
+    moveToTime(2400 + 75 * 20);
+    EXPECT_EQ(s.curStep, 36);
+    EXPECT_EQ(s.curSection, 2);
+    Conductor::bpmChangeMap = runtime::makeArray();
+}
