@@ -1,4 +1,6 @@
 // Compiles a syntax tree into evaluator nodes (Eval.h) and defines every node kind.
+#include <sys/resource.h>
+
 #include <cmath>
 
 #include "hscriptBase/Interp.h"
@@ -167,6 +169,7 @@ public:
     Node* const obj;
     const Symbol name;
     MemberCache readCache;
+    MemberCache writeCache;
     MemberCache callCache;
 };
 
@@ -259,7 +262,7 @@ Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
             auto* fld = static_cast<FieldNode*>(target);
             Dynamic o = fld->obj->eval(f);
             if (jumped(f)) return {};
-            return in.set(o, fld->name, v);
+            return in.setCached(o, fld->name, v, fld->writeCache);
         }
         case Node::Target::Index: {
             auto* ix = static_cast<IndexNode*>(target);
@@ -282,18 +285,32 @@ Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
 }
 
 template <Op op>
-Dynamic compoundAssign(Frame& f, Node* target, Node* rhs) {
+[[gnu::noinline]] Dynamic compoundAssignSlow(Frame& f, Node* target, Node* rhs);
+
+// The usual case, a local updated with a literal or another local, kept small and inline.
+template <Op op>
+inline LocalState* compoundFast(Frame& f, Node* target, Node* rhs) {
+    if (target->target == Node::Target::Name)
+        if (LocalState* s = static_cast<IdentNode*>(target)->local(f))
+            if (const Dynamic* rb = quickOperand(f, rhs)) {
+                s->r = combine<op>(s->r, *rb);
+                return s;
+            }
+    return nullptr;
+}
+
+template <Op op>
+inline Dynamic compoundAssign(Frame& f, Node* target, Node* rhs) {
+    if (LocalState* s = compoundFast<op>(f, target, rhs)) return s->r;
+    return compoundAssignSlow<op>(f, target, rhs);
+}
+
+template <Op op>
+Dynamic compoundAssignSlow(Frame& f, Node* target, Node* rhs) {
     Interp& in = *f.in;
     switch (target->target) {
         case Node::Target::Name: {
             auto* id = static_cast<IdentNode*>(target);
-            if (id->local(f)) {
-                if (const Dynamic* rb = quickOperand(f, rhs)) {
-                    LocalState* s = id->local(f);
-                    s->r = combine<op>(s->r, *rb);
-                    return s->r;
-                }
-            }
             Dynamic old = id->eval(f);
             Dynamic b = rhs->eval(f);
             if (jumped(f)) return {};
@@ -311,7 +328,7 @@ Dynamic compoundAssign(Frame& f, Node* target, Node* rhs) {
             Dynamic old = in.getCached(o, fld->name, fld->readCache);
             Dynamic b = rhs->eval(f);
             if (jumped(f)) return {};
-            return in.set(o, fld->name, combine<op>(old, b));
+            return in.setCached(o, fld->name, combine<op>(old, b), fld->writeCache);
         }
         case Node::Target::Index: {
             auto* ix = static_cast<IndexNode*>(target);
@@ -358,6 +375,8 @@ bool checkIs(Frame& f, Node* l, Node* r) {
 
 template <Op op>
 Dynamic compute(Frame& f, const Dynamic& a, const Dynamic& b);
+template <Op op>
+Dynamic evalOperands(Frame& f, Node* l, Node* r);
 
 template <Op op>
 Dynamic applyOp(Frame& f, Node* l, Node* r) {
@@ -378,12 +397,17 @@ Dynamic applyOp(Frame& f, Node* l, Node* r) {
         // Read in place when neither operand can run code in between.
         if (const Dynamic* pb = quickOperand(f, r))
             if (const Dynamic* pa = quickOperand(f, l)) return compute<op>(f, *pa, *pb);
-        Dynamic a = l->eval(f);
-        if (jumped(f)) return {};
-        Dynamic b = r->eval(f);
-        if (jumped(f)) return {};
-        return compute<op>(f, a, b);
+        return evalOperands<op>(f, l, r);
     }
+}
+
+template <Op op>
+[[gnu::noinline]] Dynamic evalOperands(Frame& f, Node* l, Node* r) {
+    Dynamic a = l->eval(f);
+    if (jumped(f)) return {};
+    Dynamic b = r->eval(f);
+    if (jumped(f)) return {};
+    return compute<op>(f, a, b);
 }
 
 // The value operators on two evaluated operands.
@@ -448,6 +472,13 @@ public:
         if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
             return tableOp(f, e, l, r);
         return applyOp<op>(f, l, r);
+    }
+    void exec(Frame& f) override {
+        if constexpr (op >= Op::AddAssign && op <= Op::XorAssign) {
+            f.in->curExpr = e;
+            if (f.in->opsPristine() && compoundFast<op>(f, l, r)) return;
+        }
+        eval(f);
     }
     Node* const l;
     Node* const r;
@@ -582,7 +613,7 @@ public:
                 if (jumped(f)) return {};
                 Dynamic cur = in.getCached(o, fld->name, fld->readCache);
                 Dynamic next = stepped(cur);
-                in.set(o, fld->name, next);
+                in.setCached(o, fld->name, next, fld->writeCache);
                 return prefix_ ? next : cur;
             }
             case Target::Index: {
@@ -609,6 +640,16 @@ public:
         return Dynamic();
     }
 
+    void exec(Frame& f) override {
+        if (target_->target == Target::Name)
+            if (LocalState* s = static_cast<IdentNode*>(target_)->local(f); s && s->r.isNumber()) {
+                f.in->curExpr = target_->e;
+                s->r = number(s->r.number() + step_);
+                return;
+            }
+        eval(f);
+    }
+
 private:
     Dynamic stepped(const Dynamic& v) const {
         if (v.isString()) return Dynamic(v.stringValue() + (step_ > 0 ? "1" : "-1"));
@@ -629,13 +670,22 @@ public:
         size_t mark = f.in->declared.size();
         if (body_.empty()) return Dynamic();
         for (size_t i = 0, last = body_.size() - 1; i < last; ++i) {
-            body_[i]->eval(f);
+            body_[i]->exec(f);
             if (jumped(f)) return {};
         }
         Dynamic v = body_.back()->eval(f);
         if (jumped(f)) return {};
         if (f.in->declared.size() > mark) f.in->restoreTo(f, mark);
         return v;
+    }
+    void exec(Frame& f) override {
+        f.in->curExpr = e;
+        size_t mark = f.in->declared.size();
+        for (Node* n : body_) {
+            n->exec(f);
+            if (jumped(f)) return;
+        }
+        if (f.in->declared.size() > mark) f.in->restoreTo(f, mark);
     }
 
 private:
@@ -699,7 +749,7 @@ public:
         bool stop = false;
         if (do_) {
             for (;;) {
-                b_->eval(f);
+                b_->exec(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
                     break;
@@ -713,7 +763,7 @@ public:
                 Dynamic c = c_->eval(f);
                 if (jumped(f)) return {};
                 if (!truth(c)) break;
-                b_->eval(f);
+                b_->exec(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
                     break;
@@ -750,7 +800,7 @@ public:
             in.rangeBounds(lo, hi, min, max);
             for (int32_t i = min; i < max; ++i) {
                 in.bind(f, slot_, Dynamic(i));
-                body_->eval(f);
+                body_->exec(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
                     break;
@@ -763,7 +813,7 @@ public:
             if (ArrayObj* a = v.arrayPtr()) {
                 for (size_t i = 0; i < a->items.size(); ++i) {
                     in.bind(f, slot_, a->items[i]);
-                    body_->eval(f);
+                    body_->exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
                         break;
@@ -772,7 +822,7 @@ public:
             } else if (MapObj* m = v.mapPtr()) {
                 for (Dynamic& x : m->values()) {
                     in.bind(f, slot_, std::move(x));
-                    body_->eval(f);
+                    body_->exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
                         break;
@@ -781,7 +831,7 @@ public:
             } else if (auto* r = v.as<InterpIterator>()) {
                 while (r->hasNext()) {
                     in.bind(f, slot_, Dynamic(r->next()));
-                    body_->eval(f);
+                    body_->exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
                         break;
@@ -793,7 +843,7 @@ public:
                     Dynamic more = in.call(v, in.get(v, hasNext), {});
                     if (more.isNull() || runtime::toInt(more) == 0) break;
                     in.bind(f, slot_, in.call(v, in.get(v, next), {}));
-                    body_->eval(f);
+                    body_->exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
                         break;
@@ -1077,19 +1127,24 @@ public:
         Interp& in = *f.in;
         in.curExpr = e;
         auto fn = runtime::make<ScriptFunction>(in.handle, Ref<Program>(program_), unit_);
-        fn->captured.reserve(unit_->captures.size());
-        for (const auto& [parentSlot, own] : unit_->captures) fn->captured.push_back(f.slots[parentSlot]);
+        for (size_t k = 0; k < unit_->captures.size(); ++k) {
+            const auto& [parentSlot, own] = unit_->captures[k];
+            Slot& s = f.slots[parentSlot];
+            if ((s.box || s.s.present()) && static_cast<int>(k) != unit_->selfCapture) fn->captured.emplace_back(own, s);
+        }
         Dynamic value(fn);
         if (slot_ >= 0) {
             if (in.depth > 0) {
                 in.declare(f, static_cast<uint32_t>(slot_), LocalState{value, nullptr, LocalState::Present});
-                if (unit_->selfCapture >= 0) {
-                    fn->captured[unit_->selfCapture] = Slot();
-                    fn->selfBound = true;
-                }
+                fn->selfBound = unit_->selfCapture >= 0;
             } else {
                 if (!in.variables) runtime::throwError("Null Object Reference");
                 in.variables->set(key_, value);
+                // At the top level the name is no local: the function sees what its name held.
+                if (unit_->selfCapture >= 0) {
+                    Slot& s = f.slots[unit_->captures[unit_->selfCapture].first];
+                    if (s.box || s.s.present()) fn->captured.emplace_back(unit_->captures[unit_->selfCapture].second, s);
+                }
             }
             if (e->flag) {
                 if (in.dynamicFuncs) in.dynamicFuncs->set(key_, true);
@@ -1479,6 +1534,30 @@ private:
     size_t n_;
 };
 
+// How much of the thread's stack nested script calls may use, measured from the outermost
+// call of any interpreter on this thread.
+size_t stackBudget() {
+    static const size_t budget = [] {
+        size_t size = 8u << 20;
+        rlimit r{};
+        if (getrlimit(RLIMIT_STACK, &r) == 0 && r.rlim_cur != RLIM_INFINITY) size = static_cast<size_t>(r.rlim_cur);
+        return size / 2;
+    }();
+    return budget;
+}
+thread_local int callNesting = 0;
+thread_local uintptr_t stackBase = 0;  // where the outermost call began (the stack grows down)
+
+bool stackExhausted() {
+    char here;
+    auto at = reinterpret_cast<uintptr_t>(&here);
+    if (callNesting == 0) {
+        stackBase = at;
+        return false;
+    }
+    return stackBase > at && stackBase - at > stackBudget();
+}
+
 // Puts the caller's frame and depth back however the call ends, and drops the call's
 // declarations (they belong to the call's own slots).
 struct CallScope {
@@ -1488,12 +1567,14 @@ struct CallScope {
     size_t base;
     CallScope(Interp& i, Frame* f) : in(i), savedFrame(i.frame), savedDepth(i.depth), base(f->declaredBase) {
         ++in.depth;
+        ++callNesting;
         in.frame = f;
     }
     ~CallScope() {
         if (in.declared.size() > base) in.declared.resize(base);
         in.frame = savedFrame;
         in.depth = savedDepth;
+        --callNesting;
     }
 };
 
@@ -1526,26 +1607,26 @@ Dynamic ScriptFunction::call(Args args) {
         }
         args = spread;
     }
-    if (in->depth >= Interp::kMaxCallDepth)
-        in->raise(ErrorKind::ECustom, {Dynamic("Maximum call depth of " + std::to_string(Interp::kMaxCallDepth) + " exceeded")});
+    if (in->depth >= Interp::kMaxCallDepth || stackExhausted())
+        in->raise(ErrorKind::ECustom, {Dynamic("Stack overflow: more than " + std::to_string(in->depth) + " nested script calls")});
 
     SlotBuffer buffer(u.slotCount());
     Slot* slots = buffer.data();
-    for (size_t k = 0; k < u.captures.size(); ++k) slots[u.captures[k].second] = captured[k];
+    for (const auto& [own, record] : captured) slots[own] = record;
     if (selfBound) {
         Slot& self = slots[u.captures[u.selfCapture].second];
         self.box = runtime::make<Cell>();
         self.box->s = LocalState{Dynamic(static_cast<runtime::Object*>(this)), nullptr, LocalState::Present};
     }
     for (size_t i = 0; i < p; ++i) {
-        uint32_t s = u.paramSlots[i];
-        LocalState st{args[i], nullptr, LocalState::Present};
-        if (u.boxed[s]) {
-            slots[s].box = runtime::make<Cell>();
-            slots[s].box->s = std::move(st);
-        } else {
-            slots[s].s = std::move(st);
+        Slot& s = slots[u.paramSlots[i]];
+        LocalState* st = &s.s;
+        if (u.boxed[u.paramSlots[i]]) {
+            s.box = runtime::make<Cell>();
+            st = &s.box->s;
         }
+        st->r = args[i];
+        st->flags = LocalState::Present;
     }
     Frame frame{in, slots, &u, in->declared.size()};
     CallScope scope(*in, &frame);

@@ -80,6 +80,8 @@ public:
     explicit Node(const Expr* e, Target t = Target::None) : e(e), target(t) {}
     virtual ~Node() = default;
     virtual runtime::Dynamic eval(Frame& f) = 0;
+    // Evaluation for effect only (a statement whose value nobody reads).
+    virtual void exec(Frame& f) { eval(f); }
 
     const Expr* const e;  // the tree node: curExpr while it is evaluated
     const Target target;  // what an assignment to this node writes

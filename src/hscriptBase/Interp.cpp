@@ -247,19 +247,21 @@ const Dynamic* Interp::lookupGlobal(const Dynamic& key, GlobalCache& cache) cons
 
 bool Interp::fromSpecialObject(Symbol name, Dynamic& out) const {
     if (specialObject.isNull()) return false;
+    const Dynamic* objp = nullptr;
     Dynamic obj, include, exclusions;
     if (const AnonObj* so = specialObject.anonPtr()) {
-        if (const Dynamic* o = so->find(kObj)) obj = *o;
-        if (obj.isNull()) return false;
+        objp = so->find(kObj);
+        if (!objp || objp->isNull()) return false;
         include = so->get(kIncludeFunctions);
         exclusions = so->get(kExclusions);
     } else {
         if (!runtime::tryGetField(specialObject, kObj, obj) || obj.isNull()) return false;
+        objp = &obj;
         runtime::tryGetField(specialObject, kIncludeFunctions, include);
         runtime::tryGetField(specialObject, kExclusions, exclusions);
     }
     Dynamic v;
-    if (!runtime::tryGetField(obj, name, v) || v.isNull()) return false;
+    if (!runtime::tryGetField(*objp, name, v) || v.isNull()) return false;
     if (v.isFunction() && !runtime::isTrue(include)) return false;
     if (ArrayObj* ex = exclusions.arrayPtr())
         for (const Dynamic& x : ex->items)
@@ -389,6 +391,24 @@ Dynamic Interp::set(const Dynamic& o, Symbol name, const Dynamic& value) {
     }
     runtime::setField(o, name, value);
     return value;
+}
+
+Dynamic Interp::setCached(const Dynamic& o, Symbol name, const Dynamic& value, MemberCache& cache) {
+    if (o.isObject()) {
+        Object* obj = o.objectPtr();
+        const runtime::ClassInfo* c = obj->classInfo();
+        if (c && !obj->isDestroyed()) {
+            if (c != cache.cls) {
+                const runtime::Member* m = c->findInstance(name);
+                cache = MemberCache{c, m && !m->isMethod() && m->set ? m : nullptr};
+            }
+            if (cache.member) {
+                cache.member->set(obj, value);
+                return value;
+            }
+        }
+    }
+    return set(o, name, value);
 }
 
 Dynamic Interp::call(const Dynamic&, const Dynamic& fn, Args args) { return runtime::call(fn, args); }

@@ -45,7 +45,9 @@ class Interp : public runtime::Object {
     using Dynamic = runtime::Dynamic;
     using Symbol = runtime::Symbol;
 
-    // Deepest nesting of script function calls before the call fails with a clear error.
+    // Deepest nesting of script function calls before the call fails with a clear error. The
+    // calls also stop before they would use up the thread's stack (frames are larger in
+    // instrumented builds), whichever comes first.
     static constexpr int32_t kMaxCallDepth = 2000;
 
     Interp();
@@ -120,6 +122,7 @@ class Interp : public runtime::Object {
     bool fromSpecialObject(Symbol name, Dynamic& out) const;
     Dynamic getCached(const Dynamic& o, Symbol name, MemberCache& cache);
     Dynamic fcallCached(const Dynamic& o, Symbol name, runtime::Args args, MemberCache& cache);
+    Dynamic setCached(const Dynamic& o, Symbol name, const Dynamic& value, MemberCache& cache);
     // Whether a value may be stored under a declared type name (the typed-variable check).
     bool typeAccepts(const DeclType& t, const Dynamic& v);
     bool typeAccepts(const std::string& t, const Dynamic& v);

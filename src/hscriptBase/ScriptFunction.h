@@ -16,8 +16,9 @@ public:
     ScriptFunction(runtime::Ref<InterpHandle> interp, runtime::Ref<Program> program, const Unit* unit);
     runtime::Dynamic call(runtime::Args args) override;
 
-    // One entry per unit capture: the record the name had where the function was made.
-    std::vector<Slot> captured;
+    // The records the captured names had where the function was made, by own slot; names
+    // that had no local record there are left out (their slots start empty anyway).
+    std::vector<std::pair<uint32_t, Slot>> captured;
     // A local named function sees itself under its name (without holding itself alive).
     bool selfBound = false;
 

@@ -155,9 +155,9 @@ TEST_F(InterpTest, SpecialObjectFieldsAreBareNames) {
 TEST_F(InterpTest, CallDepthIsLimitedAndRestored) {
     hscriptBase::Error* err = thrownError("function down(n) return down(n + 1); down(0)");
     ASSERT_NE(err, nullptr);
-    EXPECT_EQ(err->e.message(), "Maximum call depth of 2000 exceeded");
+    EXPECT_EQ(err->e.message().rfind("Stack overflow: more than ", 0), 0u) << err->e.message();
     EXPECT_EQ(interp->depth, 0);
-    EXPECT_EQ(text("function sum(n) return n == 0 ? 0 : n + sum(n - 1); sum(1500)"), "1125750");
+    EXPECT_EQ(text("function sum(n) return n == 0 ? 0 : n + sum(n - 1); sum(300)"), "45150");
 }
 
 TEST_F(InterpTest, AThrowOutOfACallRestoresTheCallersScope) {
