@@ -7,9 +7,11 @@
 #include "flixel/math/FlxRect.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
+#include "flixel/system/frontEnds/InputFrontEnd.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "flixel/system/frontEnds/PluginFrontEnd.h"
 #include "flixel/system/frontEnds/SignalFrontEnd.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
 #include "lime/ui/Window.h"
 #include "runtime/FunctionObj.h"
@@ -47,6 +49,11 @@ system::frontEnds::BitmapFrontEnd* FlxG::bitmap() { return frontEnd<system::fron
 system::frontEnds::LogFrontEnd* FlxG::log() { return frontEnd<system::frontEnds::LogFrontEnd>(); }
 system::frontEnds::PluginFrontEnd* FlxG::plugins() { return frontEnd<system::frontEnds::PluginFrontEnd>(); }
 system::frontEnds::SignalFrontEnd* FlxG::signals() { return frontEnd<system::frontEnds::SignalFrontEnd>(); }
+system::frontEnds::InputFrontEnd* FlxG::inputs() { return frontEnd<system::frontEnds::InputFrontEnd>(); }
+input::keyboard::FlxKeyboard* FlxG::keys() { return inputs()->keys.get(); }
+input::gamepad::FlxGamepadManager* FlxG::gamepads() { return inputs()->gamepads.get(); }
+input::mouse::FlxMouse* FlxG::mouse() { return inputs()->mouse.get(); }
+system::frontEnds::SoundFrontEnd* FlxG::sound() { return system::frontEnds::SoundFrontEnd::instance().get(); }
 math::FlxRandom* FlxG::random() { return frontEnd<math::FlxRandom>(); }
 util::FlxSave* FlxG::save() { return frontEnd<util::FlxSave>(); }
 math::FlxRect* FlxG::worldBounds() { return frontEnd<math::FlxRect>(); }
@@ -126,6 +133,11 @@ LUMEN_CLASS(flixel::FlxG, "flixel.FlxG", void) {
     LUMEN_FLXG_FRONT("log", FlxG::log());
     LUMEN_FLXG_FRONT("plugins", FlxG::plugins());
     LUMEN_FLXG_FRONT("signals", FlxG::signals());
+    LUMEN_FLXG_FRONT("inputs", FlxG::inputs());
+    LUMEN_FLXG_FRONT("keys", FlxG::keys());
+    LUMEN_FLXG_FRONT("gamepads", FlxG::gamepads());
+    LUMEN_FLXG_FRONT("mouse", FlxG::mouse());
+    LUMEN_FLXG_FRONT("sound", FlxG::sound());
     LUMEN_FLXG_FRONT("random", FlxG::random());
     LUMEN_FLXG_FRONT("save", FlxG::save());
     LUMEN_FLXG_FRONT("worldBounds", FlxG::worldBounds());

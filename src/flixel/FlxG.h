@@ -18,8 +18,19 @@ class FlxRect;
 namespace util {
 class FlxSave;
 }
+namespace input::gamepad {
+class FlxGamepadManager;
+}
+namespace input::keyboard {
+class FlxKeyboard;
+}
+namespace input::mouse {
+class FlxMouse;
+}
 namespace system::frontEnds {
 class BitmapFrontEnd;
+class InputFrontEnd;
+class SoundFrontEnd;
 class CameraFrontEnd;
 class LogFrontEnd;
 class PluginFrontEnd;
@@ -47,6 +58,11 @@ class FlxG : public runtime::Object {
     static system::frontEnds::LogFrontEnd* log();
     static system::frontEnds::PluginFrontEnd* plugins();
     static system::frontEnds::SignalFrontEnd* signals();
+    static system::frontEnds::InputFrontEnd* inputs();
+    static input::keyboard::FlxKeyboard* keys();
+    static input::gamepad::FlxGamepadManager* gamepads();
+    static input::mouse::FlxMouse* mouse();
+    static system::frontEnds::SoundFrontEnd* sound();
     static math::FlxRandom* random();
     // The game's main save slot (bound by the title screen).
     static util::FlxSave* save();

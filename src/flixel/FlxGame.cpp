@@ -15,6 +15,7 @@
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "flixel/system/frontEnds/PluginFrontEnd.h"
 #include "flixel/system/frontEnds/SignalFrontEnd.h"
+#include "flixel/system/GameServices.h"
 #include "lime/ui/Window.h"
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
@@ -54,6 +55,7 @@ void FlxGame::start() {
         w->onResize = [this](int32_t nw, int32_t nh) { onResize(nw, nh); };
         if (startFullscreen) w->set_fullscreen(true);
     }
+    system::GameServices::attach();
     FlxG::signals()->preGameStart->dispatch({});
     FlxG::cameras()->reset(nullptr);
     if (initial_) requested_ = initial_();

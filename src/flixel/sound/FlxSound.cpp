@@ -176,16 +176,23 @@ void FlxSound::reachedEnd() {
     if (autoDestroy && !started_ && exists) destroy();
 }
 
+void FlxSound::kill() {
+    FlxBasic::kill();
+    if (source_) alSourceStop(source_);
+    started_ = paused_ = false;
+    time_ = lastOffset_ = 0;
+}
+
 void FlxSound::destroy() {
     runtime::Ref<FlxSound> keep(this);
     if (fadeTween) fadeTween->cancel();
     fadeTween = nullptr;
     releaseSource();
     started_ = paused_ = false;
-    exists = active = false;
+    active = false;
     sound_ = nullptr;
     onComplete = nullptr;
-    markDestroyed();
+    FlxBasic::destroy();
 }
 
 double FlxSound::set_volume(double v) {
@@ -245,11 +252,9 @@ void FlxSound::updateTransform() {
 
 }  // namespace flixel::sound
 
-LUMEN_CLASS(flixel::sound::FlxSound, "flixel.sound.FlxSound", void) {
+LUMEN_CLASS(flixel::sound::FlxSound, "flixel.sound.FlxSound", flixel::FlxBasic) {
     using flixel::sound::FlxSound;
     b.constructor<>();
-    b.var<&FlxSound::active>("active");
-    b.var<&FlxSound::exists>("exists");
     b.var<&FlxSound::autoDestroy>("autoDestroy");
     b.var<&FlxSound::persist>("persist");
     b.var<&FlxSound::onComplete>("onComplete");

@@ -10,8 +10,8 @@
 // sound), then a sound that is not looped stops, and destroys itself when autoDestroy is set.
 #include <optional>
 
+#include "flixel/FlxBasic.h"
 #include "openfl/media/Sound.h"
-#include "runtime/ClassBuilder.h"
 
 namespace flixel::tweens {
 class FlxTween;
@@ -19,13 +19,11 @@ class FlxTween;
 
 namespace flixel::sound {
 
-class FlxSound : public runtime::Object {
+class FlxSound : public FlxBasic {
     LUMEN_OBJECT(FlxSound)
     FlxSound();
     ~FlxSound() override;
 
-    bool active = true;
-    bool exists = true;
     bool autoDestroy = false;
     bool persist = false;  // survives FlxG.sound.destroy() between states
     runtime::Dynamic onComplete;  // function(), at the end of every pass
@@ -45,8 +43,10 @@ class FlxSound : public runtime::Object {
     // Starts the sound when it is not playing, then tweens the volume from `from` to `to`.
     runtime::Ref<FlxSound> fadeIn(double duration, double from, double to, const runtime::Dynamic& onComplete);
     runtime::Ref<FlxSound> fadeOut(double duration, double to, const runtime::Dynamic& onComplete);
-    void update(double elapsed);
-    void destroy();
+    void update(double elapsed) override;
+    void destroy() override;
+    // Stops (without destroying) and leaves the sound dead until revived.
+    void kill() override;
 
     double get_volume() const { return volume_; }
     double set_volume(double v);

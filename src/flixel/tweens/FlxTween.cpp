@@ -38,6 +38,7 @@ void callWith(const runtime::Dynamic& fn, FlxTween* tween) {
 
 FlxTween::FlxTween(const runtime::Dynamic& options, FlxTweenManager* owner)
     : manager(owner ? owner : globalManager.get()) {
+    active = false;
     set_type(runtime::toInt(option(options, "type")));
     onStart = option(options, "onStart");
     onUpdate = option(options, "onUpdate");
@@ -88,7 +89,7 @@ void FlxTween::destroy() {
     runtime::Ref<FlxTween> keep(this);  // the manager may hold the last reference
     cancel();
     onStart = onUpdate = onComplete = ease = nullptr;
-    markDestroyed();
+    FlxBasic::destroy();
 }
 
 void FlxTween::update(double elapsed) {
@@ -155,11 +156,10 @@ runtime::Ref<FlxTween> FlxTween::color(const runtime::Dynamic& sprite, double du
 
 }  // namespace flixel::tweens
 
-LUMEN_CLASS(flixel::tweens::FlxTween, "flixel.tweens.FlxTween", void) {
+LUMEN_CLASS(flixel::tweens::FlxTween, "flixel.tweens.FlxTween", flixel::FlxBasic) {
     using flixel::tweens::FlxTween;
     b.var<&FlxTween::songBased>("songBased");
     b.var<&FlxTween::songPos>("songPos");
-    b.var<&FlxTween::active>("active");
     b.var<&FlxTween::duration>("duration");
     b.var<&FlxTween::ease>("ease");
     b.var<&FlxTween::onStart>("onStart");

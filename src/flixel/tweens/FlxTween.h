@@ -10,19 +10,18 @@
 // loopDelay (seconds), setStart / setEnd (the progress a finished tween rests on).
 #include <optional>
 
-#include "runtime/ClassBuilder.h"
+#include "flixel/FlxBasic.h"
 
 namespace flixel::tweens {
 
 class FlxTweenManager;
 
-class FlxTween : public runtime::Object {
+class FlxTween : public FlxBasic {
     LUMEN_OBJECT(FlxTween)
     explicit FlxTween(const runtime::Dynamic& options = nullptr, FlxTweenManager* manager = nullptr);
 
     bool songBased = false;
     double songPos = 0;  // ms, the song clock at the last start
-    bool active = false;
     double duration = 0;
     runtime::Dynamic ease;
     runtime::Dynamic onStart;
@@ -48,8 +47,8 @@ class FlxTween : public runtime::Object {
     virtual runtime::Ref<FlxTween> start();
     // Stops at once without completing: no callback, off its manager.
     void cancel();
-    virtual void destroy();
-    virtual void update(double elapsed);
+    void destroy() override;
+    void update(double elapsed) override;
     // The end of a run: counts it, calls onComplete, then loops, rests or leaves the manager.
     void finish();
 

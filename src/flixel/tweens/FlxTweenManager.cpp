@@ -59,10 +59,9 @@ void FlxTweenManager::forEach(const runtime::Dynamic& function) {
 
 }  // namespace flixel::tweens
 
-LUMEN_CLASS(flixel::tweens::FlxTweenManager, "flixel.tweens.FlxTweenManager", void) {
+LUMEN_CLASS(flixel::tweens::FlxTweenManager, "flixel.tweens.FlxTweenManager", flixel::FlxBasic) {
     using flixel::tweens::FlxTweenManager;
     b.constructor<>();
-    b.var<&FlxTweenManager::active>("active");
     b.method<&FlxTweenManager::add>("add", {false});
     b.method<&FlxTweenManager::remove>("remove", {true});
     b.method<&FlxTweenManager::update>("update");

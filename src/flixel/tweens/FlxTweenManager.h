@@ -8,16 +8,14 @@
 
 namespace flixel::tweens {
 
-class FlxTweenManager : public runtime::Object {
+class FlxTweenManager : public FlxBasic {
     LUMEN_OBJECT(FlxTweenManager)
     FlxTweenManager() = default;
     ~FlxTweenManager() override;
 
-    bool active = true;
-
     runtime::Ref<FlxTween> add(const runtime::Ref<FlxTween>& tween, bool start);
     runtime::Ref<FlxTween> remove(const runtime::Ref<FlxTween>& tween, bool destroy);
-    void update(double elapsed);
+    void update(double elapsed) override;
     void clear();
     // Calls the function with every tween on the manager.
     void forEach(const runtime::Dynamic& function);

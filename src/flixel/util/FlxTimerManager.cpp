@@ -48,10 +48,9 @@ void FlxTimerManager::forEach(const runtime::Dynamic& function) {
 
 }  // namespace flixel::util
 
-LUMEN_CLASS(flixel::util::FlxTimerManager, "flixel.util.FlxTimerManager", void) {
+LUMEN_CLASS(flixel::util::FlxTimerManager, "flixel.util.FlxTimerManager", flixel::FlxBasic) {
     using flixel::util::FlxTimerManager;
     b.constructor<>();
-    b.var<&FlxTimerManager::active>("active");
     b.method<&FlxTimerManager::add>("add");
     b.method<&FlxTimerManager::remove>("remove");
     b.method<&FlxTimerManager::update>("update");

@@ -3,20 +3,19 @@
 // finishes or is cancelled; callbacks may start, cancel or restart any timer.
 #include <vector>
 
+#include "flixel/FlxBasic.h"
 #include "flixel/util/FlxTimer.h"
 
 namespace flixel::util {
 
-class FlxTimerManager : public runtime::Object {
+class FlxTimerManager : public FlxBasic {
     LUMEN_OBJECT(FlxTimerManager)
     FlxTimerManager() = default;
     ~FlxTimerManager() override;
 
-    bool active = true;
-
     void add(const runtime::Ref<FlxTimer>& timer);
     void remove(const runtime::Ref<FlxTimer>& timer);
-    void update(double elapsed);
+    void update(double elapsed) override;
     void clear();
     // Calls the function with every timer on the manager.
     void forEach(const runtime::Dynamic& function);

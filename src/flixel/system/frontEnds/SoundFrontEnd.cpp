@@ -16,7 +16,8 @@ runtime::Ref<runtime::ArrayObj> keys(int a, int b) { return runtime::makeArray({
 
 }  // namespace
 
-SoundFrontEnd::SoundFrontEnd() : muteKeys(keys(48, 96)), volumeDownKeys(keys(189, 109)), volumeUpKeys(keys(187, 107)) {}
+SoundFrontEnd::SoundFrontEnd()
+    : list(runtime::make<group::FlxTypedGroup>()), muteKeys(keys(48, 96)), volumeDownKeys(keys(189, 109)), volumeUpKeys(keys(187, 107)) {}
 
 const runtime::Ref<SoundFrontEnd>& SoundFrontEnd::instance() {
     static runtime::Ref<SoundFrontEnd> front = runtime::make<SoundFrontEnd>();
@@ -37,11 +38,14 @@ bool SoundFrontEnd::set_muted(bool v) {
 
 void SoundFrontEnd::updateAllTransforms() {
     if (music) music->updateTransform();
-    for (const auto& s : list_) s->updateTransform();
+    for (const auto& s : sounds()) s->updateTransform();
 }
 
-void SoundFrontEnd::addToList(const runtime::Ref<FlxSound>& sound) {
-    if (sound && std::find(list_.begin(), list_.end(), sound) == list_.end()) list_.push_back(sound);
+std::vector<runtime::Ref<FlxSound>> SoundFrontEnd::sounds() const {
+    std::vector<runtime::Ref<FlxSound>> out;
+    for (const auto& m : list->members)
+        if (auto* s = dynamic_cast<FlxSound*>(m.get())) out.emplace_back(s);
+    return out;
 }
 
 void SoundFrontEnd::playMusic(const runtime::Dynamic& track, double volume, bool looped, const runtime::Dynamic&) {
@@ -59,7 +63,7 @@ runtime::Ref<FlxSound> SoundFrontEnd::load(const runtime::Dynamic& embedded, dou
     auto s = runtime::make<FlxSound>();
     s->loadEmbedded(embedded, looped, autoDestroy, onComplete);
     s->set_volume(volume);
-    addToList(s);
+    list->add(s);
     if (autoPlay) s->play(false, 0, std::nullopt);
     return s;
 }
@@ -73,13 +77,13 @@ runtime::Ref<openfl::media::Sound> SoundFrontEnd::cache(const std::string& id) {
 
 void SoundFrontEnd::pause() {
     if (music && music->exists) music->pause();
-    for (const auto& s : list_)
+    for (const auto& s : sounds())
         if (s->exists) s->pause();
 }
 
 void SoundFrontEnd::resume() {
     if (music && music->exists) music->resume();
-    for (const auto& s : list_)
+    for (const auto& s : sounds())
         if (s->exists) s->resume();
 }
 
@@ -88,19 +92,22 @@ void SoundFrontEnd::destroy(bool forceDestroy) {
         music->destroy();
         music = nullptr;
     }
-    std::vector<runtime::Ref<FlxSound>> old = list_;
-    for (const auto& s : old)
+    for (const auto& s : sounds())
         if (forceDestroy || !s->persist) s->destroy();
-    std::erase_if(list_, [](const runtime::Ref<FlxSound>& s) { return !s->exists; });
+    dropDestroyed();
 }
 
 void SoundFrontEnd::update(double elapsed) {
     lime::media::AudioManager::update(elapsed);
     if (music && music->active) music->update(elapsed);
-    std::vector<runtime::Ref<FlxSound>> snapshot = list_;  // callbacks may play more sounds
-    for (const auto& s : snapshot)
+    for (const auto& s : sounds())  // a copy: callbacks may play more sounds
         if (s->exists && s->active) s->update(elapsed);
-    std::erase_if(list_, [](const runtime::Ref<FlxSound>& s) { return !s->exists; });
+    dropDestroyed();
+}
+
+void SoundFrontEnd::dropDestroyed() {
+    for (const auto& m : std::vector<runtime::Ref<FlxBasic>>(list->members))
+        if (m && m->isDestroyed()) list->remove(m, true);
 }
 
 void SoundFrontEnd::changeVolume(double amount) {
@@ -110,11 +117,28 @@ void SoundFrontEnd::changeVolume(double amount) {
 
 void SoundFrontEnd::toggleMuted() { set_muted(!muted); }
 
+void SoundFrontEnd::onFocusLost() {
+    std::vector<runtime::Ref<FlxSound>> all = sounds();
+    if (music) all.push_back(music);
+    for (const auto& s : all)
+        if (s->exists && s->get_playing()) {
+            s->pause();
+            pausedByFocus_.push_back(s);
+        }
+}
+
+void SoundFrontEnd::onFocus() {
+    for (const auto& s : pausedByFocus_)
+        if (s->exists && s->get_paused()) s->resume();
+    pausedByFocus_.clear();
+}
+
 }  // namespace flixel::system::frontEnds
 
 LUMEN_CLASS(flixel::system::frontEnds::SoundFrontEnd, "flixel.system.frontEnds.SoundFrontEnd", void) {
     using flixel::system::frontEnds::SoundFrontEnd;
     b.var<&SoundFrontEnd::music>("music");
+    b.var<&SoundFrontEnd::list>("list");
     b.property<&SoundFrontEnd::get_volume, &SoundFrontEnd::set_volume>("volume");
     b.property("muted", +[](runtime::Object* o) -> runtime::Dynamic { return static_cast<SoundFrontEnd*>(o)->muted; },
                +[](runtime::Object* o, const runtime::Dynamic& v) { static_cast<SoundFrontEnd*>(o)->set_muted(runtime::isTrue(v)); });

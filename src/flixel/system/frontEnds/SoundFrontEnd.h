@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "flixel/group/FlxTypedGroup.h"
 #include "flixel/sound/FlxSound.h"
 #include "runtime/ArrayObj.h"
 
@@ -16,6 +17,9 @@ class SoundFrontEnd : public runtime::Object {
     SoundFrontEnd();
 
     runtime::Ref<sound::FlxSound> music;
+    // Every other sound made through the front end; scripts add their own. Destroyed sounds
+    // leave it at the next update.
+    const runtime::Ref<group::FlxTypedGroup> list;
     bool muted = false;
     // Key codes of the volume hot keys; the game replaces these arrays (an empty one turns
     // a hot key off).
@@ -44,19 +48,22 @@ class SoundFrontEnd : public runtime::Object {
     void destroy(bool forceDestroy);
     void update(double elapsed);
     void changeVolume(double amount);
+    // The window lost the focus: pauses what plays; onFocus resumes just those sounds.
+    void onFocusLost();
+    void onFocus();
     void toggleMuted();
 
     // The sounds on the list, in the order they were added.
-    const std::vector<runtime::Ref<sound::FlxSound>>& sounds() const { return list_; }
-    void addToList(const runtime::Ref<sound::FlxSound>& sound);
+    std::vector<runtime::Ref<sound::FlxSound>> sounds() const;
 
     static const runtime::Ref<SoundFrontEnd>& instance();
 
 private:
     void updateAllTransforms();
+    void dropDestroyed();
 
     double volume_ = 1;
-    std::vector<runtime::Ref<sound::FlxSound>> list_;
+    std::vector<runtime::Ref<sound::FlxSound>> pausedByFocus_;
 };
 
 }  // namespace flixel::system::frontEnds
