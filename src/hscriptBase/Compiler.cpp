@@ -208,19 +208,6 @@ private:
     MemberCache cache_;
 };
 
-// EParent, EMeta, ECheckType: the inner value.
-class PassNode final : public Node {
-public:
-    PassNode(const Expr* e, Node* inner) : Node(e), inner_(inner) {}
-    Dynamic eval(Frame& f) override {
-        f.in->curExpr = e;
-        return inner_->eval(f);
-    }
-
-private:
-    Node* inner_;
-};
-
 // ---- assignment ----
 
 // An operand without side effects (a literal, or a name that is a local) read in place.
@@ -1022,6 +1009,7 @@ public:
         }
         Dynamic fn = callee_->eval(f);
         if (jumped(f)) return {};
+        if (runtime::FunctionObj* callable = fn.functionPtr()) return callable->call(argv.span());
         return runtime::call(fn, argv.span());
     }
 
@@ -1391,9 +1379,10 @@ struct Compiler {
                 auto slot = static_cast<uint32_t>(slotFor(u, e->name));
                 return make<VarNode>(e, slot, declType(e->type), init, e->kind == ExprKind::EFinal, md);
             }
+            // The inner node enters curExpr at once, so these wrappers need no node of their own.
             case ExprKind::EParent:
             case ExprKind::EMeta:
-            case ExprKind::ECheckType: return make<PassNode>(e, e->e1 ? compile(u, e->e1) : make<ConstNode>(e, Dynamic()));
+            case ExprKind::ECheckType: return e->e1 ? compile(u, e->e1) : make<ConstNode>(e, Dynamic());
             case ExprKind::EBlock: return make<BlockNode>(e, list(u, e->exprs));
             case ExprKind::EField: return make<FieldNode>(e, compile(u, e->e1));
             case ExprKind::EBinop: {

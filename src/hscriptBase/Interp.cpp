@@ -526,11 +526,11 @@ void Interp::rangeBounds(const Dynamic& lo, const Dynamic& hi, int32_t& min, int
     max = runtime::toInt(hi);
 }
 
-Dynamic Interp::finishBody(Dynamic value) {
+Dynamic Interp::finishSignal() {
     Signal s = signal;
     signal = Signal::None;
     switch (s) {
-        case Signal::None: return value;
+        case Signal::None: return Dynamic();
         case Signal::Return: {
             Dynamic r = std::move(returnValue);
             returnValue = Dynamic();
@@ -539,7 +539,7 @@ Dynamic Interp::finishBody(Dynamic value) {
         case Signal::Break: throw runtime::ScriptException(Dynamic("Invalid break"));
         case Signal::Continue: throw runtime::ScriptException(Dynamic("Invalid continue"));
     }
-    return value;
+    return Dynamic();
 }
 
 // ---- programs ----

@@ -127,7 +127,8 @@ class Interp : public runtime::Object {
     bool typeAccepts(const DeclType& t, const Dynamic& v);
     bool typeAccepts(const std::string& t, const Dynamic& v);
     // The result of a function body or program once its evaluation returned.
-    Dynamic finishBody(Dynamic value);
+    Dynamic finishBody(Dynamic value) { return signal == Signal::None ? value : finishSignal(); }
+    Dynamic finishSignal();
     // The bounds of a range, checked as "..." checks them.
     void rangeBounds(const Dynamic& lo, const Dynamic& hi, int32_t& min, int32_t& max);
     bool isOfType(const Dynamic& v, const Dynamic& type) const;
