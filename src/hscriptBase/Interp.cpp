@@ -633,7 +633,8 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
                +[](Object* o, const Dynamic& v) { self(o)->dynamicFuncs = mapOrNull(v); });
     b.property("locals", +[](Object* o) -> Dynamic { return Dynamic(self(o)->localsMap()); },
                +[](Object* o, const Dynamic& v) {
-                   // A new map replaces the scope; only an empty one can be mirrored into slots.
+                   // A map replaces the scope: names the running code has slots for take the
+                   // values of their records; any other name has no slot and is dropped.
                    self(o)->resetLocals();
                    if (auto m = mapOrNull(v); m && self(o)->frame)
                        for (const Dynamic& k : m->keys()) {
