@@ -191,6 +191,20 @@ runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optiona
     return nullptr;
 }
 
+runtime::Ref<flixel::graphics::frames::FlxAtlasFrames> Paths::getSparrowAtlas(const std::string& key, const std::optional<std::string>& library,
+                                                                             bool allowGPU) {
+    auto graphic = image(key, library, allowGPU);
+    if (!graphic) return nullptr;
+    const std::string name = "images/" + key + ".xml";
+    std::string xml = modFolders(name);
+    if (!SafePath::isFile(xml)) xml = libraryFile(getPath(name, "TEXT", library));
+    if (!SafePath::isFile(xml)) {
+        LUMEN_LOG("Sparrow atlas not found: " + name);
+        return nullptr;
+    }
+    return flixel::graphics::frames::FlxAtlasFrames::fromSparrow(runtime::Dynamic(graphic), runtime::Dynamic(xml));
+}
+
 runtime::Ref<FlxGraphic> Paths::cacheBitmap(const std::string& file, const runtime::Ref<BitmapData>& given, bool allowGPU) {
     runtime::Ref<BitmapData> bitmap = given;
     if (!bitmap) {
@@ -321,6 +335,7 @@ LUMEN_CLASS(backend::Paths, "backend.Paths", void) {
     b.staticMethod<&Paths::font>("font");
     b.staticMethod<&Paths::video>("video");
     b.staticMethod<&Paths::image>("image", {nullptr, true});
+    b.staticMethod<&Paths::getSparrowAtlas>("getSparrowAtlas", {nullptr, true});
     b.staticMethod<&Paths::cacheBitmap>("cacheBitmap", {nullptr, true});
     b.staticMethod<&Paths::returnSound>("returnSound", {nullptr});
     b.staticMethod<&Paths::sound>("sound", {nullptr});

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "flixel/graphics/FlxGraphic.h"
+#include "flixel/graphics/frames/FlxAtlasFrames.h"
 #include "openfl/media/Sound.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
@@ -70,6 +71,10 @@ class Paths : public runtime::Object {
     static runtime::Ref<flixel::graphics::FlxGraphic> image(const std::string& key,
                                                            const std::optional<std::string>& library = std::nullopt,
                                                            bool allowGPU = true);
+    // The image's frames cut by its Sparrow XML (images/<key>.xml, mods first); null when either is missing.
+    static runtime::Ref<flixel::graphics::frames::FlxAtlasFrames> getSparrowAtlas(const std::string& key,
+                                                                                 const std::optional<std::string>& library = std::nullopt,
+                                                                                 bool allowGPU = true);
     static runtime::Ref<flixel::graphics::FlxGraphic> cacheBitmap(const std::string& file,
                                                                  const runtime::Ref<openfl::display::BitmapData>& bitmap = nullptr,
                                                                  bool allowGPU = true);
