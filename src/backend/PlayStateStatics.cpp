@@ -15,6 +15,8 @@ runtime::Dynamic staticOf(const char* name) {
     return out;
 }
 
+double numberOr(const runtime::Dynamic& v, double fallback) { return v.isNumber() ? runtime::toFloat(v) : fallback; }
+
 }  // namespace
 
 bool isStoryMode() {
@@ -23,5 +25,25 @@ bool isStoryMode() {
 }
 int32_t storyWeek() { return runtime::toInt(staticOf("storyWeek")); }
 int32_t storyDifficulty() { return runtime::toInt(staticOf("storyDifficulty")); }
+
+runtime::Dynamic song() { return staticOf("SONG"); }
+
+runtime::Dynamic songField(const char* name) {
+    const runtime::Dynamic chart = song();
+    runtime::Dynamic out;
+    if (!chart.isNull()) runtime::tryGetField(chart, name, out);
+    return out;
+}
+
+runtime::Dynamic instance() { return staticOf("instance"); }
+
+bool isPixelStage() { return runtime::isTrue(staticOf("isPixelStage")); }
+
+double daPixelZoom() { return numberOr(staticOf("daPixelZoom"), 6.0); }
+
+int32_t strumX(bool middleScroll) {
+    return middleScroll ? static_cast<int32_t>(numberOr(staticOf("STRUM_X_MIDDLESCROLL"), -278))
+                        : static_cast<int32_t>(numberOr(staticOf("STRUM_X"), 42));
+}
 
 }  // namespace backend::playstate
