@@ -1,0 +1,134 @@
+#pragma once
+// One note of a chart, or one piece of the trail a held note leaves (a sustain piece).
+//
+// The play screen makes every note of a song ahead of time, moves each one against its
+// lane's receptor (followStrumNote, clipToStrumNote) and reads canBeHit / tooLate, which
+// update() recomputes from the song clock every frame.
+//
+// Links between notes (prevNote, nextNote, parent, tail) are counted references, so a
+// chain keeps itself alive until destroy(), which cuts them; whoever makes notes destroys
+// them. A note that is its own previous (or next) note holds no reference to itself.
+// All notes of a lane share the lane's palette (globalRgbShaders) until one of them
+// changes its own colours.
+#include <optional>
+
+#include "flixel/FlxSprite.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/MapObj.h"
+#include "shaders/RGBPalette.h"
+#include "shaders/RGBShaderReference.h"
+
+namespace objects {
+
+class StrumNote;
+
+class Note : public flixel::FlxSprite {
+    LUMEN_OBJECT(Note)
+    // `createdFrom`: the object whose `songSpeed` stretches hold pieces (the play screen when null).
+    Note(double strumTime, int32_t noteData, runtime::Ref<Note> prevNote = nullptr, bool sustainNote = false, bool inEditor = false,
+         runtime::Dynamic createdFrom = nullptr);
+
+    static runtime::Ref<runtime::ArrayObj> colArray;  // lane colour names
+    static double swagWidth;
+    static int32_t SUSTAIN_SIZE;
+    static std::string defaultNoteSkin;
+    static runtime::Ref<runtime::ArrayObj> globalRgbShaders;  // RGBPalette per lane
+    static std::string _lastValidChecked;
+
+    runtime::Ref<runtime::MapObj> extraData;
+    double strumTime = 0;
+    int32_t noteData = 0;
+    bool mustPress = false;
+    bool canBeHit = false;
+    bool tooLate = false;
+    bool wasGoodHit = false;
+    bool missed = false;
+    bool ignoreNote = false;
+    bool hitByOpponent = false;
+    bool noteWasHit = false;
+    bool spawned = false;
+    runtime::Ref<runtime::ArrayObj> tail;
+    runtime::Ref<Note> parent;
+    bool blockHit = false;
+    double sustainLength = 0;
+    bool isSustainNote = false;
+    std::string eventName;
+    int32_t eventLength = 0;
+    std::string eventVal1;
+    std::string eventVal2;
+    runtime::Ref<shaders::RGBShaderReference> rgbShader;
+    bool inEditor = false;
+    std::string animSuffix;
+    bool gfNote = false;
+    double earlyHitMult = 1.0;
+    double lateHitMult = 1.0;
+    bool lowPriority = false;
+    runtime::Ref<runtime::AnonObj> noteSplashData;
+    double offsetX = 0;
+    double offsetY = 0;
+    double offsetAngle = 0;
+    double multAlpha = 1.0;
+    bool copyX = true;
+    bool copyY = true;
+    bool copyAngle = true;
+    bool copyAlpha = true;
+    double hitHealth = 0.023;
+    double missHealth = 0.0475;
+    std::string rating = "unknown";
+    double ratingMod = 0;
+    bool ratingDisabled = false;
+    bool noAnimation = false;
+    bool noMissAnimation = false;
+    bool hitCausesMiss = false;
+    double distance = 2000;
+    bool hitsoundDisabled = false;
+    bool hitsoundChartEditor = true;
+    std::string hitsound = "hitsound";
+    double _lastNoteOffX = 0;
+    double originalHeight = 6;
+    double correctionOffset = 0;
+
+    runtime::Ref<Note> get_prevNote() const;
+    runtime::Ref<Note> set_prevNote(runtime::Ref<Note> note);
+    runtime::Ref<Note> get_nextNote() const;
+    runtime::Ref<Note> set_nextNote(runtime::Ref<Note> note);
+    std::optional<std::string> get_noteType() const { return noteType_; }
+    std::optional<std::string> set_noteType(const std::optional<std::string>& value);
+    std::optional<std::string> get_texture() const { return texture_; }
+    std::optional<std::string> set_texture(const std::optional<std::string>& value);
+    double get_multSpeed() const { return multSpeed_; }
+    double set_multSpeed(double value);
+
+    void defaultRGB();
+    static runtime::Ref<shaders::RGBPalette> initializeGlobalRGBShader(int32_t noteData);
+    // The settings' colour triple of a lane (pixel or normal set), or null.
+    static runtime::Ref<runtime::ArrayObj> laneColors(int32_t noteData);
+    // The colour name of a lane; lanes outside 0..3 wrap.
+    static std::string colorName(int32_t noteData);
+
+    void followStrumNote(const runtime::Ref<StrumNote>& strum, double fakeCrochet, double songSpeed = 1);
+    void clipToStrumNote(const runtime::Ref<StrumNote>& strum);
+    void resizeByRatio(double ratio);
+    runtime::Ref<flixel::math::FlxRect> set_clipRect(runtime::Ref<flixel::math::FlxRect> rect) override;
+
+    void reloadNote(const std::optional<std::string>& texture = std::string(), const std::optional<std::string>& postfix = std::string());
+    void loadNoteAnims();
+    void loadPixelNoteAnims();
+    void attemptToAddAnimationByPrefix(const std::string& name, const std::string& prefix, double framerate = 24, bool doLoop = true);
+    static std::string getNoteSkinPostfix();
+
+    void update(double elapsed) override;
+    void destroy() override;
+
+private:
+    void playAnim(const std::string& name, bool force = false);
+    runtime::Ref<Note> prevNote_;  // null: this note itself
+    runtime::Ref<Note> nextNote_;
+    bool nextIsSelf_ = false;
+    std::optional<std::string> noteType_;
+    std::optional<std::string> texture_;
+    double multSpeed_ = 1.0;
+};
+
+}  // namespace objects
