@@ -1572,32 +1572,49 @@ struct CallScope {
 ScriptFunction::ScriptFunction(Ref<InterpHandle> interp, Ref<Program> program, const Unit* unit)
     : interp_(std::move(interp)), program_(std::move(program)), unit_(unit) {}
 
+namespace {
+
+// Arguments spread over the parameters when their counts differ: a missing required one is
+// an error, optional ones take arguments only while there are more than the required need.
+[[gnu::noinline]] std::vector<Dynamic> spreadArguments(Interp& in, const Unit& u, Args args) {
+    size_t n = args.size(), p = u.paramSlots.size();
+    if (n < u.minArgs) {
+        std::string msg = "Invalid number of parameters. Got " + std::to_string(n) + ", required " + std::to_string(u.minArgs);
+        if (u.fn->name.id()) msg += " for function '" + u.fn->name.str() + "'";
+        in.error(ErrorKind::ECustom, {Dynamic(msg)});
+    }
+    std::vector<Dynamic> spread;
+    size_t extra = n > u.minArgs ? n - u.minArgs : 0, at = 0;
+    for (size_t i = 0; i < p; ++i) {
+        if (u.paramOpt[i] && extra == 0) {
+            spread.emplace_back();
+            continue;
+        }
+        if (u.paramOpt[i]) --extra;
+        spread.push_back(at < n ? args[at] : Dynamic());
+        ++at;
+    }
+    return spread;
+}
+
+[[gnu::noinline, noreturn]] void stackOverflow(Interp& in) {
+    in.raise(ErrorKind::ECustom, {Dynamic("Stack overflow: more than " + std::to_string(in.depth) + " nested script calls")});
+}
+
+}  // namespace
+
 Dynamic ScriptFunction::call(Args args) {
     Interp* in = interp_->interp;
     if (!in) runtime::throwError("Null Object Reference");
     const Unit& u = *unit_;
-    size_t n = args.size(), p = u.paramSlots.size();
+    size_t p = u.paramSlots.size();
     std::vector<Dynamic> spread;
-    if (n != p) {
-        if (n < u.minArgs) {
-            std::string msg = "Invalid number of parameters. Got " + std::to_string(n) + ", required " + std::to_string(u.minArgs);
-            if (u.fn->name.id()) msg += " for function '" + u.fn->name.str() + "'";
-            in->error(ErrorKind::ECustom, {Dynamic(msg)});
-        }
-        size_t extra = n > u.minArgs ? n - u.minArgs : 0, at = 0;
-        for (size_t i = 0; i < p; ++i) {
-            if (u.paramOpt[i] && extra == 0) {
-                spread.emplace_back();
-                continue;
-            }
-            if (u.paramOpt[i]) --extra;
-            spread.push_back(at < n ? args[at] : Dynamic());
-            ++at;
-        }
+    if (args.size() != p) [[unlikely]] {
+        spread = spreadArguments(*in, u, args);
         args = spread;
     }
-    if (in->depth >= Interp::kMaxCallDepth || stackExhausted())
-        in->raise(ErrorKind::ECustom, {Dynamic("Stack overflow: more than " + std::to_string(in->depth) + " nested script calls")});
+    if (in->depth >= Interp::kMaxCallDepth || stackExhausted()) [[unlikely]]
+        stackOverflow(*in);
 
     SlotBuffer buffer(u.slotCount());
     Slot* slots = buffer.data();
@@ -1608,9 +1625,10 @@ Dynamic ScriptFunction::call(Args args) {
         self.box->s = LocalState{Dynamic(static_cast<runtime::Object*>(this)), nullptr, LocalState::Present};
     }
     for (size_t i = 0; i < p; ++i) {
-        Slot& s = slots[u.paramSlots[i]];
+        uint32_t at = u.paramSlots[i];
+        Slot& s = slots[at];
         LocalState* st = &s.s;
-        if (u.boxed[u.paramSlots[i]]) {
+        if (u.boxed[at]) {
             s.box = runtime::make<Cell>();
             st = &s.box->s;
         }

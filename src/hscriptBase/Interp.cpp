@@ -270,13 +270,25 @@ bool Interp::fromSpecialObject(Symbol name, Dynamic& out) const {
     return true;
 }
 
+bool Interp::hasSpecialObject() const {
+    if (const AnonObj* so = specialObject.anonPtr()) {
+        const Dynamic* o = so->find(kObj);
+        return o && !o->isNull();
+    }
+    return !specialObject.isNull();
+}
+
 Dynamic Interp::resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache) {
-    Dynamic special;
-    if (fromSpecialObject(name, special)) return special;
+    if (hasSpecialObject()) {
+        Dynamic special;
+        if (fromSpecialObject(name, special)) return special;
+    }
     if (const Dynamic* v = lookupGlobal(key, cache)) return *v;
-    error(ErrorKind::EUnknownVariable, {key});
+    unknownVariable(key);
     return Dynamic();
 }
+
+void Interp::unknownVariable(const Dynamic& name) { error(ErrorKind::EUnknownVariable, {name}); }
 
 Dynamic Interp::resolve(Symbol name) {
     if (frame) {

@@ -120,6 +120,8 @@ class Interp : public runtime::Object {
     Dynamic resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache);
     void setGlobal(Symbol name, const Dynamic& key, const Dynamic& value, GlobalCache& cache);
     bool fromSpecialObject(Symbol name, Dynamic& out) const;
+    bool hasSpecialObject() const;
+    [[gnu::noinline]] void unknownVariable(const Dynamic& name);
     Dynamic getCached(const Dynamic& o, Symbol name, MemberCache& cache);
     Dynamic fcallCached(const Dynamic& o, Symbol name, runtime::Args args, MemberCache& cache);
     Dynamic setCached(const Dynamic& o, Symbol name, const Dynamic& value, MemberCache& cache);
