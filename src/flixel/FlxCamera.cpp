@@ -19,9 +19,10 @@ namespace flixel {
 
 using math::FlxPoint;
 using openfl::display::BitmapData;
-using openfl::display::QuadVertex;
+using openfl::display::QuadColor;
 
 namespace {
+constexpr float kWholeTexture[4] = {0, 0, 1, 1};
 const std::vector<runtime::Ref<FlxCamera>> kNoCameras;
 const std::vector<runtime::Ref<FlxCamera>>* gDefaults = nullptr;
 
@@ -357,34 +358,22 @@ void FlxCamera::drawPixels(const graphics::frames::FlxFrame& frame, const openfl
     if (x1 <= clipX0_ || x0 >= clipX1_ || y1 <= clipY0_ || y0 >= clipY1_) return;
     const uint32_t tex = bitmap.texture();
     if (!tex) return;
-    float u0, v0, u1, v1;
-    frame.uv(u0, v0, u1, v1);
-    const float alpha = static_cast<float>(t.alphaMultiplier * (rendersOffscreen() ? 1.0 : alpha_));
-    const float mr = static_cast<float>(t.redMultiplier), mg = static_cast<float>(t.greenMultiplier), mb = static_cast<float>(t.blueMultiplier);
-    const float orr = static_cast<float>(t.redOffset), og = static_cast<float>(t.greenOffset), ob = static_cast<float>(t.blueOffset),
-                oa = static_cast<float>(t.alphaOffset);
-    const QuadVertex v[4] = {
-        {float(xs[0]), float(ys[0]), u0, v0, alpha, mr, mg, mb, 1, orr, og, ob, oa},
-        {float(xs[1]), float(ys[1]), u1, v0, alpha, mr, mg, mb, 1, orr, og, ob, oa},
-        {float(xs[2]), float(ys[2]), u0, v1, alpha, mr, mg, mb, 1, orr, og, ob, oa},
-        {float(xs[3]), float(ys[3]), u1, v1, alpha, mr, mg, mb, 1, orr, og, ob, oa},
-    };
-    drawList_.addQuad(v, tex, float(bitmap.width), float(bitmap.height), shader, blend, smoothing || antialiasing);
+    float uv[4];
+    frame.uv(uv[0], uv[1], uv[2], uv[3]);
+    const auto color = QuadColor::of(static_cast<float>(t.alphaMultiplier * (rendersOffscreen() ? 1.0 : alpha_)),
+                                     static_cast<float>(t.redMultiplier), static_cast<float>(t.greenMultiplier),
+                                     static_cast<float>(t.blueMultiplier), static_cast<float>(t.redOffset), static_cast<float>(t.greenOffset),
+                                     static_cast<float>(t.blueOffset), static_cast<float>(t.alphaOffset));
+    const float xy[8] = {float(xs[0]), float(ys[0]), float(xs[1]), float(ys[1]), float(xs[2]), float(ys[2]), float(xs[3]), float(ys[3])};
+    drawList_.addQuad(xy, uv, color, tex, float(bitmap.width), float(bitmap.height), shader, blend, smoothing || antialiasing);
 }
 
 void FlxCamera::drawTexture(BitmapData& bitmap, const openfl::geom::Matrix& m, double alpha, int32_t blend, bool smoothing,
                             openfl::display::Shader* shader) {
     const uint32_t tex = bitmap.texture();
     if (!tex) return;
-    const double w = bitmap.width, h = bitmap.height;
-    const float a = static_cast<float>(alpha);
-    const QuadVertex v[4] = {
-        {float(m.tx), float(m.ty), 0, 0, a, 1, 1, 1, 1, 0, 0, 0, 0},
-        {float(m.a * w + m.tx), float(m.b * w + m.ty), 1, 0, a, 1, 1, 1, 1, 0, 0, 0, 0},
-        {float(m.c * h + m.tx), float(m.d * h + m.ty), 0, 1, a, 1, 1, 1, 1, 0, 0, 0, 0},
-        {float(m.a * w + m.c * h + m.tx), float(m.b * w + m.d * h + m.ty), 1, 1, a, 1, 1, 1, 1, 0, 0, 0, 0},
-    };
-    drawList_.addQuad(v, tex, float(w), float(h), shader, blend, smoothing);
+    drawList_.addQuad(m, bitmap.width, bitmap.height, kWholeTexture, QuadColor::of(static_cast<float>(alpha)), tex, float(bitmap.width),
+                      float(bitmap.height), shader, blend, smoothing);
 }
 
 void FlxCamera::fill(int32_t color, bool, double fxAlpha) {
@@ -394,15 +383,8 @@ void FlxCamera::fill(int32_t color, bool, double fxAlpha) {
     const float a = static_cast<float>(util::FlxColor::alphaFloat(c) * fxAlpha * (rendersOffscreen() ? 1.0 : alpha_));
     if (a <= 0) return;
     const float r = util::FlxColor::redFloat(c), g = util::FlxColor::greenFloat(c), b = util::FlxColor::blueFloat(c);
-    const openfl::geom::Matrix& m = post_;
-    const double w = width_, h = height_;
-    const QuadVertex v[4] = {
-        {float(m.tx), float(m.ty), 0, 0, a, r, g, b, 1, 0, 0, 0, 0},
-        {float(m.a * w + m.tx), float(m.b * w + m.ty), 1, 0, a, r, g, b, 1, 0, 0, 0, 0},
-        {float(m.c * h + m.tx), float(m.d * h + m.ty), 0, 1, a, r, g, b, 1, 0, 0, 0, 0},
-        {float(m.a * w + m.c * h + m.tx), float(m.b * w + m.d * h + m.ty), 1, 1, a, r, g, b, 1, 0, 0, 0, 0},
-    };
-    drawList_.addQuad(v, renderer->whiteTexture(), 1, 1, nullptr, openfl::display::BlendMode::NORMAL, false);
+    drawList_.addQuad(post_, width_, height_, kWholeTexture, QuadColor::of(a, r, g, b), renderer->whiteTexture(), 1, 1, nullptr,
+                      openfl::display::BlendMode::NORMAL, false);
 }
 
 void FlxCamera::render(openfl::display::OpenGLRenderer& renderer, BitmapData* target, int32_t targetW, int32_t targetH) {
@@ -430,27 +412,15 @@ void FlxCamera::render(openfl::display::OpenGLRenderer& renderer, BitmapData* ta
         renderer.beginTarget(dst.get(), width_, height_);
         renderer.clear(0);
         openfl::display::DrawList pass;
-        const float w = float(width_), h = float(height_);
-        const QuadVertex v[4] = {{0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                                 {w, 0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                                 {0, h, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                                 {w, h, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}};
-        pass.addQuad(v, src->texture(), w, h, sf->shader.get(), openfl::display::BlendMode::NORMAL, antialiasing, false);
+        pass.addQuad(openfl::geom::Matrix(), width_, height_, kWholeTexture, QuadColor::of(1), src->texture(), float(width_), float(height_),
+                     sf->shader.get(), openfl::display::BlendMode::NORMAL, antialiasing, false);
         renderer.render(pass);
         src = dst;
     }
     renderer.beginTarget(target, targetW, targetH);
     openfl::display::DrawList out;
-    const double w = width_, h = height_;
-    const openfl::geom::Matrix& m = place_;
-    const float a = static_cast<float>(alpha_);
-    const QuadVertex v[4] = {
-        {float(m.tx), float(m.ty), 0, 0, a, 1, 1, 1, 1, 0, 0, 0, 0},
-        {float(m.a * w + m.tx), float(m.b * w + m.ty), 1, 0, a, 1, 1, 1, 1, 0, 0, 0, 0},
-        {float(m.c * h + m.tx), float(m.d * h + m.ty), 0, 1, a, 1, 1, 1, 1, 0, 0, 0, 0},
-        {float(m.a * w + m.c * h + m.tx), float(m.b * w + m.d * h + m.ty), 1, 1, a, 1, 1, 1, 1, 0, 0, 0, 0},
-    };
-    out.addQuad(v, src->texture(), float(w), float(h), nullptr, openfl::display::BlendMode::NORMAL, true);
+    out.addQuad(place_, width_, height_, kWholeTexture, QuadColor::of(static_cast<float>(alpha_)), src->texture(), float(width_),
+                float(height_), nullptr, openfl::display::BlendMode::NORMAL, true);
     renderer.render(out);
 }
 

@@ -25,7 +25,11 @@
 namespace flixel {
 
 using openfl::display::BitmapData;
-using openfl::display::QuadVertex;
+using openfl::display::QuadColor;
+
+namespace {
+constexpr float kWholeTexture[4] = {0, 0, 1, 1};
+}
 
 FlxGame::FlxGame(int32_t w, int32_t h, StateFactory initialState, int32_t updateFps, int32_t drawFps, bool skipSplash, bool startFullscreen)
     : updateFramerate(updateFps > 0 ? updateFps : 60), drawFramerate(drawFps > 0 ? drawFps : 60), skipSplash(skipSplash),
@@ -146,22 +150,15 @@ void FlxGame::draw() {
                 renderer->beginTarget(dst.get(), FlxG::width, FlxG::height);
                 renderer->clear(0);
                 openfl::display::DrawList pass;
-                const QuadVertex v[4] = {{0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                                         {w, 0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                                         {0, h, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                                         {w, h, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}};
-                pass.addQuad(v, src->texture(), w, h, sf->shader.get(), openfl::display::BlendMode::NORMAL, false, false);
+                pass.addQuad(openfl::geom::Matrix(), w, h, kWholeTexture, QuadColor::of(1), src->texture(), w, h, sf->shader.get(),
+                             openfl::display::BlendMode::NORMAL, false, false);
                 renderer->render(pass);
                 src = dst;
             }
             renderer->beginTarget(nullptr, dw, dh);
             openfl::display::DrawList out;
-            const float x0 = float(ox), y0 = float(oy), x1 = float(ox + w * scale), y1 = float(oy + h * scale);
-            const QuadVertex v[4] = {{x0, y0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                                     {x1, y0, 1, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                                     {x0, y1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0},
-                                     {x1, y1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0}};
-            out.addQuad(v, src->texture(), w, h, nullptr, openfl::display::BlendMode::NORMAL, true);
+            const openfl::geom::Matrix place(scale, 0, 0, scale, ox, oy);
+            out.addQuad(place, w, h, kWholeTexture, QuadColor::of(1), src->texture(), w, h, nullptr, openfl::display::BlendMode::NORMAL, true);
             renderer->render(out);
         }
         drawOverlays(*renderer, dw, dh);

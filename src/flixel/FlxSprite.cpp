@@ -230,13 +230,13 @@ bool FlxSprite::isSimpleRender() const { return angle == 0 && scale_->x == 1 && 
 
 bool FlxSprite::checkFlipX() const {
     bool f = flipX_;
-    if (animation_ && animation_->get_curAnim()) f = f != animation_->get_curAnim()->flipX;
+    if (animation_ && animation_->curAnim()) f = f != animation_->curAnim()->flipX;
     return f;
 }
 
 bool FlxSprite::checkFlipY() const {
     bool f = flipY_;
-    if (animation_ && animation_->get_curAnim()) f = f != animation_->get_curAnim()->flipY;
+    if (animation_ && animation_->curAnim()) f = f != animation_->curAnim()->flipY;
     return f;
 }
 

@@ -199,3 +199,36 @@ void main() { vec4 c = texture2D(bitmap, openfl_TextureCoordv); gl_FragColor = c
     EXPECT_TRUE(near(at(5, 5), 0xFF0000FF));
     EXPECT_TRUE(near(at(30, 30), 0xFF000000));
 }
+
+TEST_F(GameTest, ColourTransformsOfEveryKind) {
+    struct Case {
+        const char* what;
+        double rm, gm, bm, am, ro, go, bo;
+        uint32_t expected;  // drawn from 0xFF806040 over black
+    };
+    const Case cases[] = {
+        {"none", 1, 1, 1, 1, 0, 0, 0, 0xFF806040},
+        {"tint and fade", 0.5, 1, 0, 0.5, 0, 0, 0, 0xFF203000},
+        {"offsets", 1, 1, 1, 1, 16, -32, 100, 0xFF9040A4},
+        {"multiplier above one clamps", 3, 1, 1, 1, 0, 0, 0, 0xFFFF6040},
+        {"offset colour only", 0, 0, 0, 1, 255, 0, 255, 0xFFFF00FF},
+    };
+    for (const Case& c : cases) {
+        state->clear();
+        auto s = box(0, 0, 8, 8, 0xFF806040);
+        s->setColorTransform(c.rm, c.gm, c.bm, c.am, c.ro, c.go, c.bo, 0);
+        state->add(s);
+        frame();
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(near(at(3, 3), c.expected, 3));
+    }
+}
+
+TEST_F(GameTest, ClipRectCutsTheDrawnFrame) {
+    auto s = box(0, 0, 20, 20, 0xFFFF0000);
+    s->set_clipRect(make<flixel::math::FlxRect>(0, 0, 10, 20));
+    state->add(s);
+    frame();
+    EXPECT_TRUE(near(at(5, 5), 0xFFFF0000));
+    EXPECT_TRUE(near(at(15, 5), 0xFF000000));
+}

@@ -57,6 +57,7 @@ class FlxAnimationController : public runtime::Object {
     void randomFrame();
 
     runtime::Ref<FlxAnimation> get_curAnim() const { return curAnim_; }
+    FlxAnimation* curAnim() const { return curAnim_.get(); }
     runtime::Ref<FlxAnimation> set_curAnim(runtime::Ref<FlxAnimation> anim);
     std::string get_name() const { return curAnim_ ? curAnim_->name : std::string(); }
     std::string set_name(const std::string& name);

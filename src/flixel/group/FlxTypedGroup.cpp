@@ -228,17 +228,23 @@ void FlxTypedGroup::clear() {
 }
 
 void FlxTypedGroup::update(double elapsed) {
-    // Members may add or remove others while updating; walk a snapshot.
-    auto copy = members;
-    for (auto& m : copy)
-        if (m && m->exists && m->active) m->update(elapsed);
+    // By index, as members may add or remove others meanwhile; each is held while it runs.
+    for (size_t i = 0; i < members.size(); ++i) {
+        FlxBasic* m = members[i].get();
+        if (!m || !m->exists || !m->active) continue;
+        runtime::Ref<FlxBasic> keep(m);
+        m->update(elapsed);
+    }
 }
 
 void FlxTypedGroup::draw() {
     DefaultCamerasScope scope(*this);
-    auto copy = members;
-    for (auto& m : copy)
-        if (m && m->exists && m->visible) m->draw();
+    for (size_t i = 0; i < members.size(); ++i) {
+        FlxBasic* m = members[i].get();
+        if (!m || !m->exists || !m->visible) continue;
+        runtime::Ref<FlxBasic> keep(m);
+        m->draw();
+    }
 }
 
 void FlxTypedGroup::destroy() {

@@ -64,6 +64,7 @@ bool Program::build(const std::string& vs, const std::string& fs) {
     glBindAttribLocation(p, kFlxAlpha, "alpha");
     glBindAttribLocation(p, kFlxColorMult, "colorMultiplier");
     glBindAttribLocation(p, kFlxColorOffset, "colorOffset");
+    glBindAttribLocation(p, kTint, "lumen_Tint");
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);

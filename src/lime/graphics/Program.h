@@ -16,6 +16,7 @@ enum Attribute : uint32_t {
     kFlxAlpha = 5,       // alpha            } the framework's own per-vertex inputs,
     kFlxColorMult = 6,   // colorMultiplier  } constant 1 / 1 / 0 here because the
     kFlxColorOffset = 7, // colorOffset      } openfl_* inputs carry the values
+    kTint = 8,           // lumen_Tint: the built-in plain program's premultiplied tint
 };
 
 class Program {

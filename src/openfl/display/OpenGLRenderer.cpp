@@ -1,6 +1,9 @@
 #include "openfl/display/OpenGLRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 
 #include "lime/graphics/GL.h"
@@ -13,11 +16,54 @@ namespace openfl::display {
 using namespace lime::graphics::gl;
 namespace attr = lime::graphics;
 
-void DrawList::addQuad(const QuadVertex (&v)[4], uint32_t texture, float texW, float texH, Shader* shader, int32_t blend, bool smooth,
-                       bool hasTransform) {
+namespace {
+
+uint16_t toHalf(float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, 4);
+    const uint32_t sign = (b >> 16) & 0x8000;
+    const int32_t exp = static_cast<int32_t>((b >> 23) & 0xFF) - 127 + 15;
+    uint32_t mant = b & 0x7FFFFF;
+    if (exp <= 0) {  // tiny values (and zero) flush to signed zero
+        return static_cast<uint16_t>(sign);
+    }
+    if (exp >= 31) return static_cast<uint16_t>(sign | 0x7BFF);  // clamp to the largest half
+    mant += 0x1000;  // round to nearest
+    if (mant & 0x800000) {
+        mant = 0;
+        if (exp + 1 >= 31) return static_cast<uint16_t>(sign | 0x7BFF);
+        return static_cast<uint16_t>(sign | ((exp + 1) << 10));
+    }
+    return static_cast<uint16_t>(sign | (exp << 10) | (mant >> 13));
+}
+
+int16_t toOffset(float f) { return static_cast<int16_t>(std::clamp(std::lround(f), -32767L, 32767L)); }
+
+}  // namespace
+
+static void encode(const QuadColor& c, bool plain, uint8_t (&out)[16]) {
+    std::memset(out, 0, sizeof out);
+    if (plain) {
+        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v * 255), 0L, 255L)); };
+        out[0] = byte(c.mr * c.alpha);
+        out[1] = byte(c.mg * c.alpha);
+        out[2] = byte(c.mb * c.alpha);
+        out[3] = byte(c.alpha);
+        return;
+    }
+    const uint16_t h[4] = {toHalf(c.mr), toHalf(c.mg), toHalf(c.mb), toHalf(c.alpha)};
+    const int16_t o[4] = {toOffset(c.orr), toOffset(c.og), toOffset(c.ob), toOffset(c.oa)};
+    std::memcpy(out, h, 8);
+    std::memcpy(out + 8, o, 8);
+}
+
+void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadColor& color, uint32_t texture, float texW, float texH,
+                       Shader* shader, int32_t blend, bool smooth, bool hasTransform) {
     const uint32_t quad = static_cast<uint32_t>(vertices.size() / 4);
+    const bool plain = !shader && color.plain();
+    const bool bare = plain && color.mr == 1 && color.mg == 1 && color.mb == 1 && color.alpha == 1;
     if (runs.empty() || runs.back().texture != texture || runs.back().shader.get() != shader || runs.back().blend != blend ||
-        runs.back().smooth != smooth || runs.back().hasTransform != hasTransform) {
+        runs.back().smooth != smooth || runs.back().hasTransform != hasTransform || runs.back().plain != plain || runs.back().bare != bare) {
         DrawRun r;
         r.texture = texture;
         r.textureWidth = texW;
@@ -26,11 +72,36 @@ void DrawList::addQuad(const QuadVertex (&v)[4], uint32_t texture, float texW, f
         r.blend = blend;
         r.smooth = smooth;
         r.hasTransform = hasTransform;
+        r.plain = plain;
+        r.bare = bare;
         r.firstQuad = quad;
         runs.push_back(std::move(r));
     }
     ++runs.back().quadCount;
-    vertices.insert(vertices.end(), v, v + 4);
+    const size_t at = vertices.size();
+    vertices.resize(at + 4);
+    QuadVertex* v = &vertices[at];
+    encode(color, plain, v[0].color);
+    v[0].x = xy[0], v[0].y = xy[1], v[0].u = uv[0], v[0].v = uv[1];
+    v[1].x = xy[2], v[1].y = xy[3], v[1].u = uv[2], v[1].v = uv[1];
+    v[2].x = xy[4], v[2].y = xy[5], v[2].u = uv[0], v[2].v = uv[3];
+    v[3].x = xy[6], v[3].y = xy[7], v[3].u = uv[2], v[3].v = uv[3];
+    std::memcpy(v[1].color, v[0].color, 16);
+    std::memcpy(v[2].color, v[0].color, 16);
+    std::memcpy(v[3].color, v[0].color, 16);
+}
+
+void DrawList::addQuad(const openfl::geom::Matrix& m, double w, double h, const float (&uv)[4], const QuadColor& color, uint32_t texture,
+                       float texW, float texH, Shader* shader, int32_t blend, bool smooth, bool hasTransform) {
+    const float xy[8] = {float(m.tx),
+                         float(m.ty),
+                         float(m.a * w + m.tx),
+                         float(m.b * w + m.ty),
+                         float(m.c * h + m.tx),
+                         float(m.d * h + m.ty),
+                         float(m.a * w + m.c * h + m.tx),
+                         float(m.b * w + m.d * h + m.ty)};
+    addQuad(xy, uv, color, texture, texW, texH, shader, blend, smooth, hasTransform);
 }
 
 namespace {
@@ -51,6 +122,20 @@ OpenGLRenderer* OpenGLRenderer::get() {
 OpenGLRenderer::OpenGLRenderer() : context_(lime::ui::Window::contextId()) {
     if (!defaultProgram_.build(Shader::expandVertex(Shader::defaultVertexSource()), Shader::expandFragment(Shader::defaultFragmentSource())))
         throw std::runtime_error("built-in sprite shader: " + defaultProgram_.log());
+    // Most sprites only tint and fade: in premultiplied colour that is one multiply.
+    if (!plainProgram_.build("#version 120\nattribute vec4 openfl_Position;\nattribute vec2 openfl_TextureCoord;\nattribute vec4 lumen_Tint;\n"
+                             "varying vec2 uv;\nvarying vec4 tint;\nuniform mat4 openfl_Matrix;\n"
+                             "void main() {\n  uv = openfl_TextureCoord;\n  tint = lumen_Tint;\n"
+                             "  gl_Position = openfl_Matrix * openfl_Position;\n}\n",
+                             "#version 120\nvarying vec2 uv;\nvarying vec4 tint;\nuniform sampler2D bitmap;\n"
+                             "void main() { gl_FragColor = texture2D(bitmap, uv) * tint; }\n"))
+        throw std::runtime_error("built-in plain shader: " + plainProgram_.log());
+    // Untinted, opaque-as-drawn sprites need no colour at all: the fewest varyings to set up.
+    if (!bareProgram_.build("#version 120\nattribute vec4 openfl_Position;\nattribute vec2 openfl_TextureCoord;\nvarying vec2 uv;\n"
+                            "uniform mat4 openfl_Matrix;\nvoid main() {\n  uv = openfl_TextureCoord;\n"
+                            "  gl_Position = openfl_Matrix * openfl_Position;\n}\n",
+                            "#version 120\nvarying vec2 uv;\nuniform sampler2D bitmap;\nvoid main() { gl_FragColor = texture2D(bitmap, uv); }\n"))
+        throw std::runtime_error("built-in bare shader: " + bareProgram_.log());
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
@@ -103,7 +188,8 @@ void OpenGLRenderer::clear(uint32_t argb) {
 }
 
 void OpenGLRenderer::scissor(int32_t x, int32_t y, int32_t w, int32_t h) {
-    if (w < 0) {
+    // A scissor covering the whole target is no scissor; leaving it off spares the driver.
+    if (w < 0 || (x <= 0 && y <= 0 && x + w >= targetW_ && y + h >= targetH_)) {
         glDisable(GL_SCISSOR_TEST);
         return;
     }
@@ -154,18 +240,19 @@ void OpenGLRenderer::render(const DrawList& list) {
     ensureIndices(static_cast<uint32_t>(list.vertices.size() / 4));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(QuadVertex)), list.vertices.data(), GL_STREAM_DRAW);
+    // Keep one store and overwrite it: a fresh store per frame costs the driver page faults.
+    const size_t bytes = list.vertices.size() * sizeof(QuadVertex);
+    if (bytes > vertexBytes_) {
+        vertexBytes_ = std::max(bytes, vertexBytes_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices.data());
     const GLsizei stride = sizeof(QuadVertex);
+    auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
     glEnableVertexAttribArray(attr::kPosition);
-    glVertexAttribPointer(attr::kPosition, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, x)));
+    glVertexAttribPointer(attr::kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadVertex, x)));
     glEnableVertexAttribArray(attr::kTextureCoord);
-    glVertexAttribPointer(attr::kTextureCoord, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, u)));
-    glEnableVertexAttribArray(attr::kAlpha);
-    glVertexAttribPointer(attr::kAlpha, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, alpha)));
-    glEnableVertexAttribArray(attr::kColorMultiplier);
-    glVertexAttribPointer(attr::kColorMultiplier, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, mr)));
-    glEnableVertexAttribArray(attr::kColorOffset);
-    glVertexAttribPointer(attr::kColorOffset, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(QuadVertex, orr)));
+    glVertexAttribPointer(attr::kTextureCoord, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadVertex, u)));
     glDisableVertexAttribArray(attr::kFlxAlpha);
     glVertexAttrib1f(attr::kFlxAlpha, 1.0f);
     glDisableVertexAttribArray(attr::kFlxColorMult);
@@ -175,11 +262,32 @@ void OpenGLRenderer::render(const DrawList& list) {
     glActiveTexture(GL_TEXTURE0);
 
     lime::graphics::Program* current = nullptr;
+    int layout = -1;  // which reading of the colour block the attributes are set up for
     for (const DrawRun& run : list.runs) {
+        const bool plainRun = run.plain && !run.shader;
+        if (layout != plainRun) {
+            layout = plainRun;
+            const size_t color = offsetof(QuadVertex, color);
+            if (plainRun) {
+                glDisableVertexAttribArray(attr::kColorMultiplier);
+                glDisableVertexAttribArray(attr::kAlpha);
+                glDisableVertexAttribArray(attr::kColorOffset);
+                glEnableVertexAttribArray(attr::kTint);
+                glVertexAttribPointer(attr::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(color));
+            } else {
+                glDisableVertexAttribArray(attr::kTint);
+                glEnableVertexAttribArray(attr::kColorMultiplier);
+                glVertexAttribPointer(attr::kColorMultiplier, 3, GL_HALF_FLOAT, GL_FALSE, stride, at(color));
+                glEnableVertexAttribArray(attr::kAlpha);
+                glVertexAttribPointer(attr::kAlpha, 1, GL_HALF_FLOAT, GL_FALSE, stride, at(color + 6));
+                glEnableVertexAttribArray(attr::kColorOffset);
+                glVertexAttribPointer(attr::kColorOffset, 4, GL_SHORT, GL_FALSE, stride, at(color + 8));
+            }
+        }
         lime::graphics::Program* p = nullptr;
         if (run.shader) p = run.shader->use();
         if (!p) {
-            p = &defaultProgram_;
+            p = run.bare ? &bareProgram_ : plainRun ? &plainProgram_ : &defaultProgram_;
             if (current != p) glUseProgram(p->id());
         }
         current = p;

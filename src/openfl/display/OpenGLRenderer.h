@@ -13,14 +13,26 @@
 #include "lime/graphics/Program.h"
 #include "openfl/display/BitmapData.h"
 #include "openfl/display/Shader.h"
+#include "openfl/geom/Matrix.h"
 
 namespace openfl::display {
 
+// A quad's colour transform as drawn: multipliers, alpha and offsets (0..255 units).
+struct QuadColor {
+    float mr = 1, mg = 1, mb = 1, alpha = 1;
+    float orr = 0, og = 0, ob = 0, oa = 0;
+    static QuadColor of(float alpha, float mr = 1, float mg = 1, float mb = 1, float orr = 0, float og = 0, float ob = 0, float oa = 0) {
+        return {mr, mg, mb, alpha, orr, og, ob, oa};
+    }
+    // Whether the plain program draws it exactly (it multiplies and does not clamp).
+    bool plain() const { return orr == 0 && og == 0 && ob == 0 && oa == 0 && mr <= 1 && mg <= 1 && mb <= 1 && alpha <= 1; }
+};
+
+// 32 bytes. The colour block holds, for plain runs, the premultiplied tint as four bytes;
+// for the others, the multipliers and alpha as half floats and the offsets as shorts.
 struct QuadVertex {
     float x, y, u, v;
-    float alpha;
-    float mr, mg, mb, ma;
-    float orr, og, ob, oa;  // offsets in 0..255 units
+    uint8_t color[16];
 };
 
 struct DrawRun {
@@ -30,16 +42,21 @@ struct DrawRun {
     int32_t blend = 10;           // BlendMode::NORMAL
     bool smooth = false;
     bool hasTransform = true;     // false for filter passes: the texture is shown as it is
+    bool plain = true;            // no colour offsets and no multiplier above 1: a cheaper program
+    bool bare = true;             // and no tint or fade at all: the cheapest
     uint32_t firstQuad = 0;
     uint32_t quadCount = 0;
 };
 
 class DrawList {
 public:
-    // Appends a quad (4 vertices: top-left, top-right, bottom-left, bottom-right),
-    // extending the last run when its state matches.
-    void addQuad(const QuadVertex (&v)[4], uint32_t texture, float texW, float texH, Shader* shader, int32_t blend, bool smooth,
-                 bool hasTransform = true);
+    // Appends a quad: corners (top-left, top-right, bottom-left, bottom-right) as x, y pairs
+    // and the texture rectangle u0, v0, u1, v1; extends the last run when its state matches.
+    void addQuad(const float (&xy)[8], const float (&uv)[4], const QuadColor& color, uint32_t texture, float texW, float texH,
+                 Shader* shader, int32_t blend, bool smooth, bool hasTransform = true);
+    // The same for a w x h rectangle placed by a matrix.
+    void addQuad(const openfl::geom::Matrix& m, double w, double h, const float (&uv)[4], const QuadColor& color, uint32_t texture,
+                 float texW, float texH, Shader* shader, int32_t blend, bool smooth, bool hasTransform = true);
     void clear() {
         vertices.clear();
         runs.clear();
@@ -71,8 +88,11 @@ private:
     void applyBlend(int32_t mode);
     void ensureIndices(uint32_t quads);
     lime::graphics::Program defaultProgram_;
+    lime::graphics::Program plainProgram_;
+    lime::graphics::Program bareProgram_;
     uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     uint32_t indexQuads_ = 0;
+    size_t vertexBytes_ = 0;
     int32_t targetW_ = 0, targetH_ = 0;
     bool flipY_ = false;
     float projection_[16] = {};

@@ -1,0 +1,192 @@
+// 10,000 moving, animated sprites from one atlas, drawn each frame by our layer, against a
+// minimal raw GL program that moves the same quads and draws them from one buffer with one
+// call, in the same run and context (offscreen Mesa). Both are timed per frame on the main
+// thread's CPU clock, including the wait for the frame to finish; the ratio is ours / raw.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "flixel/FlxCamera.h"
+#include "flixel/FlxG.h"
+#include "flixel/FlxGame.h"
+#include "flixel/FlxSprite.h"
+#include "flixel/graphics/frames/FlxTileFrames.h"
+#include "flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "lime/graphics/GL.h"
+#include "lime/graphics/Program.h"
+#include "lime/ui/Window.h"
+#include "openfl/display/OpenGLRenderer.h"
+
+namespace {
+
+using namespace lime::graphics::gl;
+
+constexpr int kSprites = 10000;
+constexpr int kW = 1280, kH = 720;
+constexpr int kTile = 16, kTiles = 16;  // a 64 x 64 atlas of 16 tiles
+
+double threadSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+runtime::Ref<lime::ui::Window> gWindow;
+runtime::Ref<flixel::FlxGame> gGame;
+double gOurs = 0, gRaw = 0;
+
+runtime::Ref<openfl::display::BitmapData> atlasBitmap() {
+    auto bmp = runtime::make<openfl::display::BitmapData>(kTile * 4, kTile * 4, true, 0);
+    for (int t = 0; t < kTiles; ++t)
+        bmp->fillArea((t % 4) * kTile + 2, (t / 4) * kTile + 2, kTile - 4, kTile - 4, 0xFF000000u | (t * 0x0F0F0F + 0x203040));
+    return bmp;
+}
+
+void setUp() {
+    if (gWindow) return;
+    lime::ui::WindowAttributes a;
+    a.width = kW;
+    a.height = kH;
+    a.hidden = true;
+    gWindow = lime::ui::Window::create(a);
+    auto state = runtime::make<flixel::FlxState>();
+    gGame = runtime::make<flixel::FlxGame>(kW, kH, [state] { return state; });
+    gGame->start();
+    auto graphic = flixel::FlxG::bitmap()->add(runtime::Dynamic(atlasBitmap()), false, "bench-atlas");
+    auto frames = flixel::graphics::frames::FlxTileFrames::fromGraphic(graphic, kTile, kTile);
+    std::mt19937 rng(3);
+    for (int i = 0; i < kSprites; ++i) {
+        auto s = runtime::make<flixel::FlxSprite>(rng() % (kW - kTile), rng() % (kH - kTile));
+        s->set_frames(frames);
+        s->animation().add("spin", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 12, true, false, false);
+        s->animation().play("spin", true, false, static_cast<int32_t>(rng() % kTiles));
+        s->velocity().set(static_cast<int>(rng() % 61) - 30, static_cast<int>(rng() % 61) - 30);
+        state->add(s);
+    }
+}
+
+void BM_Framework(benchmark::State& st) {
+    setUp();
+    double cpu = 0;
+    int64_t frames = 0;
+    for (auto _ : st) {
+        const double t0 = threadSeconds();
+        gGame->step(1.0 / 60);
+        gGame->draw();
+        glFinish();
+        cpu += threadSeconds() - t0;
+        ++frames;
+    }
+    gOurs = cpu / frames;
+    st.counters["cpu_ms_per_frame"] = gOurs * 1000;
+    st.counters["draw_calls"] = openfl::display::OpenGLRenderer::get()->drawCalls / static_cast<double>(frames);
+    openfl::display::OpenGLRenderer::get()->drawCalls = 0;
+}
+
+// The reference: positions advance by velocity, four vertices per quad are written into one
+// buffer (position and texture coordinate) and drawn with one call.
+void BM_RawGL(benchmark::State& st) {
+    setUp();
+    struct Quad {
+        float x, y, vx, vy;
+        int frame;
+    };
+    struct V {
+        float x, y, u, v;
+    };
+    std::mt19937 rng(3);
+    std::vector<Quad> quads(kSprites);
+    for (auto& q : quads)
+        q = {float(rng() % (kW - kTile)), float(rng() % (kH - kTile)), float(int(rng() % 61) - 30), float(int(rng() % 61) - 30), int(rng() % kTiles)};
+    std::vector<V> verts(kSprites * 4);
+    std::vector<uint32_t> idx(kSprites * 6);
+    for (uint32_t q = 0; q < kSprites; ++q) {
+        const uint32_t b = q * 4;
+        uint32_t* p = &idx[q * 6];
+        p[0] = b, p[1] = b + 1, p[2] = b + 2, p[3] = b + 1, p[4] = b + 3, p[5] = b + 2;
+    }
+    lime::graphics::Program prog;
+    prog.build("#version 120\nattribute vec4 openfl_Position; attribute vec2 openfl_TextureCoord; varying vec2 uv; uniform mat4 openfl_Matrix;\n"
+               "void main() { uv = openfl_TextureCoord; gl_Position = openfl_Matrix * openfl_Position; }",
+               "#version 120\nvarying vec2 uv; uniform sampler2D bitmap; void main() { gl_FragColor = texture2D(bitmap, uv); }");
+    auto bmp = atlasBitmap();
+    const GLuint tex = bmp->texture();
+    GLuint vao, vbo, ibo;
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    glGenBuffers(1, &vbo);
+    glGenBuffers(1, &ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, idx.size() * 4, idx.data(), GL_STATIC_DRAW);
+    const float m[16] = {2.0f / kW, 0, 0, 0, 0, -2.0f / kH, 0, 0, 0, 0, -1, 0, -1, 1, 0, 1};
+    double cpu = 0;
+    int64_t frames = 0;
+    const float dt = 1.0f / 60, du = 0.25f;
+    double clock = 0;
+    for (auto _ : st) {
+        const double t0 = threadSeconds();
+        clock += dt;
+        for (size_t i = 0; i < quads.size(); ++i) {
+            Quad& q = quads[i];
+            q.x += q.vx * dt;
+            q.y += q.vy * dt;
+            const int f = (q.frame + static_cast<int>(clock * 12)) % kTiles;
+            const float u0 = (f % 4) * du, v0 = (f / 4) * du;
+            V* v = &verts[i * 4];
+            v[0] = {q.x, q.y, u0, v0};
+            v[1] = {q.x + kTile, q.y, u0 + du, v0};
+            v[2] = {q.x, q.y + kTile, u0, v0 + du};
+            v[3] = {q.x + kTile, q.y + kTile, u0 + du, v0 + du};
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, kW, kH);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glUseProgram(prog.id());
+        glUniformMatrix4fv(prog.uMatrix, 1, GL_FALSE, m);
+        glUniform1i(prog.uBitmap, 0);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        glBufferData(GL_ARRAY_BUFFER, verts.size() * sizeof(V), verts.data(), GL_STREAM_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(V), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(V), reinterpret_cast<void*>(8));
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_INT, nullptr);
+        glFinish();
+        cpu += threadSeconds() - t0;
+        ++frames;
+    }
+    glBindVertexArray(0);
+    glDeleteBuffers(1, &vbo);
+    glDeleteBuffers(1, &ibo);
+    glDeleteVertexArrays(1, &vao);
+    gRaw = cpu / frames;
+    st.counters["cpu_ms_per_frame"] = gRaw * 1000;
+}
+
+BENCHMARK(BM_Framework)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_RawGL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (gOurs > 0 && gRaw > 0)
+        std::printf("10,000 sprites: ours %.3f ms, raw GL %.3f ms of main-thread CPU per frame; ratio %.2f (goal <= 1.5)\n", gOurs * 1000,
+                    gRaw * 1000, gOurs / gRaw);
+    gGame = nullptr;
+    gWindow = nullptr;
+    return 0;
+}
