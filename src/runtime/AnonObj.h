@@ -25,6 +25,10 @@ public:
         return v ? *v : Dynamic();
     }
     void set(Symbol name, Dynamic v);
+    // Appends a field the caller knows is new (readers that index the names themselves).
+    void add(Symbol name, Dynamic v) { fields_.push_back({name, std::move(v)}); }
+    // The value of the i-th field (i < fields().size()).
+    Dynamic& valueAt(size_t i) { return fields_[i].value; }
     bool remove(Symbol name);
     const std::vector<Field>& fields() const { return fields_; }
 

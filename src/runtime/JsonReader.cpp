@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <unordered_map>
 
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
@@ -9,6 +10,8 @@
 
 namespace runtime {
 namespace {
+
+constexpr size_t kScanLimit = 16;
 
 class Reader {
 public:
@@ -77,6 +80,9 @@ private:
         checkDepth(depth);
         ++i_;
         Ref<AnonObj> obj = makeAnon();
+        // Small objects find a repeated key by scanning; a large one indexes its keys, so
+        // an object of many members reads in linear time.
+        std::unordered_map<uint32_t, size_t> index;
         skipBlanks();
         if (at('}')) {
             ++i_;
@@ -89,7 +95,18 @@ private:
             skipBlanks();
             expect(':');
             skipBlanks();
-            obj->set(key, value(depth));
+            Dynamic v = value(depth);
+            if (obj->fields().size() < kScanLimit) {
+                obj->set(key, std::move(v));
+            } else {
+                if (index.empty())
+                    for (size_t k = 0; k < obj->fields().size(); ++k) index.emplace(obj->fields()[k].name.id(), k);
+                auto [it, added] = index.emplace(key.id(), obj->fields().size());
+                if (added)
+                    obj->add(key, std::move(v));
+                else
+                    obj->valueAt(it->second) = std::move(v);
+            }
             skipBlanks();
             if (at(',')) {
                 ++i_;

@@ -215,3 +215,17 @@ TEST(HaxeJson, ScriptsParseAndStringify) {
               "{\n  \"a\": [\n    1,\n    2\n  ]\n}");
     EXPECT_EQ(errorOf([&] { callField(cls, "parse", std::vector<Dynamic>{Dynamic("[1,]")}); }), "Invalid char ']' at line 1, column 4");
 }
+
+TEST(JsonReader, ManyMembersReadInLinearTime) {
+    // 100000 distinct keys, then every one of them again: a quadratic reader would take minutes.
+    std::string text = "{";
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < 100000; ++i) text += (text.size() > 1 ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i + pass);
+    text += "}";
+    Dynamic v = parseJson(text);
+    const auto& fields = v.anonPtr()->fields();
+    ASSERT_EQ(fields.size(), 100000u);
+    EXPECT_EQ(fields[5].name.str(), "k5");
+    EXPECT_EQ(toString(fields[5].value), "6") << "the repeated key keeps its place and takes the last value";
+    EXPECT_EQ(toString(fields[99999].value), "100000");
+}
