@@ -82,6 +82,7 @@ protected:
     void TearDown() override {
         game = nullptr;
         state = nullptr;
+        if (window) window->close();  // others may still hold it
         window = nullptr;
         setPlay("SONG", nullptr);
         setPlay("isPixelStage", false);
