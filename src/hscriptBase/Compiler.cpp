@@ -103,6 +103,9 @@ Dynamic combine(const Dynamic& a, const Dynamic& b) {
     } else if constexpr (op == Op::Div || op == Op::DivAssign) {
         return number(num(a) / num(b));
     } else if constexpr (op == Op::Mod || op == Op::ModAssign) {
+        // Whole operands: the integer remainder is fmod's result, without the library call.
+        if (a.isInt() && b.isInt() && b.intValue() != 0)
+            return number(b.intValue() == -1 ? 0.0 : static_cast<double>(a.intValue() % b.intValue()));
         return number(std::fmod(num(a), num(b)));
     } else if constexpr (op == Op::And || op == Op::AndAssign) {
         return Dynamic(i32(a) & i32(b));
@@ -770,6 +773,7 @@ class ForNode final : public Node {
 public:
     ForNode(const Expr* e, uint32_t slot, Node* iter, Node* rangeLo, Node* rangeHi, Node* body)
         : Node(e), slot_(slot), iter_(iter), lo_(rangeLo), hi_(rangeHi), body_(body) {}
+    bool boxed = true;  // settled once the whole program is compiled
 
     Dynamic eval(Frame& f) override {
         Interp& in = *f.in;
@@ -786,7 +790,14 @@ public:
             int32_t min = 0, max = 0;
             in.rangeBounds(lo, hi, min, max);
             for (int32_t i = min; i < max; ++i) {
-                in.bind(f, slot_, Dynamic(i));
+                if (boxed) {
+                    in.bind(f, slot_, Dynamic(i));
+                } else {
+                    LocalState& st = f.slots[slot_].s;
+                    st.r = Dynamic(i);
+                    st.t = nullptr;
+                    st.flags = LocalState::Present;
+                }
                 body_->exec(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
@@ -841,6 +852,8 @@ public:
         in.restoreTo(f, mark);
         return Dynamic();
     }
+
+    uint32_t slot() const { return slot_; }
 
 private:
     uint32_t slot_;
@@ -1259,6 +1272,7 @@ void forEachChild(const Expr* e, F&& fn) {
 struct Compiler {
     Program& p;
     std::vector<std::pair<IdentNode*, Unit*>> idents;
+    std::vector<std::pair<ForNode*, Unit*>> loops;
 
     template <class T, class... A>
     T* make(A&&... args) {
@@ -1416,7 +1430,9 @@ struct Compiler {
                     lo = range->l;
                     hi = range->r;
                 }
-                return make<ForNode>(e, slot, iter, lo, hi, compile(u, e->e2));
+                auto* loop = make<ForNode>(e, slot, iter, lo, hi, compile(u, e->e2));
+                loops.emplace_back(loop, &u);
+                return loop;
             }
             case ExprKind::ECoalesce: return make<CoalesceNode>(e, compile(u, e->e1), compile(u, e->e2));
             case ExprKind::ESafeNavigator: return make<SafeFieldNode>(e, compile(u, e->e1));
@@ -1486,11 +1502,12 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     auto p = runtime::make<Program>();
     p->arena = std::move(arena);
     p->root = root;
-    Compiler c{*p, {}};
+    Compiler c{*p, {}, {}};
     p->main = c.newUnit(nullptr, nullptr);
     c.collect(*p->main, root);
     p->main->body = c.compile(*p->main, root);
     for (auto& [id, unit] : c.idents) id->boxed = id->slot >= 0 && unit->boxed[id->slot];
+    for (auto& [loop, unit] : c.loops) loop->boxed = unit->boxed[loop->slot()];
     return p;
 }
 

@@ -163,12 +163,13 @@ Dynamic Interp::setScr(const Dynamic& s) {
 
 void Interp::declare(Frame& f, uint32_t slot, LocalState state) {
     Slot& s = f.slots[slot];
-    declared.push_back(Undo{slot, s});
+    declared.push_back(Undo{slot, std::move(s)});  // the slot is overwritten below
     if (f.unit->boxed[slot]) {
         s.box = runtime::make<Cell>();
         s.box->s = std::move(state);
         s.s = LocalState();
     } else {
+        s.box = nullptr;
         s.s = std::move(state);
     }
 }
@@ -381,7 +382,7 @@ Dynamic Interp::get(const Dynamic& o, Symbol name) {
     return out;
 }
 
-Dynamic Interp::getCached(const Dynamic& o, Symbol name, MemberCache& cache) {
+Dynamic Interp::getSlow(const Dynamic& o, Symbol name, MemberCache& cache) {
     if (o.isObject()) {
         Object* obj = o.objectPtr();
         const runtime::ClassInfo* c = obj->classInfo();
@@ -405,7 +406,7 @@ Dynamic Interp::set(const Dynamic& o, Symbol name, const Dynamic& value) {
     return value;
 }
 
-Dynamic Interp::setCached(const Dynamic& o, Symbol name, const Dynamic& value, MemberCache& cache) {
+Dynamic Interp::setSlow(const Dynamic& o, Symbol name, const Dynamic& value, MemberCache& cache) {
     if (o.isObject()) {
         Object* obj = o.objectPtr();
         const runtime::ClassInfo* c = obj->classInfo();

@@ -122,9 +122,26 @@ class Interp : public runtime::Object {
     bool fromSpecialObject(Symbol name, Dynamic& out) const;
     bool hasSpecialObject() const;
     [[gnu::noinline]] void unknownVariable(const Dynamic& name);
-    Dynamic getCached(const Dynamic& o, Symbol name, MemberCache& cache);
+    Dynamic getCached(const Dynamic& o, Symbol name, MemberCache& cache) {
+        if (o.isObject()) {
+            Object* obj = o.objectPtr();
+            if (obj->classInfo() == cache.cls && cache.member && !obj->isDestroyed()) return cache.member->get(obj);
+        }
+        return getSlow(o, name, cache);
+    }
+    Dynamic getSlow(const Dynamic& o, Symbol name, MemberCache& cache);
     Dynamic fcallCached(const Dynamic& o, Symbol name, runtime::Args args, MemberCache& cache);
-    Dynamic setCached(const Dynamic& o, Symbol name, const Dynamic& value, MemberCache& cache);
+    Dynamic setCached(const Dynamic& o, Symbol name, const Dynamic& value, MemberCache& cache) {
+        if (o.isObject()) {
+            Object* obj = o.objectPtr();
+            if (obj->classInfo() == cache.cls && cache.member && !obj->isDestroyed()) {
+                cache.member->set(obj, value);
+                return value;
+            }
+        }
+        return setSlow(o, name, value, cache);
+    }
+    Dynamic setSlow(const Dynamic& o, Symbol name, const Dynamic& value, MemberCache& cache);
     // Whether a value may be stored under a declared type name (the typed-variable check).
     bool typeAccepts(const DeclType& t, const Dynamic& v);
     bool typeAccepts(const std::string& t, const Dynamic& v);
