@@ -14,6 +14,7 @@
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
 #include "lime/ui/Window.h"
+#include "openfl/display/Stage.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
 
@@ -54,6 +55,7 @@ input::keyboard::FlxKeyboard* FlxG::keys() { return inputs()->keys.get(); }
 input::gamepad::FlxGamepadManager* FlxG::gamepads() { return inputs()->gamepads.get(); }
 input::mouse::FlxMouse* FlxG::mouse() { return inputs()->mouse.get(); }
 system::frontEnds::SoundFrontEnd* FlxG::sound() { return system::frontEnds::SoundFrontEnd::instance().get(); }
+openfl::display::Stage* FlxG::stage() { return frontEnd<openfl::display::Stage>(); }
 math::FlxRandom* FlxG::random() { return frontEnd<math::FlxRandom>(); }
 util::FlxSave* FlxG::save() { return frontEnd<util::FlxSave>(); }
 math::FlxRect* FlxG::worldBounds() { return frontEnd<math::FlxRect>(); }
@@ -138,6 +140,7 @@ LUMEN_CLASS(flixel::FlxG, "flixel.FlxG", void) {
     LUMEN_FLXG_FRONT("gamepads", FlxG::gamepads());
     LUMEN_FLXG_FRONT("mouse", FlxG::mouse());
     LUMEN_FLXG_FRONT("sound", FlxG::sound());
+    LUMEN_FLXG_FRONT("stage", FlxG::stage());
     LUMEN_FLXG_FRONT("random", FlxG::random());
     LUMEN_FLXG_FRONT("save", FlxG::save());
     LUMEN_FLXG_FRONT("worldBounds", FlxG::worldBounds());

@@ -6,6 +6,10 @@
 // accessor here next to the others and is created by FlxGame::start.
 #include "runtime/ClassBuilder.h"
 
+namespace openfl::display {
+class Stage;
+}
+
 namespace flixel {
 
 class FlxGame;
@@ -63,6 +67,7 @@ class FlxG : public runtime::Object {
     static input::gamepad::FlxGamepadManager* gamepads();
     static input::mouse::FlxMouse* mouse();
     static system::frontEnds::SoundFrontEnd* sound();
+    static openfl::display::Stage* stage();
     static math::FlxRandom* random();
     // The game's main save slot (bound by the title screen).
     static util::FlxSave* save();

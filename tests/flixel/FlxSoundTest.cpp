@@ -11,6 +11,8 @@
 #include <fstream>
 #include <thread>
 
+#include "flixel/FlxG.h"
+#include "flixel/input/keyboard/FlxKeyboard.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/tweens/FlxTween.h"
@@ -20,6 +22,7 @@
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Registry.h"
+#include "support/WaveFile.h"
 
 using flixel::sound::FlxSound;
 using flixel::system::frontEnds::SoundFrontEnd;
@@ -48,71 +51,11 @@ fs::path fixtureDir() {
     return dir;
 }
 
-struct Wav {
-    int rate = 0;
-    int channels = 0;
-    std::vector<float> left;  // first channel, -1..1
-};
-
-Wav readWav(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::string b((std::istreambuf_iterator<char>(in)), {});
-    Wav w;
-    auto u16 = [&](size_t at) { return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8); };
-    auto u32 = [&](size_t at) { return static_cast<uint32_t>(u16(at) | static_cast<uint32_t>(u16(at + 2)) << 16); };
-    if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0) return w;
-    int bits = 0, format = 0;
-    for (size_t at = 12; at + 8 <= b.size();) {
-        std::string id = b.substr(at, 4);
-        uint32_t size = u32(at + 4);
-        size_t body = at + 8;
-        if (id == "fmt ") {
-            format = u16(body);
-            w.channels = u16(body + 2);
-            w.rate = static_cast<int>(u32(body + 4));
-            bits = u16(body + 14);
-            if (format == 0xFFFE) format = u16(body + 24);  // extensible: the sub-format's tag
-        } else if (id == "data") {
-            size_t frameBytes = static_cast<size_t>(w.channels) * bits / 8;
-            size_t end = std::min(b.size(), body + size);
-            for (size_t f = body; f + frameBytes <= end; f += frameBytes) {
-                if (format == 3 && bits == 32) {
-                    float v;
-                    std::memcpy(&v, b.data() + f, 4);
-                    w.left.push_back(v);
-                } else if (bits == 16) {
-                    w.left.push_back(static_cast<int16_t>(u16(f)) / 32768.0f);
-                } else if (bits == 8) {
-                    w.left.push_back((static_cast<uint8_t>(b[f]) - 128) / 128.0f);
-                }
-            }
-        }
-        at = body + size + (size & 1);
-    }
-    return w;
-}
-
-size_t onset(const Wav& w) {
-    for (size_t i = 0; i < w.left.size(); ++i)
-        if (std::fabs(w.left[i]) > 0.02f) return i;
-    return w.left.size();
-}
-
-double rms(const Wav& w, size_t from, size_t count) {
-    double sum = 0;
-    size_t n = 0;
-    for (size_t i = from; i < from + count && i < w.left.size(); ++i, ++n) sum += double(w.left[i]) * w.left[i];
-    return n ? std::sqrt(sum / n) : 0;
-}
-
-// Rising zero crossings per second over a window.
-double frequency(const Wav& w, size_t from, size_t count) {
-    int crossings = 0;
-    size_t end = std::min(w.left.size(), from + count);
-    for (size_t i = from + 1; i < end; ++i)
-        if (w.left[i - 1] < 0 && w.left[i] >= 0) ++crossings;
-    return crossings * double(w.rate) / double(end - from);
-}
+using support::frequency;
+using support::onset;
+using support::readWav;
+using support::rms;
+using support::Wav;
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -121,6 +64,7 @@ protected:
     void SetUp() override {
         setenv("ALSOFT_CONF", (fixtureDir() / "alsoft.ini").c_str(), 1);
         openfl::utils::Assets::rootPath = fixtureDir().string() + "/";
+        if (support::openalConfiguredSilent()) GTEST_SKIP() << "OpenAL already started without drivers in this process";
         ASSERT_TRUE(AudioManager::init());
         ASSERT_FALSE(AudioManager::get_silent());
         front = SoundFrontEnd::instance();
@@ -130,6 +74,7 @@ protected:
         ASSERT_TRUE(tone);
     }
     void TearDown() override {
+        if (!front) return;
         front->destroy(true);
         flixel::tweens::FlxTween::globalManager->clear();
         openfl::utils::Assets::rootPath = "./";
@@ -349,6 +294,7 @@ TEST_F(FlxSoundTest, GlobalVolumeAndMute) {
 // it one without drivers.
 TEST_F(FlxSoundTest, WithoutADeviceSoundsPlayToASilentOutputOnTheGameClock) {
     AudioManager::shutdown();
+    support::openalConfiguredSilent() = true;
     if (fs::exists("/dev/snd") || std::getenv("PULSE_SERVER")) GTEST_SKIP() << "this machine has a sound device";
     std::ofstream(fixtureDir() / "plain.ini") << "[general]\n";
     setenv("ALSOFT_CONF", (fixtureDir() / "plain.ini").c_str(), 1);
@@ -371,4 +317,35 @@ TEST_F(FlxSoundTest, WithoutADeviceSoundsPlayToASilentOutputOnTheGameClock) {
     EXPECT_NEAR(s->get_time(), 100, 25);
     front->update(0.15);
     EXPECT_EQ(completes, 1);
+}
+
+TEST(SoundFrontEndKeys, VolumeHotKeysActOnRelease) {
+    auto front = SoundFrontEnd::instance();
+    auto* keys = flixel::FlxG::keys();
+    front->set_volume(0.5);
+    front->set_muted(false);
+    auto tap = [&](int code) {
+        keys->onKeyDown(code);
+        keys->update();
+        front->update(0);
+        keys->onKeyUp(code);
+        keys->update();
+        front->update(0);
+        keys->update();
+    };
+    tap(187);  // PLUS
+    EXPECT_NEAR(front->get_volume(), 0.6, 1e-9);
+    tap(109);  // NUMPADMINUS
+    tap(189);  // MINUS
+    EXPECT_NEAR(front->get_volume(), 0.4, 1e-9);
+    tap(48);  // ZERO
+    EXPECT_TRUE(front->muted);
+    front->volumeUpKeys = runtime::makeArray();  // an empty list turns the hot key off
+    tap(187);
+    EXPECT_NEAR(front->get_volume(), 0.4, 1e-9);
+    EXPECT_TRUE(front->muted);
+    tap(96);  // NUMPADZERO
+    EXPECT_FALSE(front->muted);
+    front->volumeUpKeys = runtime::makeArray({Dynamic(187), Dynamic(107)});
+    front->set_volume(1);
 }

@@ -8,7 +8,10 @@
 #include "flixel/tweens/FlxTweenManager.h"
 #include "flixel/util/FlxTimer.h"
 #include "flixel/util/FlxTimerManager.h"
+#include "flixel/input/keyboard/FlxKeyboard.h"
 #include "lime/ui/Window.h"
+#include "openfl/display/Stage.h"
+#include "openfl/events/KeyboardEvent.h"
 #include "runtime/FunctionObj.h"
 
 namespace flixel::system {
@@ -24,16 +27,22 @@ runtime::Dynamic listener(void (*fn)()) {
 }  // namespace
 
 void GameServices::attach() {
-    // Held so that a later window is never mistaken for this one.
-    static runtime::Ref<lime::ui::Window> listenedTo;
-    if (auto* w = lime::ui::Window::current(); w && w != listenedTo.get()) {
-        w->eventListeners.push_back([](const SDL_Event& e) { FlxG::inputs()->handleEvent(e); });
-        listenedTo = w;
-    }
+    // Only the listener of the latest game acts, so a window that outlives its game (or
+    // hosts a second one) never delivers an event twice.
+    static uint32_t generation = 0;
+    uint32_t mine = ++generation;
+    if (auto* w = lime::ui::Window::current())
+        w->eventListeners.push_back([mine](const SDL_Event& e) {
+            if (mine == generation) FlxG::inputs()->handleEvent(e);
+        });
     static bool attached = false;
     if (attached) return;
     attached = true;
     FlxG::gamepads()->init();
+    FlxG::keys()->listeners.push_back([](int32_t code, bool down) {
+        auto event = runtime::make<openfl::events::KeyboardEvent>(down ? openfl::events::KeyboardEvent::KEY_DOWN : openfl::events::KeyboardEvent::KEY_UP, false, false, 0, code);
+        FlxG::stage()->dispatchEvent(runtime::Dynamic(event));
+    });
     auto* signals = FlxG::signals();
     signals->preUpdate->add(listener([] {
         FlxG::inputs()->update();

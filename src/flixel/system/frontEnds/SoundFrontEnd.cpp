@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "flixel/FlxG.h"
+#include "flixel/input/keyboard/FlxKeyboard.h"
 #include "lime/media/AudioManager.h"
 #include "openfl/utils/Assets.h"
 
@@ -99,6 +101,11 @@ void SoundFrontEnd::destroy(bool forceDestroy) {
 
 void SoundFrontEnd::update(double elapsed) {
     lime::media::AudioManager::update(elapsed);
+    // The hot keys act on release, so a held key changes the volume once.
+    auto* keys = FlxG::keys();
+    if (keys->anyJustReleased(muteKeys)) toggleMuted();
+    else if (keys->anyJustReleased(volumeUpKeys)) changeVolume(0.1);
+    else if (keys->anyJustReleased(volumeDownKeys)) changeVolume(-0.1);
     if (music && music->active) music->update(elapsed);
     for (const auto& s : sounds())  // a copy: callbacks may play more sounds
         if (s->exists && s->active) s->update(elapsed);

@@ -1,0 +1,147 @@
+#pragma once
+// Drives the real game loop from a test: an offscreen window, a FlxGame stepped frame by
+// frame with a fixed elapsed time, key, pad and mouse input injected as SDL events (so they
+// take the same path as a player's), the framebuffer read back, and what was played
+// recorded by OpenAL Soft's wave writer.
+//
+//   support::GameDriver game([] { return runtime::make<MyState>(); });
+//   game.key(SDLK_SPACE, true);
+//   game.step(2);
+//   support::Wav played = game.recordedAudio();
+#include <SDL.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "flixel/FlxG.h"
+#include "flixel/FlxGame.h"
+#include "flixel/FlxState.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
+#include "lime/media/AudioManager.h"
+#include "lime/ui/Window.h"
+#include "support/VirtualPad.h"
+#include "support/WaveFile.h"
+
+namespace support {
+
+class GameDriver {
+public:
+    enum class Audio { Wave, NoDevice };
+
+    GameDriver(std::function<runtime::Ref<flixel::FlxState>()> initial, int32_t width = 320, int32_t height = 180,
+               Audio audio = Audio::Wave)
+        : dir_(std::filesystem::temp_directory_path() / ("lumen-driver-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // OpenAL reads this when it first starts: a wave file, or a config without drivers
+        // so a machine without a sound device falls back to the silent output.
+        std::ofstream ini(dir_ / "alsoft.ini");
+        if (audio == Audio::Wave) ini << "[general]\ndrivers=wave\n[wave]\nfile=" << wavePath().string() << "\n";
+        else ini << "[general]\n";
+        ini.close();
+        setenv("ALSOFT_CONF", (dir_ / "alsoft.ini").c_str(), 1);
+        lime::media::AudioManager::shutdown();
+        lime::ui::WindowAttributes a;
+        a.width = width;
+        a.height = height;
+        a.hidden = true;
+        a.resizable = false;
+        window_ = lime::ui::Window::create(a);
+        game_ = runtime::make<flixel::FlxGame>(width, height, std::move(initial));
+        game_->start();
+    }
+    ~GameDriver() {
+        flixel::FlxG::sound()->destroy(true);
+        game_ = nullptr;
+        window_ = nullptr;
+        lime::media::AudioManager::shutdown();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Runs frames: pending events are polled into the inputs, then one update and one draw.
+    void step(int frames = 1, double elapsed = 1.0 / 60) {
+        for (int i = 0; i < frames; ++i) {
+            SDL_JoystickUpdate();
+            window_->pollEvents();
+            game_->step(elapsed);
+            game_->draw();
+        }
+    }
+    // Steps at real speed, so a real-time output (the wave writer) hears the frames.
+    void run(int ms) {
+        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        while (std::chrono::steady_clock::now() < end) {
+            step(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+    }
+
+    void key(SDL_Keycode keycode, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = keycode;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
+        SDL_PushEvent(&e);
+    }
+    // Window pixels.
+    void mouseMove(int32_t x, int32_t y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+    void mouseButton(uint8_t button, bool down, int32_t x, int32_t y) {
+        SDL_Event e{};
+        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.button = button;
+        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+    void mouseWheel(int32_t steps) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = steps;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&e);
+    }
+    // A virtual pad; it connects on the next step.
+    std::unique_ptr<VirtualPad> attachPad(const char* name = "Driver Pad", Uint16 vendor = 0x045e, Uint16 product = 0x028e) {
+        return std::make_unique<VirtualPad>(name, vendor, product);
+    }
+
+    // 0xAARRGGBB of a pixel of the last drawn frame.
+    uint32_t pixel(int32_t x, int32_t y) {
+        int32_t w = 0, h = 0;
+        auto pixels = game_->readPixels(w, h);
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+        return pixels[static_cast<size_t>(y) * w + x];
+    }
+    // Ends the audio output (the wave writer finishes its file) and reads what was played.
+    Wav recordedAudio() {
+        flixel::FlxG::sound()->destroy(true);
+        lime::media::AudioManager::shutdown();
+        return readWav(wavePath());
+    }
+
+    flixel::FlxGame& game() { return *game_; }
+    std::filesystem::path wavePath() const { return dir_ / "played.wav"; }
+    const std::filesystem::path& folder() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+    runtime::Ref<lime::ui::Window> window_;
+    runtime::Ref<flixel::FlxGame> game_;
+};
+
+}  // namespace support
