@@ -1,0 +1,143 @@
+#include <filesystem>
+#include <fstream>
+
+#include "../flixel/GameFixture.h"
+#include "backend/Conductor.h"
+#include "objects/Character.h"
+#include "runtime/Access.h"
+#include "runtime/JsonReader.h"
+
+using objects::Character;
+
+namespace {
+
+// Runs from the repository root, where the game's assets live.
+class CharacterTest : public GameTest {
+protected:
+    void SetUp() override {
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(LUMEN_SOURCE_DIR);
+        GameTest::SetUp();
+        backend::Conductor::set_bpm(100);
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        std::filesystem::current_path(previous);
+    }
+    void run(Character& c, double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) c.update(1.0 / 60);
+    }
+    std::filesystem::path previous;
+};
+
+}  // namespace
+
+TEST_F(CharacterTest, LoadsItsFileAndDances) {
+    auto bf = runtime::make<Character>(0, 0, "bf", true);
+    EXPECT_EQ(bf->curCharacter, "bf");
+    EXPECT_TRUE(bf->hasMissAnimations);
+    EXPECT_FALSE(bf->danceIdle);
+    EXPECT_EQ(bf->danceEveryNumBeats, 2);
+    EXPECT_EQ(bf->getAnimationName(), "idle");
+    EXPECT_EQ(bf->get_alpha(), 1);
+    auto gf = runtime::make<Character>(0, 0, "gf");
+    EXPECT_TRUE(gf->danceIdle);
+    EXPECT_EQ(gf->danceEveryNumBeats, 1);
+    gf->dance();
+    std::string first = gf->getAnimationName();
+    gf->dance();
+    EXPECT_NE(gf->getAnimationName(), first);  // alternates left and right
+}
+
+TEST_F(CharacterTest, OpponentSingsHoldsAndReturnsToTheDance) {
+    auto dad = runtime::make<Character>(0, 0, "dad");
+    dad->singDuration = 4;
+    dad->playAnim("singLEFT", true);
+    run(*dad, 0.6);
+    EXPECT_EQ(dad->getAnimationName(), "singLEFT");
+    run(*dad, 0.1);  // 1.1 x 4 steps at 100 bpm is 0.66 s
+    EXPECT_NE(dad->getAnimationName().rfind("sing", 0), 0u);
+    EXPECT_EQ(dad->holdTimer, 0);
+}
+
+TEST_F(CharacterTest, PlayerHoldTimerResetsOutsideSingPoses) {
+    auto bf = runtime::make<Character>(0, 0, "bf", true);
+    bf->playAnim("singUP", true);
+    run(*bf, 2);
+    EXPECT_EQ(bf->getAnimationName(), "singUP");  // the play screen decides for the player
+    EXPECT_GT(bf->holdTimer, 1.9);
+    bf->playAnim("idle", true);
+    run(*bf, 1.0 / 60);
+    EXPECT_EQ(bf->holdTimer, 0);
+}
+
+TEST_F(CharacterTest, MissPoseHandsBackToTheDanceOnItsLastFrame) {
+    auto bf = runtime::make<Character>(0, 0, "bf", true);
+    bf->playAnim("singLEFTmiss", true);
+    run(*bf, 3);
+    EXPECT_EQ(bf->getAnimationName(), "idle");
+    EXPECT_TRUE(bf->isAnimationFinished());
+}
+
+TEST_F(CharacterTest, HeyEndsWithItsTimerAtThePlaybackRate) {
+    auto bf = runtime::make<Character>(0, 0, "bf", true);
+    bf->playAnim("hey", true);
+    bf->specialAnim = true;
+    bf->heyTimer = 0.6;
+    bf->dance();
+    EXPECT_EQ(bf->getAnimationName(), "hey");  // the dance waits for the special animation
+    run(*bf, 0.65);
+    EXPECT_FALSE(bf->specialAnim);
+    EXPECT_EQ(bf->getAnimationName(), "idle");
+}
+
+TEST_F(CharacterTest, MissingFileFallsBackToTheDefaultAsADarkFigure) {
+    auto ghost = runtime::make<Character>(0, 0, "nobody-at-all");
+    EXPECT_EQ(ghost->curCharacter, "nobody-at-all");
+    EXPECT_EQ(ghost->get_color() & 0xFFFFFF, 0);
+    EXPECT_DOUBLE_EQ(ghost->get_alpha(), 0.6);
+    EXPECT_EQ(ghost->getAnimationName(), "idle");  // the default character's animations
+}
+
+TEST_F(CharacterTest, FileFieldsAndTheirFallbacks) {
+    auto c = runtime::make<Character>(0, 0, "bf");
+    auto json = runtime::parseJson(R"({"image": "characters/BOYFRIEND", "healthbar_colors": [10, 20],
+        "animations": [{"anim": "a", "name": "x", "offsets": [5]}, {"anim": "b", "name": "y", "fps": 23.9}]})");
+    c->loadCharacterFile(json);
+    EXPECT_EQ(runtime::toString(c->healthColorArray), "[161,161,161]");
+    EXPECT_EQ(runtime::toString(c->animOffsets->get("a")), "[0,0]");
+    EXPECT_TRUE(c->animOffsets->exists("b"));
+    EXPECT_EQ(c->jsonScale, 1);  // no "scale": full size, not zero
+    EXPECT_TRUE(c->get_flipX());  // no "flip_x" differs from either side
+    EXPECT_FALSE(c->originalFlipX);
+    EXPECT_TRUE(c->animOffsets->exists("idle"));  // kept from the first file
+}
+
+TEST_F(CharacterTest, DanceModeChangeRescalesTheBeats) {
+    auto c = runtime::make<Character>(0, 0, "bf");
+    struct Case {
+        int before;
+        bool toPair;
+        int after;
+    } cases[] = {{2, true, 1}, {3, true, 2}, {1, true, 1}, {1, false, 2}};
+    for (const Case& k : cases) {
+        c->danceEveryNumBeats = k.before;
+        c->danceIdle = !k.toPair;
+        if (k.toPair) {
+            c->addOffset("danceLeft");
+            c->addOffset("danceRight");
+        } else {
+            c->animOffsets->remove("danceLeft");
+        }
+        c->recalculateDanceIdle();
+        EXPECT_EQ(c->danceEveryNumBeats, k.after) << k.before;
+        c->animOffsets->remove("danceLeft");
+        c->animOffsets->remove("danceRight");
+    }
+}
+
+TEST_F(CharacterTest, MascotsGetAWhiteOutline) {
+    auto m = runtime::make<Character>(0, 0, "pocklin1");
+    EXPECT_EQ(m->outline, 10);
+    EXPECT_EQ(m->outlineColor, static_cast<int32_t>(0xFFFFFFFF));
+}
