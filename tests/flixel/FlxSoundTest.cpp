@@ -149,8 +149,11 @@ TEST_F(FlxSoundTest, PitchTwoPlaysAnOctaveUp) {
     ASSERT_TRUE(AudioManager::init());
     auto s = front->play(Dynamic(tone), 1, false, nullptr, true, nullptr);
     s->set_pitch(2);
+    auto t0 = std::chrono::steady_clock::now();
+    double at0 = s->get_time();
     sleepMs(700);
-    EXPECT_NEAR(s->get_time(), 1400, 120);  // the position runs at twice real time
+    double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_NEAR(s->get_time() - at0, 2 * waited, 100);  // the position runs at twice real time
     Wav w = recorded();
     size_t start = onset(w);
     ASSERT_LT(start + w.rate / 2, w.left.size());
@@ -165,8 +168,10 @@ TEST_F(FlxSoundTest, TimeAfterASeekAndAcrossPause) {
     EXPECT_NEAR(s->get_time(), 0, 30);  // a fresh play starts at its start time
     s->set_time(1500);
     EXPECT_NEAR(s->get_time(), 1500, 30);
+    auto t0 = std::chrono::steady_clock::now();
     sleepMs(200);
-    EXPECT_NEAR(s->get_time(), 1700, 60);
+    double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_NEAR(s->get_time(), 1500 + waited, 60);
     s->pause();
     double at = s->get_time();
     sleepMs(150);
