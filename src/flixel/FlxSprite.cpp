@@ -37,7 +37,8 @@ runtime::Ref<FlxFramesCollection> imageFrames(const runtime::Ref<FlxGraphic>& g)
 FlxSprite::FlxSprite(double x, double y, const runtime::Dynamic& simpleGraphic)
     : FlxObject(x, y), offset_(runtime::make<FlxPoint>()), origin_(runtime::make<FlxPoint>()), scale_(runtime::make<FlxPoint>(1, 1)),
       animation_(runtime::make<animation::FlxAnimationController>(this)), colorTransform_(runtime::make<openfl::geom::ColorTransform>()) {
-    if (!simpleGraphic.isNull()) loadGraphic(simpleGraphic, false, 0, 0, false, "");
+    // Not through loadGraphic: a counted reference to an object still being built would free it.
+    if (!simpleGraphic.isNull()) load(simpleGraphic, false, 0, 0, false, "");
 }
 
 FlxSprite::~FlxSprite() {
@@ -145,17 +146,21 @@ void FlxSprite::applyFrameIndex(int32_t index) {
 
 runtime::Ref<FlxSprite> FlxSprite::loadGraphic(const runtime::Dynamic& source, bool animated, int32_t fw, int32_t fh, bool unique,
                                                const std::string& key) {
+    load(source, animated, fw, fh, unique, key);
+    return this;
+}
+
+void FlxSprite::load(const runtime::Dynamic& source, bool animated, int32_t fw, int32_t fh, bool unique, const std::string& key) {
     auto g = FlxG::bitmap()->add(source, unique, key);
     if (!g) {
         if (source.isString()) LUMEN_LOG("Could not load image \"" + source.stringValue() + "\"");
-        return this;
+        return;
     }
     const int32_t gw = g->get_width(), gh = g->get_height();
     if (fw <= 0) fw = std::min(animated ? gh : gw, gw);
     if (fh <= 0) fh = std::min(animated ? fw : gh, gh);
     if (animated) set_frames(graphics::frames::FlxTileFrames::fromGraphic(g, fw, fh));
     else set_frames(imageFrames(g));
-    return this;
 }
 
 runtime::Ref<FlxSprite> FlxSprite::makeGraphic(int32_t width, int32_t height, int32_t color, bool unique, const std::string& key) {

@@ -107,6 +107,7 @@ class FlxSprite : public FlxObject {
     void screenBounds(FlxCamera& camera, double& x0, double& y0, double& x1, double& y1);
 
 protected:
+    void load(const runtime::Dynamic& graphic, bool animated, int32_t frameWidth, int32_t frameHeight, bool unique, const std::string& key);
     void updateColorTransform();
     void refreshFrame();
     void buildMatrix(FlxCamera& camera, openfl::geom::Matrix& m);

@@ -85,3 +85,11 @@ TEST(FrameworkRegistry, ShaderDataValuesAndColorHelpers) {
                           {"", nullptr}};
     for (const Case& c : cases) EXPECT_TRUE(runtime::equals(flixel::util::FlxColor::fromString(c.text), c.expected)) << c.text;
 }
+
+TEST(FrameworkRegistry, ConstructorsThatLoadAGraphicKeepTheObject) {
+    // A sprite built with its image must survive its own constructor.
+    auto bmp = runtime::make<openfl::display::BitmapData>(3, 2, true, static_cast<int32_t>(0xFFFFFFFF));
+    Dynamic s = create("flixel.FlxSprite", {1.0, 2.0, Dynamic(bmp)});
+    EXPECT_EQ(runtime::toInt(getField(s, "frameWidth")), 3);
+    EXPECT_EQ(runtime::toFloat(getField(s, "y")), 2.0);
+}
