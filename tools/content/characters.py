@@ -3,8 +3,8 @@ figure: flat shapes, thick dark outlines, a small palette per character.
 
   characters/bf.json      images/characters/BOYFRIEND.png/.xml    (player)
   characters/bf-dead.json images/characters/BOYFRIEND_DEAD.png/.xml
-  characters/gf.json      images/characters/GF_assets.png/.xml
-  characters/dad.json     images/characters/DADDY_DEAREST.png/.xml (opponent)
+  characters/gf.json      images/characters/GIRLFRIEND.png/.xml
+  characters/dad.json     images/characters/OPPONENT.png/.xml
   characters/pocklin1..3.json images/characters/pocklin1..3.png/.xml (mascots)
   images/icons/icon-<name>.png (two 150 x 150 faces), icons/icon-face.png
   images/menucharacters/<name>.json + Menu_<name>.png/.xml
@@ -377,8 +377,8 @@ def gf_dance(draw, size, anchor, pal, feat, anims):
                      mouth="smile" if k < 6 else "closed", eyes="closed" if 3 < k < 7 else "open", look=(side * 0.6, 0),
                      stance=40, crouch=0)
             imgs.append(render(d, P, size, anchor, pal, feat))
-        frames += seq("GF Dancing Beat " + ("Left" if side < 0 else "Right"), imgs)
-        anims.append(anim(nm, "GF Dancing Beat " + ("Left" if side < 0 else "Right")))
+        frames += seq("girlfriend dance " + ("Left" if side < 0 else "Right"), imgs)
+        anims.append(anim(nm, "girlfriend dance " + ("Left" if side < 0 else "Right")))
     return frames
 
 
@@ -409,15 +409,15 @@ def gf_sheet():
         sad.append(render(d, P, size, anchor, GF, GF_FEAT))
     frames += seq("gf sad", sad)
     anims.append(anim("sad", "gf sad"))
-    write_sheet("characters/GF_assets", frames, quant=True)
-    write_json(shared("characters", "gf.json"), char_json("characters/GF_assets", anims, "gf", [165, 0, 77], [0, -50], [0, 0], False))
+    write_sheet("characters/GIRLFRIEND", frames, quant=True)
+    write_json(shared("characters", "gf.json"), char_json("characters/GIRLFRIEND", anims, "gf", [165, 0, 77], [0, -50], [0, 0], False))
     return frames
 
 
 def bf_extra(draw, size, anchor, pal, feat, anims):
     f = feat["face"]
     imgs = [render(draw, P, size, anchor, pal, feat) for P in hey_frames(f)]
-    anims.append(anim("hey", "BF HEY!!"))
+    anims.append(anim("hey", "player hey"))
     # hit by a hurt note: knocked back, a red flush that fades
     hurt_pal = {k: mixcol(c, (255, 60, 60, 255), 0.35) for k, c in pal.items()}
     hurt = []
@@ -426,8 +426,8 @@ def bf_extra(draw, size, anchor, pal, feat, anims):
         P = dict(lean=-f * -0.18 * s, dx=-f * -16 * s, sy=1 - 0.06 * s, eyes="x" if k < 4 else "wide", mouth="o", sweat=True,
                  arm_f=f * -0.6, arm_b=f * 0.9, bend_f=0, bend_b=0, tilt=f * 0.15 * s)
         hurt.append(render(draw, P, size, anchor, hurt_pal if k < 5 else pal, feat))
-    anims.append(anim("hurt", "BF hit"))
-    return seq("BF HEY!!", imgs) + seq("BF hit", hurt)
+    anims.append(anim("hurt", "player hit"))
+    return seq("player hey", imgs) + seq("player hit", hurt)
 
 
 def bf_dead_sheet():
@@ -473,9 +473,9 @@ def bf_dead_sheet():
             glow.putalpha(a)
             im = Image.alpha_composite(im, glow)
         conf.append(im)
-    frames = seq("BF dies", imgs_first) + seq("BF Dead Loop", loop) + seq("BF Dead confirm", conf)
+    frames = seq("player dies", imgs_first) + seq("player dead loop", loop) + seq("player dead confirm", conf)
     write_sheet("characters/BOYFRIEND_DEAD", frames, quant=True)
-    anims = [anim("firstDeath", "BF dies"), anim("deathLoop", "BF Dead Loop", loop=True), anim("deathConfirm", "BF Dead confirm")]
+    anims = [anim("firstDeath", "player dies"), anim("deathLoop", "player dead loop", loop=True), anim("deathConfirm", "player dead confirm")]
     write_json(shared("characters", "bf-dead.json"),
                char_json("characters/BOYFRIEND_DEAD", anims, "bf", [49, 176, 209], [-20, 120], [0, 0], True))
 
@@ -652,9 +652,9 @@ def menu_characters():
 
 
 def build():
-    human_sheet("BF", "bf", "BOYFRIEND", BF, BF_FEAT, (460, 640), (240, 620), "bf", [49, 176, 209], [0, 60], [0, 0], True, extra=bf_extra)
+    human_sheet("player", "bf", "BOYFRIEND", BF, BF_FEAT, (460, 640), (240, 620), "bf", [49, 176, 209], [0, 60], [0, 0], True, extra=bf_extra)
     bf_dead_sheet()
-    human_sheet("Dad", "dad", "DADDY_DEAREST", DAD, DAD_FEAT, (520, 820), (250, 800), "dad", [175, 102, 206], [0, -120], [0, 0], False)
+    human_sheet("opponent", "dad", "OPPONENT", DAD, DAD_FEAT, (520, 820), (250, 800), "dad", [175, 102, 206], [0, -120], [0, 0], False)
     gf_sheet()
     for i in range(3):
         pocklin_sheet(i)
