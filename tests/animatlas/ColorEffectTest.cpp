@@ -80,7 +80,7 @@ TEST(ColorEffect, AdvancedSetsEveryField) {
     auto transformOf = [](const Dynamic& json) {
         Dynamic v = AnimationData::fromColorJson(json);
         EXPECT_EQ(v.enumValuePtr()->name(), "Advanced");
-        return v.enumValuePtr()->args.at(0).as<ColorTransform>();
+        return runtime::Ref<ColorTransform>(v.enumValuePtr()->args.at(0).as<ColorTransform>());
     };
     EXPECT_EQ(transformText(*transformOf(obj({{"M", "AD"}}))), "0,0,0,0|0,0,0,0");
     EXPECT_EQ(transformText(*transformOf(obj({{"mode", "Advanced"}, {"RM", 0.5}, {"RO", 10.9}, {"GM", 1}, {"GO", -3.7}, {"BM", 2},
