@@ -395,10 +395,11 @@ bool LenientJsonParser::fastNumber(size_t p, Dynamic& out) {
 Dynamic LenientJsonParser::readArray() {
     enter();
     const size_t base = stack_.size();
-    const char* s = json.data();
-    const size_t n = json.size();
-    while (pos_ < n) {
-        // Blanks, separators and numbers are handled in place; the rest takes a token.
+    while (pos_ < json.size()) {
+        // Blanks, separators and numbers are handled in place; the rest takes a token. The
+        // text is taken afresh each time: a string processor may have replaced it.
+        const char* s = json.data();
+        const size_t n = json.size();
         size_t p = pos_;
         while (p < n) {
             char c = s[p];
