@@ -1496,7 +1496,7 @@ struct Compiler {
 
 }  // namespace
 
-Ref<runtime::FunctionObj> makeBuiltinOp(const Ref<InterpHandle>&, Op op) { return runtime::make<BuiltinOp>(op); }
+Ref<runtime::FunctionObj> makeBuiltinOp(Op op) { return runtime::make<BuiltinOp>(op); }
 
 Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     auto p = runtime::make<Program>();

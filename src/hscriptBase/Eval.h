@@ -121,9 +121,7 @@ public:
     static runtime::Ref<Program> compile(runtime::Ref<ExprArena> arena, const Expr* root);
 };
 
-class InterpHandle;
-
-// The entry of the operator table for a built-in operator, and back.
-runtime::Ref<runtime::FunctionObj> makeBuiltinOp(const runtime::Ref<InterpHandle>& interp, Op op);
+// The entry of the operator table for a built-in operator.
+runtime::Ref<runtime::FunctionObj> makeBuiltinOp(Op op);
 
 }  // namespace hscriptBase

@@ -115,7 +115,7 @@ void Interp::resetVariables() {
 void Interp::initOps() {
     auto table = runtime::makeMap(MapObj::Flavor::String);
     for (Op op : kTableOps) {
-        builtinOps[static_cast<int>(op)] = makeBuiltinOp(handle, op);
+        builtinOps[static_cast<int>(op)] = makeBuiltinOp(op);
         table->set(Dynamic(opText(op)), Dynamic(builtinOps[static_cast<int>(op)]));
     }
     binops = table;
