@@ -22,12 +22,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         hscriptBase::Tree tree = parser.parseString(text);
         if (tree.root && tree.root->depth > hscriptBase::kMaxTreeDepth) __builtin_trap();
+        runtime::Dynamic value = hscriptBase::exprToValue(tree.root);
+        auto arena = runtime::make<hscriptBase::ExprArena>();
+        const hscriptBase::Expr* back = hscriptBase::exprFromValue(value, *arena);
         try {
-            hscriptBase::Printer::toString(tree.root);
+            // The reflective form prints exactly like the tree it came from.
+            if (hscriptBase::Printer::toString(tree.root) != hscriptBase::Printer::toString(back)) __builtin_trap();
         } catch (const runtime::ScriptException&) {
-            // a type left without its inner type (errors resumed) has no text
+            // a function type with an untyped argument has no text
         }
-        hscriptBase::exprToValue(tree.root);
     } catch (const runtime::ScriptException& ex) {
         if (parser.resumeErrors || hscriptBase::errorOf(ex.value()) == nullptr) __builtin_trap();
     }

@@ -67,6 +67,9 @@ TEST(Precedence, Grouping) {
         {"a + x -> x", "(+ a fn(x) ret x)"},
         {"(a, b) -> a + b", "fn(a,b) ret (+ a b)"},
         {"f(a, b + 1)", "f(a, (+ b 1))"},
+        {"function() { a; }(1)", "fn() {\n\ta;\n}(1)"},
+        {"(x : Int) -> x", "fn(x) ret x"},
+        {"a = (b) -> b", "(= a fn(b) ret b)"},
     };
     for (const Case& c : cases) EXPECT_EQ(shapeOf(c.src), c.shape) << c.src;
 }
