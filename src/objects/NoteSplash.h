@@ -10,12 +10,11 @@
 #include <optional>
 
 #include "flixel/FlxSprite.h"
+#include "objects/Note.h"
 #include "objects/PixelSplashShaderRef.h"
 #include "runtime/MapObj.h"
 
 namespace objects {
-
-class Note;
 
 class NoteSplash : public flixel::FlxSprite {
     LUMEN_OBJECT(NoteSplash)

@@ -1,0 +1,84 @@
+// The notes' share of a play-screen frame: 2,000 notes of a dense chart (heads and sustain
+// chains over four lanes of two sides) are updated, moved against their receptors and
+// clipped, as the play screen does every frame. The ratio printed is that time against a
+// 60 Hz frame budget (16.67 ms) on the CPU clock; the game needs it far below 1.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "backend/Conductor.h"
+#include "objects/Note.h"
+#include "objects/StrumNote.h"
+
+namespace {
+
+struct Field {
+    std::vector<runtime::Ref<objects::StrumNote>> strums;
+    std::vector<runtime::Ref<objects::Note>> notes;
+    Field() {
+        std::filesystem::current_path(LUMEN_SOURCE_DIR);
+        for (int side = 0; side < 2; ++side)
+            for (int lane = 0; lane < 4; ++lane) {
+                auto s = runtime::make<objects::StrumNote>(42, 50, lane, side);
+                s->postAddedToGroup();
+                strums.push_back(s);
+            }
+        for (int i = 0; notes.size() < 2000; ++i) {
+            const int lane = i % 4;
+            const bool player = (i / 4) % 2 == 0;
+            auto head = runtime::make<objects::Note>(i * 60.0, lane);
+            head->mustPress = player;
+            notes.push_back(head);
+            runtime::Ref<objects::Note> prev = head;
+            for (int k = 1; i % 3 == 0 && k <= 4; ++k) {
+                auto piece = runtime::make<objects::Note>(i * 60.0 + k * backend::Conductor::stepCrochet, lane, prev, true);
+                piece->mustPress = player;
+                notes.push_back(piece);
+                prev = piece;
+            }
+        }
+    }
+    ~Field() {
+        for (auto& n : notes) n->destroy();
+        for (auto& s : strums) s->destroy();
+    }
+    void frame(double songPosition) {
+        backend::Conductor::songPosition = songPosition;
+        for (auto& n : notes) {
+            n->update(1.0 / 60);
+            auto& strum = strums[(n->mustPress ? 4 : 0) + n->noteData];
+            n->followStrumNote(strum, 0, 2.2);
+            if (strum->sustainReduce && n->isSustainNote) n->clipToStrumNote(strum);
+        }
+    }
+};
+
+double gPerFrame = 0;
+
+void BM_NotesFrame(benchmark::State& state) {
+    static Field field;
+    double pos = 0;
+    for (auto _ : state) {
+        field.frame(pos);
+        pos += 1000.0 / 60;
+        if (pos > 120000) pos = 0;
+    }
+}
+BENCHMARK(BM_NotesFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    struct Reporter : benchmark::ConsoleReporter {
+        void ReportRuns(const std::vector<Run>& runs) override {
+            ConsoleReporter::ReportRuns(runs);
+            for (const auto& r : runs)
+                if (r.run_name.function_name == "BM_NotesFrame") gPerFrame = r.GetAdjustedCPUTime() / 1e6;  // main-thread CPU, us -> s
+        }
+    } reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("notes frame: %.3f ms against a 16.67 ms frame budget, ratio %.4f\n", gPerFrame * 1e3, gPerFrame / (1.0 / 60));
+    benchmark::Shutdown();
+}
