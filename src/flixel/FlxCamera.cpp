@@ -424,6 +424,25 @@ void FlxCamera::render(openfl::display::OpenGLRenderer& renderer, BitmapData* ta
     renderer.render(out);
 }
 
+runtime::Ref<BitmapData> FlxCamera::renderToBitmap() {
+    auto* renderer = openfl::display::OpenGLRenderer::get();
+    if (!renderer) return nullptr;
+    auto out = BitmapData::createRenderTarget(width_, height_);
+    // The list was built for the camera's place in the game; draw it at the origin instead.
+    const double cx = post_.tx, cy = post_.ty;
+    openfl::display::DrawList moved = drawList_;
+    for (auto& v : moved.vertices) {
+        v.x -= static_cast<float>(cx);
+        v.y -= static_cast<float>(cy);
+    }
+    renderer->beginTarget(out.get(), width_, height_);
+    renderer->clear(0);
+    renderer->render(moved);
+    out->readBack();
+    drawList_.clear();
+    return out;
+}
+
 }  // namespace flixel
 
 LUMEN_CLASS(flixel::FlxCamera, "flixel.FlxCamera", flixel::FlxBasic) {
@@ -483,4 +502,5 @@ LUMEN_CLASS(flixel::FlxCamera, "flixel.FlxCamera", flixel::FlxBasic) {
     b.method<&FlxCamera::stopFX>("stopFX");
     b.method<&FlxCamera::fill>("fill", {true, 1.0});
     b.method<&FlxCamera::containsPoint>("containsPoint", {0.0, 0.0});
+    b.method<&FlxCamera::renderToBitmap>("renderToBitmap");
 }

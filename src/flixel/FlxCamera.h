@@ -109,6 +109,11 @@ class FlxCamera : public FlxBasic {
     void beginDraw(const openfl::geom::Matrix& targetMatrix, double targetScale);
     void render(openfl::display::OpenGLRenderer& renderer, openfl::display::BitmapData* target, int32_t targetW, int32_t targetH);
     const openfl::display::DrawList& drawList() const { return drawList_; }
+    // Renders what was drawn on this camera since `beginDraw` into a new bitmap of the
+    // camera's size (readable, top row first) and starts the list afresh: off-screen passes
+    // draw on a camera of their own (begun with an identity matrix) and take the picture
+    // with this. Null without GL.
+    runtime::Ref<openfl::display::BitmapData> renderToBitmap();
 
     double followLerp = 1;
     runtime::Ref<math::FlxPoint> _scrollTarget;

@@ -232,3 +232,19 @@ TEST_F(GameTest, ClipRectCutsTheDrawnFrame) {
     EXPECT_TRUE(near(at(5, 5), 0xFFFF0000));
     EXPECT_TRUE(near(at(15, 5), 0xFF000000));
 }
+
+TEST_F(GameTest, ACameraRendersToABitmapOffScreen) {
+    auto cam = make<flixel::FlxCamera>(0, 0, 16, 16);
+    cam->bgColor = 0;
+    cam->beginDraw(openfl::geom::Matrix(), 1);
+    auto s = box(4, 4, 4, 4, 0xFF00FF00);
+    s->setCameras({cam});
+    s->draw();
+    auto bmp = cam->renderToBitmap();
+    ASSERT_TRUE(bmp);
+    ASSERT_TRUE(bmp->readable);
+    EXPECT_EQ(bmp->width, 16);
+    EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(5, 5)), 0xFF00FF00u);
+    EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(1, 1)) >> 24, 0u);
+    EXPECT_TRUE(cam->drawList().empty());
+}
