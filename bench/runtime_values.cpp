@@ -118,11 +118,12 @@ void DoubleAdd(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 64);
 }
 
-// Records each benchmark's time per iteration while printing as usual.
+// Records each benchmark's CPU time per iteration (steadier than wall time on a busy
+// machine) while printing as usual.
 class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;
