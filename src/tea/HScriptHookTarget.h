@@ -1,0 +1,36 @@
+#pragma once
+// What the play screen asks of a running HScript script: whether it defines a hook, the
+// hook's call record, published variables, and its release. The HScript host's script
+// object derives from this.
+#include <functional>
+#include <string>
+
+#include "runtime/ArrayObj.h"
+#include "runtime/Dynamic.h"
+#include "runtime/MapObj.h"
+
+namespace tea {
+
+class HScriptHookTarget : public runtime::Object {
+public:
+    // The file path the script was created from.
+    std::string origin;
+    // The parse error of the source (its message is read as text), or null.
+    runtime::Dynamic parsingException;
+
+    virtual bool exists(const std::string& name) = 0;
+    // Never throws: a record with `calledFunction`, `succeeded`, `returnValue` and
+    // `exceptions` (each with a `message`).
+    virtual runtime::Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) = 0;
+    virtual void set(const std::string& name, const runtime::Dynamic& value) = 0;
+    // Releases the script and takes it out of `global`.
+    virtual void destroy() = 0;
+
+    // Loaded scripts by the file path they came from.
+    static runtime::Ref<runtime::MapObj> global;
+    // Creates a script from a file (parsed, top level run, entered in `global`). Installed by
+    // the HScript host; empty while none is linked in.
+    static std::function<runtime::Ref<HScriptHookTarget>(const std::string& path)> starter;
+};
+
+}  // namespace tea
