@@ -1,7 +1,18 @@
 #include "backend/ClientPrefs.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
+#include "backend/CoolUtil.h"
+#include "backend/DiscordClient.h"
+#include "flixel/FlxG.h"
+#include "flixel/system/frontEnds/LogFrontEnd.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
+#include "flixel/util/FlxSave.h"
+#include "lime/ui/Window.h"
+#include "runtime/Access.h"
+#include "runtime/Registry.h"
 #include "runtime/Values.h"
 
 namespace backend {
@@ -43,6 +54,57 @@ void removeNoKey(const runtime::MapObj& map, const std::string& action) {
     std::erase_if(list->items, [](const runtime::Dynamic& code) { return runtime::equals(code, -1); });
 }
 
+void restoreBindings(runtime::MapObj& live, const runtime::Dynamic& stored) {
+    const runtime::MapObj* map = stored.mapPtr();
+    if (!map) return;
+    for (const runtime::Dynamic& action : map->keys()) {
+        const runtime::ArrayObj* list = map->get(action).arrayPtr();
+        if (!live.exists(action) || !list) continue;
+        std::vector<runtime::Dynamic> codes;
+        for (const runtime::Dynamic& code : list->items)
+            if (code.isNumber()) codes.emplace_back(runtime::toInt(code));
+        live.set(action, runtime::Dynamic(runtime::makeArray(std::move(codes))));
+    }
+}
+
+// Whether a stored value can go into a field that now holds `current`: same kind, with a
+// whole Float accepted for an Int and an Int for a Float.
+bool fitsField(const runtime::Dynamic& current, const runtime::Dynamic& stored) {
+    if (current.isInt()) return stored.isInt() || (stored.isFloat() && stored.number() == static_cast<int32_t>(stored.number()));
+    if (current.isFloat()) return stored.isNumber();
+    if (current.isNull()) return true;
+    return current.kind() == stored.kind();
+}
+
+bool storedValue(const flixel::util::FlxSave* save, const std::string& key, runtime::Dynamic& out) {
+    return save && (save->data.isAnon() || save->data.isObject()) && runtime::tryGetField(save->data, key, out);
+}
+
+// The title screen keeps the volume hot keys (TitleState.muteKeys ...). It sits above this
+// layer, so its statics are reached by name; until it is registered they are kept here.
+runtime::Ref<runtime::ArrayObj>& keptVolumeKeys(const char* name) {
+    static std::map<std::string, runtime::Ref<runtime::ArrayObj>> kept;
+    return kept[name];
+}
+
+runtime::Ref<runtime::ArrayObj> titleVolumeKeys(const char* name) {
+    if (const runtime::ClassInfo* title = runtime::Registry::findClass("states.TitleState"))
+        return runtime::Ref<runtime::ArrayObj>(runtime::getField(runtime::Dynamic(title), name).arrayPtr());
+    return keptVolumeKeys(name);
+}
+
+void setTitleVolumeKeys(const char* name, const runtime::Ref<runtime::ArrayObj>& keys) {
+    if (const runtime::ClassInfo* title = runtime::Registry::findClass("states.TitleState"))
+        runtime::setField(runtime::Dynamic(title), name, runtime::Dynamic(keys));
+    else
+        keptVolumeKeys(name) = keys;
+}
+
+runtime::Ref<runtime::ArrayObj> copyList(const runtime::Ref<runtime::MapObj>& map, const char* action) {
+    const runtime::ArrayObj* list = map->get(action).arrayPtr();
+    return runtime::makeArray(list ? list->items : std::vector<runtime::Dynamic>{});
+}
+
 }  // namespace
 
 runtime::Ref<runtime::MapObj> ClientPrefs::keyBinds = bindingMap({
@@ -77,6 +139,82 @@ void ClientPrefs::clearInvalidKeys(const std::string& key) {
     removeNoKey(*gamepadBinds, key);
 }
 
+void ClientPrefs::loadPrefs() {
+    flixel::util::FlxSave* save = flixel::FlxG::save();
+    runtime::Dynamic record(data);
+    runtime::Dynamic stored;
+    for (const std::string& name : runtime::classOf<SaveVariables>().instanceFieldNames()) {
+        if (name == "gameplaySettings" || !storedValue(save, name, stored)) continue;
+        if (fitsField(runtime::getField(record, name), stored)) runtime::setField(record, name, stored);
+    }
+    if (const runtime::ClassInfo* main = runtime::Registry::findClass("Main")) {
+        runtime::Dynamic counter = runtime::getField(runtime::Dynamic(main), "fpsVar");
+        if (!counter.isNull()) runtime::setField(counter, "visible", data->showFPS);
+    }
+    flixel::FlxG::autoPause = data->autoPause;
+
+    if (!storedValue(save, "framerate", stored) || stored.isNull()) {
+        const lime::ui::Window* window = lime::ui::Window::current();
+        int32_t rate = window ? window->displayRefreshRate() : 0;
+        data->framerate = std::clamp(rate, 60, 240);
+    }
+    // The update rate never drops below the draw rate in between.
+    if (data->framerate > flixel::FlxG::get_drawFramerate()) {
+        flixel::FlxG::set_updateFramerate(data->framerate);
+        flixel::FlxG::set_drawFramerate(data->framerate);
+    } else {
+        flixel::FlxG::set_drawFramerate(data->framerate);
+        flixel::FlxG::set_updateFramerate(data->framerate);
+    }
+
+    if (storedValue(save, "gameplaySettings", stored))
+        if (const runtime::MapObj* modifiers = stored.mapPtr())
+            for (const runtime::Dynamic& key : modifiers->keys()) data->gameplaySettings->set(key, modifiers->get(key));
+    if (storedValue(save, "volume", stored) && stored.isNumber()) flixel::FlxG::sound()->set_volume(stored.number());
+    if (storedValue(save, "mute", stored) && (stored.isBool() || stored.isNumber()))
+        flixel::FlxG::sound()->set_muted(stored.isBool() ? stored.boolValue() : stored.number() != 0);
+    DiscordClient::check();
+
+    auto binds = runtime::make<flixel::util::FlxSave>();
+    binds->bind("controls_v3", CoolUtil::getSavePath());
+    if (storedValue(binds.get(), "keyboard", stored)) restoreBindings(*keyBinds, stored);
+    if (storedValue(binds.get(), "gamepad", stored)) restoreBindings(*gamepadBinds, stored);
+    reloadVolumeKeys();
+}
+
+void ClientPrefs::saveSettings() {
+    if (flixel::util::FlxSave* save = flixel::FlxG::save(); save && (save->data.isAnon() || save->data.isObject())) {
+        runtime::Dynamic record(data);
+        for (const std::string& name : runtime::classOf<SaveVariables>().instanceFieldNames())
+            runtime::setField(save->data, name, runtime::getField(record, name));
+        save->flush(0);
+    }
+    auto binds = runtime::make<flixel::util::FlxSave>();
+    binds->bind("controls_v3", CoolUtil::getSavePath());
+    runtime::setField(binds->data, "keyboard", runtime::Dynamic(keyBinds));
+    runtime::setField(binds->data, "gamepad", runtime::Dynamic(gamepadBinds));
+    binds->flush(0);
+    flixel::FlxG::log()->add("Settings saved!");
+}
+
+void ClientPrefs::reloadVolumeKeys() {
+    setTitleVolumeKeys("muteKeys", copyList(keyBinds, "volume_mute"));
+    setTitleVolumeKeys("volumeDownKeys", copyList(keyBinds, "volume_down"));
+    setTitleVolumeKeys("volumeUpKeys", copyList(keyBinds, "volume_up"));
+    toggleVolumeKeys(true);
+}
+
+void ClientPrefs::toggleVolumeKeys(bool turnOn) {
+    auto* sound = flixel::FlxG::sound();
+    auto listOrEmpty = [turnOn](const char* name) {
+        runtime::Ref<runtime::ArrayObj> keys = turnOn ? titleVolumeKeys(name) : nullptr;
+        return keys ? keys : runtime::makeArray();
+    };
+    sound->muteKeys = listOrEmpty("muteKeys");
+    sound->volumeDownKeys = listOrEmpty("volumeDownKeys");
+    sound->volumeUpKeys = listOrEmpty("volumeUpKeys");
+}
+
 runtime::Dynamic ClientPrefs::getGameplaySetting(const std::string& name, const runtime::Dynamic& defaultValue, bool customDefaultValue) {
     runtime::Dynamic fallback = customDefaultValue ? defaultValue : defaultData->gameplaySettings->get(name);
     if (data->gameplaySettings->exists(name)) return data->gameplaySettings->get(name);
@@ -93,8 +231,12 @@ LUMEN_CLASS(backend::ClientPrefs, "backend.ClientPrefs", void) {
     b.staticVar<&ClientPrefs::gamepadBinds>("gamepadBinds");
     b.staticVar<&ClientPrefs::defaultKeys>("defaultKeys");
     b.staticVar<&ClientPrefs::defaultButtons>("defaultButtons");
+    b.staticMethod<&ClientPrefs::loadPrefs>("loadPrefs");
+    b.staticMethod<&ClientPrefs::saveSettings>("saveSettings");
     b.staticMethod<&ClientPrefs::loadDefaultKeys>("loadDefaultKeys");
     b.staticMethod<&ClientPrefs::resetKeys>("resetKeys", {runtime::Dynamic()});
     b.staticMethod<&ClientPrefs::clearInvalidKeys>("clearInvalidKeys");
+    b.staticMethod<&ClientPrefs::reloadVolumeKeys>("reloadVolumeKeys");
+    b.staticMethod<&ClientPrefs::toggleVolumeKeys>("toggleVolumeKeys", {true});
     b.staticMethod<&ClientPrefs::getGameplaySetting>("getGameplaySetting", {runtime::Dynamic(), false});
 }

@@ -3,7 +3,9 @@
 
 namespace backend {
 
-// The live settings record, its defaults, and their load and save.
+// The live settings record, its defaults, and their load and save. The settings live in
+// the game's main save slot (FlxG.save, bound by the title screen), one key per field; the
+// bindings in a slot of their own, "controls_v3", beside it.
 class ClientPrefs : public runtime::Object {
     LUMEN_OBJECT(ClientPrefs)
 
@@ -17,10 +19,22 @@ class ClientPrefs : public runtime::Object {
     static runtime::Ref<runtime::MapObj> defaultKeys;
     static runtime::Ref<runtime::MapObj> defaultButtons;
 
+    // Reads every stored field (a stored value of the wrong kind keeps the field as it was),
+    // merges the stored modifiers, and applies frame rate, auto-pause, frame counter,
+    // volume, mute, presence and the bindings.
+    static void loadPrefs();
+    // Writes all fields into the main save and the bindings into their own; both flushed.
+    static void saveSettings();
+
     static void loadDefaultKeys();
     // false: keyboard only, true: gamepad only, null: both.
     static void resetKeys(const runtime::Dynamic& controller = {});
     static void clearInvalidKeys(const std::string& key);
+    // Copies the three volume bindings to the title screen's volume keys and turns the hot
+    // keys on.
+    static void reloadVolumeKeys();
+    // On: the framework's volume hot keys use the title screen's lists; off: empty lists.
+    static void toggleVolumeKeys(bool turnOn = true);
 
     // A gameplay modifier; without `customDefaultValue` the default comes from defaultData.
     static runtime::Dynamic getGameplaySetting(const std::string& name, const runtime::Dynamic& defaultValue = {},

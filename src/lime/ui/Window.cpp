@@ -88,6 +88,14 @@ int32_t Window::get_width() const {
     return w;
 }
 
+int32_t Window::displayRefreshRate() const {
+    SDL_DisplayMode mode;
+    if (!window_) return 0;
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}
+
 int32_t Window::get_height() const {
     int w = 0, h = 0;
     if (window_) SDL_GetWindowSize(window_, &w, &h);

@@ -49,6 +49,8 @@ class Window : public runtime::Object {
     int32_t get_height() const;
     // The drawable size in pixels (differs from the window size on high-DPI screens).
     void drawableSize(int32_t& w, int32_t& h) const;
+    // The refresh rate of the display the window is on, in Hz; 0 when the driver does not say.
+    int32_t displayRefreshRate() const;
     bool get_fullscreen() const { return fullscreen_; }
     bool set_fullscreen(bool value);
     std::string get_title() const { return attributes_.title; }
