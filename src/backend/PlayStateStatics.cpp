@@ -23,6 +23,7 @@ bool isStoryMode() {
     runtime::Dynamic v = staticOf("isStoryMode");
     return v.isBool() && v.boolValue();
 }
+bool seenCutscene() { return runtime::isTrue(staticOf("seenCutscene")); }
 int32_t storyWeek() { return runtime::toInt(staticOf("storyWeek")); }
 int32_t storyDifficulty() { return runtime::toInt(staticOf("storyDifficulty")); }
 

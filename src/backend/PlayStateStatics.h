@@ -10,6 +10,7 @@
 namespace backend::playstate {
 
 bool isStoryMode();
+bool seenCutscene();
 int32_t storyWeek();
 int32_t storyDifficulty();
 

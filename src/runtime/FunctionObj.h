@@ -34,4 +34,12 @@ inline Ref<FunctionObj> makeFunction(NativeFunction::Body body, int arity = -1) 
     return make<NativeFunction>(std::move(body), arity);
 }
 
+// A callback without arguments or result, as a function value.
+inline Dynamic makeAction(std::function<void()> body) {
+    return Dynamic(makeFunction([body = std::move(body)](Args) {
+        body();
+        return Dynamic();
+    }, 0));
+}
+
 }  // namespace runtime
