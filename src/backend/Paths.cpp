@@ -8,7 +8,9 @@
 #include "flixel/FlxG.h"
 #include "flixel/math/FlxRandom.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "runtime/Access.h"
 #include "runtime/Log.h"
+#include "runtime/ScriptException.h"
 
 namespace backend {
 
@@ -191,18 +193,94 @@ runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optiona
     return nullptr;
 }
 
-runtime::Ref<flixel::graphics::frames::FlxAtlasFrames> Paths::getSparrowAtlas(const std::string& key, const std::optional<std::string>& library,
-                                                                             bool allowGPU) {
-    auto graphic = image(key, library, allowGPU);
+namespace {
+
+using flixel::graphics::frames::FlxAtlasFrames;
+
+// The description's file: the mod one when it exists, else the asset one.
+std::string descriptionFile(const std::string& modFile, const std::string& name, const std::optional<std::string>& library) {
+    return SafePath::isFile(modFile) ? modFile : Paths::libraryFile(Paths::getPath(name, "TEXT", library));
+}
+
+// The graphic and its description go to the frame builder; a missing one logs and gives null.
+template <class Build>
+runtime::Ref<FlxAtlasFrames> buildAtlas(const runtime::Ref<FlxGraphic>& graphic, const std::string& file, const std::string& name,
+                                        Build build) {
     if (!graphic) return nullptr;
-    const std::string name = "images/" + key + ".xml";
-    std::string xml = modFolders(name);
-    if (!SafePath::isFile(xml)) xml = libraryFile(getPath(name, "TEXT", library));
-    if (!SafePath::isFile(xml)) {
-        LUMEN_LOG("Sparrow atlas not found: " + name);
+    if (!SafePath::isFile(file)) {
+        LUMEN_LOG("Atlas description not found: " + name);
         return nullptr;
     }
-    return flixel::graphics::frames::FlxAtlasFrames::fromSparrow(runtime::Dynamic(graphic), runtime::Dynamic(xml));
+    return build(runtime::Dynamic(graphic), runtime::Dynamic(file));
+}
+
+runtime::Ref<FlxAtlasFrames> sparrow(const runtime::Dynamic& g, const runtime::Dynamic& d) { return FlxAtlasFrames::fromSparrow(g, d); }
+runtime::Ref<FlxAtlasFrames> packer(const runtime::Dynamic& g, const runtime::Dynamic& d) {
+    return FlxAtlasFrames::fromSpriteSheetPacker(g, d);
+}
+runtime::Ref<FlxAtlasFrames> texturePacker(const runtime::Dynamic& g, const runtime::Dynamic& d) {
+    return FlxAtlasFrames::fromTexturePackerJson(g, d, true);
+}
+
+// A description file named by a caller: its whole text, or the read error.
+std::string readDescription(const std::string& path) {
+    auto text = SafePath::readText(path);
+    if (!text) runtime::throwError("Could not read " + path);
+    return *text;
+}
+
+}  // namespace
+
+runtime::Ref<FlxAtlasFrames> Paths::getSparrowAtlas(const std::string& key, const std::optional<std::string>& library, bool allowGPU) {
+    const std::string name = "images/" + key + ".xml";
+    return buildAtlas(image(key, library, allowGPU), descriptionFile(modsXml(key), name, library), name, sparrow);
+}
+
+runtime::Ref<FlxAtlasFrames> Paths::getPackerAtlas(const std::string& key, const std::optional<std::string>& library, bool allowGPU) {
+    const std::string name = "images/" + key + ".txt";
+    return buildAtlas(image(key, library, allowGPU), descriptionFile(modsTxt(key), name, library), name, packer);
+}
+
+runtime::Ref<FlxAtlasFrames> Paths::getAsepriteAtlas(const std::string& key, const std::optional<std::string>& library, bool allowGPU) {
+    const std::string name = "images/" + key + ".json";
+    return buildAtlas(image(key, library, allowGPU), descriptionFile(modsImagesJson(key), name, library), name, texturePacker);
+}
+
+runtime::Ref<FlxAtlasFrames> Paths::getAtlas(const std::string& key, const std::optional<std::string>& library, bool allowGPU) {
+    runtime::Ref<FlxGraphic> graphic = image(key, library, allowGPU);
+    const std::string xml = libraryFile(getPath("images/" + key + ".xml", "TEXT", library, true));
+    if (SafePath::isFile(xml)) return buildAtlas(graphic, xml, xml, sparrow);
+    const std::string json = libraryFile(getPath("images/" + key + ".json", "TEXT", library, true));
+    if (SafePath::isFile(json)) return buildAtlas(graphic, json, json, texturePacker);
+    return getPackerAtlas(key, library);
+}
+
+void Paths::loadAnimateAtlas(const runtime::Dynamic& sprite, const runtime::Dynamic& folderOrImage,
+                             const std::optional<std::string>& spriteJson, const std::optional<std::string>& animationJson) {
+    runtime::Dynamic spriteMap = spriteJson ? runtime::Dynamic(readDescription(*spriteJson)) : runtime::Dynamic();
+    runtime::Dynamic animation = animationJson ? runtime::Dynamic(readDescription(*animationJson)) : runtime::Dynamic();
+    runtime::Dynamic picture = folderOrImage;
+    if (folderOrImage.isString()) {
+        const std::string folder = folderOrImage.stringValue();
+        picture = runtime::Dynamic();
+        // Only the first page found is loaded: spritemap, then spritemap1 to spritemap9.
+        for (int n = 0; n <= 9 && picture.isNull(); ++n) {
+            const std::string page = folder + "/spritemap" + (n == 0 ? "" : std::to_string(n));
+            if (!spriteJson) {
+                if (auto text = getTextFromFile("images/" + page + ".json")) {
+                    spriteMap = runtime::Dynamic(*text);
+                    picture = runtime::Dynamic(image(page));
+                }
+            } else if (fileExists("images/" + page + ".png", "IMAGE")) {
+                picture = runtime::Dynamic(image(page));
+            }
+        }
+        if (picture.isNull()) picture = runtime::Dynamic(image(folder));
+        if (!animationJson)
+            if (auto text = getTextFromFile("images/" + folder + "/Animation.json")) animation = runtime::Dynamic(*text);
+    }
+    const runtime::Dynamic args[] = {picture, spriteMap, animation};
+    runtime::callField(sprite, "loadAtlasEx", args);
 }
 
 runtime::Ref<FlxGraphic> Paths::cacheBitmap(const std::string& file, const runtime::Ref<BitmapData>& given, bool allowGPU) {
@@ -335,7 +413,11 @@ LUMEN_CLASS(backend::Paths, "backend.Paths", void) {
     b.staticMethod<&Paths::font>("font");
     b.staticMethod<&Paths::video>("video");
     b.staticMethod<&Paths::image>("image", {nullptr, true});
+    b.staticMethod<&Paths::getAtlas>("getAtlas", {nullptr, true});
     b.staticMethod<&Paths::getSparrowAtlas>("getSparrowAtlas", {nullptr, true});
+    b.staticMethod<&Paths::getPackerAtlas>("getPackerAtlas", {nullptr, true});
+    b.staticMethod<&Paths::getAsepriteAtlas>("getAsepriteAtlas", {nullptr, true});
+    b.staticMethod<&Paths::loadAnimateAtlas>("loadAnimateAtlas", {nullptr, nullptr});
     b.staticMethod<&Paths::cacheBitmap>("cacheBitmap", {nullptr, true});
     b.staticMethod<&Paths::returnSound>("returnSound", {nullptr});
     b.staticMethod<&Paths::sound>("sound", {nullptr});

@@ -71,10 +71,29 @@ class Paths : public runtime::Object {
     static runtime::Ref<flixel::graphics::FlxGraphic> image(const std::string& key,
                                                            const std::optional<std::string>& library = std::nullopt,
                                                            bool allowGPU = true);
-    // The image's frames cut by its Sparrow XML (images/<key>.xml, mods first); null when either is missing.
+    // An image's frames cut by the description beside it (images/<key>.xml, .txt or .json,
+    // mods first); null when the image or the description is missing.
     static runtime::Ref<flixel::graphics::frames::FlxAtlasFrames> getSparrowAtlas(const std::string& key,
                                                                                  const std::optional<std::string>& library = std::nullopt,
                                                                                  bool allowGPU = true);
+    static runtime::Ref<flixel::graphics::frames::FlxAtlasFrames> getPackerAtlas(const std::string& key,
+                                                                                const std::optional<std::string>& library = std::nullopt,
+                                                                                bool allowGPU = true);
+    // TexturePacker JSON with its frame durations.
+    static runtime::Ref<flixel::graphics::frames::FlxAtlasFrames> getAsepriteAtlas(const std::string& key,
+                                                                                  const std::optional<std::string>& library = std::nullopt,
+                                                                                  bool allowGPU = true);
+    // Whichever description the image has, preferring .xml, then .json, then .txt.
+    static runtime::Ref<flixel::graphics::frames::FlxAtlasFrames> getAtlas(const std::string& key,
+                                                                          const std::optional<std::string>& library = std::nullopt,
+                                                                          bool allowGPU = true);
+    // Loads an animation atlas into `sprite` (through its loadAtlasEx). folderOrImage is a
+    // folder under images/ holding spritemap.json (or the first of spritemap1 to spritemap9)
+    // with its image and Animation.json, or an image used as it is. A description file
+    // given by path that cannot be read throws.
+    static void loadAnimateAtlas(const runtime::Dynamic& sprite, const runtime::Dynamic& folderOrImage,
+                                 const std::optional<std::string>& spriteJson = std::nullopt,
+                                 const std::optional<std::string>& animationJson = std::nullopt);
     static runtime::Ref<flixel::graphics::FlxGraphic> cacheBitmap(const std::string& file,
                                                                  const runtime::Ref<openfl::display::BitmapData>& bitmap = nullptr,
                                                                  bool allowGPU = true);
