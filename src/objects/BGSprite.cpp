@@ -20,7 +20,8 @@ BGSprite::BGSprite(const std::optional<std::string>& image, double x, double y, 
             }
         }
     } else {
-        if (image) loadGraphic(runtime::Dynamic(backend::Paths::image(*image)), false, 0, 0, false, "");
+        // load, not loadGraphic: the reference loadGraphic returns would free the sprite while no one holds it yet
+        if (image) load(runtime::Dynamic(backend::Paths::image(*image)), false, 0, 0, false, "");
         active = false;
     }
     scrollFactor().set(scrollFactorX, scrollFactorY);
