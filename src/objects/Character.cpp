@@ -103,7 +103,7 @@ void Character::loadCharacterFile(const Dynamic& json) {
     if (isAnimateAtlas)
         flixel::FlxG::log()->warn("Could not load atlas " + image + ": animation-atlas characters cannot be played by this build");
     else
-        set_frames(backend::Paths::getSparrowAtlas(image));
+        set_frames(backend::Paths::getAtlas(image));
 
     imageFile = image;
     Dynamic scaleValue = field(json, "scale");
