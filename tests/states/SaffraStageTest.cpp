@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "FakeVideo.h"
+#include "MagicText.h"
+#include "StageHost.h"
+#include "backend/Conductor.h"
+#include "flixel/animation/FlxAnimation.h"
+#include "flixel/animation/FlxAnimationController.h"
+#include "flixel/group/FlxTypedGroup.h"
+#include "flixel/math/FlxPoint.h"
+#include "flixel/tweens/FlxEase.h"
+#include "objects/BGSprite.h"
+#include "openfl/display/BlendMode.h"
+#include "runtime/Access.h"
+#include "states/stages/SaffraStage.h"
+
+using backend::Conductor;
+using runtime::Dynamic;
+using states::stages::SaffraStage;
+
+namespace {
+
+class SaffraStageTest : public StageTest {
+protected:
+    void SetUp() override {
+        installFakeVideo();
+        StageTest::SetUp();
+    }
+    // The stage as the play screen builds it: `create`, the characters, then `createPost`.
+    runtime::Ref<SaffraStage> build() {
+        auto stage = backend::BaseStage::build<SaffraStage>();
+        host->addCharacters();
+        dadY = host->dad->y;
+        stage->createPost();
+        return stage;
+    }
+    static Dynamic bitmapField(const SaffraStage& stage, const char* name) {
+        return runtime::getField(runtime::getField(Dynamic(stage.videoSprite), "bitmap"), name);
+    }
+    static bool videoPaused(const SaffraStage& stage) { return runtime::isTrue(bitmapField(stage, "paused")); }
+    static Dynamic at(double x, double y) { return Dynamic(runtime::makeArray({x, y})); }
+    // Moves the song clock and runs a frame, so song-clock tweens follow it.
+    void songAt(double ms) {
+        Conductor::songPosition = ms;
+        frames(1);
+    }
+    double dadY = 0;
+};
+
+}  // namespace
+
+TEST_F(SaffraStageTest, LayersAroundTheCharactersAndTheirStartingLook) {
+    auto stage = build();
+    std::vector<flixel::FlxBasic*> expected = {stage->background.get(), host->gfGroup.get(),    host->dadGroup.get(),    host->boyfriendGroup.get(),
+                                               stage->videoSprite.get(), stage->statics.get(), stage->walls.get(),      stage->tvAnimations.get(),
+                                               stage->tvs.get(),        stage->counter.get(),  stage->topBanner.get(),  stage->multiply.get(),
+                                               stage->blackNormal.get(), stage->mTexts.get(),  stage->blackUI.get(),    stage->secondMult.get()};
+    ASSERT_EQ(host->members.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(host->members[i].get(), expected[i]) << i;
+
+    // the curtain covers the screen above the HUD; the other veils are clear
+    EXPECT_EQ(stage->blackUI->get_alpha(), 1);
+    ASSERT_EQ(stage->blackUI->getCameras().size(), 1u);
+    EXPECT_EQ(stage->blackUI->getCameras()[0], host->camOther);
+    EXPECT_EQ(stage->blackUI->get_width(), std::trunc(stage->walls->get_width() * 2));
+    EXPECT_EQ(stage->blackUI->get_height(), std::trunc(stage->walls->get_height() * 2));
+    EXPECT_EQ(stage->blackUI->x, (W - stage->blackUI->get_width()) / 2);
+    EXPECT_EQ(stage->blackUI->scrollFactor().x, 0);
+    for (auto* veil : {stage->statics.get(), stage->blackNormal.get(), stage->secondMult.get()}) EXPECT_EQ(veil->get_alpha(), 0);
+    EXPECT_EQ(stage->secondMult->getCameras()[0], host->camOther);
+    EXPECT_EQ(stage->multiply->blendMode(), openfl::display::BlendMode::MULTIPLY);
+    EXPECT_EQ(stage->secondMult->blendMode(), openfl::display::BlendMode::MULTIPLY);
+
+    // the video is prepared and stopped, practically invisible
+    EXPECT_DOUBLE_EQ(stage->videoSprite->get_alpha(), 0.000001);
+    EXPECT_TRUE(videoPaused(*stage));
+    EXPECT_EQ(stage->videoSprite->x, 600);
+    EXPECT_EQ(stage->videoSprite->scale().x, 1.85);
+
+    // the strip holds its first frame
+    auto strip = stage->tvAnimations->animation().get_curAnim();
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->name, "animations");
+    EXPECT_GE(strip->get_numFrames(), 96);
+    frames(30);
+    EXPECT_EQ(strip->get_curFrame(), 0);
+    EXPECT_TRUE(strip->paused);
+    EXPECT_EQ(stage->tvAnimations->scale().x, 2);
+
+    EXPECT_EQ(host->dad->y, dadY + 20);
+}
+
+TEST_F(SaffraStageTest, TextsAreFiledAsAsked) {
+    auto stage = build();
+    auto line = runtime::makeArray();
+    stage->addMagicText("side", at(10, 20), "84", "pop", 0.35, line, false);
+    EXPECT_EQ(stage->mTexts->members.size(), 1u);
+    EXPECT_EQ(line->items.size(), 1u);
+    EXPECT_FALSE(stage->chosenMagic);
+    EXPECT_TRUE(stage->magictexts->items.empty());
+
+    stage->addMagicText("same", at(0, 0), "84", "pop", 0.35, nullptr);
+    stage->addMagicText("same", at(0, 90), "84", "pop", 0.35, line);
+    ASSERT_EQ(stage->magictexts->items.size(), 2u);
+    auto* first = stage->magictexts->items[0].as<MagicText>();
+    auto* second = stage->magictexts->items[1].as<MagicText>();
+    EXPECT_EQ(stage->chosenMagic.get(), second);
+    EXPECT_EQ(line->items.size(), 2u);
+
+    stage->removeMagicText(Dynamic("same"), line);  // the earlier one only
+    ASSERT_EQ(stage->magictexts->items.size(), 1u);
+    EXPECT_EQ(stage->magictexts->items[0].as<MagicText>(), second);
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_EQ(stage->mTexts->members.size(), 3u);  // still a member, no longer drawn
+    stage->removeMagicText(Dynamic("nothing like it"), line);
+    stage->removeMagicText(Dynamic(), line);
+    EXPECT_EQ(stage->magictexts->items.size(), 1u);
+    // by name, with the ignored third argument
+    runtime::callField(Dynamic(stage), "removeMagicText", std::vector<Dynamic>{Dynamic("same"), Dynamic(line), Dynamic(1)});
+    EXPECT_TRUE(stage->magictexts->items.empty());
+    EXPECT_EQ(line->items.size(), 1u);  // "side", which was never chosen
+}
+
+TEST_F(SaffraStageTest, ByeFadesTheLineOnTheSongClock) {
+    auto stage = build();
+    songAt(1000);
+    for (int i = 0; i < 3; ++i) stage->addMagicText("w" + std::to_string(i), at(100.0 * i, 0), "84", "pop", 0.35, stage->leftverse);
+    std::vector<runtime::Ref<MagicText>> words;
+    for (const Dynamic& w : stage->leftverse->items) words.emplace_back(w.as<MagicText>());
+    stage->bye({0.7, 0.3});
+    EXPECT_TRUE(stage->leftverse->items.empty());
+    stage->addMagicText("next", at(0, 100), "84", "pop", 0.35, stage->leftverse);
+
+    songAt(1290);
+    for (auto& w : words) EXPECT_EQ(w->MainAlpha, -1);  // still waiting out the delay
+    songAt(1650);
+    const double expected = 1 - flixel::tweens::FlxEase::cubeOut(0.5);
+    for (auto& w : words) EXPECT_NEAR(w->MainAlpha, expected, 0.02);
+    frames(30);  // the song stands still: so does the fade
+    for (auto& w : words) EXPECT_NEAR(w->MainAlpha, expected, 0.02);
+    songAt(2001);
+    for (auto& w : words) {
+        EXPECT_EQ(w->MainAlpha, 0);
+        EXPECT_TRUE(w->isDestroyed());
+    }
+    ASSERT_EQ(stage->magictexts->items.size(), 1u);
+    EXPECT_EQ(stage->magictexts->items[0].as<MagicText>()->text, "next");
+    ASSERT_EQ(stage->leftverse->items.size(), 1u);
+
+    stage->bye({});  // no timing: gone at once
+    songAt(2002);
+    EXPECT_TRUE(stage->magictexts->items.empty());
+}
+
+TEST_F(SaffraStageTest, VideoPausesWithFocusAndTheMenuOnlyWhileShown) {
+    auto stage = build();
+    stage->onFocusLost();
+    stage->onFocus();
+    EXPECT_DOUBLE_EQ(stage->videoSprite->get_alpha(), 0.000001);  // not started: stays unseen
+
+    // the pause menu while the video is hidden leaves it paused
+    host->paused = true;
+    stage->openSubState(nullptr);
+    stage->closeSubState();
+    EXPECT_TRUE(videoPaused(*stage));
+
+    // shown: the menu pauses it and closing the menu resumes it at the song position
+    stage->videoSprite->set_alpha(1);
+    runtime::setField(runtime::getField(Dynamic(stage->videoSprite), "bitmap"), "startPos", 3000);
+    host->paused = false;
+    stage->onFocus();
+    EXPECT_FALSE(videoPaused(*stage));
+    host->paused = true;
+    stage->openSubState(nullptr);
+    EXPECT_TRUE(videoPaused(*stage));
+    Conductor::songPosition = 4500;
+    stage->closeSubState();
+    EXPECT_FALSE(videoPaused(*stage));
+    if (auto* fake = dynamic_cast<FakeVideoSprite*>(stage->videoSprite.get())) {
+        EXPECT_EQ(fake->bitmap->seekedTo, 1500);
+    }
+    // focus comes back while the game is paused: the video waits for the menu
+    stage->onFocusLost();
+    stage->onFocus();
+    EXPECT_TRUE(videoPaused(*stage));
+}
