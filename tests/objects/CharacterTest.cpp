@@ -3,6 +3,8 @@
 
 #include "../flixel/GameFixture.h"
 #include "backend/Conductor.h"
+#include "flixel/FlxCamera.h"
+#include "flixel/math/FlxPoint.h"
 #include "objects/Character.h"
 #include "runtime/Access.h"
 #include "runtime/JsonReader.h"
@@ -140,4 +142,23 @@ TEST_F(CharacterTest, MascotsGetAWhiteOutline) {
     auto m = runtime::make<Character>(0, 0, "pocklin1");
     EXPECT_EQ(m->outline, 10);
     EXPECT_EQ(m->outlineColor, static_cast<int32_t>(0xFFFFFFFF));
+}
+
+TEST_F(CharacterTest, MissingFileIsDrawnAsAHalfClearBlackFigure) {
+    flixel::FlxG::camera()->bgColor = static_cast<int32_t>(0xFFFFFFFF);
+    auto ghost = runtime::make<Character>(0, 0, "nobody-at-all");
+    ghost->setGraphicSize(W, 0);
+    ghost->updateHitbox();
+    state->add(ghost);
+    frame();
+    int figure = 0, coloured = 0;
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x) {
+            const uint32_t c = at(x, y);
+            const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+            coloured += std::abs(r - g) > 3 || std::abs(g - b) > 3;  // black over white stays grey
+            figure += near(c, 0xFF666666, 4);  // opaque parts: 40 % of the white shows through
+        }
+    EXPECT_EQ(coloured, 0);
+    EXPECT_GT(figure, 30);
 }
