@@ -2,8 +2,11 @@
 
 #include "backend/ClientPrefs.h"
 #include "flixel/FlxG.h"
+#include "flixel/input/FlxInputState.h"
 #include "flixel/input/gamepad/FlxGamepadManager.h"
 #include "flixel/input/keyboard/FlxKeyboard.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/Values.h"
 
 namespace backend {
 
@@ -11,44 +14,35 @@ using flixel::input::FlxInputState;
 
 runtime::Ref<Controls> Controls::instance;
 
-namespace {
-
-runtime::Ref<runtime::ArrayObj> bindsOf(const runtime::Ref<runtime::MapObj>& map, const std::string& key) {
-    return map ? runtime::Ref<runtime::ArrayObj>(map->get(key).arrayPtr()) : nullptr;
-}
-
-}  // namespace
-
 Controls::Controls() : keyboardBinds(ClientPrefs::keyBinds), gamepadBinds(ClientPrefs::gamepadBinds) {}
 
 bool Controls::justPressed(const std::string& key) { return query(key, FlxInputState::JUST_PRESSED); }
 bool Controls::pressed(const std::string& key) { return query(key, FlxInputState::PRESSED); }
 bool Controls::justReleased(const std::string& key) { return query(key, FlxInputState::JUST_RELEASED); }
 
-bool Controls::_myGamepadJustPressed(const runtime::Ref<runtime::ArrayObj>& keys) {
-    return gamepadState(keys, FlxInputState::JUST_PRESSED);
-}
-bool Controls::_myGamepadPressed(const runtime::Ref<runtime::ArrayObj>& keys) { return gamepadState(keys, FlxInputState::PRESSED); }
-bool Controls::_myGamepadJustReleased(const runtime::Ref<runtime::ArrayObj>& keys) {
-    return gamepadState(keys, FlxInputState::JUST_RELEASED);
-}
+bool Controls::_myGamepadJustPressed(const runtime::Dynamic& keys) { return gamepadState(keys, FlxInputState::JUST_PRESSED); }
+bool Controls::_myGamepadPressed(const runtime::Dynamic& keys) { return gamepadState(keys, FlxInputState::PRESSED); }
+bool Controls::_myGamepadJustReleased(const runtime::Dynamic& keys) { return gamepadState(keys, FlxInputState::JUST_RELEASED); }
 
 bool Controls::query(const std::string& key, int32_t state) {
-    runtime::Ref<runtime::ArrayObj> keys = bindsOf(keyboardBinds, key);
-    if (keys && flixel::FlxG::keys()->checkKeyArrayState(keys, state)) {
+    flixel::input::keyboard::FlxKeyboard* keys = flixel::FlxG::keys();
+    const runtime::Dynamic list = keyboardBinds ? keyboardBinds->get(key) : runtime::Dynamic();
+    if (keys && list.isArray() && keys->checkKeyArrayState(runtime::Ref<runtime::ArrayObj>(list.arrayPtr()), state)) {
         controllerMode = false;
         return true;
     }
-    return gamepadState(bindsOf(gamepadBinds, key), state);
+    return gamepadState(gamepadBinds ? gamepadBinds->get(key) : runtime::Dynamic(), state);
 }
 
-bool Controls::gamepadState(const runtime::Ref<runtime::ArrayObj>& keys, int32_t state) {
-    if (!keys) return false;
-    for (const runtime::Dynamic& code : keys->items)
-        if (flixel::FlxG::gamepads()->anyHasState(runtime::toInt(code), state)) {
+bool Controls::gamepadState(const runtime::Dynamic& keys, int32_t state) {
+    flixel::input::gamepad::FlxGamepadManager* pads = flixel::FlxG::gamepads();
+    if (!pads || !keys.isArray()) return false;
+    for (const runtime::Dynamic& button : keys.arrayPtr()->items) {
+        if (pads->anyHasState(runtime::toInt(button), state)) {
             controllerMode = true;
             return true;
         }
+    }
     return false;
 }
 
@@ -57,6 +51,7 @@ bool Controls::gamepadState(const runtime::Ref<runtime::ArrayObj>& keys, int32_t
 LUMEN_CLASS(backend::Controls, "backend.Controls", void) {
     using backend::Controls;
     b.constructor<>();
+    b.staticVar<&Controls::instance>("instance");
     b.property<&Controls::get_UI_UP_P>("UI_UP_P");
     b.property<&Controls::get_UI_DOWN_P>("UI_DOWN_P");
     b.property<&Controls::get_UI_LEFT_P>("UI_LEFT_P");
@@ -122,5 +117,4 @@ LUMEN_CLASS(backend::Controls, "backend.Controls", void) {
     b.method<&Controls::_myGamepadJustPressed>("_myGamepadJustPressed");
     b.method<&Controls::_myGamepadPressed>("_myGamepadPressed");
     b.method<&Controls::_myGamepadJustReleased>("_myGamepadJustReleased");
-    b.staticVar<&Controls::instance>("instance");
 }
