@@ -3,6 +3,7 @@
 #include "backend/Difficulty.h"
 #include "backend/TempTree.h"
 #include "runtime/Access.h"
+#include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
 
@@ -140,7 +141,11 @@ TEST(DifficultyList, SuffixesFollowTheDefaultDifficulty) {
     EXPECT_EQ(Difficulty::getFilePath(3), "-extra-mix");
     EXPECT_EQ(Difficulty::getFilePath(4), "-normal");
     EXPECT_EQ(Difficulty::getFilePath(5), "-easy-");
-    EXPECT_EQ(Difficulty::getFilePath(), "-easy");  // no play screen: difficulty 0
+    // Without an index the play screen's storyDifficulty picks the entry (0 with no play screen).
+    const runtime::ClassInfo* play = runtime::Registry::findClass("states.PlayState");
+    if (play) runtime::setField(Dynamic(play), runtime::Symbol("storyDifficulty"), 0);
+    EXPECT_EQ(Difficulty::getFilePath(), "-easy");
+    if (play) runtime::setField(Dynamic(play), runtime::Symbol("storyDifficulty"), 1);
     EXPECT_TRUE(Difficulty::getString(9).isNull());
     Difficulty::defaultDifficulty = "Hard";
     EXPECT_EQ(Difficulty::getFilePath(2), "");

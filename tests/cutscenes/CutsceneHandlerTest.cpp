@@ -11,18 +11,26 @@
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "objects/ObjectFixture.h"
 #include "runtime/FunctionObj.h"
+#include "states/PlayState.h"
 #include "support/GameDriver.h"
 
 namespace {
 
 using cutscenes::CutsceneHandler;
 
+// A play screen without a song: the screen cutscenes run on, left empty.
+class EmptyPlayScreen : public states::PlayState {
+public:
+    void create() override { flixel::FlxState::create(); }
+    void update(double elapsed) override { flixel::FlxState::update(elapsed); }
+};
+
 class CutsceneHandlerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(LUMEN_SOURCE_DIR);
-        play = runtime::make<flixel::FlxState>();
+        play = runtime::make<EmptyPlayScreen>();
         driver = std::make_unique<support::GameDriver>([this] { return play; }, 320, 180, support::GameDriver::Audio::NoDevice);
         setInstance(runtime::Dynamic(play));
     }

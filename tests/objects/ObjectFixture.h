@@ -19,6 +19,7 @@
 #include "objects/Note.h"
 #include "runtime/Access.h"
 #include "runtime/Registry.h"
+#include "runtime/Values.h"
 
 namespace standin {
 
@@ -91,7 +92,12 @@ protected:
     }
 
     static void setPlay(const char* name, const runtime::Dynamic& v) {
-        runtime::setField(runtime::Dynamic(standin::playState()), runtime::Symbol(name), v);
+        const runtime::Dynamic play(standin::playState());
+        // The real play screen derives isPixelStage from its UI set.
+        if (std::string(name) == "isPixelStage" && runtime::hasField(play, runtime::Symbol("stageUI")))
+            runtime::setField(play, runtime::Symbol("stageUI"), runtime::isTrue(v) ? "pixel" : "normal");
+        else
+            runtime::setField(play, runtime::Symbol(name), v);
     }
     static runtime::Ref<runtime::AnonObj> chart() {
         auto c = runtime::makeAnon();

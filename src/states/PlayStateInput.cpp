@@ -1,0 +1,503 @@
+// Lane input and note matching, and what a hit does: judgement, score pop-ups, splashes and
+// the receptor light.
+#include <algorithm>
+#include <cmath>
+
+#include "backend/ClientPrefs.h"
+#include "backend/Conductor.h"
+#include "backend/Paths.h"
+#include "backend/Rating.h"
+#include "flixel/FlxG.h"
+#include "flixel/group/FlxSpriteGroup.h"
+#include "flixel/input/keyboard/FlxKeyboard.h"
+#include "flixel/math/FlxRandom.h"
+#include "flixel/sound/FlxSound.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
+#include "flixel/tweens/FlxTween.h"
+#include "objects/Character.h"
+#include "objects/Note.h"
+#include "objects/NoteSplash.h"
+#include "objects/StrumNote.h"
+#include "openfl/events/KeyboardEvent.h"
+#include "runtime/Registry.h"
+#include "states/PlayState.h"
+#include "states/PlaySupport.h"
+
+namespace states {
+
+using backend::ClientPrefs;
+using backend::Conductor;
+using flixel::FlxG;
+using flixel::input::FlxInputState;
+using objects::Note;
+using runtime::Dynamic;
+using runtime::Ref;
+using namespace play;
+
+namespace {
+
+// The shared input actions (Controls.instance) when the settings subsystem registers them.
+Dynamic controlsInstance() {
+    const runtime::ClassInfo* c = runtime::Registry::findClass("backend.Controls");
+    Dynamic out;
+    if (c) runtime::tryGetField(Dynamic(c), runtime::Symbol("instance"), out);
+    return out;
+}
+
+// Keyboard codes bound to an action: the input actions' bindings, else the saved ones.
+Dynamic keyboardBinds() {
+    const Dynamic controls = controlsInstance();
+    Dynamic binds;
+    if (!controls.isNull()) runtime::tryGetField(controls, runtime::Symbol("keyboardBinds"), binds);
+    return binds.isNull() ? Dynamic(ClientPrefs::keyBinds) : binds;
+}
+
+objects::StrumNote* strumOf(const Ref<flixel::group::FlxTypedGroup>& group, int32_t lane) {
+    if (!group || lane < 0 || static_cast<size_t>(lane) >= group->members.size()) return nullptr;
+    return dynamic_cast<objects::StrumNote*>(group->members[lane].get());
+}
+
+bool laneBlocked(const Ref<runtime::ArrayObj>& blocked, int32_t lane) {
+    return blocked && lane >= 0 && static_cast<size_t>(lane) < blocked->items.size() && runtime::isTrue(blocked->items[lane]);
+}
+
+bool isStop(const Dynamic& answer, const char* marker) { return answer.isString() && runtime::toString(answer) == marker; }
+
+std::string singAnimation(const Ref<runtime::ArrayObj>& names, int32_t lane) {
+    if (!names || names->items.empty()) return std::string();
+    const auto last = static_cast<int32_t>(names->items.size()) - 1;
+    return runtime::toString(names->items[std::max(0, std::min(lane, last))]);
+}
+
+bool hasAnimation(const objects::Character& c, const char* name) { return c.animOffsets && c.animOffsets->exists(Dynamic(name)); }
+
+bool splashDisabled(const Note& note) { return note.noteSplashData && runtime::isTrue(field(Dynamic(note.noteSplashData), "disabled")); }
+
+Dynamic noteTypeValue(const Note& note) { return note.get_noteType() ? Dynamic(*note.get_noteType()) : Dynamic(); }
+
+}  // namespace
+
+bool PlayState::controllerMode() const {
+    const Dynamic controls = controlsInstance();
+    return !controls.isNull() && runtime::isTrue(field(controls, "controllerMode"));
+}
+
+bool PlayState::actionState(const Dynamic& action, int32_t state) const {
+    const Dynamic controls = controlsInstance();
+    if (!controls.isNull()) {
+        const char* query = state == FlxInputState::JUST_PRESSED ? "justPressed" : state == FlxInputState::JUST_RELEASED ? "justReleased" : "pressed";
+        return runtime::isTrue(runtime::callField(controls, runtime::Symbol(query), std::vector<Dynamic>{action}));
+    }
+    auto* binds = keyboardBinds().as<runtime::MapObj>();
+    if (!binds) return false;
+    const Ref<runtime::ArrayObj> keys(binds->get(action).as<runtime::ArrayObj>());
+    return keys && FlxG::keys()->checkKeyArrayState(keys, state);
+}
+
+// ---- key events ----
+
+void PlayState::onKeyPress(const Dynamic& event) {
+    auto* e = event.as<openfl::events::KeyboardEvent>();
+    if (!e) return;
+    const int32_t key = getKeyFromEvent(keysArray, e->keyCode);
+    if (!controllerMode() && !dpause && FlxG::keys()->checkStatus(e->keyCode, FlxInputState::JUST_PRESSED)) keyPressed(key);
+}
+
+void PlayState::onKeyRelease(const Dynamic& event) {
+    auto* e = event.as<openfl::events::KeyboardEvent>();
+    if (!e) return;
+    const int32_t key = getKeyFromEvent(keysArray, e->keyCode);
+    if (!controllerMode() && key > -1 && !dpause) keyReleased(key);
+}
+
+int32_t PlayState::getKeyFromEvent(const Ref<runtime::ArrayObj>& arr, int32_t key) {
+    if (key == -1 || !arr) return -1;
+    auto* binds = keyboardBinds().as<runtime::MapObj>();
+    if (!binds) return -1;
+    for (size_t i = 0; i < arr->items.size(); ++i) {
+        auto* keys = binds->get(arr->items[i]).as<runtime::ArrayObj>();
+        if (!keys) continue;
+        for (const Dynamic& code : keys->items)
+            if (code.isNumber() && runtime::toInt(code) == key) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+void PlayState::keyPressed(int32_t key) {
+    if (cpuControlled || paused || inCutscene || key < 0 || !playerStrums || key >= playerStrums->get_length() || !generatedMusic ||
+        endingSong || (boyfriend && boyfriend->stunned))
+        return;
+    if (isStop(callOnScripts("onKeyPressPre", Dynamic(list({key}))), Function_Stop)) return;
+
+    const double lastTime = Conductor::songPosition;
+    if (Conductor::songPosition >= 0)
+        if (auto& music = FlxG::sound()->music) Conductor::songPosition = music->get_time();
+
+    std::vector<Ref<Note>> candidates;
+    if (!laneBlocked(strumsBlocked, key))
+        for (const auto& member : notes->members) {
+            auto* n = dynamic_cast<Note*>(member.get());
+            if (n && n->canBeHit && n->mustPress && !n->tooLate && !n->wasGoodHit && !n->blockHit && !n->isSustainNote && n->noteData == key)
+                candidates.emplace_back(n);
+        }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Ref<Note>& a, const Ref<Note>& b) { return sortHitNotes(a, b) < 0; });
+
+    if (!candidates.empty()) {
+        Ref<Note> chosen = candidates[0];
+        if (candidates.size() > 1) {
+            const Ref<Note>& second = candidates[1];
+            if (second->noteData == chosen->noteData) {
+                if (std::abs(second->strumTime - chosen->strumTime) < 1.0)
+                    invalidateNote(second);  // a duplicate stacked on the chosen note
+                else if (second->strumTime < chosen->strumTime)
+                    chosen = second;
+            }
+        }
+        goodNoteHit(chosen);
+    } else if (!ClientPrefs::data->ghostTapping) {
+        callOnScripts("onGhostTap", Dynamic(list({key})));
+        noteMissPress(key);
+    }
+
+    bool known = false;
+    for (const Dynamic& k : keysPressed->items) known = known || (k.isNumber() && runtime::toInt(k) == key);
+    if (!known) keysPressed->items.emplace_back(key);
+    Conductor::songPosition = lastTime;
+
+    auto* spr = strumOf(playerStrums, key);
+    if (spr && !laneBlocked(strumsBlocked, key) && spr->animation().get_name() != "confirm") {
+        spr->playAnim("pressed");
+        spr->resetAnim = 0;
+    }
+    callOnScripts("onKeyPress", Dynamic(list({key})));
+}
+
+void PlayState::keyReleased(int32_t key) {
+    if (cpuControlled || !startedCountdown || paused || key < 0 || !playerStrums || key >= playerStrums->get_length()) return;
+    if (isStop(callOnScripts("onKeyReleasePre", Dynamic(list({key}))), Function_Stop)) return;
+    if (auto* spr = strumOf(playerStrums, key)) {
+        spr->playAnim("static");
+        spr->resetAnim = 0;
+    }
+    callOnScripts("onKeyRelease", Dynamic(list({key})));
+}
+
+void PlayState::keysCheck() {
+    std::vector<bool> holdArray, pressArray, releaseArray;
+    for (const Dynamic& action : keysArray->items) {
+        holdArray.push_back(actionState(action, FlxInputState::PRESSED));
+        if (controllerMode() && !dpause) {
+            pressArray.push_back(actionState(action, FlxInputState::JUST_PRESSED));
+            releaseArray.push_back(actionState(action, FlxInputState::JUST_RELEASED));
+        }
+    }
+    const auto any = [](const std::vector<bool>& v) { return std::find(v.begin(), v.end(), true) != v.end(); };
+
+    if (controllerMode() && any(pressArray) && !dpause)
+        for (size_t i = 0; i < pressArray.size(); ++i)
+            if (pressArray[i] && !laneBlocked(strumsBlocked, static_cast<int32_t>(i))) keyPressed(static_cast<int32_t>(i));
+
+    if (startedCountdown && !inCutscene && !(boyfriend && boyfriend->stunned) && generatedMusic) {
+        if (!notes->members.empty()) {
+            const std::vector<Ref<flixel::FlxBasic>> members = notes->members;  // hits may change the group
+            for (const auto& member : members) {
+                Ref<Note> n(dynamic_cast<Note*>(member.get()));
+                if (!n) continue;
+                const int32_t lane = n->noteData;
+                const bool held = lane >= 0 && static_cast<size_t>(lane) < holdArray.size() && holdArray[lane];
+                bool qualifies = !laneBlocked(strumsBlocked, lane) && n->canBeHit && n->mustPress && !n->tooLate && !n->wasGoodHit && !n->blockHit;
+                if (sustainsAsOneNote) qualifies = qualifies && n->parent && n->parent->wasGoodHit;
+                if (qualifies && n->isSustainNote && held) goodNoteHit(n);
+            }
+        }
+        if (!any(holdArray) || endingSong) playerDance();
+    }
+
+    bool blockedLane = false;
+    for (const Dynamic& b : strumsBlocked->items) blockedLane = blockedLane || runtime::isTrue(b);
+    if ((controllerMode() || blockedLane) && any(releaseArray) && !dpause)
+        for (size_t i = 0; i < releaseArray.size(); ++i)
+            if (releaseArray[i] || laneBlocked(strumsBlocked, static_cast<int32_t>(i))) keyReleased(static_cast<int32_t>(i));
+}
+
+int32_t PlayState::sortHitNotes(const Ref<Note>& a, const Ref<Note>& b) {
+    if (a->lowPriority && !b->lowPriority) return 1;
+    if (!a->lowPriority && b->lowPriority) return -1;
+    return a->strumTime < b->strumTime ? -1 : (a->strumTime > b->strumTime ? 1 : 0);
+}
+
+void PlayState::invalidateNote(const Ref<Note>& note) {
+    if (!note) return;
+    note->kill();
+    if (notes) notes->remove(note, true);
+    note->destroy();
+}
+
+// ---- hits ----
+
+Dynamic PlayState::noteHookArgs(const Ref<Note>& note, bool roundLane) const {
+    const double lane = std::abs(static_cast<double>(note->noteData));
+    return Dynamic(list({notes->indexOf(note), roundLane ? Dynamic(static_cast<int32_t>(std::lround(lane))) : Dynamic(lane),
+                         noteTypeValue(*note), note->isSustainNote}));
+}
+
+void PlayState::sendNoteHook(const char* name, const Ref<Note>& note, bool roundLane) {
+    if (luaArray->items.empty() && hscriptArray->items.empty()) return;
+    const Dynamic answer = callOnLuas(name, noteHookArgs(note, roundLane));
+    if (!isStop(answer, Function_Stop) && !isStop(answer, Function_StopHScript) && !isStop(answer, Function_StopAll))
+        callOnHScript(name, Dynamic(list({Dynamic(note)})));
+}
+
+void PlayState::goodNoteHit(const Ref<Note>& note) {
+    if (!note || note->wasGoodHit || (cpuControlled && note->ignoreNote)) return;
+    Ref<Note> keep = note;
+    sendNoteHook("goodNoteHitPre", note, true);
+    note->wasGoodHit = true;
+
+    if (ClientPrefs::data->hitsoundVolume > 0 && !note->hitsoundDisabled)
+        FlxG::sound()->play(Dynamic(backend::Paths::sound(note->hitsound)), ClientPrefs::data->hitsoundVolume, false, Dynamic(), true, Dynamic());
+
+    if (note->hitCausesMiss) {
+        if (!note->noMissAnimation && note->get_noteType() == std::optional<std::string>("Hurt Note") && boyfriend &&
+            hasAnimation(*boyfriend, "hurt")) {
+            boyfriend->playAnim("hurt", true);
+            boyfriend->specialAnim = true;
+        }
+        noteMiss(note);
+        if (!splashDisabled(*note) && !note->isSustainNote) spawnNoteSplashOnNote(note);
+        if (!note->isSustainNote) invalidateNote(note);
+        return;
+    }
+
+    if (!note->noAnimation) {
+        const std::string anim = singAnimation(singAnimations, note->noteData) + note->animSuffix;
+        objects::Character* singer = note->gfNote ? gf.get() : boyfriend.get();
+        if (singer) {
+            singer->playAnim(anim, true);
+            singer->holdTimer = 0;
+            if (note->get_noteType() == std::optional<std::string>("Hey!")) {
+                const char* hey = singer == gf.get() ? "cheer" : "hey";
+                if (hasAnimation(*singer, hey)) {
+                    singer->playAnim(hey, true);
+                    singer->specialAnim = true;
+                    singer->heyTimer = 0.6;
+                }
+            }
+        }
+    }
+
+    if (cpuControlled) {
+        strumPlayAnim(false, static_cast<int32_t>(std::abs(note->noteData)), Conductor::stepCrochet * 1.25 / 1000 / playbackRate_);
+    } else if (auto* spr = strumOf(playerStrums, note->noteData)) {
+        spr->playAnim("confirm", true);
+    }
+    vocals->set_volume(1);
+
+    if (!note->isSustainNote) {
+        combo = std::min(combo + 1, 9999);
+        popUpScore(note);
+    }
+    if (!(sustainsAsOneNote && note->isSustainNote)) set_health(health_ + note->hitHealth * healthGain);
+    sendNoteHook("goodNoteHit", note, true);
+    if (!note->isSustainNote) invalidateNote(note);
+}
+
+void PlayState::opponentNoteHit(const Ref<Note>& note) {
+    Ref<Note> keep = note;
+    sendNoteHook("opponentNoteHitPre", note, false);
+    if (songName != "tutorial") camZooming = true;
+
+    if (note->get_noteType() == std::optional<std::string>("Hey!") && dad && hasAnimation(*dad, "hey")) {
+        dad->playAnim("hey", true);
+        dad->specialAnim = true;
+        dad->heyTimer = 0.6;
+    } else if (!note->noAnimation) {
+        std::string suffix = note->animSuffix;
+        const Dynamic section = sectionAt(curSection);
+        if (flag(section, "altAnim") && !flag(section, "gfSection")) suffix = "-alt";
+        objects::Character* singer = note->gfNote ? gf.get() : dad.get();
+        if (singer) {
+            singer->playAnim(singAnimation(singAnimations, note->noteData) + suffix, true);
+            singer->holdTimer = 0;
+        }
+    }
+    if (opponentVocals->get_length() <= 0) vocals->set_volume(1);
+    strumPlayAnim(true, static_cast<int32_t>(std::abs(note->noteData)), Conductor::stepCrochet * 1.25 / 1000 / playbackRate_);
+    note->hitByOpponent = true;
+    sendNoteHook("opponentNoteHit", note, false);
+    if (!note->isSustainNote) invalidateNote(note);
+}
+
+void PlayState::strumPlayAnim(bool isDad, int32_t id, double time) {
+    if (auto* spr = strumOf(isDad ? opponentStrums : playerStrums, id)) {
+        spr->playAnim("confirm", true);
+        spr->resetAnim = time;
+    }
+}
+
+void PlayState::spawnNoteSplashOnNote(const Ref<Note>& note) {
+    if (!note) return;
+    if (auto* strum = strumOf(playerStrums, note->noteData)) spawnNoteSplash(strum->x, strum->y, note->noteData, note);
+}
+
+void PlayState::spawnNoteSplash(double x, double y, int32_t data, const Ref<Note>& note) {
+    Ref<objects::NoteSplash> splash(dynamic_cast<objects::NoteSplash*>(
+        grpNoteSplashes->recycle(Dynamic(&runtime::classOf<objects::NoteSplash>()), Dynamic(), false, true).get()));
+    if (!splash) return;
+    splash->setupNoteSplash(x, y, data, note);
+    grpNoteSplashes->add(splash);
+}
+
+// ---- judgement and pop-up ----
+
+namespace {
+
+struct PopUpStyle {
+    std::string prefix, suffix;
+    bool antialias;
+};
+
+PopUpStyle popUpStyle() {
+    PopUpStyle s{"", "", ClientPrefs::data->antialiasing};
+    if (PlayState::stageUI.value_or("") != "normal") {
+        s.prefix = PlayState::stageUI.value_or("") + "UI/";
+        if (PlayState::get_isPixelStage()) s.suffix = "-pixel";
+        s.antialias = !PlayState::get_isPixelStage();
+    }
+    return s;
+}
+
+// Fades a pop-up sprite out after a delay, then runs `done`.
+void fadeOut(const Ref<flixel::FlxSprite>& spr, double duration, double delay, std::function<void()> done = nullptr) {
+    auto options = record({{"startDelay", delay}});
+    if (done) options->set(runtime::Symbol("onComplete"), Dynamic(runtime::makeFunction([done](runtime::Args) {
+                               done();
+                               return Dynamic();
+                           })));
+    flixel::tweens::FlxTween::tween(Dynamic(spr), Dynamic(record({{"alpha", 0}})), duration, Dynamic(options));
+}
+
+// A faded pop-up leaves its group as well, so a long song does not pile up dead sprites.
+void retire(const Ref<flixel::group::FlxSpriteGroup>& group, const Ref<flixel::FlxSprite>& spr) {
+    if (group) group->remove(spr, true);
+    spr->destroy();
+}
+
+}  // namespace
+
+Ref<flixel::FlxSprite> PlayState::popUpSprite(const std::string& image, bool antialias) {
+    auto spr = runtime::make<flixel::FlxSprite>();
+    if (auto graphic = backend::Paths::image(image)) spr->loadGraphic(Dynamic(graphic), false, 0, 0, false, "");
+    spr->screenCenterAxes(0x11);
+    spr->antialiasing = antialias;
+    return spr;
+}
+
+void PlayState::popUpScore(const Ref<Note>& note) {
+    const double noteDiff = std::abs(note->strumTime - Conductor::songPosition + ClientPrefs::data->ratingOffset);
+    vocals->set_volume(1);
+    if (!ClientPrefs::data->comboStacking && comboGroup->get_length() > 0) {
+        const std::vector<Ref<flixel::FlxBasic>> members = comboGroup->members();
+        for (const auto& m : members) {
+            if (!m) continue;
+            Ref<flixel::FlxSprite> spr(dynamic_cast<flixel::FlxSprite*>(m.get()));
+            if (spr) comboGroup->remove(spr, false);
+            m->destroy();
+        }
+    }
+    const double placement = FlxG::width * 0.35;
+    Ref<backend::Rating> daRating = Conductor::judgeNote(ratingsData, noteDiff / playbackRate_);
+    totalNotesHit += daRating->ratingMod;
+    note->ratingMod = daRating->ratingMod;
+    note->rating = daRating->name;
+    if (!note->ratingDisabled) ++daRating->hits;
+    if (daRating->noteSplash && !splashDisabled(*note)) spawnNoteSplashOnNote(note);
+
+    if (!practiceMode && !cpuControlled) {
+        songScore += daRating->score;
+        if (!note->ratingDisabled) {
+            ++songHits;
+            ++totalPlayed;
+            RecalculateRating(false);
+        }
+    }
+
+    const PopUpStyle style = popUpStyle();
+    const bool pixel = get_isPixelStage();
+    const double rate = playbackRate_;
+    auto& random = *FlxG::random();
+    const auto& offsets = ClientPrefs::data->comboOffset;
+    const auto offset = [&](size_t i) { return offsets ? element(Dynamic(offsets), i) : 0.0; };
+
+    auto rating = popUpSprite(style.prefix + daRating->image + style.suffix, style.antialias);
+    rating->set_x(placement - 40);
+    rating->set_y(rating->get_y() - 60);
+    rating->acceleration().y = 550 * rate * rate;
+    rating->velocity().y -= random.intRange(140, 175, {}) * rate;
+    rating->velocity().x -= random.intRange(0, 10, {}) * rate;
+    rating->visible = !ClientPrefs::data->hideHud && showRating;
+    rating->set_x(rating->get_x() + offset(0));
+    rating->set_y(rating->get_y() - offset(1));
+
+    auto comboSpr = popUpSprite(style.prefix + "combo" + style.suffix, style.antialias);
+    comboSpr->set_x(placement);
+    comboSpr->acceleration().y = random.intRange(200, 300, {}) * rate * rate;
+    comboSpr->velocity().y -= random.intRange(140, 160, {}) * rate;
+    comboSpr->visible = !ClientPrefs::data->hideHud && showCombo;
+    comboSpr->set_x(comboSpr->get_x() + offset(0));
+    comboSpr->set_y(comboSpr->get_y() - offset(1));
+    comboSpr->set_y(comboSpr->get_y() + 60);
+    comboSpr->velocity().x += random.intRange(1, 10, {}) * rate;
+    comboGroup->add(rating);
+
+    const auto shrink = [](flixel::FlxSprite& s, double factor) {
+        s.setGraphicSize(std::floor(s.get_width() * factor), 0);
+        s.updateHitbox();
+    };
+    if (!pixel) {
+        shrink(*rating, 0.7);
+        shrink(*comboSpr, 0.7);
+    } else {
+        shrink(*rating, daPixelZoom * 0.85);
+        shrink(*comboSpr, daPixelZoom * 0.85);
+    }
+
+    std::vector<int32_t> digits;
+    if (combo >= 1000) digits.push_back((combo / 1000) % 10);
+    digits.push_back((combo / 100) % 10);
+    digits.push_back((combo / 10) % 10);
+    digits.push_back(combo % 10);
+    if (showCombo) comboGroup->add(comboSpr);
+
+    double xThing = 0;
+    const double beatDelay = Conductor::crochet * 0.001 / rate;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        auto num = popUpSprite(style.prefix + "num" + std::to_string(digits[k]) + style.suffix, style.antialias);
+        num->set_x(placement + 43.0 * static_cast<double>(k) - 90 + offset(2));
+        num->set_y(num->get_y() + 80 - offset(3));
+        shrink(*num, pixel ? daPixelZoom : 0.5);
+        num->acceleration().y = random.intRange(200, 300, {}) * rate * rate;
+        num->velocity().y -= random.intRange(140, 160, {}) * rate;
+        num->velocity().x = random.floatRange(-5, 5, {}) * rate;
+        num->visible = !ClientPrefs::data->hideHud;
+        num->antialiasing = style.antialias;
+        if (showComboNum) comboGroup->add(num);
+        fadeOut(num, 0.2 / rate, beatDelay * 2, [group = comboGroup, num] { retire(group, num); });
+        xThing = std::max(xThing, num->get_x());
+    }
+    comboSpr->set_x(xThing + 50);
+    fadeOut(rating, 0.2 / rate, beatDelay);
+    fadeOut(comboSpr, 0.2 / rate, beatDelay * 2, [group = comboGroup, comboSpr, rating] {
+        retire(group, comboSpr);
+        retire(group, rating);
+    });
+}
+
+void PlayState::cachePopUpScore() {
+    const PopUpStyle style = popUpStyle();
+    for (const Dynamic& r : ratingsData->items)
+        if (auto* rating = r.as<backend::Rating>()) backend::Paths::image(style.prefix + rating->image + style.suffix);
+    for (int i = 0; i < 10; ++i) backend::Paths::image(style.prefix + "num" + std::to_string(i) + style.suffix);
+}
+
+}  // namespace states

@@ -1,0 +1,48 @@
+#pragma once
+// Small readers the play screen's files share: chart and stage values by name with the
+// fallbacks a missing key takes, and ease functions as tween options want them.
+#include <string>
+
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/Values.h"
+
+namespace states::play {
+
+// A field of a chart, section or record; null when the target is null or lacks it.
+inline runtime::Dynamic field(const runtime::Dynamic& target, const char* name) {
+    runtime::Dynamic out;
+    if (!target.isNull()) runtime::tryGetField(target, runtime::Symbol(name), out);
+    return out;
+}
+
+inline double number(const runtime::Dynamic& v, double fallback = 0) { return v.isNumber() ? runtime::toFloat(v) : fallback; }
+
+inline bool flag(const runtime::Dynamic& target, const char* name) { return runtime::isTrue(field(target, name)); }
+
+inline std::string text(const runtime::Dynamic& v) { return v.isString() ? runtime::toString(v) : std::string(); }
+
+// Element i of an array value as a number; a missing or non-numeric element reads `fallback`.
+inline double element(const runtime::Dynamic& list, size_t i, double fallback = 0) {
+    auto* a = list.as<runtime::ArrayObj>();
+    return a && i < a->items.size() ? number(a->items[i], fallback) : fallback;
+}
+
+// A native function value calling an ease curve.
+inline runtime::Dynamic ease(double (*curve)(double)) {
+    return runtime::Dynamic(runtime::makeFunction([curve](runtime::Args a) {
+        return runtime::Dynamic(curve(a.empty() ? 0.0 : runtime::toFloat(a[0])));
+    }, 1));
+}
+
+inline runtime::Ref<runtime::AnonObj> record(std::initializer_list<std::pair<const char*, runtime::Dynamic>> fields) {
+    auto r = runtime::makeAnon();
+    for (const auto& [k, v] : fields) r->set(runtime::Symbol(k), v);
+    return r;
+}
+
+inline runtime::Ref<runtime::ArrayObj> list(std::vector<runtime::Dynamic> items = {}) { return runtime::makeArray(std::move(items)); }
+
+}  // namespace states::play
