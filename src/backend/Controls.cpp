@@ -2,11 +2,8 @@
 
 #include "backend/ClientPrefs.h"
 #include "flixel/FlxG.h"
-#include "flixel/input/FlxInputState.h"
 #include "flixel/input/gamepad/FlxGamepadManager.h"
 #include "flixel/input/keyboard/FlxKeyboard.h"
-#include "runtime/ArrayObj.h"
-#include "runtime/Values.h"
 
 namespace backend {
 
@@ -14,35 +11,44 @@ using flixel::input::FlxInputState;
 
 runtime::Ref<Controls> Controls::instance;
 
+namespace {
+
+runtime::Ref<runtime::ArrayObj> bindsOf(const runtime::Ref<runtime::MapObj>& map, const std::string& key) {
+    return map ? runtime::Ref<runtime::ArrayObj>(map->get(key).arrayPtr()) : nullptr;
+}
+
+}  // namespace
+
 Controls::Controls() : keyboardBinds(ClientPrefs::keyBinds), gamepadBinds(ClientPrefs::gamepadBinds) {}
 
 bool Controls::justPressed(const std::string& key) { return query(key, FlxInputState::JUST_PRESSED); }
 bool Controls::pressed(const std::string& key) { return query(key, FlxInputState::PRESSED); }
 bool Controls::justReleased(const std::string& key) { return query(key, FlxInputState::JUST_RELEASED); }
 
-bool Controls::_myGamepadJustPressed(const runtime::Dynamic& keys) { return gamepadState(keys, FlxInputState::JUST_PRESSED); }
-bool Controls::_myGamepadPressed(const runtime::Dynamic& keys) { return gamepadState(keys, FlxInputState::PRESSED); }
-bool Controls::_myGamepadJustReleased(const runtime::Dynamic& keys) { return gamepadState(keys, FlxInputState::JUST_RELEASED); }
+bool Controls::_myGamepadJustPressed(const runtime::Ref<runtime::ArrayObj>& keys) {
+    return gamepadState(keys, FlxInputState::JUST_PRESSED);
+}
+bool Controls::_myGamepadPressed(const runtime::Ref<runtime::ArrayObj>& keys) { return gamepadState(keys, FlxInputState::PRESSED); }
+bool Controls::_myGamepadJustReleased(const runtime::Ref<runtime::ArrayObj>& keys) {
+    return gamepadState(keys, FlxInputState::JUST_RELEASED);
+}
 
 bool Controls::query(const std::string& key, int32_t state) {
-    flixel::input::keyboard::FlxKeyboard* keys = flixel::FlxG::keys();
-    const runtime::Dynamic list = keyboardBinds ? keyboardBinds->get(key) : runtime::Dynamic();
-    if (keys && list.isArray() && keys->checkKeyArrayState(runtime::Ref<runtime::ArrayObj>(list.arrayPtr()), state)) {
+    runtime::Ref<runtime::ArrayObj> keys = bindsOf(keyboardBinds, key);
+    if (keys && flixel::FlxG::keys()->checkKeyArrayState(keys, state)) {
         controllerMode = false;
         return true;
     }
-    return gamepadState(gamepadBinds ? gamepadBinds->get(key) : runtime::Dynamic(), state);
+    return gamepadState(bindsOf(gamepadBinds, key), state);
 }
 
-bool Controls::gamepadState(const runtime::Dynamic& keys, int32_t state) {
-    flixel::input::gamepad::FlxGamepadManager* pads = flixel::FlxG::gamepads();
-    if (!pads || !keys.isArray()) return false;
-    for (const runtime::Dynamic& button : keys.arrayPtr()->items) {
-        if (pads->anyHasState(runtime::toInt(button), state)) {
+bool Controls::gamepadState(const runtime::Ref<runtime::ArrayObj>& keys, int32_t state) {
+    if (!keys) return false;
+    for (const runtime::Dynamic& code : keys->items)
+        if (flixel::FlxG::gamepads()->anyHasState(runtime::toInt(code), state)) {
             controllerMode = true;
             return true;
         }
-    }
     return false;
 }
 
@@ -51,7 +57,6 @@ bool Controls::gamepadState(const runtime::Dynamic& keys, int32_t state) {
 LUMEN_CLASS(backend::Controls, "backend.Controls", void) {
     using backend::Controls;
     b.constructor<>();
-    b.staticVar<&Controls::instance>("instance");
     b.property<&Controls::get_UI_UP_P>("UI_UP_P");
     b.property<&Controls::get_UI_DOWN_P>("UI_DOWN_P");
     b.property<&Controls::get_UI_LEFT_P>("UI_LEFT_P");
@@ -117,4 +122,5 @@ LUMEN_CLASS(backend::Controls, "backend.Controls", void) {
     b.method<&Controls::_myGamepadJustPressed>("_myGamepadJustPressed");
     b.method<&Controls::_myGamepadPressed>("_myGamepadPressed");
     b.method<&Controls::_myGamepadJustReleased>("_myGamepadJustReleased");
+    b.staticVar<&Controls::instance>("instance");
 }
