@@ -7,21 +7,13 @@
 #include "flixel/FlxState.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
-#include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
-#include "runtime/Registry.h"
+#include "runtime/Access.h"
+#include "states/PlayState.h"
 
 namespace cutscenes {
 
 namespace {
-
-// The running play screen, found by name: scripts make cutscenes, the play screen never does.
-runtime::Ref<flixel::FlxState> playScreen() {
-    const runtime::ClassInfo* play = runtime::Registry::findClass("states.PlayState");
-    if (!play) return nullptr;
-    runtime::Dynamic instance = runtime::getField(runtime::Dynamic(play), "instance");
-    return runtime::Ref<flixel::FlxState>(instance.isObject() ? dynamic_cast<flixel::FlxState*>(instance.objectPtr()) : nullptr);
-}
 
 void callIfSet(const runtime::Dynamic& callback) {
     if (!callback.isNull()) runtime::call(callback, {});
@@ -43,7 +35,7 @@ CutsceneHandler::CutsceneHandler() : timedEvents(runtime::makeArray()), objects(
         callIfSet(onStart);
         return {};
     }, 0)));
-    if (runtime::Ref<flixel::FlxState> play = playScreen()) play->add(runtime::Ref<flixel::FlxBasic>(this));
+    if (states::PlayState::instance) states::PlayState::instance->add(runtime::Ref<flixel::FlxBasic>(this));
 }
 
 void CutsceneHandler::push(const runtime::Ref<flixel::FlxSprite>& spr) { objects->push(runtime::Dynamic(spr)); }
@@ -64,8 +56,7 @@ int32_t CutsceneHandler::sortByTime(const runtime::Dynamic& a, const runtime::Dy
 
 void CutsceneHandler::update(double elapsed) {
     FlxBasic::update(elapsed);
-    runtime::Ref<flixel::FlxState> play = playScreen();
-    if (flixel::FlxG::state() != play || !firstFrame) {
+    if (flixel::FlxG::state() != runtime::Ref<flixel::FlxState>(states::PlayState::instance) || !firstFrame) {
         firstFrame = true;
         return;
     }
@@ -84,7 +75,7 @@ void CutsceneHandler::finish() {
     // The owner should set finishCallback; a cutscene without one still ends cleanly.
     callIfSet(finishCallback);
     callIfSet(finishCallback2);
-    runtime::Ref<flixel::FlxState> play = playScreen();
+    const runtime::Ref<states::PlayState> play = states::PlayState::instance;
     for (const runtime::Dynamic& item : objects->items) {
         auto* sprite = item.isObject() ? dynamic_cast<flixel::FlxSprite*>(item.objectPtr()) : nullptr;
         if (!sprite) continue;
