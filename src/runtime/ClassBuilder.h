@@ -103,7 +103,7 @@ Dynamic callStatic(Args args, std::index_sequence<I...>) {
 
 template <class T, class Params, size_t... I>
 Ref<Object> construct([[maybe_unused]] Args args, std::index_sequence<I...>) {
-    return Ref<Object>(new T(fromDynamic<std::tuple_element_t<I, Params>>(args[I])...));
+    return Ref<Object>(adoptNew(new T(fromDynamic<std::tuple_element_t<I, Params>>(args[I])...)));
 }
 
 }  // namespace detail
@@ -115,7 +115,7 @@ public:
         static ClassInfo info(name, parent);
         ClassBuilder b(info);
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            info.createEmpty = +[]() -> Ref<Object> { return Ref<Object>(new T()); };
+            info.createEmpty = +[]() -> Ref<Object> { return Ref<Object>(adoptNew(new T())); };
         describe<T>(b);
         Registry::addClass(&info);
         return info;

@@ -147,8 +147,8 @@ template <MapObj::Flavor F>
 ClassInfo* mapClass(const char* name) {
     static ClassInfo info(name, nullptr);
     if (!info.construct) {
-        info.construct = +[](Args) -> Ref<Object> { return Ref<Object>(new MapObj(F)); };
-        info.createEmpty = +[]() -> Ref<Object> { return Ref<Object>(new MapObj(F)); };
+        info.construct = +[](Args) -> Ref<Object> { return Ref<Object>(adoptNew(new MapObj(F))); };
+        info.createEmpty = +[]() -> Ref<Object> { return Ref<Object>(adoptNew(new MapObj(F))); };
         info.members = mapMethods();
         Registry::addClass(&info);
     }

@@ -5,6 +5,13 @@
 // Ownership is an intrusive reference count (main thread only). A game object may be
 // destroyed while scripts still hold it: destroy() marks it inert, and reflection then
 // reads null from it and ignores writes, so a stale reference never crashes.
+//
+// An object made with new starts with one reference of its own, the creation hold, so
+// that a counted reference its constructor makes to itself (a sprite's loadGraphic
+// returns the sprite) cannot free it half built. make() and the other creation sites hand
+// the object to a Ref and then drop that hold. Objects on the stack or inside other
+// objects start with no references, as before.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -16,10 +23,20 @@ class ClassInfo;
 
 class Object {
 public:
-    Object() = default;
-    Object(const Object&) : refs_(0) {}
+    Object() noexcept { takeCreationHold(); }
+    Object(const Object&) noexcept { takeCreationHold(); }
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() = default;
+
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p) noexcept;
+    // Gives up the creation hold, once a Ref owns the object.
+    void dropCreationHold() noexcept {
+        if (held_) {
+            held_ = false;
+            release();
+        }
+    }
 
     // The registered class, or null for the runtime's own value kinds.
     virtual const ClassInfo* classInfo() const { return nullptr; }
@@ -38,8 +55,11 @@ protected:
     void markDestroyed() noexcept { destroyed_ = true; }
 
 private:
+    void takeCreationHold() noexcept;
+
     uint32_t refs_ = 0;
     bool destroyed_ = false;
+    bool held_ = false;
 };
 
 // A counted reference to an Object or a subclass.
@@ -74,9 +94,17 @@ private:
     T* p_ = nullptr;
 };
 
+// A new object owned by the returned Ref.
+template <class T>
+Ref<T> adoptNew(T* p) noexcept {
+    Ref<T> owner(p);
+    p->dropCreationHold();
+    return owner;
+}
+
 template <class T, class... A>
 Ref<T> make(A&&... args) {
-    return Ref<T>(new T(std::forward<A>(args)...));
+    return adoptNew(new T(std::forward<A>(args)...));
 }
 
 }  // namespace runtime

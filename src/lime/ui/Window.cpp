@@ -41,7 +41,7 @@ runtime::Ref<Window> Window::create(const WindowAttributes& a) {
     if (a.alwaysOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
     if (a.borderless) flags |= SDL_WINDOW_BORDERLESS;
 
-    runtime::Ref<Window> w(new Window());
+    runtime::Ref<Window> w = runtime::adoptNew(new Window());
     w->attributes_ = a;
     w->fullscreen_ = a.fullscreen;
     w->window_ = SDL_CreateWindow(a.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, a.width, a.height, flags);
