@@ -27,6 +27,8 @@ runtime::Dynamic countdownValue(Countdown tick) { return countdownEnum().create(
 Countdown countdownFrom(const runtime::Dynamic& v) {
     if (auto* e = v.enumValuePtr(); e && e->enumInfo == &countdownEnum()) return static_cast<Countdown>(e->index);
     if (v.isInt() && v.intValue() >= 0 && v.intValue() <= 4) return static_cast<Countdown>(v.intValue());
+    if (v.isString())
+        if (int i = countdownEnum().indexOf(runtime::Symbol(v.stringValue())); i >= 0) return static_cast<Countdown>(i);
     runtime::throwError("Invalid Cast");
 }
 

@@ -43,8 +43,11 @@ runtime::Ref<LumenCamera> MusicBeatState::initLumenCamera() {
 
 void MusicBeatState::fireEvents() {
     if (!events) return;
-    for (size_t i = 0; i < events->items.size(); ++i) {
-        runtime::Ref<EventStep> event(events->items[i].as<EventStep>());
+    // Every due event fires in this frame, in the order added: walk a copy, since removing
+    // from the list in place would skip the event after each one fired.
+    const std::vector<runtime::Dynamic> list = events->items;
+    for (const runtime::Dynamic& item : list) {
+        runtime::Ref<EventStep> event(item.as<EventStep>());
         if (!event || !(event->time <= Conductor::songPosition) || event->passed) continue;
         runtime::call(event->func, {});
         event->passed = true;

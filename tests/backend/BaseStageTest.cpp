@@ -142,5 +142,6 @@ TEST_F(BaseStageTest, CountdownValuesByNameAndTheTickHook) {
     host();
     Dynamic stage(runtime::Registry::findClass("backend.BaseStage")->create({}));
     EXPECT_NO_THROW(runtime::callField(stage, "countdownTick", std::vector<Dynamic>{backend::countdownValue(backend::Countdown::GO), 3}));
-    EXPECT_THROW(runtime::callField(stage, "countdownTick", std::vector<Dynamic>{Dynamic("GO"), 3}), runtime::ScriptException);
+    EXPECT_NO_THROW(runtime::callField(stage, "countdownTick", std::vector<Dynamic>{Dynamic("GO"), 3}));
+    EXPECT_THROW(runtime::callField(stage, "countdownTick", std::vector<Dynamic>{Dynamic("FOUR"), 3}), runtime::ScriptException);
 }

@@ -183,14 +183,20 @@ TEST_F(MusicBeatStateTest, TimedEventsFireOnceInOrder) {
     std::vector<int> fired;
     auto f1 = Dynamic(runtime::makeFunction([&](runtime::Args) { fired.push_back(1); return Dynamic(); }));
     auto f2 = Dynamic(runtime::makeFunction([&](runtime::Args) { fired.push_back(2); return Dynamic(); }));
+    auto f3 = Dynamic(runtime::makeFunction([&](runtime::Args) { fired.push_back(3); return Dynamic(); }));
     screen->addevents({4}, f1, "step");
     screen->addevents({4}, f2);
+    screen->addevents({2}, f3);
     Conductor::songPosition = 599;
     screen->update(0.01);
-    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(fired, (std::vector<int>{3}));
+    fired.clear();
+    screen->addevents({1}, f3);
     Conductor::songPosition = 600;
+    screen->update(0.01);  // every due event in the same frame, in the order added
+    EXPECT_EQ(fired, (std::vector<int>{1, 2, 3}));
     for (int i = 0; i < 3; ++i) screen->update(0.01);
-    EXPECT_EQ(fired, (std::vector<int>{1, 2}));
+    EXPECT_EQ(fired, (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(screen->events->items.empty());
 }
 

@@ -101,10 +101,12 @@ void setStripFrame(const Ref<BGSprite>& strip, int32_t frame) {
 void fadeSide(bool player, double alpha, double seconds) {
     Dynamic play = backend::playstate::instance();
     if (play.isNull()) return;
-    if (runtime::ArrayObj* strums = field(field(play, player ? "playerStrums" : "opponentStrums"), "members").arrayPtr())
-        for (const Dynamic& strum : std::vector<Dynamic>(strums->items)) fade(strum, alpha, seconds, &FlxEase::expoIn, true);
-    if (runtime::ArrayObj* notes = field(play, "unspawnNotes").arrayPtr())
-        for (const Dynamic& note : std::vector<Dynamic>(notes->items))
+    const Dynamic strums = field(field(play, player ? "playerStrums" : "opponentStrums"), "members");
+    if (runtime::ArrayObj* list = strums.arrayPtr())
+        for (const Dynamic& strum : std::vector<Dynamic>(list->items)) fade(strum, alpha, seconds, &FlxEase::expoIn, true);
+    const Dynamic notes = field(play, "unspawnNotes");
+    if (runtime::ArrayObj* list = notes.arrayPtr())
+        for (const Dynamic& note : std::vector<Dynamic>(list->items))
             if (runtime::isTrue(field(note, "mustPress")) == player) fade(note, alpha, seconds, &FlxEase::expoIn, true);
 }
 
