@@ -97,6 +97,8 @@ protected:
 
 TEST_F(SaffraShowTest, TheWholeShowAgainstTheSongClock) {
     ASSERT_TRUE(stage) << "the play screen builds the stage of the song";
+    EXPECT_TRUE(stage->onPlayState);
+    EXPECT_EQ(stage->blackUI->getCameras().at(0), play->camOther);  // above the HUD
     EXPECT_EQ(play->events->items.size(), 68u);
     ASSERT_TRUE(strip());
     ASSERT_FALSE(play->playerStrums->members.empty());

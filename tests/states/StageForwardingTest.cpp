@@ -3,6 +3,9 @@
 #include "StageHost.h"
 #include "backend/BaseStage.h"
 #include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ScriptException.h"
+#include "states/PlayState.h"
 
 using runtime::Dynamic;
 
@@ -56,4 +59,22 @@ TEST_F(StageForwardingTest, ForwardsReadAndWriteTheHostsFields) {
     stage->add(runtime::make<flixel::FlxBasic>());
     EXPECT_EQ(other->members.size(), 1u);
     EXPECT_EQ(host->stages->items.size(), 1u);  // it stays in its first host's list
+}
+
+TEST_F(StageForwardingTest, DefaultGirlfriendOnlyForChartsThatNameNone) {
+    auto stage = backend::BaseStage::build<PropStage>();
+    states::PlayState::SONG = nullptr;
+    EXPECT_THROW(stage->setDefaultGF("gf"), runtime::ScriptException);  // needs a loaded chart
+    struct Case {
+        Dynamic before;
+        const char* after;
+    } cases[] = {{Dynamic("pocklin2"), "pocklin2"}, {Dynamic(""), "gf"}, {Dynamic(), "gf"}};
+    for (const Case& c : cases) {
+        auto chart = runtime::makeAnon();
+        if (!c.before.isNull()) chart->set("gfVersion", c.before);
+        states::PlayState::SONG = Dynamic(chart);
+        stage->setDefaultGF("gf");
+        EXPECT_EQ(runtime::toString(runtime::getField(states::PlayState::SONG, "gfVersion")), c.after);
+    }
+    states::PlayState::SONG = nullptr;
 }
