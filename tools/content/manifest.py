@@ -72,6 +72,7 @@ STAGES = {
                     "thestage/BGbanner1", "thestage/multiply"],
 }
 FILES += ["shared/stages/%s.json" % s for s in STAGES]
+sheet("soldierKilled1", ["soldier running", "soldier shot 1", "soldier shot 2"])
 sheet("thestage/static", ["idle"])
 sheet("thestage/tvBgAnimations", ["animations"])
 FILES.append("videos/CS.mp4")

@@ -2,6 +2,8 @@
 
   stages/stage.json with the week-one theatre: images/stageback, stagefront,
       stage_light, stagecurtains, spotlight, smoke
+  images/soldierKilled1 (sheet: "soldier running", "soldier shot 1", "soldier
+      shot 2"), the background soldier scripts can send across a stage
   stages/saffrastage.json with the build's television room (world 2560 x 1440):
       images/thestage/BGpocklin5 (back), BGwall4 (front wall with its opening),
       BGtvs3 (television casings), BGcounter2 (counter), BGbanner1 (top banner),
@@ -14,7 +16,7 @@ import random
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-from common import INK, Pen, hexcol, mixcol, save_png, seq, shared, star, write_json, write_sheet
+from common import INK, Pen, hexcol, mixcol, rot, save_png, seq, shared, star, write_json, write_sheet
 from fonts import BOLD, HEAVY
 import characters as CH
 
@@ -143,6 +145,53 @@ def smoke():
     img = Image.new("RGBA", (w, h), (220, 215, 255, 0))
     img.putalpha(m)
     save_png(img, shared("images", "smoke.png"))
+
+
+def soldier(p, t, fall=0.0, spin=1, fade=1.0):
+    """One soldier facing left, mid-stride at phase t (radians); fall tips him over
+    (0 upright, 1 on the ground), spin picks the way he falls."""
+    cx, hip = 260, 190
+    ang = -spin * fall * 1.4
+    a = int(255 * fade)
+    skin, cloth, dark, boot = hexcol("f0b98a", a), hexcol("6f7d3a", a), hexcol("4c5628", a), hexcol("2b2440", a)
+    ink = hexcol("1b1530", a)
+
+    def tr(pts):
+        return rot(pts, ang, cx, hip + 92)  # he falls about his feet
+
+    bob = 0 if fall else 6 * abs(math.sin(t))
+    hip -= bob
+    for side, col in ((1, dark), (-1, cloth)):
+        sw = math.sin(t) * side * (1 - fall)
+        knee = (cx + 28 * sw, hip + 45)
+        foot = (cx + 48 * sw, hip + 92 - 14 * max(0.0, sw))
+        p.limb(tr([(cx, hip), knee, foot]), 22, col, ow=4, ink=ink)
+        p.ellipse(*tr([(foot[0] - 8, foot[1] + 4)])[0], 16, 9, boot, ow=4, ink=ink)
+    p.poly(tr([(cx - 30, hip + 4), (cx + 30, hip + 4), (cx + 26, hip - 78), (cx - 28, hip - 78)]), cloth, ow=5, ink=ink)
+    p.line(tr([(cx - 28, hip - 30), (cx + 28, hip - 30)]), 6, ink)
+    for side in (1, -1):
+        sw = -math.sin(t) * side * (1 - fall) + fall * 1.2 * side
+        p.limb(tr([(cx, hip - 70), (cx - 22 - 20 * sw, hip - 38), (cx - 34 - 30 * sw, hip - 10 - 10 * sw)]), 16, cloth, ow=4, ink=ink)
+    head = tr([(cx - 4, hip - 104)])[0]
+    p.circle(head[0], head[1], 26, skin, ow=5, ink=ink)
+    p.circle(head[0] - 12, head[1] - 2, 4, ink, ow=0)
+    p.poly(tr([(cx - 36, hip - 116), (cx + 30, hip - 116), (cx + 24, hip - 142), (cx - 26, hip - 144)]), dark, ow=5, ink=ink)
+
+
+def soldier_sheet():
+    frames = []
+    for i in range(8):
+        p = Pen(520, 300)
+        soldier(p, i * math.pi / 4)
+        frames.append(("soldier running%04d" % i, p.finish()))
+    for variant, spin in ((1, 1), (2, -1)):
+        for i in range(8):
+            p = Pen(520, 300)
+            if i < 2:  # the hit: a bright burst
+                p.poly(star(260 - 30 * spin, 110, 46, 18, n=8), hexcol("fff3b0"), ow=4)
+            soldier(p, 0, fall=min(1.0, i / 4), spin=spin, fade=1.0 if i < 5 else 1 - (i - 4) / 4)
+            frames.append(("soldier shot %d%04d" % (variant, i), p.finish()))
+    write_sheet("soldierKilled1", frames)
 
 
 def stage_json():
@@ -408,6 +457,7 @@ def build():
     stagecurtains()
     spotlight()
     smoke()
+    soldier_sheet()
     stage_json()
     bg_pocklin5()
     bg_wall4()
