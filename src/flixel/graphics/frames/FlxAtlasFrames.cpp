@@ -78,8 +78,12 @@ runtime::Ref<FlxAtlasFrames> FlxAtlasFrames::findFrame(const runtime::Ref<FlxGra
 
 runtime::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(const runtime::Dynamic& source, const runtime::Dynamic& description) {
     auto g = graphicOf(source);
+    if (!g) return nullptr;
+    // A sheet already read from this path is not read again (menus load one per letter).
+    if (description.isString())
+        if (auto c = cached(g, "sparrow:file:" + description.stringValue())) return c;
     std::string text, key;
-    if (!g || !describe(description, text, key)) return nullptr;
+    if (!describe(description, text, key)) return nullptr;
     key = "sparrow:" + key;
     if (auto c = cached(g, key)) return c;
     pugi::xml_document doc;
