@@ -1,0 +1,258 @@
+#include "states/MainMenuState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Main.h"
+#include "backend/ClientPrefs.h"
+#include "backend/Difficulty.h"
+#include "backend/DiscordClient.h"
+#include "backend/Highscore.h"
+#include "backend/Mods.h"
+#include "backend/Paths.h"
+#include "backend/PlayStateStatics.h"
+#include "backend/Song.h"
+#include "flixel/FlxG.h"
+#include "flixel/sound/FlxSound.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
+#include "flixel/util/FlxAxes.h"
+#include "openfl/filters/ShaderFilter.h"
+#include "runtime/Access.h"
+#include "runtime/Log.h"
+#include "runtime/Registry.h"
+#include "states/FreeplayState.h"
+#include "states/LoadingState.h"
+#include "states/MenuActions.h"
+#include "states/MenuSound.h"
+#include "states/ScreenByName.h"
+
+namespace states {
+
+using flixel::FlxG;
+using flixel::util::FlxAxes;
+
+int32_t MainMenuState::curSelected = 0;
+std::string MainMenuState::lumenEngineVersion = "0.7.3";
+
+namespace {
+constexpr double kSelectedScale = 1.05;
+constexpr double kHighlightLift = 6.75;
+// The song that "play" starts, always on its hard chart.
+constexpr const char* kBuildSong = "tollgate";
+constexpr int32_t kHardIndex = 2;
+
+// The class of the screen an entry opens.
+std::string screenOf(const std::string& entry) {
+    if (entry == "play") return "states.PlayState";
+    if (entry == "credits") return "states.CreditsState";
+    if (entry == "options") return "options.OptionsState";
+    return {};
+}
+}  // namespace
+
+MainMenuState::MainMenuState(runtime::Dynamic transIn, runtime::Dynamic transOut)
+    : backend::MusicBeatState(std::move(transIn), std::move(transOut)) {}
+
+flixel::text::FlxText& MainMenuState::word(int32_t i) const { return *texts->items[i].as<flixel::text::FlxText>(); }
+
+void MainMenuState::create() {
+    backend::Mods::pushGlobalMods();
+    backend::Mods::loadTopMod();
+    backend::DiscordClient::engineVersion = lumenEngineVersion;
+    backend::DiscordClient::changePresence(std::string("In the Menus"));
+    camGame = initLumenCamera();
+    Main::addCamEffect(Main::crt, Main::cameffs);
+    persistentUpdate = persistentDraw = true;
+    const bool smooth = backend::ClientPrefs::data->antialiasing;
+
+    auto bg = runtime::make<flixel::FlxSprite>();
+    bg->loadGraphic(runtime::Dynamic(backend::Paths::image("mainMenu")), false, 0, 0, false, "");
+    bg->antialiasing = smooth;
+    bg->scrollFactor().set(0, 0);
+    bg->updateHitbox();
+    bg->screenCenterAxes(FlxAxes::XY);
+    add(bg);
+
+    camFollow = runtime::make<flixel::FlxObject>(0, 0, 1, 1);
+    add(camFollow);
+
+    magenta = runtime::make<flixel::FlxSprite>();
+    magenta->loadGraphic(runtime::Dynamic(backend::Paths::image("menuDesat")), false, 0, 0, false, "");
+    magenta->antialiasing = smooth;
+    magenta->scrollFactor().set(0, 0);
+    magenta->setGraphicSize(std::trunc(magenta->get_width() * 1.175), 0);
+    magenta->updateHitbox();
+    magenta->screenCenterAxes(FlxAxes::XY);
+    magenta->visible = false;
+    magenta->set_color(static_cast<int32_t>(0xFFFD719B));
+    add(magenta);
+
+    menuItems = runtime::make<flixel::group::FlxTypedGroup>();
+    add(menuItems);
+    const int32_t n = static_cast<int32_t>(optionShit->items.size());
+    const double offset = 108 - (std::max(n, 4) - 4) * 80;
+    for (int32_t i = 0; i < n; ++i) {
+        const std::string name = runtime::toString(optionShit->items[i]);
+        auto item = runtime::make<flixel::FlxSprite>(0, i * 140 + offset);
+        item->antialiasing = smooth;
+        item->set_frames(backend::Paths::getSparrowAtlas("mainmenu/menu_" + name));
+        item->animation().addByPrefix("idle", name + " basic", 24, true, false, false);
+        item->animation().addByPrefix("selected", name + " white", 24, true, false, false);
+        item->animation().play("idle", false, false, 0);
+        item->visible = false;
+        menuItems->add(item);
+        item->scrollFactor().set(0, n < 6 ? 0 : (n - 4) * 0.135);
+        item->updateHitbox();
+        item->screenCenterAxes(FlxAxes::X);
+    }
+
+    s = runtime::make<flixel::FlxSprite>();
+    s->loadGraphic(runtime::Dynamic(backend::Paths::image("s")), false, 0, 0, false, "");
+    s->antialiasing = smooth;
+    s->scrollFactor().set(0, 0);
+    s->updateHitbox();
+    s->screenCenterAxes(FlxAxes::XY);
+    add(s);
+
+    changeItem(0);
+
+    const std::string font = backend::Paths::font("lefont.ttf");
+    for (int32_t i = 0; i < 3 && i < n; ++i) {
+        auto text = runtime::make<flixel::text::FlxText>(0, 150 + 175 * i, 0, runtime::toString(optionShit->items[i]));
+        text->setFormat(runtime::Dynamic(font), 116, static_cast<int32_t>(0xFFFFFFFF), runtime::Dynamic("center"), nullptr, 0, true);
+        text->scrollFactor().set(0, 0);
+        text->screenCenterAxes(FlxAxes::X);
+        add(text);
+        texts->items.emplace_back(text);
+    }
+    if (!texts->items.empty()) s->set_y(word(0).get_y() - kHighlightLift);
+
+    backend::MusicBeatState::create();
+    camGame->follow(camFollow, flixel::FlxCamera::LOCKON, 9);
+}
+
+void MainMenuState::changeItem(int32_t step) {
+    menuSound("scrollMenu");
+    auto sprite = [this](int32_t i) { return runtime::Ref<flixel::FlxSprite>(dynamic_cast<flixel::FlxSprite*>(menuItems->members[i].get())); };
+    const int32_t n = menuItems->get_length();
+    if (n == 0) return;
+    auto left = sprite(curSelected);
+    left->animation().play("idle", false, false, 0);
+    left->updateHitbox();
+    left->screenCenterAxes(FlxAxes::X);
+
+    curSelected += step;
+    if (curSelected >= n) curSelected = 0;
+    else if (curSelected < 0) curSelected = n - 1;
+
+    auto chosen = sprite(curSelected);
+    chosen->animation().play("selected", false, false, 0);
+    chosen->centerOffsets(false);
+    chosen->screenCenterAxes(FlxAxes::X);
+    auto mid = chosen->getGraphicMidpoint(nullptr);
+    camFollow->setPosition(mid->x, mid->y - (n > 4 ? n * 8 : 0));
+}
+
+void MainMenuState::update(double elapsed) {
+    if (auto& music = FlxG::sound()->music; music && music->get_volume() < 0.8) {
+        music->set_volume(music->get_volume() + 0.5 * elapsed);
+        if (FreeplayState::vocals) FreeplayState::vocals->set_volume(FreeplayState::vocals->get_volume() + 0.5 * elapsed);
+    }
+
+    if (!selectedSomethin) {
+        if (menuAction("UI_UP_P")) changeItem(-1);
+        if (menuAction("UI_DOWN_P")) changeItem(1);
+        if (menuAction("BACK")) {
+            selectedSomethin = true;
+            menuSound("cancelMenu");
+            switchState(screenByName("states.TitleState"));
+        }
+        // An entry whose screen is not part of this build yet is not taken.
+        const std::string entry = runtime::toString(optionShit->items[curSelected]);
+        if (menuAction("ACCEPT") && runtime::Registry::findClass(screenOf(entry))) {
+            menuSound("confirmMenu");
+            selectedSomethin = true;
+            choose(entry);
+        }
+        // The editors' menu opens only once a build registers it.
+        if (menuBindJustPressed("debug_1")) {
+            if (auto editors = screenByName("states.editors.MasterEditorMenu")) {
+                selectedSomethin = true;
+                switchState(editors);
+            }
+        }
+    }
+
+    const double k = std::exp(-10 * elapsed);
+    auto ease = [k](double value, double target) { return target + (value - target) * k; };
+    if (!texts->items.empty()) s->set_y(ease(s->get_y(), word(curSelected).get_y() - kHighlightLift));
+    for (int32_t i = 0; i < static_cast<int32_t>(texts->items.size()); ++i) {
+        flixel::text::FlxText& t = word(i);
+        const bool selected = i == curSelected;
+        const double scale = ease(t.scale().x, selected ? kSelectedScale : 1);
+        t.scale().set(scale, scale);
+        t.set_alpha(ease(t.get_alpha(), selected ? 1 : 0.4));
+    }
+    backend::MusicBeatState::update(elapsed);
+}
+
+void MainMenuState::choose(const std::string& entry) {
+    if (entry == "play") {
+        persistentUpdate = false;
+        setStaticByName("states.PlayState", "storyDifficulty", kHardIndex);
+        // The build's song is always played on its hard chart, whatever list a week left.
+        backend::Difficulty::resetList();
+        const std::string chart = backend::Highscore::formatSong(kBuildSong, kHardIndex);
+        LUMEN_LOG(chart);
+        setStaticByName("states.PlayState", "SONG", backend::Song::loadFromJson(chart, kBuildSong));
+        setStaticByName("states.PlayState", "isStoryMode", false);
+        switchState(LoadingState::getNextState(screenByName(screenOf(entry)), false));
+        if (FlxG::sound()->music) FlxG::sound()->music->set_volume(0);
+        backend::DiscordClient::loadModRPC();
+    } else if (entry == "credits") {
+        switchState(screenByName(screenOf(entry)));
+    } else if (entry == "options") {
+        switchState(screenByName(screenOf(entry)));
+        setStaticByName("options.OptionsState", "onPlayState", false);
+        if (runtime::Dynamic song = backend::playstate::song(); !song.isNull()) {
+            runtime::setField(song, "arrowSkin", nullptr);
+            runtime::setField(song, "splashSkin", nullptr);
+            setStaticByName("states.PlayState", "stageUI", "normal");
+        }
+    }
+}
+
+void MainMenuState::addCamEffect(const runtime::Dynamic& effect, const runtime::Ref<flixel::FlxCamera>& camera,
+                                 const runtime::Ref<runtime::ArrayObj>& effects) {
+    if (!backend::ClientPrefs::data->shaders || !effects || !camera) return;
+    if (std::none_of(effects->items.begin(), effects->items.end(), [&](const runtime::Dynamic& e) { return e.same(effect); }))
+        effects->items.push_back(effect);
+    auto filters = runtime::makeArray();
+    for (const runtime::Dynamic& e : effects->items)
+        filters->items.emplace_back(runtime::make<openfl::filters::ShaderFilter>(
+            runtime::fromDynamic<runtime::Ref<openfl::display::Shader>>(runtime::getField(e, "shader"))));
+    camera->setFilters(runtime::Dynamic(filters));
+}
+
+}  // namespace states
+
+LUMEN_CLASS(states::MainMenuState, "states.MainMenuState", backend::MusicBeatState) {
+    using states::MainMenuState;
+    b.constructor<runtime::Dynamic, runtime::Dynamic>({nullptr, nullptr});
+    b.var<&MainMenuState::menuItems>("menuItems");
+    b.var<&MainMenuState::optionShit>("optionShit");
+    b.var<&MainMenuState::texts>("texts");
+    b.var<&MainMenuState::s>("s");
+    b.var<&MainMenuState::magenta>("magenta");
+    b.var<&MainMenuState::camFollow>("camFollow");
+    b.var<&MainMenuState::crt>("crt");
+    b.var<&MainMenuState::camGame>("camGame");
+    b.var<&MainMenuState::gameeff>("gameeff");
+    b.var<&MainMenuState::selectedSomethin>("selectedSomethin");
+    b.staticVar<&MainMenuState::curSelected>("curSelected");
+    b.staticVar<&MainMenuState::lumenEngineVersion>("lumenEngineVersion");
+    b.method<&MainMenuState::update>("update");
+    b.method<&MainMenuState::create>("create");
+    b.method<&MainMenuState::changeItem>("changeItem", {0});
+    b.method<&MainMenuState::addCamEffect>("addCamEffect");
+}

@@ -1,0 +1,65 @@
+// The front end end to end, as a player meets it: the first start shows the flashing-lights
+// warning, then the title with its intro, the main menu and "play"; a second start reads
+// the answer back from the save and goes straight to the title.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "PlayerSession.h"
+#include "backend/ClientPrefs.h"
+#include "flixel/FlxG.h"
+#include "runtime/Access.h"
+#include "runtime/Registry.h"
+#include "states/TitleState.h"
+
+namespace {
+
+runtime::Dynamic titleField(const char* name) { return runtime::getField(runtime::Dynamic(flixel::FlxG::state()), name); }
+
+std::string firstRun(PlayerSession& game) {
+    game.step();
+    if (game.stateName() != "states.FlashingState") return "the first start showed " + game.stateName() + ", not the warning";
+    game.press(SDLK_RETURN);
+    if (backend::ClientPrefs::data->flashing) return "accepting the warning left flashing lights on";
+    if (!game.waitFor("states.TitleState", 3)) return "the warning did not return to the title";
+
+    // The intro starts after a second, on the beat of the menu music.
+    game.wait(1.05);
+    if (!states::TitleState::initialized) return "the title was not built after its second";
+    for (int i = 0; i < 100 && runtime::toInt(titleField("sickBeats")) < 2; ++i) game.step();
+    if (runtime::toInt(titleField("sickBeats")) < 2) return "the intro beat script did not run";
+    game.press(SDLK_RETURN);
+    if (!runtime::isTrue(titleField("skippedIntro"))) return "a confirm press did not skip the intro";
+    game.press(SDLK_RETURN);
+    if (!runtime::isTrue(titleField("transitioning"))) return "a confirm press on the title did not start the switch";
+    if (!game.waitFor("states.MainMenuState", 3)) return "confirming the title did not open the main menu";
+
+    game.wait(0.7);  // the fade-in
+    game.press(SDLK_RETURN);  // "play" is selected on the first visit
+    if (runtime::Registry::findClass("states.PlayState")) {
+        if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start the play screen";
+    } else if (!runtime::isTrue(runtime::getField(runtime::Dynamic(flixel::FlxG::state()), "selectedSomethin"))) {
+        return "\"play\" was not taken";
+    }
+    return "";
+}
+
+std::string secondRun(PlayerSession& game) {
+    for (int i = 0; i < 30; ++i) {
+        game.step();
+        if (game.stateName() != "states.TitleState") return "the second start showed " + game.stateName();
+    }
+    if (backend::ClientPrefs::data->flashing) return "the saved flashing setting was not read back";
+    if (!states::TitleState::initialized) return "the title was not built";
+    return "";
+}
+
+TEST(GameFlow, FirstStartWarnsThenTitleMenuAndPlaySecondStartGoesToTheTitle) {
+    std::filesystem::path folder = PlayerSession::makeFolder("flow");
+    EXPECT_EQ(PlayerSession::inChild(folder, firstRun), "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "save"));
+    EXPECT_EQ(PlayerSession::inChild(folder, secondRun), "");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#pragma once
+// The game as a player starts it, in a folder of its own: assets/ (the repository's),
+// mods/, modsList.txt and the save slots all live there, and the window is offscreen with
+// no sound device. Each run is a child process, so a second run starts as cold as a real
+// second start (fresh statics, the save read back from disk).
+//
+//   std::string failure = PlayerSession::inChild(folder, [](PlayerSession& game) {
+//       game.press(SDLK_RETURN);
+//       return game.waitFor("states.MainMenuState", 10) ? "" : "no main menu";
+//   });
+#include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "ApplicationMain.h"
+#include "Main.h"
+#include "flixel/FlxG.h"
+#include "flixel/FlxGame.h"
+#include "flixel/util/FlxSave.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ClassInfo.h"
+
+class PlayerSession {
+public:
+    // A fresh game folder with the repository's assets and an empty mods/.
+    static std::filesystem::path makeFolder(const std::string& tag) {
+        std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lumen-player-" + tag + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "mods");
+        std::filesystem::create_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", dir / "assets");
+        std::ofstream(dir / "alsoft.ini") << "[general]\n";
+        return dir;
+    }
+
+    // Runs `scenario` in a child process started in `folder`; "" when it passed, else what
+    // went wrong (the scenario's message, or how the child ended).
+    static std::string inChild(const std::filesystem::path& folder, const std::function<std::string(PlayerSession&)>& scenario) {
+        int channel[2];
+        if (pipe(channel) != 0) return "no pipe";
+        pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            std::string message;
+            try {
+                PlayerSession session(folder);
+                message = scenario(session);
+            } catch (const std::exception& e) {
+                message = std::string("error: ") + e.what();
+            }
+            if (!message.empty() && write(channel[1], message.data(), message.size()) < 0) std::_Exit(3);
+            close(channel[1]);
+            std::_Exit(message.empty() ? 0 : 1);
+        }
+        close(channel[1]);
+        std::string message;
+        char buffer[512];
+        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) return "the game died with signal " + std::to_string(WTERMSIG(status)) + " " + message;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return message.empty() ? "the game failed" : message;
+        return "";
+    }
+
+    explicit PlayerSession(const std::filesystem::path& folder) {
+        std::filesystem::current_path(folder);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("ALSOFT_CONF", (folder / "alsoft.ini").c_str(), 1);
+        flixel::util::FlxSave::root = (folder / "save").string();
+        auto config = runtime::makeAnon();
+        config->set("hidden", true);
+        window_ = ApplicationMain::create(runtime::Dynamic(config));
+        ApplicationMain::start();
+    }
+
+    flixel::FlxGame& game() { return *Main::instance->gameObject; }
+
+    // Frames as the main loop runs them: pending input first, then one update and one draw.
+    // Software GL draws a frame slowly, so the session runs at 20 frames a second.
+    static constexpr double kFrameTime = 1.0 / 20;
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            window_->pollEvents();
+            game().step(kFrameTime);
+            game().draw();
+        }
+    }
+    void wait(double seconds) { step(static_cast<int>(seconds / kFrameTime + 0.5)); }
+    void key(SDL_Keycode keycode, bool down) {
+        SDL_Event e{};
+        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = keycode;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
+        SDL_PushEvent(&e);
+    }
+    // A press and release over two frames.
+    void press(SDL_Keycode keycode) {
+        key(keycode, true);
+        step();
+        key(keycode, false);
+        step();
+    }
+    std::string stateName() {
+        runtime::Ref<flixel::FlxState> state = flixel::FlxG::state();
+        return state && state->classInfo() ? state->classInfo()->name : std::string();
+    }
+    // Steps until the running state is of that class, at most `seconds` of game time.
+    bool waitFor(const std::string& className, double seconds) {
+        for (int frames = static_cast<int>(seconds / kFrameTime); frames > 0; --frames) {
+            if (stateName() == className) return true;
+            step();
+        }
+        return stateName() == className;
+    }
+
+private:
+    runtime::Ref<lime::ui::Window> window_;
+};
