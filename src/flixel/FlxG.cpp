@@ -108,6 +108,11 @@ void FlxG::resetGame() {
     if (gGame) gGame->resetGame();
 }
 
+void FlxG::addChildBelowMouse(const runtime::Ref<openfl::display::DisplayObject>& child, int32_t indexModifier) {
+    // The cursor is drawn above every child, so "below the mouse" is the end of the list.
+    if (gGame) gGame->addChildAt(child, gGame->get_numChildren() + indexModifier);
+}
+
 }  // namespace flixel
 
 #define LUMEN_FLXG_FRONT(NAME, EXPR) \
@@ -147,4 +152,5 @@ LUMEN_CLASS(flixel::FlxG, "flixel.FlxG", void) {
     b.staticMethod<&FlxG::switchState>("switchState");
     b.staticMethod<&FlxG::resetState>("resetState");
     b.staticMethod<&FlxG::resetGame>("resetGame");
+    b.staticMethod<&FlxG::addChildBelowMouse>("addChildBelowMouse", {0});
 }

@@ -7,6 +7,7 @@
 #include "runtime/ClassBuilder.h"
 
 namespace openfl::display {
+class DisplayObject;
 class Stage;
 }
 
@@ -86,6 +87,9 @@ class FlxG : public runtime::Object {
     // Switches to a new instance of the current state's class.
     static void resetState();
     static void resetGame();
+    // Puts a display object into the game's children just below the mouse-cursor layer (the
+    // top), moved down by `indexModifier` when that is negative; nothing without a game.
+    static void addChildBelowMouse(const runtime::Ref<openfl::display::DisplayObject>& child, int32_t indexModifier);
 };
 
 }  // namespace flixel

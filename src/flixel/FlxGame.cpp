@@ -19,6 +19,8 @@
 #include "lime/ui/Window.h"
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
+#include "openfl/display/Stage.h"
+#include "openfl/events/Event.h"
 #include "openfl/filters/ShaderFilter.h"
 #include "runtime/ArrayObj.h"
 
@@ -45,6 +47,7 @@ FlxGame::~FlxGame() {
         w->onFocusOut = nullptr;
         w->onResize = nullptr;
     }
+    removeChildren();
     if (state_) state_->destroy();
 }
 
@@ -52,6 +55,7 @@ void FlxGame::start() {
     if (started_) return;
     started_ = true;
     FlxG::setGame(this);
+    setStage(FlxG::stage());
     FlxG::worldBounds()->set(-10, -10, FlxG::width + 20, FlxG::height + 20);
     if (auto* w = lime::ui::Window::current()) {
         w->onFocusIn = [this] { onFocus(); };
@@ -85,6 +89,8 @@ void FlxGame::switchState() {
 
 void FlxGame::step(double elapsed) {
     if (!started_) start();
+    if (auto* stage = FlxG::stage(); stage->hasEventListener(openfl::events::Event::ENTER_FRAME))
+        stage->dispatchEvent(runtime::Dynamic(runtime::make<openfl::events::Event>(openfl::events::Event::ENTER_FRAME)));
     if (requested_) switchState();
     if (!state_) return;
     FlxG::elapsed = std::min(elapsed, FlxG::maxElapsed) * FlxG::timeScale;
@@ -161,9 +167,19 @@ void FlxGame::draw() {
             out.addQuad(place, w, h, kWholeTexture, QuadColor::of(1), src->texture(), w, h, nullptr, openfl::display::BlendMode::NORMAL, true);
             renderer->render(out);
         }
+        drawChildren(*renderer, dw, dh);
         drawOverlays(*renderer, dw, dh);
     }
     FlxG::signals()->postDraw->dispatch({});
+}
+
+void FlxGame::drawChildren(openfl::display::OpenGLRenderer& renderer, int32_t width, int32_t height) {
+    if (get_numChildren() == 0) return;
+    openfl::display::DrawList list;
+    render(list, openfl::geom::Matrix());
+    if (list.empty()) return;
+    renderer.beginTarget(nullptr, width, height);
+    renderer.render(list);
 }
 
 void FlxGame::drawOverlays(openfl::display::OpenGLRenderer& renderer, int32_t width, int32_t height) {
@@ -258,7 +274,7 @@ std::vector<uint32_t> FlxGame::readPixels(int32_t& width, int32_t& height) const
 
 }  // namespace flixel
 
-LUMEN_CLASS(flixel::FlxGame, "flixel.FlxGame", void) {
+LUMEN_CLASS(flixel::FlxGame, "flixel.FlxGame", openfl::display::DisplayObjectContainer) {
     using flixel::FlxGame;
     b.var<&FlxGame::updateFramerate>("updateFramerate");
     b.var<&FlxGame::drawFramerate>("drawFramerate");

@@ -5,16 +5,21 @@
 //
 // Tests drive it by hand: `start`, then `stepFrames(n, dt)` with a fixed elapsed time, then
 // read the window back (`readPixels`). `run` is the real loop with measured time.
+//
+// The game is also the display container on the stage: its children (full-screen bitmaps
+// such as videos) draw in window pixels over the cameras and under the overlays. Each step
+// first sends the stage's "enterFrame" listeners their event.
 #include <functional>
 #include <vector>
 
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxState.h"
 #include "openfl/display/BitmapData.h"
+#include "openfl/display/DisplayObjectContainer.h"
 
 namespace flixel {
 
-class FlxGame : public runtime::Object {
+class FlxGame : public openfl::display::DisplayObjectContainer {
     LUMEN_OBJECT(FlxGame)
     using StateFactory = std::function<runtime::Ref<FlxState>()>;
 
@@ -64,6 +69,7 @@ private:
     std::vector<runtime::Ref<runtime::Object>> filters_;
     runtime::Ref<openfl::display::BitmapData> canvas_, spare_;
     runtime::Ref<FlxCamera> overlayCamera_;
+    void drawChildren(openfl::display::OpenGLRenderer& renderer, int32_t width, int32_t height);
     void drawOverlays(openfl::display::OpenGLRenderer& renderer, int32_t width, int32_t height);
     bool focusLost_ = false;
     bool started_ = false;

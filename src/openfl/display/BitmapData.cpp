@@ -72,7 +72,20 @@ runtime::Ref<BitmapData> BitmapData::createRenderTarget(int32_t w, int32_t h) {
     return b;
 }
 
+runtime::Ref<BitmapData> BitmapData::fromTexture(const runtime::Ref<display3D::textures::RectangleTexture>& texture) {
+    if (!texture) return nullptr;
+    auto b = runtime::make<BitmapData>();
+    b->width = texture->get_width();
+    b->height = texture->get_height();
+    b->readable = false;
+    b->gpuOnly_ = true;
+    b->sourceTexture_ = texture;
+    b->contextId_ = lime::ui::Window::contextId();  // owns only a framebuffer made for readBack
+    return b;
+}
+
 void BitmapData::releaseGL() {
+    sourceTexture_ = nullptr;
     if (contextId_ && contextId_ == lime::ui::Window::contextId()) {
         if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
         if (texture_) glDeleteTextures(1, &texture_);
@@ -172,6 +185,7 @@ void BitmapData::disposeImage() {
 }
 
 uint32_t BitmapData::texture() {
+    if (sourceTexture_) return sourceTexture_->glTexture();
     const uint64_t ctx = lime::ui::Window::contextId();
     if (!ctx || width <= 0 || height <= 0) return 0;
     if (contextId_ != ctx) {
@@ -237,6 +251,7 @@ LUMEN_CLASS(openfl::display::BitmapData, "openfl.display.BitmapData", void) {
     b.var<&BitmapData::readable>("readable");
     b.property<&BitmapData::get_rect>("rect");
     b.staticMethod<&BitmapData::fromFile>("fromFile");
+    b.staticMethod<&BitmapData::fromTexture>("fromTexture");
     b.method<&BitmapData::getPixel32>("getPixel32");
     b.method<&BitmapData::getPixel>("getPixel");
     b.method<&BitmapData::setPixel32>("setPixel32");

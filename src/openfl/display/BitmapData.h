@@ -5,11 +5,13 @@
 // from them on first use (premultiplied, as every draw blends premultiplied colour) and
 // re-uploaded when the pixels change. `disposeImage` drops the CPU copy of a bitmap that
 // lives on the GPU only; a render target (`createRenderTarget`) starts GPU-only and reads
-// back with `readBack`. The texture is freed with the bitmap (or by `dispose`).
+// back with `readBack`. The texture is freed with the bitmap (or by `dispose`). A bitmap made
+// by `fromTexture` shows a texture that its owner fills and frees; it holds a reference only.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "openfl/display3D/textures/RectangleTexture.h"
 #include "openfl/geom/Point.h"
 #include "openfl/geom/Rectangle.h"
 #include "runtime/ClassBuilder.h"
@@ -27,6 +29,8 @@ class BitmapData : public runtime::Object {
     static runtime::Ref<BitmapData> fromBytes(const uint8_t* data, size_t size);
     // An off-screen target of the given size that cameras and filters draw into.
     static runtime::Ref<BitmapData> createRenderTarget(int32_t width, int32_t height);
+    // A GPU-only bitmap of the texture's size that draws the texture itself; null for null.
+    static runtime::Ref<BitmapData> fromTexture(const runtime::Ref<display3D::textures::RectangleTexture>& texture);
 
     int32_t width = 0;
     int32_t height = 0;
@@ -71,6 +75,7 @@ class BitmapData : public runtime::Object {
 private:
     void releaseGL();
     std::vector<uint32_t> pixels_;
+    runtime::Ref<display3D::textures::RectangleTexture> sourceTexture_;
     uint32_t texture_ = 0;
     uint32_t framebuffer_ = 0;
     uint64_t contextId_ = 0;  // the GL context that owns the texture

@@ -1,55 +1,34 @@
 #include "openfl/display/Stage.h"
 
-#include <algorithm>
-
-#include "runtime/Access.h"
-#include "runtime/FunctionObj.h"
-#include "runtime/Values.h"
+#include "flixel/FlxG.h"
+#include "lime/ui/Window.h"
 
 namespace openfl::display {
-namespace {
 
-bool sameFunction(const runtime::Dynamic& a, const runtime::Dynamic& b) {
-    auto* fa = a.functionPtr();
-    auto* fb = b.functionPtr();
-    return fa && fb ? fa->sameAs(*fb) : a.same(b);
+int32_t Stage::get_stageWidth() const {
+    int32_t w = flixel::FlxG::width, h = flixel::FlxG::height;
+    if (auto* window = lime::ui::Window::current()) window->drawableSize(w, h);
+    return w;
 }
 
-}  // namespace
-
-void Stage::addEventListener(const std::string& type, const runtime::Dynamic& listener) {
-    if (!listener.isFunction()) return;
-    for (const Listener& l : listeners_)
-        if (l.type == type && sameFunction(l.fn, listener)) return;
-    listeners_.push_back({type, listener});
+int32_t Stage::get_stageHeight() const {
+    int32_t w = flixel::FlxG::width, h = flixel::FlxG::height;
+    if (auto* window = lime::ui::Window::current()) window->drawableSize(w, h);
+    return h;
 }
 
-void Stage::removeEventListener(const std::string& type, const runtime::Dynamic& listener) {
-    std::erase_if(listeners_, [&](const Listener& l) { return l.type == type && sameFunction(l.fn, listener); });
-}
-
-bool Stage::hasEventListener(const std::string& type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.type == type; });
-}
-
-bool Stage::dispatchEvent(const runtime::Dynamic& event) {
-    std::string type = runtime::toString(runtime::getField(event, "type"));
-    std::vector<Listener> copy = listeners_;  // listeners may add or remove listeners
-    bool any = false;
-    for (const Listener& l : copy) {
-        if (l.type != type) continue;
-        any = true;
-        runtime::call(l.fn, runtime::Args(&event, 1));
-    }
-    return any;
+runtime::Ref<display3D::Context3D> Stage::get_context3D() {
+    const uint64_t id = lime::ui::Window::contextId();
+    if (!id) return nullptr;
+    if (!context3D_ || context3D_->contextId() != id) context3D_ = runtime::make<display3D::Context3D>(id);
+    return context3D_;
 }
 
 }  // namespace openfl::display
 
-LUMEN_CLASS(openfl::display::Stage, "openfl.display.Stage", void) {
+LUMEN_CLASS(openfl::display::Stage, "openfl.display.Stage", openfl::events::EventDispatcher) {
     using openfl::display::Stage;
-    b.method<&Stage::addEventListener>("addEventListener");
-    b.method<&Stage::removeEventListener>("removeEventListener");
-    b.method<&Stage::hasEventListener>("hasEventListener");
-    b.method<&Stage::dispatchEvent>("dispatchEvent");
+    b.property<&Stage::get_stageWidth>("stageWidth");
+    b.property<&Stage::get_stageHeight>("stageHeight");
+    b.property<&Stage::get_context3D>("context3D");
 }

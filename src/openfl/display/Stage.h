@@ -1,30 +1,22 @@
 #pragma once
-// The display root's event side (FlxG.stage): listeners by event type, called in the order
-// they were added with the event object. The game sends it "keyDown" and "keyUp" keyboard
-// events for every key event the window reports.
-#include <string>
-#include <vector>
-
-#include "runtime/ClassBuilder.h"
+// The display root (FlxG.stage): its listeners get the game's events ("keyDown" and "keyUp"
+// for every key event the window reports, "enterFrame" once per game frame before the
+// update). Its size is the window's drawable size; `context3D` is the GPU context of the
+// window, null while no window is open.
+#include "openfl/display3D/Context3D.h"
+#include "openfl/events/EventDispatcher.h"
 
 namespace openfl::display {
 
-class Stage : public runtime::Object {
+class Stage : public events::EventDispatcher {
     LUMEN_OBJECT(Stage)
 
-    // Adding the same function twice for one type keeps one entry.
-    void addEventListener(const std::string& type, const runtime::Dynamic& listener);
-    void removeEventListener(const std::string& type, const runtime::Dynamic& listener);
-    bool hasEventListener(const std::string& type) const;
-    // Calls the listeners of the event's `type`; true when there were any.
-    bool dispatchEvent(const runtime::Dynamic& event);
+    int32_t get_stageWidth() const;
+    int32_t get_stageHeight() const;
+    runtime::Ref<display3D::Context3D> get_context3D();
 
 private:
-    struct Listener {
-        std::string type;
-        runtime::Dynamic fn;
-    };
-    std::vector<Listener> listeners_;
+    runtime::Ref<display3D::Context3D> context3D_;
 };
 
 }  // namespace openfl::display

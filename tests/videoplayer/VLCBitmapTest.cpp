@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "backend/Conductor.h"
+#include "flixel/FlxG.h"
+#include "openfl/display/Stage.h"
+#include "runtime/Access.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/Values.h"
+#include "videoplayer/VideoClips.h"
+#include "videoplayer/vlc/VLCBitmap.h"
+
+using runtime::Dynamic;
+using videoplayer::vlc::VLCBitmap;
+
+namespace {
+
+const char* const kEventNames[] = {"Opening", "Playing", "Paused", "Stopped", "EndReached", "EncounteredError", "Forward", "Backward"};
+const char* const kCallbackFields[] = {"onOpening", "onPlaying", "onPaused", "onStopped",
+                                       "onEndReached", "onEncounteredError", "onForward", "onBackward"};
+
+class VLCBitmapTest : public videotest::VideoGame {
+protected:
+    void SetUp() override {
+        VideoGame::SetUp();
+        video = runtime::make<VLCBitmap>();
+        game->game().addChild(video);
+        for (size_t i = 0; i < 8; ++i) {
+            std::string name = kEventNames[i];
+            runtime::setField(Dynamic(video), kCallbackFields[i], Dynamic(runtime::makeFunction([this, name](runtime::Args) {
+                                  events.push_back(name);
+                                  return Dynamic();
+                              })));
+        }
+    }
+    void TearDown() override {
+        video->dispose();
+        video = nullptr;
+        VideoGame::TearDown();
+    }
+    int count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+    bool ended() const { return count("EndReached") + count("EncounteredError") > 0; }
+    // The bitmap's current frame as read back from its texture.
+    std::vector<uint32_t> frame() {
+        video->bitmapData->readBack();
+        return video->bitmapData->pixels();
+    }
+
+    runtime::Ref<VLCBitmap> video;
+    std::vector<std::string> events;
+};
+
+TEST_F(VLCBitmapTest, SolidClipOpensPlaysShowsItsColourAndEndsOnce) {
+    video->play(videotest::Clips::get().red(), false, false);
+    EXPECT_FALSE(video->isDisplaying) << "no frame before the first is decoded";
+    EXPECT_EQ(video->bitmapData, nullptr);
+    uint32_t firstShown = 0, firstDrawn = 0;
+    ASSERT_TRUE(stepUntil([&] {
+        if (!firstShown && video->bitmapData && frame()[0] >> 24) {
+            firstShown = frame()[24 * 64 + 32];
+            firstDrawn = game->pixel(32, 24);  // the bitmap is a child of the game, drawn over it
+        }
+        return ended();
+    }));
+    stepFor(300);  // a late second end would show now
+
+    std::vector<std::string> order;
+    for (const auto& e : events)
+        if (e == "Opening" || e == "Playing" || e == "EndReached") order.push_back(e);
+    EXPECT_EQ(order, (std::vector<std::string>{"Opening", "Playing", "EndReached"}));
+    EXPECT_EQ(count("EndReached"), 1);
+    EXPECT_EQ(count("EncounteredError"), 0);
+    // The decoder's padded height is not taken: the frame is the clip's own size.
+    EXPECT_EQ(video->videoWidth, 64);
+    EXPECT_EQ(video->videoHeight, 48);
+    ASSERT_TRUE(video->texture());
+    EXPECT_EQ(video->texture()->get_width(), 64);
+    EXPECT_EQ(video->texture()->get_height(), 48);
+    EXPECT_TRUE(video->smoothing);
+    for (uint32_t shown : {firstShown, firstDrawn}) {
+        EXPECT_NEAR(static_cast<int>((shown >> 16) & 0xFF), 254, 4) << std::hex << shown;
+        EXPECT_LT(shown & 0xFFFF, 0x0808u) << std::hex << shown;
+    }
+    EXPECT_FALSE(video->get_isPlaying());
+}
+
+TEST_F(VLCBitmapTest, EventsOfOneFrameRunOnceEachInFlagOrder) {
+    video->play(videotest::Clips::get().red(), false, false);
+    // Nothing is polled while the whole clip plays: its events pile up in the flags.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    game->step(1);
+    ASSERT_FALSE(events.empty());
+    std::vector<std::string> expected = {"Opening", "Playing"};
+    if (count("Stopped")) expected.push_back("Stopped");  // arrives after the end, runs before it
+    expected.push_back("EndReached");
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(VLCBitmapTest, LoopingClipNeverEnds) {
+    video->play(videotest::Clips::get().red(), true, false);
+    stepFor(1500);  // almost four times the clip's length
+    EXPECT_EQ(count("EndReached"), 0);
+    EXPECT_EQ(count("EncounteredError"), 0);
+    EXPECT_TRUE(video->isDisplaying);
+    EXPECT_GT(video->get_time() + count("Playing"), 0);
+}
+
+TEST_F(VLCBitmapTest, PauseStopsUploadsAndResumeSeeksToTheSong) {
+    video->play(videotest::Clips::get().pattern(), false, false);
+    ASSERT_TRUE(stepUntil([&] { return video->bitmapData && video->get_time() > 300; }));
+    video->pause();
+    EXPECT_TRUE(video->paused);
+    game->step(1);
+    const auto held = frame();
+    stepFor(400);
+    EXPECT_EQ(frame(), held) << "a frame was uploaded while paused";
+
+    backend::Conductor::songPosition = 12345.9;
+    video->startPos = 10000;
+    video->resume();
+    EXPECT_FALSE(video->paused);
+    ASSERT_TRUE(stepUntil([&] { return video->get_time() >= 2345; }, 3000));
+    EXPECT_LT(video->get_time(), 2900) << "resume seeks to the song position less the start";
+    EXPECT_TRUE(stepUntil([&] { return frame() != held; }, 2000)) << "frames flow again after resume";
+    EXPECT_EQ(count("EncounteredError"), 0);
+}
+
+TEST_F(VLCBitmapTest, StopHoldsTheLastFrameAndPlayCachedStartsAgain) {
+    video->play(videotest::Clips::get().pattern(), false, true);
+    stepFor(200);
+    EXPECT_FALSE(video->get_isPlaying()) << "prepared only";
+    EXPECT_EQ(count("Opening"), 0);
+    video->playCached();
+    ASSERT_TRUE(stepUntil([&] { return video->bitmapData && video->get_time() > 200; }));
+    auto texture = video->texture();
+    video->stop();
+    EXPECT_TRUE(video->paused);
+    game->step(1);
+    const auto held = frame();
+    stepFor(300);
+    EXPECT_EQ(frame(), held);
+    video->playCached();
+    EXPECT_FALSE(video->paused);
+    ASSERT_TRUE(stepUntil([&] { return video->get_isPlaying() && frame() != held; }));
+    EXPECT_EQ(video->texture(), texture) << "the same size keeps the texture";
+}
+
+TEST_F(VLCBitmapTest, BrokenAndMissingFilesRaiseOneError) {
+    auto& clips = videotest::Clips::get();
+    for (const std::string& path : {clips.missing(), clips.truncated()}) {
+        SCOPED_TRACE(path);
+        events.clear();
+        video->play(path, false, false);
+        ASSERT_TRUE(stepUntil([&] { return ended(); }));
+        stepFor(200);
+        EXPECT_EQ(count("EncounteredError"), 1);
+        EXPECT_EQ(count("EndReached"), 0);
+        EXPECT_FALSE(video->isDisplaying);
+    }
+}
+
+TEST_F(VLCBitmapTest, SizeChangeMakesANewTextureOfTheNewSize) {
+    video->play(videotest::Clips::get().resizing(), false, false);
+    std::vector<std::pair<int32_t, int32_t>> sizes;
+    ASSERT_TRUE(stepUntil([&] {
+        if (auto t = video->texture(); t && (sizes.empty() || sizes.back() != std::pair{t->get_width(), t->get_height()}))
+            sizes.emplace_back(t->get_width(), t->get_height());
+        return ended();
+    }));
+    EXPECT_EQ(count("EncounteredError"), 0);
+    ASSERT_GE(sizes.size(), 2u);
+    EXPECT_EQ(sizes.front().first, 64);
+    EXPECT_EQ(sizes.back().first, 96);
+    EXPECT_GE(sizes.back().second, 64);
+    EXPECT_EQ(video->videoWidth, sizes.back().first);
+    EXPECT_EQ(video->bitmapData->width, sizes.back().first);
+}
+
+TEST_F(VLCBitmapTest, SecondPlayReleasesTheFirstPlayer) {
+    video->play(videotest::Clips::get().pattern(), true, false);
+    ASSERT_TRUE(stepUntil([&] { return video->isDisplaying && video->bitmapData; }));
+    events.clear();
+    video->play(videotest::Clips::get().red(), false, false);  // the leak check sees the first player go
+    EXPECT_FALSE(video->isDisplaying);
+    EXPECT_EQ(video->bitmapData, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return ended(); }));
+    EXPECT_EQ(count("EndReached"), 1);
+    EXPECT_EQ(count("Opening"), 1) << "nothing of the first video is reported";
+    EXPECT_EQ(video->videoWidth, 64);
+}
+
+TEST_F(VLCBitmapTest, DisposeWhilePausedReleasesEverything) {
+    video->play(videotest::Clips::get().pattern(), false, false);
+    ASSERT_TRUE(stepUntil([&] { return video->bitmapData != nullptr; }));
+    video->pause();
+    game->step(1);
+    video->dispose();
+    EXPECT_EQ(video->mediaPlayer(), nullptr);
+    EXPECT_FALSE(video->get_isPlaying());
+    EXPECT_FALSE(flixel::FlxG::stage()->hasEventListener("enterFrame"));
+    EXPECT_EQ(video->bitmapData, nullptr);
+    EXPECT_EQ(video->texture(), nullptr);
+    EXPECT_FALSE(video->isDisplaying);
+    for (const char* field : kCallbackFields) EXPECT_TRUE(runtime::getField(Dynamic(video), field).isNull()) << field;
+    game->step(3);
+    EXPECT_TRUE(events.empty() || events.back() != "EndReached");
+}
+
+TEST_F(VLCBitmapTest, WithoutAPlayerPropertiesAnswerZeroAndSettersChangeNothing) {
+    const Dynamic v(video);
+    for (const char* name : {"time", "length", "duration", "volume", "delay"}) EXPECT_TRUE(runtime::getField(v, name).same(Dynamic(0))) << name;
+    for (const char* name : {"position", "rate", "fps"}) EXPECT_TRUE(runtime::getField(v, name).same(Dynamic(0.0))) << name;
+    for (const char* name : {"isPlaying", "isSeekable", "canPause"}) EXPECT_TRUE(runtime::getField(v, name).same(Dynamic(false))) << name;
+    EXPECT_EQ(runtime::toString(runtime::getField(v, "mrl")), "");
+    EXPECT_TRUE(runtime::getField(v, "mrl").isString());
+    EXPECT_EQ(video->set_volume(80), 80);
+    EXPECT_EQ(video->get_volume(), 0);
+    video->pause();
+    video->resume();
+    video->stop();
+    video->playCached();
+    EXPECT_FALSE(video->paused);
+
+    video->set_width(640);
+    EXPECT_EQ(video->scaleX, 1) << "no frame and no size yet";
+    video->bitmapData = runtime::make<openfl::display::BitmapData>(1280, 720);
+    video->set_width(640);
+    EXPECT_DOUBLE_EQ(video->scaleX, 0.5);
+    video->set_height(1440);
+    EXPECT_DOUBLE_EQ(video->scaleY, 2);
+}
+
+TEST_F(VLCBitmapTest, ListensToFramesOnlyOnceOnTheStage) {
+    auto loose = runtime::make<VLCBitmap>();
+    auto* stage = flixel::FlxG::stage();
+    const bool before = stage->hasEventListener("enterFrame");
+    EXPECT_TRUE(before) << "the fixture's bitmap listens";
+    EXPECT_TRUE(loose->hasEventListener("addedToStage"));
+    game->game().addChild(loose);
+    EXPECT_FALSE(loose->hasEventListener("addedToStage"));
+    EXPECT_EQ(loose->get_stage(), stage);
+    game->game().removeChild(loose);
+    loose->dispose();  // also off the stage: the listener goes
+    video->dispose();
+    EXPECT_FALSE(stage->hasEventListener("enterFrame"));
+}
+
+}  // namespace
