@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "flixel/FlxState.h"
+#include "runtime/FunctionObj.h"
 #include "support/GameDriver.h"
 
 namespace videotest {
@@ -75,6 +76,14 @@ private:
     }
     fs::path dir_;
 };
+
+// A callback that counts its calls in `n`.
+inline runtime::Dynamic counter(int& n) {
+    return runtime::Dynamic(runtime::makeFunction([&n](runtime::Args) {
+        ++n;
+        return runtime::Dynamic();
+    }));
+}
 
 // An offscreen game of 128 x 96 on an empty state, without a sound device.
 class VideoGame : public ::testing::Test {

@@ -19,21 +19,15 @@ protected:
     void SetUp() override {
         VideoGame::SetUp();
         sprite = runtime::make<VideoSprite>(10, 20);
-        sprite->openingCallback = counter(opened);
-        sprite->graphicLoadedCallback = counter(loaded);
-        sprite->finishCallback = counter(finished);
+        sprite->openingCallback = videotest::counter(opened);
+        sprite->graphicLoadedCallback = videotest::counter(loaded);
+        sprite->finishCallback = videotest::counter(finished);
         state->add(sprite);
     }
     void TearDown() override {
         sprite->destroy();
         sprite = nullptr;
         VideoGame::TearDown();
-    }
-    static Dynamic counter(int& n) {
-        return Dynamic(runtime::makeFunction([&n](runtime::Args) {
-            ++n;
-            return Dynamic();
-        }));
     }
     bool inGame() const { return game->game().contains(sprite->bitmap); }
 

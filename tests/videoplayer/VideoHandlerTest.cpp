@@ -1,0 +1,123 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "flixel/FlxG.h"
+#include "flixel/FlxGame.h"
+#include "lime/ui/Window.h"
+#include "openfl/display/Stage.h"
+#include "runtime/FunctionObj.h"
+#include "videoplayer/VideoClips.h"
+#include "videoplayer/VideoHandler.h"
+
+using runtime::Dynamic;
+using videoplayer::VideoHandler;
+
+namespace {
+
+TEST(VideoHandlerFit, CalcSizeFitsTheGameAspectToTheWindow) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    flixel::FlxG::width = 1280;
+    flixel::FlxG::height = 720;
+    struct Case {
+        int32_t windowWidth, windowHeight, width, height;
+    };
+    for (const Case& c : {Case{1920, 1080, 1920, 1080}, Case{1000, 1000, 1000, 562}, Case{2560, 1080, 1920, 1080}}) {
+        lime::ui::WindowAttributes a;
+        a.width = c.windowWidth;
+        a.height = c.windowHeight;
+        a.hidden = true;
+        auto window = lime::ui::Window::create(a);
+        auto handler = runtime::make<VideoHandler>();
+        EXPECT_EQ(handler->calcSize(0), c.width) << c.windowWidth << "x" << c.windowHeight;
+        EXPECT_EQ(handler->calcSize(1), c.height) << c.windowWidth << "x" << c.windowHeight;
+        EXPECT_EQ(handler->calcSize(2), 0);
+    }
+}
+
+class VideoHandlerTest : public videotest::VideoGame {
+protected:
+    void SetUp() override {
+        VideoGame::SetUp();
+        // The alert has no display to show on here: it is logged, and counted.
+        SDL_LogGetOutputFunction(&oldLog, &oldLogData);
+        SDL_LogSetOutputFunction(
+            [](void* self, int, SDL_LogPriority, const char* message) {
+                if (std::string(message).find("VLC Error!") != std::string::npos) ++static_cast<VideoHandlerTest*>(self)->alerts;
+            },
+            this);
+        handler = runtime::make<VideoHandler>();
+        handler->openingCallback = videotest::counter(opened);
+        handler->finishCallback = videotest::counter(finished);
+    }
+    void TearDown() override {
+        SDL_LogSetOutputFunction(oldLog, oldLogData);
+        handler->dispose();
+        handler = nullptr;
+        VideoGame::TearDown();
+    }
+    void pressSpace() {
+        game->key(SDLK_SPACE, true);
+        game->step(2);
+        game->key(SDLK_SPACE, false);
+        game->step(1);
+    }
+
+    runtime::Ref<VideoHandler> handler;
+    int opened = 0, finished = 0, alerts = 0;
+    SDL_LogOutputFunction oldLog = nullptr;
+    void* oldLogData = nullptr;
+};
+
+TEST_F(VideoHandlerTest, JoinsTheGameAndFitsItselfToTheWindow) {
+    EXPECT_TRUE(game->game().contains(handler));
+    handler->playVideo(videotest::Clips::get().pattern(), false, false, false);
+    ASSERT_TRUE(stepUntil([&] { return handler->bitmapData && handler->get_time() > 100; }));
+    EXPECT_EQ(opened, 1);
+    // The window is the game's size, 128 x 96: the 64 x 48 video fills it.
+    EXPECT_DOUBLE_EQ(handler->scaleX, 2);
+    EXPECT_DOUBLE_EQ(handler->scaleY, 2);
+    game->step(1);
+    EXPECT_NE(game->pixel(120, 90) & 0xFFFFFF, 0u) << "drawn over the game, across the window";
+}
+
+TEST_F(VideoHandlerTest, ErrorAlertsOnceThenCleansUpAndFinishes) {
+    handler->playVideo(videotest::Clips::get().missing(), false, false, false);
+    ASSERT_TRUE(stepUntil([&] { return finished > 0; }));
+    stepFor(200);
+    EXPECT_EQ(alerts, 1);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(game->game().contains(handler));
+    EXPECT_FALSE(flixel::FlxG::stage()->hasEventListener("enterFrame"));
+    EXPECT_EQ(handler->mediaPlayer(), nullptr);
+}
+
+TEST_F(VideoHandlerTest, SkipKeysEndTheVideoOnlyWhenAllowed) {
+    handler->playVideo(videotest::Clips::get().pattern(), false, false, false);
+    ASSERT_TRUE(stepUntil([&] { return handler->isDisplaying; }));
+    pressSpace();
+    EXPECT_EQ(finished, 0) << "skipping is off by default";
+    EXPECT_TRUE(handler->get_isPlaying());
+    handler->canSkip = true;
+    pressSpace();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(alerts, 0);
+    EXPECT_EQ(handler->mediaPlayer(), nullptr);
+    EXPECT_FALSE(game->game().contains(handler));
+}
+
+TEST_F(VideoHandlerTest, RelativePathsPlayFromTheCurrentFolder) {
+    auto& clips = videotest::Clips::get();
+    const std::string absolute = clips.red();
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(clips.folder());
+    handler->playVideo("red.mp4", false, false, true);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(handler->get_mrl(), "file://" + absolute);
+    handler->playVideo(absolute, false, false, true);
+    EXPECT_EQ(handler->get_mrl(), "file://" + absolute);
+}
+
+}  // namespace
