@@ -18,7 +18,10 @@ using lime::media::AudioManager;
 
 FlxSound::FlxSound() = default;
 
-FlxSound::~FlxSound() { releaseSource(); }
+FlxSound::~FlxSound() {
+    if (fadeTween) fadeTween->cancel();
+    releaseSource();
+}
 
 bool FlxSound::ensureSource() {
     if (!sound_ || !AudioManager::init()) return false;
@@ -122,27 +125,25 @@ runtime::Ref<FlxSound> FlxSound::stop() {
 
 runtime::Ref<FlxSound> FlxSound::fadeIn(double duration, double from, double to, const runtime::Dynamic& callback) {
     if (!get_playing()) play(false, 0, std::nullopt);
-    if (fadeTween) fadeTween->cancel();
-    runtime::Ref<FlxSound> self(this);
-    auto options = runtime::makeAnon();
-    options->set("onComplete", callback);
-    fadeTween = tweens::FlxTween::num(from, to, duration, runtime::Dynamic(options), runtime::Dynamic(runtime::makeFunction([self](runtime::Args a) {
-                                          self->set_volume(runtime::toFloat(a[0]));
-                                          return runtime::Dynamic();
-                                      }, 1)));
+    fadeVolume(from, to, duration, callback);
     return this;
 }
 
 runtime::Ref<FlxSound> FlxSound::fadeOut(double duration, double to, const runtime::Dynamic& callback) {
+    fadeVolume(volume_, to, duration, callback);
+    return this;
+}
+
+void FlxSound::fadeVolume(double from, double to, double duration, const runtime::Dynamic& callback) {
     if (fadeTween) fadeTween->cancel();
-    runtime::Ref<FlxSound> self(this);
     auto options = runtime::makeAnon();
     options->set("onComplete", callback);
-    fadeTween = tweens::FlxTween::num(volume_, to, duration, runtime::Dynamic(options), runtime::Dynamic(runtime::makeFunction([self](runtime::Args a) {
+    // The tween must not own the sound (the sound owns the tween); a dying sound cancels it.
+    FlxSound* self = this;
+    fadeTween = tweens::FlxTween::num(from, to, duration, runtime::Dynamic(options), runtime::Dynamic(runtime::makeFunction([self](runtime::Args a) {
                                           self->set_volume(runtime::toFloat(a[0]));
                                           return runtime::Dynamic();
                                       }, 1)));
-    return this;
 }
 
 void FlxSound::update(double) {

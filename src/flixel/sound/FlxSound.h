@@ -68,6 +68,7 @@ private:
     bool ensureSource();
     void releaseSource();
     void startAt(double ms);
+    void fadeVolume(double from, double to, double duration, const runtime::Dynamic& onComplete);
     // The end of a pass: callback, then loop, stop or destroy.
     void reachedEnd();
 

@@ -4,6 +4,11 @@
 
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "lime/graphics/GL.h"
 
 namespace lime::ui {
@@ -12,6 +17,19 @@ namespace {
 Window* gCurrent = nullptr;
 uint64_t gContextId = 0;
 uint64_t gNextContextId = 1;
+
+// The GL driver is unloaded at shutdown while its allocations are still live, which a leak
+// checker reports as leaks of unknown origin; under the sanitizers it stays loaded instead.
+void keepGLDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 }  // namespace
 
 runtime::Ref<Window> Window::create(const WindowAttributes& a) {
@@ -53,6 +71,7 @@ runtime::Ref<Window> Window::create(const WindowAttributes& a) {
         throw std::runtime_error(std::string("GL context: ") + SDL_GetError());
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
+    keepGLDriverLoaded();
     SDL_GL_SetSwapInterval(a.vsync ? 1 : 0);
     if (!graphics::loadGL()) {
         SDL_GL_DeleteContext(w->context_);

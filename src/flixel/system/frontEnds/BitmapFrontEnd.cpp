@@ -8,6 +8,12 @@ namespace flixel::system::frontEnds {
 
 using graphics::FlxGraphic;
 
+// Graphics and their atlases point at each other; destroying them is what frees them.
+BitmapFrontEnd::~BitmapFrontEnd() {
+    for (auto& [key, g] : cache_)
+        if (g) g->destroy();
+}
+
 runtime::Ref<FlxGraphic> BitmapFrontEnd::add(const runtime::Dynamic& source, bool unique, const std::string& key) {
     if (auto* g = source.as<FlxGraphic>()) {
         if (!unique) return runtime::Ref<FlxGraphic>(g);

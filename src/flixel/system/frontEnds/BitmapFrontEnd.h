@@ -9,6 +9,7 @@ namespace flixel::system::frontEnds {
 
 class BitmapFrontEnd : public runtime::Object {
     LUMEN_OBJECT(BitmapFrontEnd)
+    ~BitmapFrontEnd() override;
     // A graphic from a graphic, a bitmap or a file path (cached under the key or the path).
     runtime::Ref<graphics::FlxGraphic> add(const runtime::Dynamic& source, bool unique, const std::string& key);
     runtime::Ref<graphics::FlxGraphic> create(int32_t width, int32_t height, int32_t color, bool unique, const std::string& key);
