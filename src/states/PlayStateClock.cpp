@@ -6,6 +6,7 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
+#include "backend/Countdown.h"
 #include "backend/DiscordClient.h"
 #include "backend/LumenCamera.h"
 #include "backend/Paths.h"
@@ -53,15 +54,6 @@ Ref<runtime::ArrayObj> countdownPictures(const std::optional<std::string>& ui) {
     if (name == "normal") return list({"ready", "set", "go"});
     if (name == "pixel") return list({name + "UI/ready-pixel", name + "UI/set-pixel", name + "UI/go-pixel"});
     return list({name + "UI/ready", name + "UI/set", name + "UI/go"});
-}
-
-// The values of the countdown step enum, by name (the stage base registers it).
-Dynamic countdownStep(const char* name) {
-    Dynamic out;
-    if (const runtime::ClassInfo* c = runtime::Registry::findClass("backend.BaseStage.Countdown"))
-        runtime::tryGetField(Dynamic(c), runtime::Symbol(name), out);
-    if (out.isNull()) out = Dynamic(name);
-    return out;
 }
 
 }  // namespace
@@ -126,7 +118,7 @@ bool PlayState::startCountdown() {
         const auto sound = [&](const char* name) {
             FlxG::sound()->play(Dynamic(backend::Paths::sound(name + p.introSoundsSuffix)), 0.6, false, Dynamic(), true, Dynamic());
         };
-        Dynamic step = countdownStep("THREE");
+        Dynamic step = backend::countdownValue(backend::Countdown::THREE);
         switch (p.countdownTick_) {
             case 0:
                 sound("intro3");
@@ -134,20 +126,20 @@ bool PlayState::startCountdown() {
             case 1:
                 p.countdownReady = p.createCountdownSprite(picture(0), antialias);
                 sound("intro2");
-                step = countdownStep("TWO");
+                step = backend::countdownValue(backend::Countdown::TWO);
                 break;
             case 2:
                 p.countdownSet = p.createCountdownSprite(picture(1), antialias);
                 sound("intro1");
-                step = countdownStep("ONE");
+                step = backend::countdownValue(backend::Countdown::ONE);
                 break;
             case 3:
                 p.countdownGo = p.createCountdownSprite(picture(2), antialias);
                 sound("introGo");
-                step = countdownStep("GO");
+                step = backend::countdownValue(backend::Countdown::GO);
                 break;
             default:
-                step = countdownStep("START");
+                step = backend::countdownValue(backend::Countdown::START);
                 break;
         }
 

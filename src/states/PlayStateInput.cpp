@@ -5,6 +5,7 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
+#include "backend/Controls.h"
 #include "backend/Paths.h"
 #include "backend/Rating.h"
 #include "flixel/FlxG.h"
@@ -19,7 +20,6 @@
 #include "objects/NoteSplash.h"
 #include "objects/StrumNote.h"
 #include "openfl/events/KeyboardEvent.h"
-#include "runtime/Registry.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 
@@ -36,20 +36,10 @@ using namespace play;
 
 namespace {
 
-// The shared input actions (Controls.instance) when the settings subsystem registers them.
-Dynamic controlsInstance() {
-    const runtime::ClassInfo* c = runtime::Registry::findClass("backend.Controls");
-    Dynamic out;
-    if (c) runtime::tryGetField(Dynamic(c), runtime::Symbol("instance"), out);
-    return out;
-}
-
-// Keyboard codes bound to an action: the input actions' bindings, else the saved ones.
-Dynamic keyboardBinds() {
-    const Dynamic controls = controlsInstance();
-    Dynamic binds;
-    if (!controls.isNull()) runtime::tryGetField(controls, runtime::Symbol("keyboardBinds"), binds);
-    return binds.isNull() ? Dynamic(ClientPrefs::keyBinds) : binds;
+// The shared input actions; a game started without its usual set-up gets them here.
+backend::Controls& inputActions() {
+    if (!backend::Controls::instance) backend::Controls::instance = runtime::make<backend::Controls>();
+    return *backend::Controls::instance;
 }
 
 objects::StrumNote* strumOf(const Ref<flixel::group::FlxTypedGroup>& group, int32_t lane) {
@@ -77,21 +67,13 @@ Dynamic noteTypeValue(const Note& note) { return note.get_noteType() ? Dynamic(*
 
 }  // namespace
 
-bool PlayState::controllerMode() const {
-    const Dynamic controls = controlsInstance();
-    return !controls.isNull() && runtime::isTrue(field(controls, "controllerMode"));
-}
+bool PlayState::controllerMode() const { return inputActions().controllerMode; }
 
 bool PlayState::actionState(const Dynamic& action, int32_t state) const {
-    const Dynamic controls = controlsInstance();
-    if (!controls.isNull()) {
-        const char* query = state == FlxInputState::JUST_PRESSED ? "justPressed" : state == FlxInputState::JUST_RELEASED ? "justReleased" : "pressed";
-        return runtime::isTrue(runtime::callField(controls, runtime::Symbol(query), std::vector<Dynamic>{action}));
-    }
-    auto* binds = keyboardBinds().as<runtime::MapObj>();
-    if (!binds) return false;
-    const Ref<runtime::ArrayObj> keys(binds->get(action).as<runtime::ArrayObj>());
-    return keys && FlxG::keys()->checkKeyArrayState(keys, state);
+    const std::string name = runtime::toString(action);
+    if (state == FlxInputState::JUST_PRESSED) return inputActions().justPressed(name);
+    if (state == FlxInputState::JUST_RELEASED) return inputActions().justReleased(name);
+    return inputActions().pressed(name);
 }
 
 // ---- key events ----
@@ -112,7 +94,7 @@ void PlayState::onKeyRelease(const Dynamic& event) {
 
 int32_t PlayState::getKeyFromEvent(const Ref<runtime::ArrayObj>& arr, int32_t key) {
     if (key == -1 || !arr) return -1;
-    auto* binds = keyboardBinds().as<runtime::MapObj>();
+    const Ref<runtime::MapObj>& binds = inputActions().keyboardBinds;
     if (!binds) return -1;
     for (size_t i = 0; i < arr->items.size(); ++i) {
         auto* keys = binds->get(arr->items[i]).as<runtime::ArrayObj>();

@@ -32,7 +32,9 @@ namespace support {
 
 class GameDriver {
 public:
-    enum class Audio { Wave, NoDevice };
+    // Wave: the wave writer at real speed. NoDevice: the silent output, on the game's clock.
+    // Recorded: the silent output written to the same file as Wave, on the game's clock.
+    enum class Audio { Wave, NoDevice, Recorded };
 
     GameDriver(std::function<runtime::Ref<flixel::FlxState>()> initial, int32_t width = 320, int32_t height = 180,
                Audio audio = Audio::Wave)
@@ -47,6 +49,7 @@ public:
         ini.close();
         setenv("ALSOFT_CONF", (dir_ / "alsoft.ini").c_str(), 1);
         lime::media::AudioManager::shutdown();
+        if (audio == Audio::Recorded) lime::media::AudioManager::recordSilentOutput(wavePath().string());
         lime::ui::WindowAttributes a;
         a.width = width;
         a.height = height;

@@ -29,6 +29,9 @@ struct State {
     double pendingFrames = 0;
     LPALCRENDERSAMPLESSOFT render = nullptr;
     std::vector<int16_t> scratch;
+    std::string recordPath;
+    std::ofstream record;
+    uint32_t recordedFrames = 0;
 };
 
 State& state() {
@@ -81,6 +84,38 @@ bool openLoopback(State& s) {
     return s.context != nullptr;
 }
 
+// A canonical 44-byte header of a 16-bit stereo PCM file of `frames` frames.
+void writeWavHeader(std::ofstream& out, uint32_t frames) {
+    const auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    const auto u16 = [&](uint16_t v) {
+        out.put(static_cast<char>(v & 0xFF));
+        out.put(static_cast<char>(v >> 8));
+    };
+    const uint32_t bytes = frames * 4;
+    out.seekp(0);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(2);
+    u32(kSilentRate);
+    u32(kSilentRate * 4);
+    u16(4);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+}
+
+void closeRecording(State& s) {
+    if (!s.record.is_open()) return;
+    writeWavHeader(s.record, s.recordedFrames);
+    s.record.close();
+    s.recordedFrames = 0;
+}
+
 }  // namespace
 
 std::string AudioManager::defaultConfigPath() {
@@ -127,8 +162,16 @@ bool AudioManager::init() {
     return true;
 }
 
+void AudioManager::recordSilentOutput(const std::string& path) {
+    State& s = state();
+    closeRecording(s);
+    s.recordPath = path;
+}
+
 void AudioManager::shutdown() {
     State& s = state();
+    closeRecording(s);
+    s.recordPath.clear();
     if (s.context) {
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(s.context);
@@ -153,6 +196,14 @@ void AudioManager::update(double elapsed) {
     while (frames > 0) {
         size_t n = frames < kChunk ? frames : kChunk;
         s.render(s.device, s.scratch.data(), static_cast<ALCsizei>(n));
+        if (!s.recordPath.empty()) {
+            if (!s.record.is_open()) {
+                s.record.open(s.recordPath, std::ios::binary | std::ios::trunc);
+                writeWavHeader(s.record, 0);
+            }
+            s.record.write(reinterpret_cast<const char*>(s.scratch.data()), static_cast<std::streamsize>(n * 4));
+            s.recordedFrames += static_cast<uint32_t>(n);
+        }
         frames -= n;
     }
 }
@@ -174,6 +225,7 @@ LUMEN_CLASS(lime::media::AudioManager, "lime.media.AudioManager", void) {
     using lime::media::AudioManager;
     b.staticMethod<&AudioManager::init>("init");
     b.staticMethod<&AudioManager::shutdown>("shutdown");
+    b.staticMethod<&AudioManager::recordSilentOutput>("recordSilentOutput");
     b.staticProperty<&AudioManager::get_silent>("silent");
     b.staticProperty<&AudioManager::get_deviceName>("deviceName");
 }

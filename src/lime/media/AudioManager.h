@@ -26,6 +26,10 @@ class AudioManager : public runtime::Object {
     static void shutdown();
     // Advances a silent output by the frame time; nothing to do on a real device.
     static void update(double elapsed);
+    // Makes the silent output also write what it renders to a 16-bit stereo WAV file, from
+    // the next frame until shutdown() (tests listen to a game stepped faster than real time).
+    // An empty path stops recording.
+    static void recordSilentOutput(const std::string& path);
     // True while the output is the silent fallback.
     static bool get_silent();
     static std::string get_deviceName();
