@@ -2,6 +2,7 @@
 // The real play screen on the game's own song, driven frame by frame: offscreen video, no
 // sound device, the shared input actions, keys injected as a player would press them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -20,8 +21,13 @@
 class PlayScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A folder of its own that sees the game's assets, so what the game writes (the mod
+        // list, saves) stays out of the source tree.
         previous_ = std::filesystem::current_path();
-        std::filesystem::current_path(LUMEN_SOURCE_DIR);
+        char pattern[] = "/tmp/lumen-play-XXXXXX";
+        root_ = mkdtemp(pattern);
+        std::filesystem::create_directory_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", root_ / "assets");
+        std::filesystem::current_path(root_);
         backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
         backend::ClientPrefs::loadDefaultKeys();
         backend::Difficulty::list = runtime::makeArray({"Easy", "Hard"});
@@ -43,6 +49,7 @@ protected:
         backend::Controls::instance = nullptr;
         states::PlayState::instance = nullptr;
         std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(root_);
     }
 
     states::PlayState& play() { return *states::PlayState::instance; }
@@ -62,5 +69,5 @@ protected:
     std::unique_ptr<support::GameDriver> driver;
 
 private:
-    std::filesystem::path previous_;
+    std::filesystem::path previous_, root_;
 };
