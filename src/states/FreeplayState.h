@@ -10,6 +10,8 @@ class FreeplayState : public backend::MusicBeatState {
     LUMEN_OBJECT(FreeplayState)
     FreeplayState() = default;
 
+    static int32_t curSelected;
+    static std::string lastDifficultyName;
     static runtime::Ref<flixel::sound::FlxSound> vocals;
     static void destroyFreeplayVocals();
 };
