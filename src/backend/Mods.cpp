@@ -111,9 +111,11 @@ void Mods::updateModList() {
         if (i) text += '\n';
         text += entries[i].first + (entries[i].second ? "|1" : "|0");
     }
-    writeWhole(kListFile, text);
+    writeListFile(text);
     updatedOnState = true;
 }
+
+void Mods::writeListFile(const std::string& text) { writeWhole(kListFile, text); }
 
 Dynamic Mods::parseList() {
     auto enabled = runtime::makeArray();

@@ -36,6 +36,8 @@ class Mods : public runtime::Object {
     static std::vector<std::string> enabledMods();
 
     static constexpr const char* kListFile = "modsList.txt";
+    // Replaces the list file with `text`, whole or not at all; throws when it cannot.
+    static void writeListFile(const std::string& text);
 };
 
 }  // namespace backend

@@ -115,7 +115,11 @@ bool FlxObject::overlaps(const runtime::Ref<FlxBasic>& other) const {
     return o->x + o->width > x && o->x < x + width && o->y + o->height > y && o->y < y + height;
 }
 
-bool FlxObject::overlapsPoint(double px, double py) const { return px >= x && px < x + width && py >= y && py < y + height; }
+// Through the accessors: a sprite group measures itself from its members.
+bool FlxObject::overlapsPoint(double px, double py) const {
+    const double left = get_x(), top = get_y();
+    return px >= left && px < left + get_width() && py >= top && py < top + get_height();
+}
 
 void FlxObject::reset(double nx, double ny) {
     revive();
