@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "backend/Conductor.h"
+#include "runtime/Access.h"
+#include "substates/PauseSubState.h"
+#include "substates/PlayScreenFixture.h"
+
+namespace {
+
+using states::PlayState;
+using substates::PauseSubState;
+
+std::vector<std::string> texts(const runtime::ArrayObj& list) {
+    std::vector<std::string> out;
+    for (const runtime::Dynamic& v : list.items) out.push_back(runtime::toString(v));
+    return out;
+}
+
+class PauseTest : public PlayScreenTest {
+protected:
+    PauseSubState& pause() {
+        auto* menu = dynamic_cast<PauseSubState*>(overlay());
+        EXPECT_TRUE(menu);
+        return *menu;
+    }
+    // The play screen's own pausing comes with its focus handling; until then the tests pause
+    // and resume it as that does: the paused flag around the open menu.
+    void openPause() {
+        play().paused = true;
+        play().openSubState(runtime::make<PauseSubState>());
+        driver->step();
+        ASSERT_TRUE(dynamic_cast<PauseSubState*>(overlay()));
+    }
+    void resume() {
+        ASSERT_FALSE(overlay());
+        play().paused = false;
+    }
+    // Moves down to the item from the current selection and accepts it.
+    void choose(const std::string& item) {
+        const auto items = texts(*pause().menuItems);
+        const auto at = std::find(items.begin(), items.end(), item);
+        ASSERT_NE(at, items.end()) << item;
+        const int32_t n = static_cast<int32_t>(items.size());
+        const int32_t steps = ((static_cast<int32_t>(at - items.begin()) - pause().curSelected) % n + n) % n;
+        for (int32_t i = 0; i < steps; ++i) tap(SDLK_DOWN);
+        tap(SDLK_RETURN);
+    }
+};
+
+TEST_F(PauseTest, ResumeAndBackCloseTheMenu) {
+    openPause();
+    EXPECT_EQ(texts(*pause().menuItems), (std::vector<std::string>{"Resume", "Restart Song", "Change Difficulty", "Options", "Exit to menu"}));
+    EXPECT_EQ(pause().menuItems.get(), pause().menuItemsOG.get());
+    EXPECT_EQ(texts(*pause().difficultyChoices), (std::vector<std::string>{"Easy", "Hard", "BACK"}));
+    choose("Resume");
+    EXPECT_FALSE(overlay());
+    openPause();
+    tap(SDLK_ESCAPE);
+    EXPECT_FALSE(overlay());
+}
+
+TEST_F(PauseTest, RestartBuildsANewPlayScreen) {
+    const PlayState* first = &play();
+    openPause();
+    choose("Restart Song");
+    driver->step(3);
+    ASSERT_TRUE(PlayState::instance);
+    EXPECT_NE(PlayState::instance.get(), first);
+    EXPECT_FALSE(dynamic_cast<PauseSubState*>(overlay()));
+}
+
+TEST_F(PauseTest, ChartingModeListsTheEditingItemsAndSkipsTime) {
+    PlayState::chartingMode = true;
+    openPause();  // still counting in: no "Skip Time"
+    EXPECT_EQ(texts(*pause().menuItems), (std::vector<std::string>{"Resume", "Restart Song", "Leave Charting Mode", "End Song", "Toggle Practice Mode",
+                                                                  "Toggle Botplay", "Change Difficulty", "Options", "Exit to menu"}));
+    tap(SDLK_ESCAPE);
+    resume();
+    play().cpuControlled = true;
+    runUntil(100, 400);
+    ASSERT_FALSE(play().startingSong);
+    openPause();
+    EXPECT_EQ(runtime::toString(pause().menuItems->get(3)), "Skip Time");
+    tap(SDLK_DOWN);
+    tap(SDLK_DOWN);
+    tap(SDLK_DOWN);
+    ASSERT_TRUE(pause().skipTimeText);
+    EXPECT_TRUE(pause().skipTimeText->visible);
+    const double from = pause().curTime;
+    tap(SDLK_RIGHT);
+    tap(SDLK_RIGHT);
+    EXPECT_DOUBLE_EQ(pause().curTime, from + 2000);
+    tap(SDLK_RETURN);
+    EXPECT_FALSE(overlay());
+    EXPECT_NEAR(backend::Conductor::songPosition, from + 2000, 100);
+}
+
+TEST_F(PauseTest, SkipTimeWrapsBelowZeroAndHoldingRuns) {
+    PlayState::chartingMode = true;
+    play().cpuControlled = true;
+    runUntil(100, 400);
+    openPause();
+    for (int i = 0; i < 3; ++i) tap(SDLK_DOWN);
+    PauseSubState& menu = pause();
+    menu.curTime = 0;
+    tap(SDLK_LEFT);
+    const double length = flixel::FlxG::sound()->music->get_length();
+    EXPECT_NEAR(menu.curTime, length - 1000, 1e-6);
+
+    menu.curTime = 10000;
+    driver->key(SDLK_RIGHT, true);
+    driver->step(30);  // 0.5 s: only the press counted
+    EXPECT_DOUBLE_EQ(menu.curTime, 11000);
+    driver->step(6);  // then 45 s of song per second held
+    driver->key(SDLK_RIGHT, false);
+    driver->step();
+    EXPECT_NEAR(menu.curTime, 11000 + 45000 * 5 / 60.0, 800);
+    EXPECT_EQ(menu.skipTimeText->get_text().find(':') != std::string::npos, true);
+}
+
+TEST_F(PauseTest, ChangingDifficultyLoadsTheChartOrShowsWhyNot) {
+    openPause();
+    choose("Change Difficulty");
+    EXPECT_EQ(pause().menuItems.get(), pause().difficultyChoices.get());
+    tap(SDLK_UP);  // wraps to "BACK"
+    tap(SDLK_RETURN);
+    EXPECT_EQ(pause().menuItems.get(), pause().menuItemsOG.get());
+    EXPECT_EQ(pause().curSelected, 0);
+
+    choose("Change Difficulty");
+    runtime::setField(PlayState::SONG, "song", "Nowhere");
+    tap(SDLK_RETURN);  // "Easy": the chart of a song that does not exist
+    ASSERT_TRUE(overlay());
+    EXPECT_TRUE(pause().missingText->visible);
+    EXPECT_EQ(pause().missingText->get_text().rfind("ERROR WHILE LOADING CHART:\n", 0), 0u);
+    tap(SDLK_DOWN);
+    EXPECT_FALSE(pause().missingText->visible);
+
+    runtime::setField(PlayState::SONG, "song", "Tollgate");
+    const PlayState* before = &play();
+    tap(SDLK_RETURN);  // "Hard"
+    driver->step(3);
+    EXPECT_NE(PlayState::instance.get(), before);
+    EXPECT_EQ(PlayState::storyDifficulty, 1);
+    EXPECT_TRUE(PlayState::changedDifficulty);
+}
+
+TEST_F(PauseTest, PracticeToggleAndExitToTheMenus) {
+    PlayState::chartingMode = true;
+    openPause();
+    choose("Toggle Practice Mode");
+    EXPECT_TRUE(play().practiceMode);
+    EXPECT_TRUE(pause().practiceText->visible);
+    PlayState::changedDifficulty = false;
+    choose("Toggle Practice Mode");  // undone, still counted as changed
+    EXPECT_FALSE(play().practiceMode);
+    EXPECT_TRUE(PlayState::changedDifficulty);
+
+    PlayState::deathCounter = 3;
+    choose("Exit to menu");
+    EXPECT_EQ(PlayState::deathCounter, 0);
+    EXPECT_FALSE(PlayState::chartingMode);
+    EXPECT_FALSE(PlayState::changedDifficulty);
+}
+
+TEST_F(PauseTest, PauseMusicNamesAndSilence) {
+    PauseSubState menu;
+    backend::ClientPrefs::data->pauseMusic = "Tea Time";
+    EXPECT_EQ(menu.getPauseSong(), "tea-time");
+    PauseSubState::songName = "Breakfast (Pico)";
+    EXPECT_EQ(menu.getPauseSong(), "breakfast-(pico)");
+    PauseSubState::songName = "None";
+    EXPECT_EQ(menu.getPauseSong(), std::nullopt);
+    PauseSubState::songName.reset();
+    backend::ClientPrefs::data->pauseMusic = "None";
+    EXPECT_EQ(menu.getPauseSong(), std::nullopt);
+}
+
+}  // namespace
