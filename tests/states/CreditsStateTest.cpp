@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "MenuFixture.h"
+#include "lime/system/System.h"
+#include "runtime/Access.h"
+#include "states/CreditsState.h"
+
+using states::CreditsState;
+
+namespace {
+
+class CreditsTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        // The link opener records what it was asked to open.
+        write("opener.sh", "#!/bin/sh\necho \"$1\" >> \"" + (root_ / "opened.txt").string() + "\"\n");
+        std::filesystem::permissions("opener.sh", std::filesystem::perms::owner_all);
+        oldOpener_ = lime::system::System::opener;
+        lime::system::System::opener = (root_ / "opener.sh").string();
+    }
+    void TearDown() override {
+        lime::system::System::opener = oldOpener_;
+        MenuTest::TearDown();
+    }
+    CreditsState& open() {
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+        return start(runtime::make<CreditsState>());
+    }
+    std::string opened() {
+        for (int i = 0; i < 50 && !std::filesystem::exists(root_ / "opened.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return read((root_ / "opened.txt").string());
+    }
+    static std::string cell(CreditsState& c, int row, int index) {
+        return runtime::toString(c.creditsStuff->items.at(row).arrayPtr()->items.at(index));
+    }
+    std::string oldOpener_;
+};
+
+TEST_F(CreditsTest, ModCreditsComeFirstWithTheirFolderAndASeparator) {
+    std::filesystem::create_directories("mods/crew");
+    write("mods/crew/data/credits.txt", "Crew\r\nAda::ada::First line\\nsecond line::example.org/ada::FF0000\nLin::lin\n");
+    auto& c = open();
+    // Heading, Ada, Lin, the empty last line, the separator, then the game's eight rows.
+    ASSERT_EQ(c.creditsStuff->items.size(), 13u);
+    EXPECT_EQ(cell(c, 0, 0), "Crew\r");  // nothing is trimmed
+    EXPECT_EQ(cell(c, 1, 2), "First line\nsecond line");
+    EXPECT_EQ(cell(c, 1, 5), "crew");
+    EXPECT_EQ(c.creditsStuff->items[2].arrayPtr()->items.size(), 2u);  // too short to carry its folder
+    EXPECT_EQ(cell(c, 3, 0), "");
+    EXPECT_EQ(cell(c, 4, 0), "");
+    EXPECT_EQ(cell(c, 5, 0), "Saffra");
+    EXPECT_EQ(c.curSelected, 1);
+    EXPECT_EQ(static_cast<uint32_t>(c.intendedColor), 0xFFFF0000u);
+    EXPECT_EQ(c.descText->get_text(), "First line\nsecond line");
+    EXPECT_EQ(c.iconArray->items.size(), 9u);  // one per selectable row
+    EXPECT_EQ(playing("scrollMenu"), 1);
+
+    press(SDLK_RETURN);  // no scheme: https:// is put in front
+    EXPECT_EQ(opened(), "https://example.org/ada\n");
+    press(SDLK_DOWN);  // Lin: no link, no description, white
+    EXPECT_EQ(c.curSelected, 2);
+    EXPECT_EQ(c.descText->get_text(), "");
+    EXPECT_EQ(static_cast<uint32_t>(c.intendedColor), 0xFFFFFFFFu);
+}
+
+TEST_F(CreditsTest, OnlyWebLinksOpen) {
+    std::filesystem::create_directories("mods/bad");
+    write("mods/bad/data/credits.txt", "Eve::eve::d::file:///etc/passwd::000000\nMal::mal::d::javascript:alert(1)::000000");
+    auto& c = open();
+    press(SDLK_RETURN);
+    press(SDLK_DOWN);
+    press(SDLK_RETURN);
+    c.curSelected = static_cast<int32_t>(c.creditsStuff->items.size()) - 1;  // a row of the game's own
+    press(SDLK_RETURN);
+    EXPECT_EQ(opened(), "https://bram.example.org\n");
+}
+
+TEST_F(CreditsTest, SelectionSkipsHeadingsAndLandsOnTheEndsWhenItOvershoots) {
+    auto& c = open();
+    ASSERT_EQ(c.creditsStuff->items.size(), 8u);
+    EXPECT_EQ(c.curSelected, 0);
+    c.curSelected = 5;
+    press(SDLK_DOWN);  // over "Special Thanks"
+    EXPECT_EQ(c.curSelected, 7);
+    press(SDLK_UP);
+    EXPECT_EQ(c.curSelected, 5);
+    c.curSelected = 7;
+    driver->key(SDLK_LSHIFT, true);
+    press(SDLK_DOWN);  // three past the end lands on the first row, not on the third
+    EXPECT_EQ(c.curSelected, 0);
+    driver->key(SDLK_LSHIFT, false);
+    step();
+
+    // Holding: one move at the press, then after half a second one every tenth of a second.
+    driver->key(SDLK_DOWN, true);
+    step();
+    EXPECT_EQ(c.curSelected, 1);
+    step(28);
+    EXPECT_EQ(c.curSelected, 1);
+    step(3);  // past half a second
+    EXPECT_EQ(c.curSelected, 2);
+    step(6);  // and a tenth more
+    EXPECT_EQ(c.curSelected, 3);
+    driver->key(SDLK_DOWN, false);
+    step();
+
+    press(SDLK_ESCAPE);
+    EXPECT_TRUE(c.quitting);
+    EXPECT_TRUE(waitFor("states.MainMenuState"));
+}
+
+}  // namespace
