@@ -20,12 +20,6 @@ double DialogueCharacter::DEFAULT_SCALE = 0.7;
 
 namespace {
 
-runtime::Dynamic member(const runtime::Dynamic& object, const char* name) {
-    runtime::Dynamic out;
-    if ((object.isAnon() || object.isObject()) && runtime::tryGetField(object, name, out)) return out;
-    return {};
-}
-
 std::string text(const runtime::Dynamic& value) { return value.isString() ? runtime::toString(value) : std::string(); }
 
 }  // namespace
@@ -56,9 +50,9 @@ void DialogueCharacter::reloadAnimations() {
     runtime::Dynamic animations = fileField("animations");
     if (!animations.isArray()) return;
     for (const runtime::Dynamic& entry : animations.arrayPtr()->items) {
-        const std::string anim = text(member(entry, "anim"));
-        animation().addByPrefix(anim, text(member(entry, "loop_name")), 24, isGhost, false, false);
-        animation().addByPrefix(anim + IDLE_SUFFIX, text(member(entry, "idle_name")), 24, true, false, false);
+        const std::string anim = text(recordField(entry, "anim"));
+        animation().addByPrefix(anim, text(recordField(entry, "loop_name")), 24, isGhost, false, false);
+        animation().addByPrefix(anim + IDLE_SUFFIX, text(recordField(entry, "idle_name")), 24, true, false, false);
         dialogueAnimations->set(anim, entry);
     }
 }
@@ -73,13 +67,13 @@ void DialogueCharacter::playAnim(const std::optional<std::string>& animName, boo
     const runtime::Dynamic entry = isExpression ? dialogueAnimations->get(*chosen) : runtime::Dynamic();
     bool idle = playIdle;
     if (isExpression) {
-        const std::string loopName = text(member(entry, "loop_name"));
-        if (loopName.empty() || loopName == text(member(entry, "idle_name"))) idle = true;
+        const std::string loopName = text(recordField(entry, "loop_name"));
+        if (loopName.empty() || loopName == text(recordField(entry, "idle_name"))) idle = true;
     }
     const std::string name = chosen.value_or("null");
     animation().play(idle ? name + IDLE_SUFFIX : name, false, false, 0);
     if (isExpression) {
-        const runtime::Dynamic offsets = member(entry, idle ? "idle_offsets" : "loop_offsets");
+        const runtime::Dynamic offsets = recordField(entry, idle ? "idle_offsets" : "loop_offsets");
         offset().set(pairElement(offsets, 0), pairElement(offsets, 1));
     } else {
         offset().set(0, 0);
@@ -94,7 +88,13 @@ bool DialogueCharacter::animationIsLoop() const {
     return !(name.size() >= IDLE_SUFFIX.size() && name.compare(name.size() - IDLE_SUFFIX.size(), IDLE_SUFFIX.size(), IDLE_SUFFIX) == 0);
 }
 
-runtime::Dynamic DialogueCharacter::fileField(const char* name) const { return member(jsonFile, name); }
+runtime::Dynamic DialogueCharacter::fileField(const char* name) const { return recordField(jsonFile, name); }
+
+runtime::Dynamic DialogueCharacter::recordField(const runtime::Dynamic& record, const char* name) {
+    runtime::Dynamic out;
+    if ((record.isAnon() || record.isObject()) && runtime::tryGetField(record, name, out)) return out;
+    return {};
+}
 
 double DialogueCharacter::pairElement(const runtime::Dynamic& pair, int32_t i) {
     if (!pair.isArray()) return 0;

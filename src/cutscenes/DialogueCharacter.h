@@ -36,6 +36,8 @@ class DialogueCharacter : public flixel::FlxSprite {
 
     // A field of the file, or null.
     runtime::Dynamic fileField(const char* name) const;
+    // A field of a record read from a dialogue or portrait file, or null (also for a non-record).
+    static runtime::Dynamic recordField(const runtime::Dynamic& record, const char* name);
     // Element i of a number pair of the file or of an entry; 0 when missing.
     static double pairElement(const runtime::Dynamic& pair, int32_t i);
 };

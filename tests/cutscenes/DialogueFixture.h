@@ -22,7 +22,8 @@ protected:
         root_ = mkdtemp(pattern);
         const fs::path src = fs::path(LUMEN_SOURCE_DIR) / "assets/shared";
         for (const char* part : {"images/dialogue", "images/speech_bubble.png", "images/speech_bubble.xml", "sounds/dialogue.ogg",
-                                 "sounds/dialogueClose.ogg", "music/menuTheme.ogg"}) {
+                                 "sounds/dialogueClose.ogg", "music/menuTheme.ogg",
+                                 "images/alphabet.png", "images/alphabet.xml"}) {
             const fs::path to = root_ / "assets/shared" / part;
             fs::create_directories(to.parent_path());
             fs::copy(src / part, to, fs::copy_options::recursive);
