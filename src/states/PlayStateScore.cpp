@@ -104,9 +104,21 @@ void PlayState::noteMissCommon(int32_t direction, const Ref<Note>& note) {
         } else if (note->isSustainNote) {
             if (note->missed) return;
             const Ref<Note> head = note->parent;
-            if (head->wasGoodHit && head->tail && !head->tail->items.empty())
-                for (const Dynamic& p : head->tail->items)
-                    if (auto* piece = p.as<Note>(); piece && piece != note.get()) drop(*piece);
+            if (head->wasGoodHit) {
+                if (head->tail && !head->tail->items.empty()) {
+                    for (const Dynamic& p : head->tail->items)
+                        if (auto* piece = p.as<Note>(); piece && piece != note.get()) drop(*piece);
+                } else {
+                    // A hit head has left play and its piece list with it; the pieces still to
+                    // come follow this one in the chain.
+                    for (Ref<Note> piece = note->get_nextNote(); piece && piece != note && piece->parent == head;) {
+                        drop(*piece);
+                        Ref<Note> next = piece->get_nextNote();
+                        if (next == piece) break;  // the last note of the song is its own next
+                        piece = next;
+                    }
+                }
+            }
         }
     }
     if (instakillOnMiss) {
