@@ -90,6 +90,9 @@ class FlxCamera : public FlxBasic {
     void flash(int32_t color, double duration, const runtime::Dynamic& onComplete, bool force);
     void fade(int32_t color, double duration, bool fadeIn, const runtime::Dynamic& onComplete, bool force);
     void shake(double intensity, double duration, const runtime::Dynamic& onComplete, bool force, int32_t axes);
+    // The running shake: seconds left (0 when none) and its intensity.
+    double shakeTimeLeft() const { return shakeDuration_; }
+    double shakeStrength() const { return shakeIntensity_; }
     void stopFX();
     // Covers the camera with a colour this frame (alpha scaled by fxAlpha).
     void fill(int32_t color, bool blendAlpha, double fxAlpha);

@@ -2,7 +2,6 @@
 // What the play screen asks of a running Lua script: hooks called by name, variables
 // published by name, and the stop at tear-down. The Lua host's script object derives from
 // this, so the play screen's hook distribution knows nothing of the Lua state behind it.
-#include <functional>
 #include <string>
 
 #include "runtime/ArrayObj.h"
@@ -22,10 +21,6 @@ public:
     // Ignored once the script's state is gone.
     virtual void set(const std::string& variable, const runtime::Dynamic& data) = 0;
     virtual void stop() = 0;
-
-    // Starts a script from a file; the new script joins the running play screen's scripts.
-    // Installed by the Lua host; empty while no Lua host is linked in.
-    static std::function<void(const std::string& path)> starter;
 };
 
 }  // namespace lumenlua

@@ -948,8 +948,11 @@ LUMEN_CLASS(states::PlayState, "states.PlayState", backend::MusicBeatState) {
     b.method<&PlayState::tweenCamIn>("tweenCamIn");
     // Chart events
     b.method<&PlayState::makeEvent>("makeEvent");
+    b.method<&PlayState::eventPushed>("eventPushed");
+    b.method<&PlayState::eventPushedUnique>("eventPushedUnique");
     b.method<&PlayState::eventEarlyTrigger>("eventEarlyTrigger");
     b.method<&PlayState::checkEventNote>("checkEventNote");
+    b.method<&PlayState::triggerEvent>("triggerEvent");
     // Pause, focus and overlays
     b.method<&PlayState::openPauseMenu>("openPauseMenu");
     b.method<&PlayState::resetRPC>("resetRPC", {false});
@@ -959,6 +962,11 @@ LUMEN_CLASS(states::PlayState, "states.PlayState", backend::MusicBeatState) {
     b.method<&PlayState::finishSong>("finishSong", {false});
     b.method<&PlayState::endSong>("endSong");
     b.method<&PlayState::destroy>("destroy");
+    // Dialogue and video before a song
+    b.method<&PlayState::startDialogue>("startDialogue", {nullptr});
+    b.method<&PlayState::startNextDialogue>("startNextDialogue");
+    b.method<&PlayState::skipDialogue>("skipDialogue");
+    b.method<&PlayState::startVideo>("startVideo");
     // Script hooks and published variables
     b.method<&PlayState::callOnScripts>("callOnScripts", {nullptr, false, nullptr, nullptr});
     b.method<&PlayState::callOnLuas>("callOnLuas", {nullptr, false, nullptr, nullptr});
@@ -971,7 +979,10 @@ LUMEN_CLASS(states::PlayState, "states.PlayState", backend::MusicBeatState) {
     b.method<&PlayState::startLuasNamed>("startLuasNamed");
     b.method<&PlayState::startHScriptsNamed>("startHScriptsNamed");
     b.method<&PlayState::startCharacterScripts>("startCharacterScripts");
+    b.method<&PlayState::getLuaObject>("getLuaObject", {true});
     b.method<&PlayState::addTextToDebug>("addTextToDebug");
     // Runtime shaders and camera effects
+    b.method<&PlayState::initLuaShader>("initLuaShader", {120});
+    b.method<&PlayState::createRuntimeShader>("createRuntimeShader");
     b.method<&PlayState::addCamEffect>("addCamEffect");
 }

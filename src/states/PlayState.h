@@ -25,6 +25,7 @@
 #include "flixel/FlxObject.h"
 #include "flixel/FlxSprite.h"
 #include "flixel/FlxSubState.h"
+#include "flixel/addons/display/FlxRuntimeShader.h"
 #include "flixel/group/FlxSpriteGroup.h"
 #include "flixel/group/FlxTypedGroup.h"
 #include "flixel/sound/FlxSound.h"
@@ -307,11 +308,18 @@ class PlayState : public backend::MusicBeatState {
 
     // Chart events
     void makeEvent(const runtime::Dynamic& event, int32_t i);
+    void eventPushed(const runtime::Dynamic& event);
+    void eventPushedUnique(const runtime::Dynamic& event);
     double eventEarlyTrigger(const runtime::Dynamic& event);
     void checkEventNote();
+    void triggerEvent(const std::string& eventName, const std::string& value1, const std::string& value2, double strumTime);
 
     // Pause, focus and overlays
     void openPauseMenu();
+    void openSubState(runtime::Ref<flixel::FlxSubState> subState) override;
+    void closeSubState() override;
+    void onFocus() override;
+    void onFocusLost() override;
     void resetRPC(bool showTime = false);
     void openChartEditor();
     void openCharacterEditor();
@@ -320,6 +328,12 @@ class PlayState : public backend::MusicBeatState {
     void finishSong(bool ignoreNoteOffset = false);
     bool endSong();
     void destroy() override;
+
+    // Dialogue and video before a song
+    void startDialogue(const runtime::Dynamic& dialogueFile, const runtime::Dynamic& song = nullptr);
+    void startNextDialogue();
+    void skipDialogue();
+    void startVideo(const std::string& name);
 
     // Script hooks and published variables
     runtime::Dynamic callOnScripts(const std::string& funcToCall, const runtime::Dynamic& args = nullptr, bool ignoreStops = false,
@@ -337,9 +351,12 @@ class PlayState : public backend::MusicBeatState {
     bool startLuasNamed(const std::string& luaFile);
     bool startHScriptsNamed(const std::string& scriptFile);
     void startCharacterScripts(const std::string& name);
+    runtime::Ref<flixel::FlxSprite> getLuaObject(const std::string& tag, bool text = true);
     void addTextToDebug(const std::string& text, int32_t color);
 
     // Runtime shaders and camera effects
+    bool initLuaShader(const std::string& name, int32_t glslVersion = 120);
+    runtime::Ref<flixel::addons::display::FlxRuntimeShader> createRuntimeShader(const std::string& name);
     void addCamEffect(const runtime::Dynamic& effect, const runtime::Ref<flixel::FlxCamera>& camera,
                       const runtime::Ref<runtime::ArrayObj>& list);
 

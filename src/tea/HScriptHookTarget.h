@@ -2,12 +2,10 @@
 // What the play screen asks of a running HScript script: whether it defines a hook, the
 // hook's call record, published variables, and its release. The HScript host's script
 // object derives from this.
-#include <functional>
 #include <string>
 
 #include "runtime/ArrayObj.h"
 #include "runtime/Dynamic.h"
-#include "runtime/MapObj.h"
 
 namespace tea {
 
@@ -23,14 +21,8 @@ public:
     // `exceptions` (each with a `message`).
     virtual runtime::Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) = 0;
     virtual void set(const std::string& name, const runtime::Dynamic& value) = 0;
-    // Releases the script and takes it out of `global`.
+    // Releases the script and takes it out of the host's registry of loaded files.
     virtual void destroy() = 0;
-
-    // Loaded scripts by the file path they came from.
-    static runtime::Ref<runtime::MapObj> global;
-    // Creates a script from a file (parsed, top level run, entered in `global`). Installed by
-    // the HScript host; empty while none is linked in.
-    static std::function<runtime::Ref<HScriptHookTarget>(const std::string& path)> starter;
 };
 
 }  // namespace tea

@@ -1,0 +1,172 @@
+// Starting scripts by name over the mod folders and the shared assets, the lookup of
+// script-made objects, and the on-screen list of script messages.
+#include <cstdio>
+
+#include "backend/Paths.h"
+#include "backend/SafePath.h"
+#include "flixel/FlxSprite.h"
+#include "flixel/group/FlxTypedGroup.h"
+#include "flixel/text/FlxText.h"
+#include "lumenlua/DebugLuaText.h"
+#include "lumenlua/LuaHookTarget.h"
+#include "runtime/Log.h"
+#include "runtime/Registry.h"
+#include "states/PlayState.h"
+#include "states/PlaySupport.h"
+#include "states/ScriptErrorText.h"
+#include "tea/HScriptHookTarget.h"
+
+namespace states {
+
+using runtime::ArrayObj;
+using runtime::Dynamic;
+using runtime::Ref;
+using tea::HScriptHookTarget;
+
+namespace {
+
+constexpr int32_t kErrorRed = static_cast<int32_t>(0xFFFF0000);
+
+// Script names come from charts (event and note types, characters): only files inside the
+// content trees count.
+bool isFile(const std::string& path) { return backend::SafePath::isFile(path); }
+
+// The mod folders' copy of a script, else the shared assets' one; empty when neither exists.
+std::string findScript(const std::string& path) {
+    std::string candidate = backend::Paths::modFolders(path);
+    if (!isFile(candidate)) candidate = backend::Paths::getSharedPath(path);
+    return isFile(candidate) ? candidate : std::string();
+}
+
+// The HScript host's registry of loaded files (ScriptHost.global), or null without a host.
+runtime::MapObj* loadedHScripts() {
+    const runtime::ClassInfo* host = runtime::Registry::findClass("tea.ScriptHost");
+    return host ? play::field(Dynamic(host), "global").mapPtr() : nullptr;
+}
+
+bool luaRunning(const ArrayObj& scripts, const std::string& path) {
+    for (const Dynamic& d : scripts.items)
+        if (auto* s = d.as<lumenlua::LuaHookTarget>(); s && s->scriptName == path) return true;
+    return false;
+}
+
+bool hscriptRunning(const std::string& path) {
+    runtime::MapObj* global = loadedHScripts();
+    return global && global->exists(Dynamic(path));
+}
+
+// A new Lua script adds itself to the running play screen's scripts.
+void startLua(const std::string& path) {
+    if (const runtime::ClassInfo* c = runtime::Registry::findClass("lumenlua.ZestroLua")) {
+        const Dynamic args[] = {Dynamic(path)};
+        c->create(runtime::Args(args, 1));
+    }
+}
+
+void dropScript(ArrayObj& scripts, const runtime::Object* script) {
+    auto& items = scripts.items;
+    items.erase(std::remove_if(items.begin(), items.end(), [&](const Dynamic& d) { return d.objectPtr() == script; }), items.end());
+}
+
+}  // namespace
+
+void PlayState::initHScript(const std::string& file) {
+    try {
+        Dynamic created;
+        if (const runtime::ClassInfo* c = runtime::Registry::findClass("lumenlua.HScript")) {
+            const Dynamic args[] = {Dynamic(), Dynamic(file), Dynamic()};
+            created = c->create(runtime::Args(args, 3));
+        }
+        Ref<HScriptHookTarget> script(created.as<HScriptHookTarget>());
+        if (!script) return;
+        if (!script->parsingException.isNull()) {
+            addTextToDebug("ERROR ON LOADING: " + play::messageOf(script->parsingException), kErrorRed);
+            script->destroy();
+            return;
+        }
+        hscriptArray->items.emplace_back(script);
+        if (script->exists("onCreate")) {
+            const Dynamic record = script->call("onCreate", runtime::makeArray());
+            if (!runtime::isTrue(play::field(record, "succeeded"))) {
+                if (auto* exceptions = play::field(record, "exceptions").as<ArrayObj>())
+                    for (const Dynamic& e : exceptions->items)
+                        if (!e.isNull())
+                            addTextToDebug("ERROR (" + file + ": onCreate) - " + play::firstLine(play::messageOf(e)), kErrorRed);
+                script->destroy();
+                dropScript(*hscriptArray, script.get());
+                LUMEN_LOG("failed to initialize tea interp!!! (" + file + ")");
+                return;
+            }
+        }
+        LUMEN_LOG("initialized tea interp successfully: " + file);
+    } catch (const std::exception& e) {
+        addTextToDebug("ERROR - " + play::firstLine(e.what()), kErrorRed);
+        if (runtime::MapObj* global = loadedHScripts()) {
+            Ref<HScriptHookTarget> script(global->get(Dynamic(file)).as<HScriptHookTarget>());
+            if (script) {
+                script->destroy();
+                dropScript(*hscriptArray, script.get());
+            }
+        }
+    }
+}
+
+bool PlayState::startLuasNamed(const std::string& luaFile) {
+    const std::string path = findScript(luaFile);
+    if (path.empty() || luaRunning(*luaArray, path)) return false;
+    const size_t before = luaArray->items.size();
+    startLua(path);
+    return luaArray->items.size() > before;
+}
+
+bool PlayState::startHScriptsNamed(const std::string& scriptFile) {
+    const std::string path = findScript(scriptFile);
+    if (path.empty() || hscriptRunning(path)) return false;
+    initHScript(path);
+    return true;
+}
+
+void PlayState::startCharacterScripts(const std::string& name) {
+    const std::string lua = findScript("characters/" + name + ".lua");
+    if (!lua.empty() && !luaRunning(*luaArray, lua)) startLua(lua);
+    const std::string hx = findScript("characters/" + name + ".hx");
+    if (!hx.empty() && !hscriptRunning(hx)) initHScript(hx);
+}
+
+Ref<flixel::FlxSprite> PlayState::getLuaObject(const std::string& tag, bool text) {
+    const Dynamic key(tag);
+    if (modchartSprites->exists(key)) return Ref<flixel::FlxSprite>(modchartSprites->get(key).as<flixel::FlxSprite>());
+    if (text && modchartTexts->exists(key)) return Ref<flixel::FlxSprite>(modchartTexts->get(key).as<flixel::FlxSprite>());
+    if (variables->exists(key)) return Ref<flixel::FlxSprite>(variables->get(key).as<flixel::FlxSprite>());
+    return nullptr;
+}
+
+void PlayState::addTextToDebug(const std::string& text, int32_t color) {
+    Ref<lumenlua::DebugLuaText> line;
+    if (luaDebugGroup) {
+        for (const auto& member : luaDebugGroup->members)
+            if (auto* dead = dynamic_cast<lumenlua::DebugLuaText*>(member.get()); dead && !dead->alive) {
+                line = Ref<lumenlua::DebugLuaText>(dead);
+                line->revive();
+                break;
+            }
+    }
+    if (!line) line = runtime::make<lumenlua::DebugLuaText>();
+    line->set_text(text);
+    line->set_color(color);
+    line->disableTime = 6;
+    line->set_alpha(1);
+    const double height = line->get_height();
+    line->setPosition(10, 8 - height);
+    if (luaDebugGroup) {
+        if (!luaDebugGroup->contains(line)) luaDebugGroup->add(line);
+        for (const auto& member : luaDebugGroup->members)
+            if (auto* shown = dynamic_cast<lumenlua::DebugLuaText*>(member.get()); shown && shown->alive) shown->y += height + 2;
+    } else {
+        line->y += height + 2;
+    }
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace states

@@ -1,0 +1,25 @@
+#pragma once
+// How script errors become lines of the on-screen debug list: one line per error, cut after
+// the first line break of the message (the break kept).
+#include <string>
+
+#include "runtime/Access.h"
+#include "runtime/Values.h"
+
+namespace states::play {
+
+inline std::string firstLine(const std::string& message) {
+    const size_t cut = message.find('\n');
+    return cut == std::string::npos ? message : message.substr(0, cut + 1);
+}
+
+// The text of an exception value: its `message` field when it has one, else its text form.
+inline std::string messageOf(const runtime::Dynamic& exception) {
+    runtime::Dynamic message;
+    if (exception.isObject() || exception.isAnon()) {
+        if (runtime::tryGetField(exception, runtime::Symbol("message"), message)) return runtime::toString(message);
+    }
+    return runtime::toString(exception);
+}
+
+}  // namespace states::play

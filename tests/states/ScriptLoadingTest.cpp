@@ -1,0 +1,85 @@
+// Starting scripts by name, finding script-made objects, and the on-screen message list.
+#include "SmallSong.h"
+#include "backend/Mods.h"
+#include "flixel/text/FlxText.h"
+#include "states/LuaStandIn.h"
+
+using runtime::Dynamic;
+using states::PlayState;
+
+namespace {
+
+class ScriptLoading : public SmallSong {
+protected:
+    void SetUp() override {
+        SmallSong::SetUp();
+        standin::linkLua();
+    }
+    void TearDown() override {
+        backend::Mods::currentModDirectory.clear();
+        SmallSong::TearDown();
+    }
+    std::vector<std::string> luaNames() {
+        std::vector<std::string> out;
+        for (const Dynamic& d : play().luaArray->items) out.push_back(d.as<lumenlua::LuaHookTarget>()->scriptName);
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScriptLoading, TheCurrentModsCopyStartsOnceAndAMissingFileStartsNothing) {
+    write("mods/scripts/intro.lua", "-- shared by all mods\n");
+    write("mods/mine/scripts/intro.lua", "-- this mod's own\n");
+    write("mods/mine/characters/bf.lua", "\n");
+    PlayState& p = startWith("[]");
+    backend::Mods::currentModDirectory = "mine";
+    p.luaArray = runtime::makeArray();
+    EXPECT_TRUE(p.startLuasNamed("scripts/intro.lua"));
+    EXPECT_FALSE(p.startLuasNamed("scripts/intro.lua"));
+    EXPECT_FALSE(p.startLuasNamed("scripts/absent.lua"));
+    EXPECT_FALSE(p.startLuasNamed("../outside.lua"));
+    p.startCharacterScripts("bf");
+    p.startCharacterScripts("bf");
+    EXPECT_EQ(luaNames(), (std::vector<std::string>{"mods/mine/scripts/intro.lua", "mods/mine/characters/bf.lua"}));
+}
+
+TEST_F(ScriptLoading, ScriptObjectsAreFoundBySpriteThenTextThenVariable) {
+    PlayState& p = startWith("[]");
+    auto sprite = runtime::make<flixel::FlxSprite>();
+    auto text = runtime::make<flixel::text::FlxText>();
+    p.modchartSprites->set(Dynamic("both"), Dynamic(sprite));
+    p.modchartTexts->set(Dynamic("both"), Dynamic(text));
+    p.modchartTexts->set(Dynamic("label"), Dynamic(text));
+    p.variables->set(Dynamic("label"), Dynamic(sprite));
+    p.variables->set(Dynamic("number"), Dynamic(3));
+    EXPECT_EQ(p.getLuaObject("both").get(), sprite.get());
+    EXPECT_EQ(p.getLuaObject("label").get(), text.get());
+    EXPECT_EQ(p.getLuaObject("label", false).get(), sprite.get());
+    EXPECT_FALSE(p.getLuaObject("number"));
+    EXPECT_FALSE(p.getLuaObject("nothing"));
+}
+
+TEST_F(ScriptLoading, MessagesStackNewestOnTopAndDeadLinesAreReused) {
+    PlayState& p = startWith("[]");
+    p.luaDebugGroup->clear();
+    p.addTextToDebug("first", static_cast<int32_t>(0xFFFFFFFF));
+    p.addTextToDebug("second", static_cast<int32_t>(0xFFFF0000));
+    p.addTextToDebug("third", static_cast<int32_t>(0xFF00FF00));
+    std::vector<lumenlua::DebugLuaText*> lines;
+    for (const auto& m : p.luaDebugGroup->members) lines.push_back(dynamic_cast<lumenlua::DebugLuaText*>(m.get()));
+    ASSERT_EQ(lines.size(), 3u);
+    const double h = lines[2]->get_height();
+    EXPECT_DOUBLE_EQ(lines[2]->y, 10);
+    EXPECT_DOUBLE_EQ(lines[1]->y, 10 + h + 2);
+    EXPECT_DOUBLE_EQ(lines[0]->y, 10 + 2 * (h + 2));
+    EXPECT_EQ(static_cast<uint32_t>(lines[1]->get_color()), 0xFFFF0000u);
+
+    lines[0]->kill();
+    p.addTextToDebug("fourth", static_cast<int32_t>(0xFFFFFFFF));
+    EXPECT_EQ(p.luaDebugGroup->members.size(), 3u);
+    EXPECT_EQ(lines[0]->get_text(), "fourth");
+    EXPECT_TRUE(lines[0]->alive);
+    EXPECT_DOUBLE_EQ(lines[0]->y, 10);
+    EXPECT_DOUBLE_EQ(lines[0]->disableTime, 6);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A song of our own in the mods folder of the test's working folder: the week-one stage with
+// bf, dad and gf, two notes, the chart events a test gives, and (when asked) a sine tone as
+// its instrumental, so the song can start and run.
+#include <cstdlib>
+#include <fstream>
+
+#include "PlayFixture.h"
+#include "flixel/group/FlxTypedGroup.h"
+#include "lumenlua/DebugLuaText.h"
+#include "states/FakeScripts.h"
+
+class SmallSong : public PlayFixture {
+protected:
+    // events: a JSON list of [time, [[name, value 1, value 2], ...]].
+    states::PlayState& startWith(const std::string& events, double instSeconds = 0) {
+        write("mods/data/evtest/evtest.json",
+              R"({"song": {"song": "Evtest", "bpm": 120, "speed": 1, "needsVoices": false, "player1": "bf", "player2": "dad",
+                 "gfVersion": "gf", "stage": "stage", "events": )" +
+                  events + R"(, "notes": [{"sectionNotes": [[4000, 0, 0], [4500, 5, 0]], "mustHitSection": true}]}})");
+        if (instSeconds > 0) {
+            std::filesystem::create_directories("mods/songs/evtest");
+            const std::string cmd = "sox -q -n -r 22050 -c 1 mods/songs/evtest/Inst.ogg synth " + std::to_string(instSeconds) + " sine 440";
+            EXPECT_EQ(std::system(cmd.c_str()), 0);
+        }
+        states::PlayState::SONG = backend::Song::loadFromJson("evtest", "evtest");
+        return start();
+    }
+    static void write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path) << text;
+    }
+    // Moves the song clock and lets the queue fire what is due.
+    void clockTo(double ms) {
+        backend::Conductor::songPosition = ms;
+        play().checkEventNote();
+    }
+    std::vector<std::string> debugLines() {
+        std::vector<std::string> out;
+        for (const auto& m : play().luaDebugGroup->members)
+            if (auto* t = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); t && t->alive) out.push_back(t->get_text());
+        return out;
+    }
+
+    // Outlives the play screen, which may still call the stand-in scripts while it goes.
+    HookLog log;
+};
