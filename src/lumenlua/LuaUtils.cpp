@@ -13,11 +13,11 @@ namespace lumenlua {
 using runtime::Dynamic;
 using runtime::Symbol;
 
-std::string LuaUtils::Function_Stop = "##LUMENLUA_FUNCTIONSTOP";
-std::string LuaUtils::Function_Continue = "##LUMENLUA_FUNCTIONCONTINUE";
-std::string LuaUtils::Function_StopLua = "##LUMENLUA_FUNCTIONSTOPLUA";
-std::string LuaUtils::Function_StopHScript = "##LUMENLUA_FUNCTIONSTOPHSCRIPT";
-std::string LuaUtils::Function_StopAll = "##LUMENLUA_FUNCTIONSTOPALL";
+std::string LuaUtils::Function_Stop = markers::stop;
+std::string LuaUtils::Function_Continue = markers::resume;
+std::string LuaUtils::Function_StopLua = markers::stopLua;
+std::string LuaUtils::Function_StopHScript = markers::stopHScript;
+std::string LuaUtils::Function_StopAll = markers::stopAll;
 
 namespace {
 

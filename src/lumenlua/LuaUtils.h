@@ -14,6 +14,16 @@
 
 namespace lumenlua {
 
+// The marker texts themselves, for code that compares with them directly; the statics of
+// LuaUtils start as these.
+namespace markers {
+inline constexpr char stop[] = "##LUMENLUA_FUNCTIONSTOP";
+inline constexpr char resume[] = "##LUMENLUA_FUNCTIONCONTINUE";
+inline constexpr char stopLua[] = "##LUMENLUA_FUNCTIONSTOPLUA";
+inline constexpr char stopHScript[] = "##LUMENLUA_FUNCTIONSTOPHSCRIPT";
+inline constexpr char stopAll[] = "##LUMENLUA_FUNCTIONSTOPALL";
+}  // namespace markers
+
 class LuaUtils : public runtime::Object {
     LUMEN_OBJECT(LuaUtils)
     static std::string Function_Stop;

@@ -28,6 +28,7 @@
 #include "flixel/tweens/FlxEase.h"
 #include "flixel/tweens/FlxTween.h"
 #include "flixel/util/FlxTimer.h"
+#include "lumenlua/LuaUtils.h"
 #include "objects/Bar.h"
 #include "objects/Character.h"
 #include "objects/HealthIcon.h"
@@ -73,11 +74,11 @@ Ref<runtime::ArrayObj> PlayState::ratingStuff = runtime::makeArray({
     Dynamic(list({"Sick!", 1})), Dynamic(list({"Perfect!!", 1})),
 });
 
-const char* const PlayState::Function_Stop = "##LUMENLUA_FUNCTIONSTOP";
-const char* const PlayState::Function_Continue = "##LUMENLUA_FUNCTIONCONTINUE";
-const char* const PlayState::Function_StopLua = "##LUMENLUA_FUNCTIONSTOPLUA";
-const char* const PlayState::Function_StopHScript = "##LUMENLUA_FUNCTIONSTOPHSCRIPT";
-const char* const PlayState::Function_StopAll = "##LUMENLUA_FUNCTIONSTOPALL";
+const char* const PlayState::Function_Stop = lumenlua::markers::stop;
+const char* const PlayState::Function_Continue = lumenlua::markers::resume;
+const char* const PlayState::Function_StopLua = lumenlua::markers::stopLua;
+const char* const PlayState::Function_StopHScript = lumenlua::markers::stopHScript;
+const char* const PlayState::Function_StopAll = lumenlua::markers::stopAll;
 
 namespace {
 
@@ -697,6 +698,9 @@ void PlayState::KillNotes() {
         first->visible = false;
         invalidateNote(first);
     }
+    // Waiting notes hold each other through their chains: cut them, or they are never freed.
+    for (const Dynamic& waiting : std::vector(unspawnNotes->items))
+        if (auto* note = waiting.as<Note>()) note->destroy();
     unspawnNotes = runtime::makeArray();
     eventNotes = runtime::makeArray();
 }

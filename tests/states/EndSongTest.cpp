@@ -182,3 +182,18 @@ TEST_F(EndSong, TearDownStopsTheScriptsAndFreesTheWaitingNotes) {
     for (const auto& note : waiting) EXPECT_TRUE(note->isDestroyed());
     EXPECT_FALSE(PlayState::instance);
 }
+
+TEST_F(EndSong, KillNotesFreesEveryNoteAndEmptiesTheEventQueue) {
+    PlayState& p = startWith(R"([[5000, [["Hey!", "", ""]]]])");
+    std::vector<runtime::Ref<objects::Note>> all;
+    for (const Dynamic& d : p.unspawnNotes->items) all.emplace_back(d.as<objects::Note>());
+    ASSERT_GE(all.size(), 2u);
+    // One note already in play.
+    p.notes->add(all.front());
+    p.unspawnNotes->items.erase(p.unspawnNotes->items.begin());
+    p.KillNotes();
+    for (const auto& note : all) EXPECT_TRUE(note->isDestroyed());
+    EXPECT_TRUE(p.notes->members.empty());
+    EXPECT_TRUE(p.unspawnNotes->items.empty());
+    EXPECT_TRUE(p.eventNotes->items.empty());
+}
