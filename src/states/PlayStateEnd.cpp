@@ -30,7 +30,9 @@
 #include "runtime/Log.h"
 #include "states/ByClassName.h"
 #include "states/PlayState.h"
+#include "states/LoadingState.h"
 #include "states/PlaySupport.h"
+#include "states/StoryMenuState.h"
 #include "tea/HScriptHookTarget.h"
 
 namespace states {
@@ -53,14 +55,6 @@ void playMenuMusic() {
 
 bool gameplayFlag(const char* name) { return runtime::isTrue(ClientPrefs::getGameplaySetting(name)); }
 
-// StoryMenuState.weekCompleted when the menu is linked in, else a map of its own.
-Ref<runtime::MapObj> weekCompletedMap() {
-    static const Ref<runtime::MapObj> fallback = runtime::makeMap(runtime::MapObj::Flavor::String);
-    if (const runtime::ClassInfo* menu = runtime::Registry::findClass("states.StoryMenuState"))
-        if (auto* map = play::field(Dynamic(menu), "weekCompleted").mapPtr()) return Ref<runtime::MapObj>(map);
-    return fallback;
-}
-
 // The week is over: its score and completion are saved unless practice or the bot played.
 void closeWeek() {
     backend::Mods::loadTopMod();
@@ -70,7 +64,7 @@ void closeWeek() {
     if (!gameplayFlag("practice") && !gameplayFlag("botplay")) {
         const auto& weeks = backend::WeekData::weeksList->items;
         const int32_t week = PlayState::storyWeek;
-        Ref<runtime::MapObj> completed = weekCompletedMap();
+        const Ref<runtime::MapObj>& completed = StoryMenuState::weekCompleted;
         if (week >= 0 && static_cast<size_t>(week) < weeks.size()) completed->set(weeks[week], Dynamic(true));
         backend::Highscore::saveWeekScore(backend::WeekData::getWeekFileName().value_or(""), PlayState::campaignScore,
                                           PlayState::storyDifficulty);
@@ -92,14 +86,8 @@ void nextSongOfWeek(PlayState& p) {
     PlayState::prevCamFollow = p.camFollow;
     PlayState::SONG = backend::Song::loadFromJson(next + suffix, next);
     if (flixel::FlxG::sound()->music) flixel::FlxG::sound()->music->stop();
-    Ref<flixel::FlxState> nextState = runtime::make<PlayState>();
     // The loading step picks the asset folder of the new song and hands the screen back.
-    if (const runtime::ClassInfo* loading = runtime::Registry::findClass("states.LoadingState")) {
-        const Dynamic args[] = {Dynamic(nextState), Dynamic(false)};
-        if (auto* s = runtime::callField(Dynamic(loading), runtime::Symbol("getNextState"), args).as<flixel::FlxState>())
-            nextState = Ref<flixel::FlxState>(s);
-    }
-    backend::MusicBeatState::switchState(nextState);
+    backend::MusicBeatState::switchState(LoadingState::getNextState(runtime::make<PlayState>(), false));
 }
 
 }  // namespace

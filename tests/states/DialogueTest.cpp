@@ -2,6 +2,7 @@
 #include "SmallSong.h"
 #include "lumenlua/LuaUtils.h"
 #include "runtime/AnonObj.h"
+#include "runtime/Reflect.h"
 #include "states/LuaStandIn.h"
 
 using lumenlua::LuaUtils;
@@ -71,4 +72,28 @@ TEST_F(Dialogue, LineChangesAndSkipsAreCountedAcrossConversations) {
     EXPECT_EQ(standin::luaLog, (HookLog{"mods/scripts/hold.lua:onNextDialogue", "mods/scripts/hold.lua:onSkipDialogue",
                                         "mods/scripts/hold.lua:onNextDialogue"}));
     EXPECT_EQ(seen, (std::vector<std::string>{"[1]", "[1]", "[2]"}));
+}
+
+TEST_F(Dialogue, AConversationOpensOnTheHudAndItsEndStartsTheCountdown) {
+    PlayState& p = heldBack();
+    auto line = runtime::makeAnon();
+    line->set(runtime::Symbol("portrait"), "bf");
+    line->set(runtime::Symbol("text"), "Ready when you are.");
+    p.startDialogue(file({Dynamic(line), Dynamic(line)}));
+    ASSERT_FALSE(p.lumenDialogue.isNull());
+    EXPECT_TRUE(p.inCutscene);
+    auto* box = p.lumenDialogue.as<flixel::FlxBasic>();
+    EXPECT_TRUE(p.members.end() != std::find_if(p.members.begin(), p.members.end(), [&](const auto& m) { return m.get() == box; }));
+    ASSERT_EQ(box->getCameras().size(), 1u);
+    EXPECT_EQ(box->getCameras()[0].get(), p.camHUD.get());
+
+    const Dynamic first = p.lumenDialogue;
+    p.startDialogue(file({Dynamic(line)}));  // one box at a time
+    EXPECT_TRUE(p.lumenDialogue.same(first));
+
+    runtime::call(runtime::Reflect::field(first, "nextDialogueThing"), {});
+    EXPECT_EQ(p.dialogueCount, 1);
+    runtime::call(runtime::Reflect::field(first, "finishThing"), {});
+    EXPECT_TRUE(p.lumenDialogue.isNull());
+    EXPECT_TRUE(p.startedCountdown);
 }
