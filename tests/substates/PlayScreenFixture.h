@@ -14,6 +14,7 @@
 #include "backend/Song.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSubState.h"
+#include "flixel/util/FlxSave.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "states/PlayState.h"
 #include "support/GameDriver.h"
@@ -28,6 +29,7 @@ protected:
         root_ = mkdtemp(pattern);
         std::filesystem::create_directory_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", root_ / "assets");
         std::filesystem::current_path(root_);
+        flixel::util::FlxSave::root = (root_ / "saves").string();
         backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
         backend::ClientPrefs::loadDefaultKeys();
         backend::Difficulty::list = runtime::makeArray({"Easy", "Hard"});

@@ -1,64 +1,30 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-
-#include "backend/ClientPrefs.h"
-#include "backend/Controls.h"
 #include "backend/Difficulty.h"
 #include "backend/Highscore.h"
 #include "backend/WeekData.h"
 #include "flixel/FlxG.h"
+#include "substates/OverlayFixture.h"
 #include "substates/ResetScoreSubState.h"
-#include "support/GameDriver.h"
 
 namespace {
 
 using substates::ResetScoreSubState;
 
-class ResetScoreTest : public ::testing::Test {
+class ResetScoreTest : public OverlayTest {
 protected:
     void SetUp() override {
-        previous = std::filesystem::current_path();
-        char pattern[] = "/tmp/lumen-reset-XXXXXX";
-        root = mkdtemp(pattern);
-        std::filesystem::create_directory_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", root / "assets");
-        std::filesystem::current_path(root);
-        backend::ClientPrefs::loadDefaultKeys();
+        OverlayTest::SetUp();
         backend::Difficulty::list = runtime::makeArray({"Easy", "Normal", "Hard"});
         auto week = runtime::make<backend::WeekData>();
         week->weekName = "Pay The Toll";
         backend::WeekData::weeksList = runtime::makeArray({"tollgate"});
         backend::WeekData::weeksLoaded = runtime::makeMap(runtime::MapObj::Flavor::String);
         backend::WeekData::weeksLoaded->set("tollgate", runtime::Dynamic(week));
-        screen = runtime::make<flixel::FlxState>();
-        driver = std::make_unique<support::GameDriver>([this] { return screen; }, 1280, 720, support::GameDriver::Audio::NoDevice);
-        backend::Controls::instance = runtime::make<backend::Controls>();
         backend::Highscore::setScore(backend::Highscore::formatSong("Tollgate", 2), 4200);
         backend::Highscore::setWeekScore(backend::Highscore::formatSong("tollgate", 2), 9000);
     }
-    void TearDown() override {
-        driver.reset();
-        backend::Controls::instance = nullptr;
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(root);
-    }
-    runtime::Ref<ResetScoreSubState> open(runtime::Ref<ResetScoreSubState> prompt) {
-        screen->openSubState(prompt);
-        driver->step();
-        return prompt;
-    }
-    void tap(SDL_Keycode key) {
-        driver->key(key, true);
-        driver->step();
-        driver->key(key, false);
-        driver->step();
-    }
     int32_t songScore() { return backend::Highscore::getScore("Tollgate", 2); }
-
-    std::filesystem::path previous, root;
-    runtime::Ref<flixel::FlxState> screen;
-    std::unique_ptr<support::GameDriver> driver;
 };
 
 TEST_F(ResetScoreTest, NoIsSelectedAndLeavesTheScore) {
