@@ -2,7 +2,8 @@
 //
 // Each program runs in our interpreter (parsed once, executed several times, best time
 // kept) and, as an equivalent Lua text, in a lua5.4 process that times itself with os.clock
-// the same way; process start-up is not counted on either side. The ratio is ours / Lua's;
+// the same way. Both sides count the process's CPU time, so a loaded machine skews neither;
+// process start-up is not counted on either side. The ratio is ours / Lua's;
 // the goal is at most 2 on every line.
 #include <fcntl.h>
 #include <spawn.h>
@@ -11,7 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -52,7 +54,7 @@ struct Program {
 const Program kPrograms[] = {
     {"fib(25)",
      "function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); } fib(25);",
-     "function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end\n"
+     "local function fib(n) if n < 2 then return n end return fib(n - 1) + fib(n - 2) end\n"
      "local function run() return fib(25) end"},
     {"count 10M (for)",
      "var s = 0; for (i in 0...10000000) s += i; s;",
@@ -81,6 +83,13 @@ const Program kPrograms[] = {
 
 constexpr int kRuns = 5;
 
+// The process's CPU time in milliseconds, as lua5.4's os.clock measures it.
+double cpuMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double ourBest(const Program& p, std::string& result) {
     auto parser = runtime::make<hscriptBase::Parser>();
     hscriptBase::Tree tree = parser->parseString(p.hscript, "bench");
@@ -92,12 +101,12 @@ double ourBest(const Program& p, std::string& result) {
     }
     double best = 1e30;
     for (int r = 0; r < kRuns; ++r) {
-        auto t0 = std::chrono::steady_clock::now();
+        double t0 = cpuMillis();
         runtime::Dynamic v = interp->execute(tree);
-        auto t1 = std::chrono::steady_clock::now();
+        double t1 = cpuMillis();
         benchmark::DoNotOptimize(v);
         result = runtime::toString(v);
-        best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+        best = std::min(best, t1 - t0);
     }
     return best;
 }
