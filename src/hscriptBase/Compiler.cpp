@@ -91,7 +91,7 @@ inline int32_t i32(const Dynamic& v) { return v.isInt() ? v.intValue() : runtime
 
 // The value routines of the arithmetic and compound operators.
 template <Op op>
-Dynamic combine(const Dynamic& a, const Dynamic& b) {
+[[gnu::always_inline]] inline Dynamic combine(const Dynamic& a, const Dynamic& b) {
     if constexpr (op == Op::Add || op == Op::AddAssign) {
         if (a.isInt() && b.isInt()) return number(static_cast<double>(a.intValue()) + b.intValue());
         if (a.isNumber() && b.isNumber()) return number(a.number() + b.number());
@@ -146,7 +146,7 @@ public:
         return f.in->resolveGlobal(name, key, cache);
     }
     // The local record, when the name is a local now.
-    LocalState* local(Frame& f) const {
+    [[gnu::always_inline]] LocalState* local(Frame& f) const {
         if (slot < 0) return nullptr;
         LocalState& s = boxed ? f.slots[slot].state() : f.slots[slot].s;
         return s.present() ? &s : nullptr;
@@ -214,7 +214,7 @@ private:
 // ---- assignment ----
 
 // An operand without side effects (a literal, or a name that is a local) read in place.
-inline const Dynamic* quickOperand(Frame& f, Node* n) {
+[[gnu::always_inline]] inline const Dynamic* quickOperand(Frame& f, Node* n) {
     if (n->constant) return n->constant;
     if (n->target == Node::Target::Name)
         if (const LocalState* s = static_cast<IdentNode*>(n)->local(f)) return &s->r;
@@ -364,12 +364,12 @@ bool checkIs(Frame& f, Node* l, Node* r) {
 }
 
 template <Op op>
-Dynamic compute(Frame& f, const Dynamic& a, const Dynamic& b);
+inline Dynamic compute(Frame& f, const Dynamic& a, const Dynamic& b);
 template <Op op>
 Dynamic evalOperands(Frame& f, Node* l, Node* r);
 
 template <Op op>
-Dynamic applyOp(Frame& f, Node* l, Node* r) {
+[[gnu::always_inline]] inline Dynamic applyOp(Frame& f, Node* l, Node* r) {
     if constexpr (op == Op::BoolOr || op == Op::BoolAnd) {
         Dynamic a = l->eval(f);
         if (jumped(f)) return {};
@@ -400,20 +400,34 @@ template <Op op>
     return compute<op>(f, a, b);
 }
 
-// The value operators on two evaluated operands.
+constexpr bool isComparison(Op op) {
+    return op == Op::Eq || op == Op::NotEq || op == Op::Lt || op == Op::Gt || op == Op::LtEq || op == Op::GtEq;
+}
+
+// The comparison operators on two evaluated operands.
 template <Op op>
-Dynamic compute(Frame& f, const Dynamic& a, const Dynamic& b) {
+[[gnu::always_inline]] inline bool compare(const Dynamic& a, const Dynamic& b) {
     if constexpr (op == Op::Eq || op == Op::NotEq) {
         bool eq = a.isInt() && b.isInt() ? a.intValue() == b.intValue() : runtime::equals(a, b);
-        return Dynamic(op == Op::Eq ? eq : !eq);
-    } else if constexpr (op == Op::Lt || op == Op::Gt || op == Op::LtEq || op == Op::GtEq) {
+        return op == Op::Eq ? eq : !eq;
+    } else {
+        static_assert(op == Op::Lt || op == Op::Gt || op == Op::LtEq || op == Op::GtEq);
         const Dynamic& x = (op == Op::Lt || op == Op::LtEq) ? a : b;
         const Dynamic& y = (op == Op::Lt || op == Op::LtEq) ? b : a;
+        if (x.isInt() && y.isInt()) return (op == Op::Lt || op == Op::Gt) ? x.intValue() < y.intValue() : x.intValue() <= y.intValue();
         if (x.isNumber() && y.isNumber()) {
             double p = x.number(), q = y.number();
-            return Dynamic((op == Op::Lt || op == Op::Gt) ? p < q : p <= q);
+            return (op == Op::Lt || op == Op::Gt) ? p < q : p <= q;
         }
-        return Dynamic((op == Op::Lt || op == Op::Gt) ? runtime::lessThan(x, y) : runtime::lessEqual(x, y));
+        return (op == Op::Lt || op == Op::Gt) ? runtime::lessThan(x, y) : runtime::lessEqual(x, y);
+    }
+}
+
+// The value operators on two evaluated operands.
+template <Op op>
+[[gnu::always_inline]] inline Dynamic compute(Frame& f, const Dynamic& a, const Dynamic& b) {
+    if constexpr (isComparison(op)) {
+        return Dynamic(compare<op>(a, b));
     } else if constexpr (op == Op::Interval) {
         int32_t lo = 0, hi = 0;
         f.in->rangeBounds(a, b, lo, hi);
@@ -469,6 +483,15 @@ public:
             if (f.in->opsPristine() && compoundFast<op>(f, l, r)) return;
         }
         eval(f);
+    }
+    bool test(Frame& f) override {
+        if constexpr (isComparison(op)) {
+            f.in->curExpr = e;
+            if (f.in->opsPristine()) [[likely]]
+                if (const Dynamic* pb = quickOperand(f, r))
+                    if (const Dynamic* pa = quickOperand(f, l)) return compare<op>(*pa, *pb);
+        }
+        return truth(eval(f));
     }
     Node* const l;
     Node* const r;
@@ -720,10 +743,19 @@ public:
     IfNode(const Expr* e, Node* c, Node* t, Node* el) : Node(e), c_(c), t_(t), e_(el) {}
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
-        Dynamic c = c_->eval(f);
+        bool c = c_->test(f);
         if (jumped(f)) return {};
-        if (truth(c)) return t_->eval(f);
+        if (c) return t_->eval(f);
         return e_ ? e_->eval(f) : Dynamic();
+    }
+    void exec(Frame& f) override {
+        f.in->curExpr = e;
+        bool c = c_->test(f);
+        if (jumped(f)) return;
+        if (c)
+            t_->exec(f);
+        else if (e_)
+            e_->exec(f);
     }
 
 private:
@@ -744,15 +776,15 @@ public:
                     if (!stop) return {};
                     break;
                 }
-                Dynamic c = c_->eval(f);
+                bool c = c_->test(f);
                 if (jumped(f)) return {};
-                if (!truth(c)) break;
+                if (!c) break;
             }
         } else {
             for (;;) {
-                Dynamic c = c_->eval(f);
+                bool c = c_->test(f);
                 if (jumped(f)) return {};
-                if (!truth(c)) break;
+                if (!c) break;
                 b_->exec(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
@@ -1497,6 +1529,8 @@ struct Compiler {
 }  // namespace
 
 Ref<runtime::FunctionObj> makeBuiltinOp(Op op) { return runtime::make<BuiltinOp>(op); }
+
+bool Node::test(Frame& f) { return truth(eval(f)); }
 
 Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     auto p = runtime::make<Program>();

@@ -82,6 +82,8 @@ public:
     virtual runtime::Dynamic eval(Frame& f) = 0;
     // Evaluation for effect only (a statement whose value nobody reads).
     virtual void exec(Frame& f) { eval(f); }
+    // Evaluation as a condition: the truth of the value (false once a signal is set).
+    virtual bool test(Frame& f);
 
     const Expr* const e;  // the tree node: curExpr while it is evaluated
     const Target target;  // what an assignment to this node writes

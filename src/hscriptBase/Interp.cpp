@@ -279,7 +279,7 @@ bool Interp::hasSpecialObject() const {
     return !specialObject.isNull();
 }
 
-Dynamic Interp::resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache) {
+Dynamic Interp::resolveGlobalSlow(Symbol name, const Dynamic& key, GlobalCache& cache) {
     if (hasSpecialObject()) {
         Dynamic special;
         if (fromSpecialObject(name, special)) return special;

@@ -117,7 +117,13 @@ class Interp : public runtime::Object {
     void bind(Frame& f, uint32_t slot, Dynamic value);
     void restoreTo(Frame& f, size_t length);
     const Dynamic* lookupGlobal(const Dynamic& key, GlobalCache& cache) const;
-    Dynamic resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache);
+    Dynamic resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache) {
+        // The usual case, no special object and the cached position still good, kept inline.
+        const runtime::MapObj* m = variables.get();
+        if (specialObject.isNull() && m && cache.map == m && cache.stamp == m->layoutStamp()) return m->valueAt(cache.pos);
+        return resolveGlobalSlow(name, key, cache);
+    }
+    Dynamic resolveGlobalSlow(Symbol name, const Dynamic& key, GlobalCache& cache);
     void setGlobal(Symbol name, const Dynamic& key, const Dynamic& value, GlobalCache& cache);
     bool fromSpecialObject(Symbol name, Dynamic& out) const;
     bool hasSpecialObject() const;
@@ -146,7 +152,14 @@ class Interp : public runtime::Object {
     bool typeAccepts(const DeclType& t, const Dynamic& v);
     bool typeAccepts(const std::string& t, const Dynamic& v);
     // The result of a function body or program once its evaluation returned.
-    Dynamic finishBody(Dynamic value) { return signal == Signal::None ? value : finishSignal(); }
+    Dynamic finishBody(Dynamic value) {
+        if (signal == Signal::None) return value;
+        if (signal != Signal::Return) return finishSignal();
+        signal = Signal::None;
+        Dynamic r = std::move(returnValue);
+        returnValue = Dynamic();
+        return r;
+    }
     Dynamic finishSignal();
     // The bounds of a range, checked as "..." checks them.
     void rangeBounds(const Dynamic& lo, const Dynamic& hi, int32_t& min, int32_t& max);
