@@ -1,5 +1,6 @@
 #include "backend/Highscore.h"
 
+#include "backend/Difficulty.h"
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
 #include "flixel/util/FlxSave.h"
@@ -41,7 +42,8 @@ void Highscore::load() {
     restore("songRating", songRating);
 }
 
-std::string Highscore::formatSong(const std::string& song, int32_t) { return Paths::formatToSongPath(song) + "-hard"; }
+// The difficulty's own chart suffix, so each difficulty keeps its scores and names its chart.
+std::string Highscore::formatSong(const std::string& song, int32_t diff) { return Paths::formatToSongPath(song) + Difficulty::getFilePath(diff); }
 
 int32_t Highscore::getScore(const std::string& song, int32_t diff) {
     const std::string key = formatSong(song, diff);

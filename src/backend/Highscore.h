@@ -1,7 +1,7 @@
 #pragma once
 // Best scores of songs and weeks and the rating of each song's best score, kept in the
 // game's settings save and written through on every change. Keys are the name's path form
-// with the fixed suffix "-hard", whatever the difficulty.
+// followed by the difficulty's chart suffix ("" for the default difficulty, "-hard" ...).
 #include <string>
 
 #include "runtime/ClassBuilder.h"

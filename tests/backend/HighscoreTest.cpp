@@ -1,5 +1,6 @@
 #include "backend/Highscore.h"
 
+#include "backend/Difficulty.h"
 #include "backend/TempTree.h"
 #include "flixel/FlxG.h"
 #include "flixel/util/FlxSave.h"
@@ -21,6 +22,7 @@ protected:
         Highscore::songScores = runtime::makeMap(runtime::MapObj::Flavor::String);
         Highscore::weekScores = runtime::makeMap(runtime::MapObj::Flavor::String);
         Highscore::songRating = runtime::makeMap(runtime::MapObj::Flavor::String);
+        backend::Difficulty::resetList();  // Easy, Normal, Hard
     }
     void TearDown() override {
         flixel::FlxG::save()->close();
@@ -38,22 +40,33 @@ protected:
     }
 };
 
-TEST_F(HighscoreTest, KeysIgnoreTheDifficulty) {
-    EXPECT_EQ(Highscore::formatSong("Duel", 0), "duel-hard");
+TEST_F(HighscoreTest, KeysCarryTheDifficultysChartSuffix) {
+    EXPECT_EQ(Highscore::formatSong("Duel", 0), "duel-easy");
     EXPECT_EQ(Highscore::formatSong("Duel", 2), "duel-hard");
-    EXPECT_EQ(Highscore::formatSong("City Lights", 1), "city-lights-hard");
+    EXPECT_EQ(Highscore::formatSong("City Lights", 1), "city-lights");
+    EXPECT_EQ(Highscore::formatSong("Duel", 7), "duel");  // outside the list: as the default
+}
+
+TEST_F(HighscoreTest, EachDifficultyKeepsItsOwnScore) {
+    Highscore::saveScore("Duel", 5000, 2, 0.9);
+    Highscore::saveScore("Duel", 300, 0, 0.4);
+    restart();
+    EXPECT_EQ(Highscore::getScore("Duel", 2), 5000);
+    EXPECT_EQ(Highscore::getScore("Duel", 0), 300);
+    EXPECT_EQ(Highscore::getScore("Duel", 1), 0);
+    EXPECT_EQ(Highscore::getRating("Duel", 0), 0.4);
 }
 
 TEST_F(HighscoreTest, OnlyABetterScoreIsKeptAndTheRatingGoesWithIt) {
     EXPECT_EQ(Highscore::getScore("Duel", 0), 0);
     restart();
-    EXPECT_TRUE(Highscore::songScores->exists(Dynamic("duel-hard")));  // the first read made the entry
+    EXPECT_TRUE(Highscore::songScores->exists(Dynamic("duel-easy")));  // the first read made the entry
 
     Highscore::saveScore("Duel", 5000, 0, 0.9);
     Highscore::saveScore("Duel", 5000, 0, 0.5);
     EXPECT_EQ(Highscore::getRating("Duel", 0), 0.9);
-    Highscore::saveScore("Duel", 5001, 1);
-    EXPECT_EQ(Highscore::getScore("Duel", 2), 5001);
+    Highscore::saveScore("Duel", 5001, 0);
+    EXPECT_EQ(Highscore::getScore("Duel", 0), 5001);
     EXPECT_EQ(Highscore::getRating("Duel", 0), 0.9);  // no rating given: the old one stays
     Highscore::saveScore("Duel", 6000, 0, 0.95);
     restart();
@@ -65,7 +78,7 @@ TEST_F(HighscoreTest, AFirstScoreWithRatingZeroStoresBoth) {
     Highscore::saveScore("Breeze", 10, 0, 0);
     restart();
     EXPECT_EQ(Highscore::getScore("Breeze", 0), 10);
-    EXPECT_TRUE(Highscore::songRating->exists(Dynamic("breeze-hard")));
+    EXPECT_TRUE(Highscore::songRating->exists(Dynamic("breeze-easy")));
 }
 
 TEST_F(HighscoreTest, ResetsLeaveZeroesThatAnyScoreBeats) {
@@ -82,7 +95,7 @@ TEST_F(HighscoreTest, ResetsLeaveZeroesThatAnyScoreBeats) {
     Highscore::resetWeek("week1");
     restart();
     EXPECT_EQ(Highscore::getWeekScore("week1", 0), 0);
-    EXPECT_TRUE(Highscore::weekScores->exists(Dynamic("week1-hard")));
+    EXPECT_TRUE(Highscore::weekScores->exists(Dynamic("week1-easy")));
 }
 
 TEST_F(HighscoreTest, LoadKeepsTheMapsWhenTheSaveHoldsNone) {

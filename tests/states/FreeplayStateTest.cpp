@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "backend/Difficulty.h"
+#include "backend/Highscore.h"
+#include "objects/Alphabet.h"
+#include "runtime/Access.h"
+#include "states/FreeplayState.h"
+#include "states/PlayState.h"
+#include "states/StoryMenuState.h"
+
+using states::FreeplayState;
+using states::PlayState;
+
+namespace {
+
+class FreeplayTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        FreeplayState::curSelected = 0;
+        FreeplayState::lastDifficultyName = "Normal";
+        states::StoryMenuState::weekCompleted = runtime::makeMap(runtime::MapObj::Flavor::String);
+        backend::Highscore::songScores = runtime::makeMap(runtime::MapObj::Flavor::String);
+        backend::Highscore::songRating = runtime::makeMap(runtime::MapObj::Flavor::String);
+        PlayState::SONG = nullptr;
+        // A mod with a week of two songs on three difficulties, and a week locked behind the
+        // build's own week.
+        write("modsList.txt", "extra|1");
+        write("mods/extra/weeks/weekList.txt", "extra\nlater");
+        write("mods/extra/weeks/extra.json",
+              R"({"songs": [["Song A", "bf", [10, 20, 30]], ["Song B", "bf", [255, 300, -5]]], "difficulties": "Easy, Normal, Hard",
+                  "startUnlocked": true, "weekCharacters": ["", "bf", ""], "storyName": "Extra", "weekName": "Extra"})");
+        write("mods/extra/weeks/later.json",
+              R"({"songs": [["Song C", "bf"]], "startUnlocked": false, "weekBefore": "tollgate", "storyName": "Later", "weekName": "Later"})");
+        write("mods/extra/data/song-a/song-a-easy.json", R"({"song": {"song": "Song A", "notes": [], "bpm": 120, "needsVoices": false, "speed": 1}})");
+    }
+    FreeplayState& open() {
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+        return start(runtime::make<FreeplayState>());
+    }
+    static std::vector<std::string> names(FreeplayState& menu) {
+        std::vector<std::string> out;
+        for (const runtime::Dynamic& s : menu.songs->items) out.push_back(s.as<states::SongMetadata>()->songName);
+        return out;
+    }
+};
+
+TEST_F(FreeplayTest, ListsTheSongsOfTheUnlockedWeeksWithTheirColours) {
+    auto& menu = open();
+    EXPECT_EQ(names(menu), (std::vector<std::string>{"Tollgate", "Song A", "Song B"}));
+    auto* b = menu.songs->items[2].as<states::SongMetadata>();
+    EXPECT_EQ(static_cast<uint32_t>(b->color), 0xFFFFFF00u);  // channels clamped
+    EXPECT_EQ(b->folder, "extra");
+    EXPECT_EQ(playing("scrollMenu"), 1);
+    EXPECT_EQ(menu.diffText->get_text(), "HARD");  // the build's week offers one difficulty
+    EXPECT_EQ(static_cast<uint32_t>(menu.bg->get_color()), 0xFFFFB13Du);
+
+    // Completing the week before it unlocks the later week's song.
+    states::StoryMenuState::weekCompleted->set(runtime::Dynamic("tollgate"), true);
+    auto again = runtime::make<FreeplayState>();
+    flixel::FlxG::game()->requestState(again);
+    step();
+    EXPECT_EQ(names(*again), (std::vector<std::string>{"Tollgate", "Song A", "Song B", "Song C"}));
+}
+
+TEST_F(FreeplayTest, EachDifficultyShowsItsOwnScoreAndTheLastNameCarriesOver) {
+    backend::Difficulty::list = runtime::makeArray({"Easy", "Normal", "Hard"});
+    backend::Highscore::saveScore("Song A", 1234, 0, 0.5);
+    auto& menu = open();
+    press(SDLK_DOWN);  // Song A: Hard carries over from the build's song
+    EXPECT_EQ(menu.diffText->get_text(), "< HARD >");
+    EXPECT_EQ(menu.intendedScore, 0);
+    press(SDLK_RIGHT);  // past the end: Easy
+    EXPECT_EQ(menu.diffText->get_text(), "< EASY >");
+    EXPECT_EQ(menu.intendedScore, 1234);
+    step(30);
+    EXPECT_EQ(menu.scoreText->get_text(), "PERSONAL BEST: 1234 (50.00%)");
+    press(SDLK_DOWN);  // Song B keeps Easy; back on Song A it is still Easy
+    EXPECT_EQ(FreeplayState::lastDifficultyName, "Easy");
+    press(SDLK_UP);
+    EXPECT_EQ(menu.curDifficulty, 0);
+}
+
+TEST_F(FreeplayTest, AcceptLoadsTheChosenDifficultysChartOrShowsWhyNot) {
+    auto& menu = open();
+    press(SDLK_DOWN);
+    press(SDLK_LEFT);  // Normal: song-a.json does not exist
+    ASSERT_EQ(menu.diffText->get_text(), "< NORMAL >");
+    press(SDLK_RETURN);
+    EXPECT_TRUE(menu.missingText->visible);
+    EXPECT_EQ(menu.missingText->get_text().rfind("ERROR WHILE LOADING CHART:\n", 0), 0u);
+    EXPECT_EQ(stateName(), "states.FreeplayState");
+    press(SDLK_LEFT);  // a difficulty change hides the message
+    EXPECT_FALSE(menu.missingText->visible);
+    ASSERT_EQ(menu.diffText->get_text(), "< EASY >");
+    press(SDLK_RETURN);
+    ASSERT_FALSE(PlayState::SONG.isNull());
+    EXPECT_EQ(runtime::toString(runtime::getField(PlayState::SONG, "song")), "Song A");
+    EXPECT_EQ(PlayState::storyDifficulty, 0);
+    EXPECT_FALSE(PlayState::isStoryMode);
+    EXPECT_FALSE(menu.persistentUpdate);
+}
+
+}  // namespace
