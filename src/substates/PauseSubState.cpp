@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
@@ -190,7 +191,9 @@ void PauseSubState::update(double elapsed) {
     if (pauseMusic && pauseMusic->get_volume() < 0.5) pauseMusic->set_volume(pauseMusic->get_volume() + 0.01 * elapsed);
     MusicBeatSubstate::update(elapsed);
     backend::Controls* controls = backend::Controls::instance.get();
-    if (!controls) return;
+    // The pause key is also accept or back, and it is still just pressed in the frame it
+    // opened the menu: left alone it would resume at once.
+    if (!controls || std::exchange(openingFrame_, false)) return;
     if (controls->get_BACK()) {
         close();
         return;

@@ -59,6 +59,8 @@ private:
     bool isDifficultyList() const { return menuItems == difficultyChoices; }
     runtime::Ref<flixel::text::FlxText> infoText(double y, const std::string& text);
     double songLength() const;
+    // The frame the menu opened in: the key that paused is still down and must not act here.
+    bool openingFrame_ = true;
 };
 
 }  // namespace substates

@@ -5,7 +5,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "substates/GameOverSubstate.h"
-#include "substates/PlayScreenFixture.h"
+#include "support/PlayScreenFixture.h"
 
 namespace {
 

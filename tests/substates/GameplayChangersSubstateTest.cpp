@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "backend/Song.h"
+#include "flixel/addons/transition/FlxTransitionableState.h"
 #include "objects/CheckboxThingie.h"
 #include "runtime/Access.h"
 #include "substates/GameplayChangersSubstate.h"
+#include "states/PlayState.h"
 #include "substates/OverlayFixture.h"
 
 namespace {
@@ -163,6 +166,40 @@ TEST(GameplayOptionTest, TypesAndDefaults) {
     EXPECT_EQ(runtime::toString(choice.getValue()), "a");
     EXPECT_EQ(percent.get_text(), std::nullopt);  // no child: nothing shown, writes ignored
     percent.set_text(std::string("x"));
+}
+
+}  // namespace
+
+namespace {
+
+// The modifiers set in the menu, then a song: the play screen plays with them.
+TEST_F(ModifiersTest, ASongPlaysWithTheModifiersSet) {
+    auto menu = openMenu();
+    tap(SDLK_RIGHT);  // Scroll Type: constant
+    tap(SDLK_DOWN);
+    tap(SDLK_RIGHT);  // Scroll Speed 1.05
+    tap(SDLK_DOWN);
+    tap(SDLK_RIGHT);  // Playback Rate 1.05
+    select(*menu, "Practice Mode");
+    tap(SDLK_RETURN);
+    tap(SDLK_DOWN);
+    tap(SDLK_RETURN);  // Botplay
+    tap(SDLK_ESCAPE);
+    ASSERT_FALSE(screen->subState);
+
+    states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
+    flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
+    flixel::FlxG::switchState(runtime::make<states::PlayState>());
+    driver->step(3);
+    ASSERT_TRUE(states::PlayState::instance);
+    states::PlayState& play = *states::PlayState::instance;
+    EXPECT_EQ(play.songSpeedType, "constant");
+    EXPECT_DOUBLE_EQ(play.get_songSpeed(), 1.05);
+    EXPECT_DOUBLE_EQ(play.get_playbackRate(), 1.05);
+    EXPECT_TRUE(play.practiceMode);
+    EXPECT_TRUE(play.cpuControlled);
+    EXPECT_FALSE(play.instakillOnMiss);
+    states::PlayState::instance = nullptr;
 }
 
 }  // namespace

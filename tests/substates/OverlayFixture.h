@@ -1,29 +1,21 @@
 #pragma once
-// An overlay opened on a plain screen: a folder of its own that sees the game's assets (so
-// saves and the mod list stay out of the source tree), an offscreen game, the shared input
-// actions and keys pressed as a player would.
+// An overlay opened on a plain screen in a game folder of its own: an offscreen game, the
+// shared input actions and keys pressed as a player would.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "backend/ClientPrefs.h"
 #include "backend/Controls.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSubState.h"
-#include "flixel/util/FlxSave.h"
 #include "support/GameDriver.h"
+#include "support/GameFolder.h"
 
 class OverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/lumen-overlay-XXXXXX";
-        root_ = mkdtemp(pattern);
-        std::filesystem::create_directory_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", root_ / "assets");
-        std::filesystem::current_path(root_);
-        flixel::util::FlxSave::root = (root_ / "saves").string();
+        folder = std::make_unique<support::GameFolder>();
         backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
         backend::ClientPrefs::loadDefaultKeys();
         screen = runtime::make<flixel::FlxState>();
@@ -33,8 +25,7 @@ protected:
     void TearDown() override {
         driver.reset();
         backend::Controls::instance = nullptr;
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(root_);
+        folder.reset();
     }
     template <class T>
     runtime::Ref<T> open(runtime::Ref<T> overlay) {
@@ -49,9 +40,7 @@ protected:
         driver->step();
     }
 
+    std::unique_ptr<support::GameFolder> folder;
     runtime::Ref<flixel::FlxState> screen;
     std::unique_ptr<support::GameDriver> driver;
-
-private:
-    std::filesystem::path previous_, root_;
 };

@@ -3,7 +3,7 @@
 #include "backend/Conductor.h"
 #include "runtime/Access.h"
 #include "substates/PauseSubState.h"
-#include "substates/PlayScreenFixture.h"
+#include "support/PlayScreenFixture.h"
 
 namespace {
 
@@ -23,17 +23,15 @@ protected:
         EXPECT_TRUE(menu);
         return *menu;
     }
-    // The play screen's own pausing comes with its focus handling; until then the tests pause
-    // and resume it as that does: the paused flag around the open menu.
+    // The pause key, as a player pauses.
     void openPause() {
-        play().paused = true;
-        play().openSubState(runtime::make<PauseSubState>());
-        driver->step();
+        tap(SDLK_RETURN);
         ASSERT_TRUE(dynamic_cast<PauseSubState*>(overlay()));
+        EXPECT_TRUE(play().paused);
     }
-    void resume() {
+    void resumed() {
         ASSERT_FALSE(overlay());
-        play().paused = false;
+        EXPECT_FALSE(play().paused);
     }
     // Moves down to the item from the current selection and accepts it.
     void choose(const std::string& item) {
@@ -53,10 +51,10 @@ TEST_F(PauseTest, ResumeAndBackCloseTheMenu) {
     EXPECT_EQ(pause().menuItems.get(), pause().menuItemsOG.get());
     EXPECT_EQ(texts(*pause().difficultyChoices), (std::vector<std::string>{"Easy", "Hard", "BACK"}));
     choose("Resume");
-    EXPECT_FALSE(overlay());
+    resumed();
     openPause();
     tap(SDLK_ESCAPE);
-    EXPECT_FALSE(overlay());
+    resumed();
 }
 
 TEST_F(PauseTest, RestartBuildsANewPlayScreen) {
@@ -75,7 +73,7 @@ TEST_F(PauseTest, ChartingModeListsTheEditingItemsAndSkipsTime) {
     EXPECT_EQ(texts(*pause().menuItems), (std::vector<std::string>{"Resume", "Restart Song", "Leave Charting Mode", "End Song", "Toggle Practice Mode",
                                                                   "Toggle Botplay", "Change Difficulty", "Options", "Exit to menu"}));
     tap(SDLK_ESCAPE);
-    resume();
+    resumed();
     play().cpuControlled = true;
     runUntil(100, 400);
     ASSERT_FALSE(play().startingSong);
@@ -91,7 +89,7 @@ TEST_F(PauseTest, ChartingModeListsTheEditingItemsAndSkipsTime) {
     tap(SDLK_RIGHT);
     EXPECT_DOUBLE_EQ(pause().curTime, from + 2000);
     tap(SDLK_RETURN);
-    EXPECT_FALSE(overlay());
+    resumed();
     EXPECT_NEAR(backend::Conductor::songPosition, from + 2000, 100);
 }
 
@@ -163,12 +161,13 @@ TEST_F(PauseTest, PracticeToggleAndExitToTheMenus) {
     EXPECT_FALSE(PlayState::changedDifficulty);
 }
 
-TEST_F(PauseTest, PauseMusicNamesAndSilence) {
+TEST(PauseMusicTest, NamesInSongPathFormAndNoneForSilence) {
+    backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
     PauseSubState menu;
-    backend::ClientPrefs::data->pauseMusic = "Tea Time";
-    EXPECT_EQ(menu.getPauseSong(), "tea-time");
-    PauseSubState::songName = "Breakfast (Pico)";
-    EXPECT_EQ(menu.getPauseSong(), "breakfast-(pico)");
+    backend::ClientPrefs::data->pauseMusic = "Quiet Hour";
+    EXPECT_EQ(menu.getPauseSong(), "quiet-hour");
+    PauseSubState::songName = "Night Walk (Slow)";
+    EXPECT_EQ(menu.getPauseSong(), "night-walk-(slow)");
     PauseSubState::songName = "None";
     EXPECT_EQ(menu.getPauseSong(), std::nullopt);
     PauseSubState::songName.reset();

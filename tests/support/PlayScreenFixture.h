@@ -1,10 +1,9 @@
 #pragma once
-// The real play screen on the game's own song, driven frame by frame: offscreen video, no
-// sound device, the shared input actions, keys injected as a player would press them.
+// The real play screen on the game's own song in a game folder of its own, driven frame by
+// frame: offscreen video, no sound device, the shared input actions, keys injected as a
+// player would press them.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "backend/ClientPrefs.h"
@@ -14,24 +13,18 @@
 #include "backend/Song.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSubState.h"
-#include "flixel/util/FlxSave.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "states/PlayState.h"
 #include "support/GameDriver.h"
+#include "support/GameFolder.h"
 
 class PlayScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // A folder of its own that sees the game's assets, so what the game writes (the mod
-        // list, saves) stays out of the source tree.
-        previous_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/lumen-play-XXXXXX";
-        root_ = mkdtemp(pattern);
-        std::filesystem::create_directory_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", root_ / "assets");
-        std::filesystem::current_path(root_);
-        flixel::util::FlxSave::root = (root_ / "saves").string();
+        folder = std::make_unique<support::GameFolder>();
         backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
         backend::ClientPrefs::loadDefaultKeys();
+        backend::Controls::instance = runtime::make<backend::Controls>();
         backend::Difficulty::list = runtime::makeArray({"Easy", "Hard"});
         states::PlayState::isStoryMode = false;
         states::PlayState::chartingMode = false;
@@ -41,18 +34,17 @@ protected:
         states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
         flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
-        driver = std::make_unique<support::GameDriver>([] { return runtime::make<states::PlayState>(); }, 1280, 720,
-                                                       support::GameDriver::Audio::NoDevice);
-        backend::Controls::instance = runtime::make<backend::Controls>();
+        driver = std::make_unique<support::GameDriver>([this] { return makePlayScreen(); }, 1280, 720, support::GameDriver::Audio::NoDevice);
         driver->step(2);
     }
     void TearDown() override {
         driver.reset();
         backend::Controls::instance = nullptr;
         states::PlayState::instance = nullptr;
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(root_);
+        folder.reset();
     }
+    // The first screen; a test may hand it what a song's scripts would.
+    virtual runtime::Ref<states::PlayState> makePlayScreen() { return runtime::make<states::PlayState>(); }
 
     states::PlayState& play() { return *states::PlayState::instance; }
     flixel::FlxSubState* overlay() { return states::PlayState::instance ? states::PlayState::instance->openSub() : nullptr; }
@@ -68,8 +60,6 @@ protected:
         for (int i = 0; i < limit && backend::Conductor::songPosition < songMs; ++i) driver->step();
     }
 
+    std::unique_ptr<support::GameFolder> folder;
     std::unique_ptr<support::GameDriver> driver;
-
-private:
-    std::filesystem::path previous_, root_;
 };
