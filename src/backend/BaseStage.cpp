@@ -61,6 +61,12 @@ Ref<MusicBeatState> BaseStage::set_game(Ref<MusicBeatState> value) {
     return value;
 }
 
+void BaseStage::destroy() {
+    game = nullptr;
+    onPlayState = false;
+    FlxBasic::destroy();
+}
+
 Dynamic BaseStage::hostField(const char* name) const {
     Dynamic out;
     if (game && !game->isDestroyed()) runtime::tryGetField(Dynamic(game), name, out);

@@ -49,6 +49,8 @@ class BaseStage : public flixel::FlxBasic {
     int32_t curSection = 0;
 
     runtime::Ref<MusicBeatState> set_game(runtime::Ref<MusicBeatState> value);
+    // Lets go of the host (its screen ends its stages when it goes).
+    void destroy() override;
 
     bool get_paused() const;
     runtime::Dynamic get_songName() const;  // the host's text, or null

@@ -70,6 +70,16 @@ void MusicBeatState::update(double elapsed) {
     FlxUIState::update(elapsed);
 }
 
+void MusicBeatState::destroy() {
+    if (isDestroyed()) return;
+    std::vector<runtime::Dynamic> attached = stages ? stages->items : std::vector<runtime::Dynamic>{};
+    if (stages) stages->items.clear();
+    if (events) events->items.clear();
+    for (const runtime::Dynamic& stage : attached)
+        if (auto* basic = stage.as<flixel::FlxBasic>()) basic->destroy();
+    FlxUIState::destroy();
+}
+
 void MusicBeatState::stagesFunc(const std::function<void(const runtime::Dynamic& stage)>& func) {
     if (!stages) return;
     std::vector<runtime::Dynamic> list = stages->items;  // a hook may attach or drop stages
@@ -172,6 +182,7 @@ LUMEN_CLASS(backend::MusicBeatState, "backend.MusicBeatState", flixel::addons::u
     b.method<&MusicBeatState::stepHit>("stepHit");
     b.method<&MusicBeatState::beatHit>("beatHit");
     b.method<&MusicBeatState::sectionHit>("sectionHit");
+    b.method<&MusicBeatState::destroy>("destroy");
     backend::describeMusicSyncOperations(b);
     b.method("stagesFunc", +[](runtime::Object* o, runtime::Args a) -> runtime::Dynamic {
         runtime::Dynamic func = a.empty() ? runtime::Dynamic() : a[0];

@@ -23,6 +23,9 @@ class MusicBeatState : public flixel::addons::ui::FlxUIState, public MusicSync {
 
     void create() override;
     void update(double elapsed) override;
+    // Also ends the attached stages and drops the timed events: both refer back to the
+    // screen, and would otherwise keep it alive after it is gone.
+    void destroy() override;
     virtual void stepHit();
     virtual void beatHit();
     virtual void sectionHit();

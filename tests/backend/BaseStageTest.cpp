@@ -145,3 +145,16 @@ TEST_F(BaseStageTest, CountdownValuesByNameAndTheTickHook) {
     EXPECT_NO_THROW(runtime::callField(stage, "countdownTick", std::vector<Dynamic>{Dynamic("GO"), 3}));
     EXPECT_THROW(runtime::callField(stage, "countdownTick", std::vector<Dynamic>{Dynamic("FOUR"), 3}), runtime::ScriptException);
 }
+
+TEST_F(BaseStageTest, StagesAndEventsGoWithTheirScreen) {
+    auto screen = host();
+    auto stage = BaseStage::build<RecordingStage>("a");
+    screen->addevents({4}, Dynamic(runtime::makeFunction([stage](runtime::Args) { return Dynamic(); })));
+    const uint32_t held = screen->refCount();
+    screen->destroy();
+    EXPECT_TRUE(stage->isDestroyed());
+    EXPECT_FALSE(stage->game);  // no reference back to the screen is left
+    EXPECT_TRUE(screen->stages->items.empty());
+    EXPECT_TRUE(screen->events->items.empty());
+    EXPECT_EQ(screen->refCount(), held - 1);
+}
