@@ -3,7 +3,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "FakeVideo.h"
 #include "MagicText.h"
 #include "backend/Conductor.h"
 #include "backend/Song.h"
@@ -41,7 +40,6 @@ protected:
     void SetUp() override {
         previous = std::filesystem::current_path();
         std::filesystem::current_path(LUMEN_SOURCE_DIR);
-        installFakeVideo();
         states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
         play = runtime::make<ClockedPlayScreen>();
         driver = std::make_unique<support::GameDriver>([this] { return play; }, 320, 180, support::GameDriver::Audio::NoDevice);
@@ -67,9 +65,7 @@ protected:
         driver->step(1);
     }
     Ref<flixel::animation::FlxAnimation> strip() const { return stage->tvAnimations->animation().get_curAnim(); }
-    bool videoPaused() const {
-        return runtime::isTrue(runtime::getField(runtime::getField(Dynamic(stage->videoSprite), "bitmap"), "paused"));
-    }
+    bool videoPaused() const { return stage->videoSprite->bitmap->paused; }
     // The alpha of a side's receptors (all alike) and of its first pending note.
     double receptors(bool player) const {
         auto& strums = (player ? play->playerStrums : play->opponentStrums)->members;
@@ -146,8 +142,7 @@ TEST_F(SaffraShowTest, TheWholeShowAgainstTheSongClock) {
     EXPECT_EQ(stage->statics->get_alpha(), 1);
     EXPECT_FALSE(videoPaused());
     EXPECT_EQ(stage->videoSprite->get_alpha(), 1);
-    EXPECT_EQ(runtime::toInt(runtime::getField(runtime::getField(Dynamic(stage->videoSprite), "bitmap"), "startPos")),
-              static_cast<int32_t>(Conductor::songPosition));
+    EXPECT_EQ(stage->videoSprite->bitmap->startPos, static_cast<int32_t>(Conductor::songPosition));
     at(2300);
     at(2300, 1);
     for (bool player : {false, true}) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "FakeVideo.h"
 #include "MagicText.h"
 #include "StageHost.h"
 #include "backend/Conductor.h"
@@ -24,10 +23,6 @@ namespace {
 
 class SaffraStageTest : public StageTest {
 protected:
-    void SetUp() override {
-        installFakeVideo();
-        StageTest::SetUp();
-    }
     // The stage as the play screen builds it: `create`, the characters, then `createPost`.
     runtime::Ref<SaffraStage> build() {
         auto stage = backend::BaseStage::build<SaffraStage>();
@@ -36,10 +31,7 @@ protected:
         stage->createPost();
         return stage;
     }
-    static Dynamic bitmapField(const SaffraStage& stage, const char* name) {
-        return runtime::getField(runtime::getField(Dynamic(stage.videoSprite), "bitmap"), name);
-    }
-    static bool videoPaused(const SaffraStage& stage) { return runtime::isTrue(bitmapField(stage, "paused")); }
+    static bool videoPaused(const SaffraStage& stage) { return stage.videoSprite->bitmap->paused; }
     static Dynamic at(double x, double y) { return Dynamic(runtime::makeArray({x, y})); }
     // Moves the song clock and runs a frame, so song-clock tweens follow it.
     void songAt(double ms) {
@@ -78,6 +70,7 @@ TEST_F(SaffraStageTest, LayersAroundTheCharactersAndTheirStartingLook) {
     EXPECT_TRUE(videoPaused(*stage));
     EXPECT_EQ(stage->videoSprite->x, 600);
     EXPECT_EQ(stage->videoSprite->scale().x, 1.85);
+    EXPECT_NE(stage->videoSprite->bitmap->get_mrl().find("CS.mp4"), std::string::npos);
 
     // the strip holds its first frame
     auto strip = stage->tvAnimations->animation().get_curAnim();
@@ -168,7 +161,7 @@ TEST_F(SaffraStageTest, VideoPausesWithFocusAndTheMenuOnlyWhileShown) {
 
     // shown: the menu pauses it and closing the menu resumes it at the song position
     stage->videoSprite->set_alpha(1);
-    runtime::setField(runtime::getField(Dynamic(stage->videoSprite), "bitmap"), "startPos", 3000);
+    stage->videoSprite->bitmap->startPos = 3000;
     host->paused = false;
     stage->onFocus();
     EXPECT_FALSE(videoPaused(*stage));
@@ -178,9 +171,6 @@ TEST_F(SaffraStageTest, VideoPausesWithFocusAndTheMenuOnlyWhileShown) {
     Conductor::songPosition = 4500;
     stage->closeSubState();
     EXPECT_FALSE(videoPaused(*stage));
-    if (auto* fake = dynamic_cast<FakeVideoSprite*>(stage->videoSprite.get())) {
-        EXPECT_EQ(fake->bitmap->seekedTo, 1500);
-    }
     // focus comes back while the game is paused: the video waits for the menu
     stage->onFocusLost();
     stage->onFocus();

@@ -28,7 +28,6 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/FunctionObj.h"
-#include "runtime/Registry.h"
 
 namespace states::stages {
 
@@ -206,21 +205,16 @@ void SaffraStage::create() {
 }
 
 void SaffraStage::createPost() {
-    if (const runtime::ClassInfo* video = runtime::Registry::findClass("videoplayer.VideoSprite")) {
-        Dynamic sprite(video->create({}));
-        runtime::callField(sprite, "playVideo", std::vector<Dynamic>{Dynamic(backend::Paths::video("CS")), false, false, true});
-        videoSprite = Ref<flixel::FlxSprite>(sprite.as<flixel::FlxSprite>());
-    }
-    if (videoSprite) {
-        videoSprite->scale().set(1.85, 1.85);
-        videoSprite->set_x(600);
-        videoSprite->set_y(260);
-        videoSprite->antialiasing = backend::ClientPrefs::data->antialiasing;
-        add(videoSprite);
-        callVideo("playCached");
-        videoSprite->set_alpha(0.000001);  // prepared, but unseen until the show starts it
-        callVideo("stop");
-    }
+    videoSprite = runtime::make<videoplayer::VideoSprite>();
+    videoSprite->playVideo(backend::Paths::video("CS"), false, false, true);
+    videoSprite->scale().set(1.85, 1.85);
+    videoSprite->set_x(600);
+    videoSprite->set_y(260);
+    videoSprite->antialiasing = backend::ClientPrefs::data->antialiasing;
+    add(videoSprite);
+    videoSprite->bitmap->playCached();
+    videoSprite->set_alpha(0.000001);  // prepared, but unseen until the show starts it
+    videoSprite->bitmap->stop();
 
     statics = runtime::make<BGSprite>(std::string("thestage/static"), 0, 0, 1, 1, std::vector<std::string>{"idle"}, true);
     statics->scale().set(4, 4);
@@ -275,26 +269,21 @@ void SaffraStage::createPost() {
     setUpEvents();
 }
 
-Dynamic SaffraStage::videoBitmap() const { return videoSprite ? field(Dynamic(videoSprite), "bitmap") : Dynamic(); }
-
-void SaffraStage::callVideo(const char* operation) const {
-    Dynamic bitmap = videoBitmap();
-    if (!bitmap.isNull()) runtime::callField(bitmap, operation, {});
+void SaffraStage::onFocusLost() {
+    if (videoSprite) videoSprite->bitmap->pause();
 }
 
-void SaffraStage::onFocusLost() { callVideo("pause"); }
-
 void SaffraStage::onFocus() {
-    if (!get_paused()) callVideo("resume");
+    if (videoSprite && !get_paused()) videoSprite->bitmap->resume();
 }
 
 void SaffraStage::openSubState(const Ref<flixel::FlxSubState>&) {
-    if (get_paused()) callVideo("pause");
+    if (get_paused() && videoSprite) videoSprite->bitmap->pause();
 }
 
 void SaffraStage::closeSubState() {
     // Only a video on show is resumed: one hidden by the show stays paused.
-    if (get_paused() && videoSprite && videoSprite->get_alpha() == 1) callVideo("resume");
+    if (get_paused() && videoSprite && videoSprite->get_alpha() == 1) videoSprite->bitmap->resume();
 }
 
 void SaffraStage::addMagicText(const std::string& text, const Dynamic& position, const std::string& size, const std::string& effect,
@@ -412,18 +401,14 @@ void SaffraStage::setUpEvents() {
     at(2299, nullptr, [self] {
         setStripFrame(self->tvAnimations, 40);
         self->statics->set_alpha(1);
-        if (!self->videoSprite) return;
-        Dynamic bitmap = self->videoBitmap();
-        if (!bitmap.isNull()) {
-            runtime::setField(bitmap, "startPos", static_cast<int32_t>(backend::Conductor::songPosition));
-            runtime::callField(bitmap, "playCached", {});
-        }
+        self->videoSprite->bitmap->startPos = static_cast<int32_t>(backend::Conductor::songPosition);
+        self->videoSprite->bitmap->playCached();
         self->videoSprite->set_alpha(1);
     });
     at(2303, nullptr, [self] { self->statics->set_alpha(0); });
     at(2589, nullptr, [self] { fade(Dynamic(self->statics), 1, 1, &FlxEase::expoIn, false); });
     at(2611, nullptr, [self] {
-        if (self->videoSprite) self->videoSprite->set_alpha(0);
+        self->videoSprite->set_alpha(0);
         self->statics->set_alpha(0);
         setStripFrame(self->tvAnimations, 95);
     });

@@ -4,11 +4,9 @@
 // video that plays at a set moment of the song, and the song's words as animated texts.
 // Its show (which layer fades when, the words, the video) is registered once as timed step
 // events of the play screen, so it follows the song clock.
-//
-// The video sprite is made by its registered class name and driven by name, so the stage
-// runs (without a video) in builds where video playback is not registered.
 #include "backend/BaseStage.h"
 #include "runtime/ArrayObj.h"
+#include "videoplayer/VideoSprite.h"
 
 class MagicText;
 namespace flixel {
@@ -41,7 +39,7 @@ class SaffraStage : public backend::BaseStage {
     runtime::Ref<::objects::BGSprite> blackNormal;  // in the game camera, clear at first
     runtime::Ref<::objects::BGSprite> secondMult;
     runtime::Ref<::objects::BGSprite> tvAnimations;
-    runtime::Ref<flixel::FlxSprite> videoSprite;  // null when video playback is not registered
+    runtime::Ref<videoplayer::VideoSprite> videoSprite;
     runtime::Ref<flixel::group::FlxTypedGroup> mTexts;
     runtime::Dynamic txtinput;  // for scripts only
     runtime::Ref<runtime::ArrayObj> magictexts = runtime::makeArray();  // the chosen texts, oldest first
@@ -65,11 +63,6 @@ class SaffraStage : public backend::BaseStage {
     void bye(const std::vector<double>& timing);
     void debugText();
     void setUpEvents();
-
-private:
-    // The video's bitmap (VLCBitmap), or null.
-    runtime::Dynamic videoBitmap() const;
-    void callVideo(const char* operation) const;
 };
 
 }  // namespace states::stages
