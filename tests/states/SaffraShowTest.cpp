@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "MagicText.h"
+#include "StageHost.h"
 #include "backend/Conductor.h"
 #include "backend/Song.h"
 #include "flixel/animation/FlxAnimation.h"
@@ -38,8 +39,7 @@ constexpr size_t kWordLengths[] = {5, 5, 3, 4, 3, 1, 3, 4, 3, 3, 3, 5, 7, 2, 5, 
 class SaffraShowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(LUMEN_SOURCE_DIR);
+        folder = std::make_unique<GameFolder>();
         states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
         play = runtime::make<ClockedPlayScreen>();
         driver = std::make_unique<support::GameDriver>([this] { return play; }, 320, 180, support::GameDriver::Audio::NoDevice);
@@ -54,7 +54,7 @@ protected:
         play = nullptr;
         states::PlayState::instance = nullptr;
         states::PlayState::SONG = nullptr;
-        std::filesystem::current_path(previous);
+        folder.reset();
     }
     template <class T>
     using Ref = runtime::Ref<T>;
@@ -83,7 +83,7 @@ protected:
         return out;
     }
 
-    std::filesystem::path previous;
+    std::unique_ptr<GameFolder> folder;
     Ref<ClockedPlayScreen> play;
     Ref<SaffraStage> stage;
     std::unique_ptr<support::GameDriver> driver;

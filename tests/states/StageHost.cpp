@@ -1,5 +1,7 @@
 #include "StageHost.h"
 
+#include <unistd.h>
+
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
@@ -23,9 +25,22 @@ void StageHost::addCharacters() {
     boyfriendGroup->add(boyfriend);
 }
 
+GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
+    dir_ = std::filesystem::temp_directory_path() / ("lumen-stage-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "mods");
+    std::filesystem::create_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", dir_ / "assets");
+    std::filesystem::current_path(dir_);
+}
+
+GameFolder::~GameFolder() {
+    std::filesystem::current_path(previous_);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
 void StageTest::SetUp() {
-    previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(LUMEN_SOURCE_DIR);
+    folder_ = std::make_unique<GameFolder>();
     GameTest::SetUp();
     backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
     backend::Conductor::set_bpm(160);
@@ -40,7 +55,7 @@ void StageTest::SetUp() {
 void StageTest::TearDown() {
     host = nullptr;
     GameTest::TearDown();
-    std::filesystem::current_path(previous_);
+    folder_.reset();
 }
 
 LUMEN_CLASS(StageHost, "tests.StageHost", backend::MusicBeatState) {

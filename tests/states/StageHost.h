@@ -1,10 +1,11 @@
 #pragma once
 // A music-synchronised screen with the fields that stages forward to (the play screen's
-// names), made current in an offscreen game that runs in the repository root, where the
-// game's assets live.
+// names), made current in an offscreen game that runs in a folder of its own holding the
+// repository's assets (what the game writes stays out of the source tree).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include "../flixel/GameFixture.h"
 #include "backend/MusicBeatState.h"
@@ -26,6 +27,16 @@ class StageHost : public backend::MusicBeatState {
     void addCharacters();
 };
 
+// A fresh working folder with the repository's assets and an empty mods/, left on destruction.
+class GameFolder {
+public:
+    GameFolder();
+    ~GameFolder();
+
+private:
+    std::filesystem::path previous_, dir_;
+};
+
 class StageTest : public GameTest {
 protected:
     void SetUp() override;
@@ -36,5 +47,5 @@ protected:
     runtime::Ref<StageHost> host;
 
 private:
-    std::filesystem::path previous_;
+    std::unique_ptr<GameFolder> folder_;
 };
