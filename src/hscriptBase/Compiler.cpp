@@ -179,17 +179,7 @@ public:
 class IndexNode final : public Node {
 public:
     IndexNode(const Expr* e, Node* c, Node* i) : Node(e, Target::Index), container(c), index(i) {}
-    Dynamic eval(Frame& f) override {
-        f.in->curExpr = e;
-        Dynamic c = container->eval(f);
-        if (jumped(f)) return {};
-        Dynamic i = index->eval(f);
-        if (jumped(f)) return {};
-        if (ArrayObj* a = c.arrayPtr()) return a->get(i32(i));
-        if (Interp::isMap(c)) return f.in->getMapValue(c, i);
-        if (c.isNull()) runtime::throwError("Null Object Reference");
-        return Dynamic();
-    }
+    Dynamic eval(Frame& f) override;
 
     Node* const container;
     Node* const index;
@@ -211,8 +201,6 @@ private:
     MemberCache cache_;
 };
 
-// ---- assignment ----
-
 // An operand without side effects (a literal, or a name that is a local) read in place.
 [[gnu::always_inline]] inline const Dynamic* quickOperand(Frame& f, Node* n) {
     if (n->constant) return n->constant;
@@ -220,6 +208,39 @@ private:
         if (const LocalState* s = static_cast<IdentNode*>(n)->local(f)) return &s->r;
     return nullptr;
 }
+
+inline Dynamic readIndex(Interp& in, const Dynamic& c, const Dynamic& i) {
+    if (c.isArray()) return static_cast<ArrayObj*>(c.objectPtr())->get(i32(i));
+    if (Interp::isMap(c)) return in.getMapValue(c, i);
+    if (c.isNull()) runtime::throwError("Null Object Reference");
+    return Dynamic();
+}
+
+inline void writeIndex(Interp& in, const Dynamic& c, const Dynamic& i, const Dynamic& v) {
+    if (c.isArray())
+        static_cast<ArrayObj*>(c.objectPtr())->set(i32(i), v);
+    else if (Interp::isMap(c))
+        in.setMapValue(c, i, v);
+    else if (c.isNull())
+        runtime::throwError("Null Object Reference");
+}
+
+Dynamic IndexNode::eval(Frame& f) {
+    f.in->curExpr = e;
+    // A local container and a local or literal index are read in place.
+    if (const Dynamic* pc = quickOperand(f, container))
+        if (const Dynamic* pi = quickOperand(f, index)) {
+            f.in->curExpr = index->e;
+            return readIndex(*f.in, *pc, *pi);
+        }
+    Dynamic c = container->eval(f);
+    if (jumped(f)) return {};
+    Dynamic i = index->eval(f);
+    if (jumped(f)) return {};
+    return readIndex(*f.in, c, i);
+}
+
+// ---- assignment ----
 
 
 Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
@@ -256,16 +277,17 @@ Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
         }
         case Node::Target::Index: {
             auto* ix = static_cast<IndexNode*>(target);
+            if (const Dynamic* pc = quickOperand(f, ix->container))
+                if (const Dynamic* pi = quickOperand(f, ix->index)) {
+                    in.curExpr = ix->index->e;
+                    writeIndex(in, *pc, *pi, v);
+                    return v;
+                }
             Dynamic c = ix->container->eval(f);
             if (jumped(f)) return {};
             Dynamic i = ix->index->eval(f);
             if (jumped(f)) return {};
-            if (ArrayObj* a = c.arrayPtr())
-                a->set(i32(i), v);
-            else if (Interp::isMap(c))
-                in.setMapValue(c, i, v);
-            else if (c.isNull())
-                runtime::throwError("Null Object Reference");
+            writeIndex(in, c, i, v);
             return v;
         }
         case Node::Target::None: break;
@@ -822,14 +844,7 @@ public:
             int32_t min = 0, max = 0;
             in.rangeBounds(lo, hi, min, max);
             for (int32_t i = min; i < max; ++i) {
-                if (boxed) {
-                    in.bind(f, slot_, Dynamic(i));
-                } else {
-                    LocalState& st = f.slots[slot_].s;
-                    st.r = Dynamic(i);
-                    st.t = nullptr;
-                    st.flags = LocalState::Present;
-                }
+                bindValue(f, Dynamic(i));
                 body_->exec(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
@@ -842,7 +857,7 @@ public:
             v = in.makeIterator(std::move(v));
             if (ArrayObj* a = v.arrayPtr()) {
                 for (size_t i = 0; i < a->items.size(); ++i) {
-                    in.bind(f, slot_, a->items[i]);
+                    bindValue(f, a->items[i]);
                     body_->exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
@@ -851,7 +866,7 @@ public:
                 }
             } else if (MapObj* m = v.mapPtr()) {
                 for (Dynamic& x : m->values()) {
-                    in.bind(f, slot_, std::move(x));
+                    bindValue(f, std::move(x));
                     body_->exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
@@ -860,7 +875,7 @@ public:
                 }
             } else if (auto* r = v.as<InterpIterator>()) {
                 while (r->hasNext()) {
-                    in.bind(f, slot_, Dynamic(r->next()));
+                    bindValue(f, Dynamic(r->next()));
                     body_->exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
@@ -872,7 +887,7 @@ public:
                 for (;;) {
                     Dynamic more = in.call(v, in.get(v, hasNext), {});
                     if (more.isNull() || runtime::toInt(more) == 0) break;
-                    in.bind(f, slot_, in.call(v, in.get(v, next), {}));
+                    bindValue(f, in.call(v, in.get(v, next), {}));
                     body_->exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
@@ -888,6 +903,18 @@ public:
     uint32_t slot() const { return slot_; }
 
 private:
+    // The loop variable's fresh record; an unboxed one is written in place.
+    void bindValue(Frame& f, Dynamic value) {
+        if (boxed) {
+            f.in->bind(f, slot_, std::move(value));
+            return;
+        }
+        LocalState& st = f.slots[slot_].s;
+        st.r = std::move(value);
+        st.t = nullptr;
+        st.flags = LocalState::Present;
+    }
+
     uint32_t slot_;
     Node* iter_;
     Node *lo_, *hi_;  // the bounds when the iterated value is written "a...b"

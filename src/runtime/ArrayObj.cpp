@@ -21,10 +21,14 @@ size_t position(int64_t pos, size_t size) {
 }
 }  // namespace
 
-void ArrayObj::set(int64_t i, Dynamic v) {
+void ArrayObj::setOutside(int64_t i, Dynamic v) {
     if (i < 0) return;
     if (i >= kMaxArrayLength) throwError("Array index out of range: " + std::to_string(i));
-    if (static_cast<size_t>(i) >= items.size()) items.resize(static_cast<size_t>(i) + 1);
+    if (static_cast<size_t>(i) == items.size()) {
+        items.push_back(std::move(v));
+        return;
+    }
+    items.resize(static_cast<size_t>(i) + 1);
     items[static_cast<size_t>(i)] = std::move(v);
 }
 

@@ -24,7 +24,12 @@ public:
 
     // Reading past the end gives null; writing past it grows the array with nulls.
     Dynamic get(int64_t i) const { return i >= 0 && static_cast<size_t>(i) < items.size() ? items[i] : Dynamic(); }
-    void set(int64_t i, Dynamic v);
+    void set(int64_t i, Dynamic v) {
+        if (i >= 0 && static_cast<size_t>(i) < items.size())
+            items[static_cast<size_t>(i)] = std::move(v);
+        else
+            setOutside(i, std::move(v));
+    }
     int32_t length() const { return static_cast<int32_t>(items.size()); }
 
     int32_t push(const Dynamic& v);
@@ -55,6 +60,9 @@ public:
     std::string toString() const;
 
     std::vector<Dynamic> items;
+
+private:
+    void setOutside(int64_t i, Dynamic v);
 };
 
 inline Ref<ArrayObj> makeArray(std::vector<Dynamic> v = {}) { return make<ArrayObj>(std::move(v)); }

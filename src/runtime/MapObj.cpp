@@ -16,10 +16,10 @@ Dynamic MapObj::normal(const Dynamic& key) const {
     }
 }
 
-size_t MapObj::Hash::operator()(const Dynamic& k) const {
+size_t MapObj::Hash::other(const Dynamic& k) const {
     switch (map->flavor) {
         case Flavor::String: return std::hash<std::string>()(k.stringValue()) ^ (k.isNull() ? 1 : 0);
-        case Flavor::Int: return std::hash<int32_t>()(k.intValue());
+        case Flavor::Int: break;  // hashed inline
         case Flavor::EnumValue:
             if (EnumValueObj* e = k.enumValuePtr()) return std::hash<const void*>()(e->enumInfo) ^ static_cast<size_t>(e->index);
             return 0;
@@ -28,10 +28,10 @@ size_t MapObj::Hash::operator()(const Dynamic& k) const {
     return 0;
 }
 
-bool MapObj::Eq::operator()(const Dynamic& a, const Dynamic& b) const {
+bool MapObj::Eq::other(const Dynamic& a, const Dynamic& b) const {
     switch (map->flavor) {
         case Flavor::String: return a.isNull() == b.isNull() && a.stringValue() == b.stringValue();
-        case Flavor::Int: return a.intValue() == b.intValue();
+        case Flavor::Int: break;  // compared inline
         case Flavor::EnumValue: return equals(a, b);
         case Flavor::Object: return a.same(b);
     }

@@ -54,13 +54,20 @@ public:
     const Flavor flavor;
 
 private:
+    // IntMap keys, the most common in scripts, are hashed and compared inline.
     struct Hash {
         const MapObj* map;
-        size_t operator()(const Dynamic& k) const;
+        size_t operator()(const Dynamic& k) const {
+            return map->flavor == Flavor::Int ? static_cast<size_t>(static_cast<uint32_t>(k.intValue())) : other(k);
+        }
+        size_t other(const Dynamic& k) const;
     };
     struct Eq {
         const MapObj* map;
-        bool operator()(const Dynamic& a, const Dynamic& b) const;
+        bool operator()(const Dynamic& a, const Dynamic& b) const {
+            return map->flavor == Flavor::Int ? a.intValue() == b.intValue() : other(a, b);
+        }
+        bool other(const Dynamic& a, const Dynamic& b) const;
     };
     Dynamic normal(const Dynamic& key) const;
     void compact();

@@ -154,6 +154,7 @@ int32_t toInt(const Dynamic& v) {
         case ValueKind::Int: return v.intValue();
         case ValueKind::Float: {
             double f = v.floatValue();
+            if (f > -2147483649.0 && f < 2147483648.0) return static_cast<int32_t>(f);  // the wrap below changes nothing
             if (!std::isfinite(f)) return 0;
             // Out-of-range values wrap like a 32-bit integer would.
             return static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(std::fmod(std::trunc(f), 4294967296.0))));
