@@ -1,6 +1,7 @@
 // The front end end to end, as a player meets it: the first start shows the flashing-lights
-// warning, then the title with its intro, the main menu and "play"; a second start reads
-// the answer back from the save and goes straight to the title.
+// warning, then the title with its intro, the main menu and "play", whose song the bot plays
+// to its end and back to the main menu; a second start reads the answer back from the save
+// and goes straight to the title.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +10,7 @@
 #include "backend/ClientPrefs.h"
 #include "flixel/FlxG.h"
 #include "runtime/Access.h"
-#include "runtime/Registry.h"
+#include "states/PlayState.h"
 #include "states/TitleState.h"
 
 namespace {
@@ -35,12 +36,13 @@ std::string firstRun(PlayerSession& game) {
     if (!game.waitFor("states.MainMenuState", 3)) return "confirming the title did not open the main menu";
 
     game.wait(0.7);  // the fade-in
+    // The player has turned the bot on among the gameplay modifiers.
+    backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
     game.press(SDLK_RETURN);  // "play" is selected on the first visit
-    if (runtime::Registry::findClass("states.PlayState")) {
-        if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start the play screen";
-    } else if (!runtime::isTrue(runtime::getField(runtime::Dynamic(flixel::FlxG::state()), "selectedSomethin"))) {
-        return "\"play\" was not taken";
-    }
+    if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start the play screen";
+    if (!states::PlayState::instance || !states::PlayState::instance->cpuControlled) return "the bot does not play";
+    // The whole song, a little under five minutes, then back to the menus.
+    if (!game.runUntil("states.MainMenuState", 330, 50)) return "the end of the song did not lead back to the main menu, but to " + game.stateName();
     return "";
 }
 

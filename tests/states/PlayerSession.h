@@ -112,6 +112,18 @@ public:
         runtime::Ref<flixel::FlxState> state = flixel::FlxG::state();
         return state && state->classInfo() ? state->classInfo()->name : std::string();
     }
+    // As waitFor at ten frames a second (the longest frame the game takes whole), drawing
+    // only every `drawEvery`-th frame: a whole song in a test's time.
+    bool runUntil(const std::string& className, double seconds, int drawEvery) {
+        constexpr double kLongFrame = 0.1;
+        for (int frames = 0; frames < static_cast<int>(seconds / kLongFrame); ++frames) {
+            if (stateName() == className) return true;
+            window_->pollEvents();
+            game().step(kLongFrame);
+            if (frames % drawEvery == 0) game().draw();
+        }
+        return stateName() == className;
+    }
     // Steps until the running state is of that class, at most `seconds` of game time.
     bool waitFor(const std::string& className, double seconds) {
         for (int frames = static_cast<int>(seconds / kFrameTime); frames > 0; --frames) {
