@@ -59,22 +59,23 @@ inline bool loopGoesOn(Frame& f, bool& stop) {
     return false;
 }
 
-// Call arguments: on the C stack for the usual small counts.
+// Call arguments: on the C stack for the usual small counts, each built in place.
 class ArgBuffer {
 public:
-    explicit ArgBuffer(size_t n) : n_(n) {
-        if (n > kInline)
-            heap_.resize(n);
-        else
-            for (size_t i = 0; i < n; ++i) new (&inline_[i]) Dynamic();
+    explicit ArgBuffer(size_t n) : capacity_(n) {
+        if (n > kInline) heap_.reserve(n);
     }
     ~ArgBuffer() {
-        if (n_ <= kInline)
-            for (size_t i = 0; i < n_; ++i) inline_[i].~Dynamic();
+        for (size_t i = 0; i < count_; ++i) inline_[i].~Dynamic();
     }
     ArgBuffer(const ArgBuffer&) = delete;
-    Dynamic& operator[](size_t i) { return n_ > kInline ? heap_[i] : inline_[i]; }
-    Args span() const { return Args(n_ > kInline ? heap_.data() : inline_, n_); }
+    void push(Dynamic v) {
+        if (capacity_ > kInline)
+            heap_.push_back(std::move(v));
+        else
+            new (&inline_[count_++]) Dynamic(std::move(v));
+    }
+    Args span() const { return capacity_ > kInline ? Args(heap_) : Args(inline_, count_); }
 
 private:
     static constexpr size_t kInline = 6;
@@ -82,10 +83,14 @@ private:
         Dynamic inline_[kInline];
     };
     std::vector<Dynamic> heap_;
-    size_t n_;
+    size_t capacity_;
+    size_t count_ = 0;  // built in inline_
 };
 
 Dynamic number(double d) { return Dynamic::fromNumber(d); }
+// The exact result of whole operands, made as number() would make it, without the round trip
+// through double that the small-integer test needs.
+inline Dynamic wholeNumber(int64_t r) { return r >= -1 && r <= 255 ? Dynamic(static_cast<int32_t>(r)) : Dynamic(static_cast<double>(r)); }
 inline double num(const Dynamic& v) { return v.isNumber() ? v.number() : runtime::toFloat(v); }
 inline int32_t i32(const Dynamic& v) { return v.isInt() ? v.intValue() : runtime::toInt(v); }
 
@@ -93,12 +98,14 @@ inline int32_t i32(const Dynamic& v) { return v.isInt() ? v.intValue() : runtime
 template <Op op>
 [[gnu::always_inline]] inline Dynamic combine(const Dynamic& a, const Dynamic& b) {
     if constexpr (op == Op::Add || op == Op::AddAssign) {
-        if (a.isInt() && b.isInt()) return number(static_cast<double>(a.intValue()) + b.intValue());
+        if (a.isInt() && b.isInt()) return wholeNumber(static_cast<int64_t>(a.intValue()) + b.intValue());
         if (a.isNumber() && b.isNumber()) return number(a.number() + b.number());
         return runtime::add(a, b);
     } else if constexpr (op == Op::Sub || op == Op::SubAssign) {
+        if (a.isInt() && b.isInt()) return wholeNumber(static_cast<int64_t>(a.intValue()) - b.intValue());
         return number(num(a) - num(b));
     } else if constexpr (op == Op::Mul || op == Op::MulAssign) {
+        if (a.isInt() && b.isInt()) return wholeNumber(static_cast<int64_t>(a.intValue()) * b.intValue());
         return number(num(a) * num(b));
     } else if constexpr (op == Op::Div || op == Op::DivAssign) {
         return number(num(a) / num(b));
@@ -1068,8 +1075,8 @@ public:
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
         ArgBuffer argv(args_.size());
-        for (size_t i = 0; i < args_.size(); ++i) {
-            argv[i] = args_[i]->eval(f);
+        for (Node* a : args_) {
+            argv.push(a->eval(f));
             if (jumped(f)) return {};
         }
         if (callee_->target == Target::Field) {
@@ -1096,8 +1103,8 @@ public:
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
         ArgBuffer argv(args_.size());
-        for (size_t i = 0; i < args_.size(); ++i) {
-            argv[i] = args_[i]->eval(f);
+        for (Node* a : args_) {
+            argv.push(a->eval(f));
             if (jumped(f)) return {};
         }
         return f.in->cnew(name_, argv.span());

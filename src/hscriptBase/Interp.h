@@ -120,7 +120,7 @@ class Interp : public runtime::Object {
     Dynamic resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache) {
         // The usual case, no special object and the cached position still good, kept inline.
         const runtime::MapObj* m = variables.get();
-        if (specialObject.isNull() && m && cache.map == m && cache.stamp == m->layoutStamp()) return m->valueAt(cache.pos);
+        if (m && cache.map == m && cache.stamp == m->layoutStamp() && !hasSpecialObject()) return m->valueAt(cache.pos);
         return resolveGlobalSlow(name, key, cache);
     }
     Dynamic resolveGlobalSlow(Symbol name, const Dynamic& key, GlobalCache& cache);
@@ -155,10 +155,11 @@ class Interp : public runtime::Object {
     Dynamic finishBody(Dynamic value) {
         if (signal == Signal::None) return value;
         if (signal != Signal::Return) return finishSignal();
+        // A body that returned evaluated to null: trade it for the returned value.
         signal = Signal::None;
-        Dynamic r = std::move(returnValue);
-        returnValue = Dynamic();
-        return r;
+        value = Dynamic();
+        value.swap(returnValue);
+        return value;
     }
     Dynamic finishSignal();
     // The bounds of a range, checked as "..." checks them.

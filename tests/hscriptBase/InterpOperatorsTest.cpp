@@ -15,6 +15,8 @@ TEST_F(InterpTest, NumberResultsKeepSmallWholeValuesAsInt) {
         {"1 << 33", "2 Int"},        {"-8 >> 1", "-4 Int"},         {"-8 >>> 28", "15 Int"},
         {"-1 >>> 0", "-1 Int"},      {"-1 >>> 1", "2147483647 Int"}, {"6 & 3", "2 Int"},
         {"6 | 3", "7 Int"},          {"6 ^ 3", "5 Int"},            {"2147483647 + 1", "2147483648 Float"},
+        {"0 - 1", "-1 Int"},         {"0 - 2", "-2 Float"},         {"-2147483647 - 2", "-2147483649 Float"},
+        {"65536 * 65536", "4294967296 Float"}, {"-1 * 255", "-255 Float"}, {"15 * 17", "255 Int"},
     };
     for (const Case& c : cases) EXPECT_EQ(typed(c.source), c.expected) << c.source;
 }
