@@ -111,8 +111,7 @@ template <Op op>
         return number(num(a) / num(b));
     } else if constexpr (op == Op::Mod || op == Op::ModAssign) {
         // Whole operands: the integer remainder is fmod's result, without the library call.
-        if (a.isInt() && b.isInt() && b.intValue() != 0)
-            return number(b.intValue() == -1 ? 0.0 : static_cast<double>(a.intValue() % b.intValue()));
+        if (a.isInt() && b.isInt() && b.intValue() != 0) return wholeNumber(b.intValue() == -1 ? 0 : a.intValue() % b.intValue());
         return number(std::fmod(num(a), num(b)));
     } else if constexpr (op == Op::And || op == Op::AndAssign) {
         return Dynamic(i32(a) & i32(b));

@@ -161,18 +161,6 @@ Dynamic Interp::setScr(const Dynamic& s) {
 
 // ---- scopes ----
 
-void Interp::declare(Frame& f, uint32_t slot, LocalState state) {
-    Slot& s = f.slots[slot];
-    declared.push_back(Undo{slot, std::move(s)});  // the slot is overwritten below
-    if (f.unit->boxed[slot]) {
-        s.box = runtime::make<Cell>();
-        s.box->s = std::move(state);
-        s.s = LocalState();
-    } else {
-        s.box = nullptr;
-        s.s = std::move(state);
-    }
-}
 
 void Interp::bind(Frame& f, uint32_t slot, Dynamic value) {
     Slot& s = f.slots[slot];
@@ -186,14 +174,6 @@ void Interp::bind(Frame& f, uint32_t slot, Dynamic value) {
     st->flags = LocalState::Present;
 }
 
-void Interp::restoreTo(Frame& f, size_t length) {
-    if (length < f.declaredBase) length = f.declaredBase;
-    while (declared.size() > length) {
-        Undo& u = declared.back();
-        f.slots[u.slot] = std::move(u.old);
-        declared.pop_back();
-    }
-}
 
 void Interp::restore(int32_t length) {
     if (frame) restoreTo(*frame, length < 0 ? 0 : static_cast<size_t>(length));

@@ -112,10 +112,29 @@ class Interp : public runtime::Object {
     Frame* frame = nullptr;
     runtime::Ref<InterpHandle> handle;
 
-    void declare(Frame& f, uint32_t slot, LocalState state);
+    // Declarations and their undoing run for every `var` in a loop body: kept inline.
+    void declare(Frame& f, uint32_t slot, LocalState state) {
+        Slot& s = f.slots[slot];
+        declared.push_back(Undo{slot, std::move(s)});  // the slot is overwritten below
+        if (f.unit->boxed[slot]) {
+            s.box = runtime::make<Cell>();
+            s.box->s = std::move(state);
+            s.s = LocalState();
+        } else {
+            s.box = nullptr;
+            s.s = std::move(state);
+        }
+    }
+    void restoreTo(Frame& f, size_t length) {
+        if (length < f.declaredBase) length = f.declaredBase;
+        while (declared.size() > length) {
+            Undo& u = declared.back();
+            f.slots[u.slot] = std::move(u.old);
+            declared.pop_back();
+        }
+    }
     // A fresh record for a loop variable (reused when nothing else holds the old one).
     void bind(Frame& f, uint32_t slot, Dynamic value);
-    void restoreTo(Frame& f, size_t length);
     const Dynamic* lookupGlobal(const Dynamic& key, GlobalCache& cache) const;
     Dynamic resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache) {
         // The usual case, no special object and the cached position still good, kept inline.
