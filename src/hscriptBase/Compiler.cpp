@@ -165,11 +165,24 @@ public:
     GlobalCache cache;
 };
 
+// The value of a local that no function value shares, read in place as evaluating it would
+// (only this frame's own code can change such a record, so it outlives a native call).
+inline const Dynamic* ownLocal(Frame& f, Node* n) {
+    if (n->target != Node::Target::Name) return nullptr;
+    auto* id = static_cast<IdentNode*>(n);
+    if (id->boxed) return nullptr;
+    const LocalState* s = id->local(f);
+    if (!s) return nullptr;
+    f.in->curExpr = n->e;
+    return &s->r;
+}
+
 class FieldNode final : public Node {
 public:
     FieldNode(const Expr* e, Node* obj) : Node(e, Target::Field), obj(obj), name(e->name) {}
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
+        if (const Dynamic* o = ownLocal(f, obj)) return f.in->getCached(*o, name, readCache);
         Dynamic o = obj->eval(f);
         if (jumped(f)) return {};
         return f.in->getCached(o, name, readCache);
@@ -277,6 +290,7 @@ Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
         }
         case Node::Target::Field: {
             auto* fld = static_cast<FieldNode*>(target);
+            if (const Dynamic* o = ownLocal(f, fld->obj)) return in.setCached(*o, fld->name, v, fld->writeCache);
             Dynamic o = fld->obj->eval(f);
             if (jumped(f)) return {};
             return in.setCached(o, fld->name, v, fld->writeCache);
