@@ -321,7 +321,7 @@ template <Op op>
 
 // The usual case, a local updated with a literal or another local, kept small and inline.
 template <Op op>
-inline LocalState* compoundFast(Frame& f, Node* target, Node* rhs) {
+[[gnu::always_inline]] inline LocalState* compoundFast(Frame& f, Node* target, Node* rhs) {
     if (target->target == Node::Target::Name)
         if (LocalState* s = static_cast<IdentNode*>(target)->local(f))
             if (const Dynamic* rb = quickOperand(f, rhs)) {
@@ -747,6 +747,22 @@ private:
     std::vector<Node*> body_;
 };
 
+// A loop body, called directly when it is a block (the usual case) so the call can be inlined.
+class LoopBody {
+public:
+    explicit LoopBody(Node* body) : body_(body), block_(dynamic_cast<BlockNode*>(body)) {}
+    void exec(Frame& f) const {
+        if (block_)
+            block_->exec(f);
+        else
+            body_->exec(f);
+    }
+
+private:
+    Node* body_;
+    BlockNode* block_;
+};
+
 class VarNode final : public Node {
 public:
     enum class MapDefault : uint8_t { None, Int, Object, String };
@@ -813,7 +829,7 @@ public:
         bool stop = false;
         if (do_) {
             for (;;) {
-                b_->exec(f);
+                b_.exec(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
                     break;
@@ -827,7 +843,7 @@ public:
                 bool c = c_->test(f);
                 if (jumped(f)) return {};
                 if (!c) break;
-                b_->exec(f);
+                b_.exec(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
                     break;
@@ -839,7 +855,8 @@ public:
     }
 
 private:
-    Node *c_, *b_;
+    Node* c_;
+    LoopBody b_;
     bool do_;
 };
 
@@ -865,7 +882,7 @@ public:
             in.rangeBounds(lo, hi, min, max);
             for (int32_t i = min; i < max; ++i) {
                 bindValue(f, Dynamic(i));
-                body_->exec(f);
+                body_.exec(f);
                 if (!loopGoesOn(f, stop)) {
                     if (!stop) return {};
                     break;
@@ -878,7 +895,7 @@ public:
             if (ArrayObj* a = v.arrayPtr()) {
                 for (size_t i = 0; i < a->items.size(); ++i) {
                     bindValue(f, a->items[i]);
-                    body_->exec(f);
+                    body_.exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
                         break;
@@ -887,7 +904,7 @@ public:
             } else if (MapObj* m = v.mapPtr()) {
                 for (Dynamic& x : m->values()) {
                     bindValue(f, std::move(x));
-                    body_->exec(f);
+                    body_.exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
                         break;
@@ -896,7 +913,7 @@ public:
             } else if (auto* r = v.as<InterpIterator>()) {
                 while (r->hasNext()) {
                     bindValue(f, Dynamic(r->next()));
-                    body_->exec(f);
+                    body_.exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
                         break;
@@ -908,7 +925,7 @@ public:
                     Dynamic more = in.call(v, in.get(v, hasNext), {});
                     if (more.isNull() || runtime::toInt(more) == 0) break;
                     bindValue(f, in.call(v, in.get(v, next), {}));
-                    body_->exec(f);
+                    body_.exec(f);
                     if (!loopGoesOn(f, stop)) {
                         if (!stop) return {};
                         break;
@@ -924,7 +941,7 @@ public:
 
 private:
     // The loop variable's fresh record; an unboxed one is written in place.
-    void bindValue(Frame& f, Dynamic value) {
+    [[gnu::always_inline]] void bindValue(Frame& f, Dynamic value) {
         if (boxed) {
             f.in->bind(f, slot_, std::move(value));
             return;
@@ -938,7 +955,7 @@ private:
     uint32_t slot_;
     Node* iter_;
     Node *lo_, *hi_;  // the bounds when the iterated value is written "a...b"
-    Node* body_;
+    LoopBody body_;
 };
 
 class JumpNode final : public Node {
