@@ -13,14 +13,13 @@
 #include "objects/CheckboxThingie.h"
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
+#include "states/MenuSound.h"
 
 namespace substates {
 
 using runtime::Dynamic;
 
 namespace {
-
-void menuSound(const char* name) { flixel::FlxG::sound()->play(Dynamic(backend::Paths::sound(name)), 1, false, nullptr, true, nullptr); }
 
 double number(const Dynamic& v) { return v.isNumber() ? runtime::toFloat(v) : 0; }
 
@@ -132,11 +131,11 @@ void GameplayChangersSubstate::changeSelection(int32_t change) {
         if (value) value->set_alpha(value->ID == curSelected ? 1 : 0.6);
     }
     curOption = count > 0 ? optionsArray[curSelected] : nullptr;
-    menuSound("scrollMenu");
+    states::menuSound("scrollMenu");
 }
 
 void GameplayChangersSubstate::clearHold() {
-    if (holdTime > 0.5) menuSound("scrollMenu");
+    if (holdTime > 0.5) states::menuSound("scrollMenu");
     holdTime = 0;
 }
 
@@ -195,7 +194,7 @@ void GameplayChangersSubstate::step(GameplayOption& option) {
     }
     updateTextFrom(curOption);
     option.change();
-    menuSound("scrollMenu");
+    states::menuSound("scrollMenu");
 }
 
 void GameplayChangersSubstate::holdStep(GameplayOption& option, double elapsed) {
@@ -223,7 +222,7 @@ void GameplayChangersSubstate::resetAll() {
         if (option->name == "Scroll Speed") applyScrollType(false, true);
         option->change();
     }
-    menuSound("cancelMenu");
+    states::menuSound("cancelMenu");
     reloadCheckboxes();
 }
 
@@ -234,14 +233,14 @@ void GameplayChangersSubstate::update(double elapsed) {
         if (controls->get_BACK()) {
             close();
             backend::ClientPrefs::saveSettings();
-            menuSound("cancelMenu");
+            states::menuSound("cancelMenu");
         }
         if (nextAccept <= 0 && curOption) {
             GameplayOption& option = *curOption;
             const std::string type = option.get_type();
             if (type == "bool") {
                 if (controls->get_ACCEPT()) {
-                    menuSound("scrollMenu");
+                    states::menuSound("scrollMenu");
                     option.setValue(!runtime::isTrue(option.getValue()));
                     option.change();
                     reloadCheckboxes();

@@ -26,9 +26,10 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Log.h"
-#include "runtime/Registry.h"
 #include "runtime/Values.h"
 #include "states/PlayState.h"
+#include "states/MenuSound.h"
+#include "states/ScreenByName.h"
 #include "substates/SongExit.h"
 
 namespace substates {
@@ -42,7 +43,7 @@ namespace {
 
 constexpr int32_t WHITE = static_cast<int32_t>(0xFFFFFFFF), BLACK = static_cast<int32_t>(0xFF000000);
 
-void scrollSound() { flixel::FlxG::sound()->play(Dynamic(backend::Paths::sound("scrollMenu")), 0.4, false, nullptr, true, nullptr); }
+void scrollSound() { states::menuSound("scrollMenu", 0.4); }
 
 Dynamic tweenOptions(double startDelay) {
     auto options = runtime::makeAnon();
@@ -259,7 +260,7 @@ bool PauseSubState::loadDifficulty(double elapsed) {
         missingText->screenCenterAxes(flixel::util::FlxAxes::Y);
         missingText->visible = true;
         missingTextBG->visible = true;
-        flixel::FlxG::sound()->play(Dynamic(backend::Paths::sound("cancelMenu")), 1, false, nullptr, true, nullptr);
+        states::menuSound("cancelMenu");
         MusicBeatSubstate::update(elapsed);
         return false;
     }
@@ -280,7 +281,7 @@ void PauseSubState::act(const std::string& item) {
             play->paused = true;
             if (play->vocals) play->vocals->set_volume(0);
         }
-        if (runtime::Ref<flixel::FlxState> options = screenByName("options.OptionsState")) backend::MusicBeatState::switchState(options);
+        if (runtime::Ref<flixel::FlxState> options = states::screenByName("options.OptionsState")) backend::MusicBeatState::switchState(options);
         const std::string setting = backend::ClientPrefs::data->pauseMusic;
         if (setting != "None") {
             flixel::FlxG::sound()->playMusic(Dynamic(backend::Paths::music(backend::Paths::formatToSongPath(setting))), pauseMusic->get_volume(),
@@ -292,8 +293,7 @@ void PauseSubState::act(const std::string& item) {
                 music->set_time(pauseMusic->get_time());
             }
         }
-        if (const runtime::ClassInfo* options = runtime::Registry::findClass("options.OptionsState"))
-            runtime::setField(Dynamic(options), "onPlayState", true);
+        states::setStaticByName("options.OptionsState", "onPlayState", true);
     } else if (item == "Exit to menu") {
         leaveSongForMenus();
         PlayState::changedDifficulty = false;

@@ -11,14 +11,13 @@
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxAxes.h"
 #include "runtime/Values.h"
+#include "states/MenuSound.h"
 
 namespace substates {
 
 using runtime::Dynamic;
 
 namespace {
-
-void menuSound(const char* name) { flixel::FlxG::sound()->play(Dynamic(backend::Paths::sound(name)), 1, false, nullptr, true, nullptr); }
 
 runtime::Ref<objects::Alphabet> centredText(double y, const std::string& text) {
     auto line = runtime::make<objects::Alphabet>(0, y, text, true);
@@ -92,19 +91,19 @@ void ResetScoreSubState::update(double elapsed) {
 
     if (backend::Controls* controls = backend::Controls::instance.get()) {
         if (controls->get_UI_LEFT_P() || controls->get_UI_RIGHT_P()) {
-            menuSound("scrollMenu");
+            states::menuSound("scrollMenu");
             onYes = !onYes;
             updateOptions();
         }
         if (controls->get_BACK()) {
-            menuSound("cancelMenu");
+            states::menuSound("cancelMenu");
             close();
         } else if (controls->get_ACCEPT()) {
             if (onYes) {
                 if (week == -1) backend::Highscore::resetSong(song, difficulty);
                 else backend::Highscore::resetWeek(weekFileName(), difficulty);
             }
-            menuSound("cancelMenu");
+            states::menuSound("cancelMenu");
             close();
         }
     }

@@ -1,13 +1,8 @@
 #pragma once
 // The road from a song back to the menus, shared by the pause menu's "Exit to menu" and the
-// game-over screen's back action, and the menu screens reached by class name (the menus sit
-// above the overlays).
-#include "flixel/FlxState.h"
+// game-over screen's back action.
 
 namespace substates {
-
-// A new screen of the named class, or null when no such screen is registered.
-runtime::Ref<flixel::FlxState> screenByName(const char* className);
 
 // Restores the presence identifier, clears the run's death count, cutscene and charting
 // flags, makes the top mod current, switches to the story menu in a story run (else the

@@ -3,6 +3,7 @@
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/Access.h"
+#include "states/StoryMenuState.h"
 #include "runtime/AnonObj.h"
 #include "substates/GameOverSubstate.h"
 #include "support/PlayScreenFixture.h"
@@ -61,6 +62,7 @@ TEST_F(GameOverTest, AcceptDoesNothingAndERetriesOnce) {
 
 TEST_F(GameOverTest, BackLeavesForTheMenus) {
     PlayState::chartingMode = true;
+    PlayState::isStoryMode = true;
     die();
     tap(SDLK_ESCAPE);
     EXPECT_EQ(PlayState::deathCounter, 0);
@@ -70,6 +72,8 @@ TEST_F(GameOverTest, BackLeavesForTheMenus) {
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->get_looped());
     EXPECT_DOUBLE_EQ(music->get_volume(), 1);
+    driver->step(60);  // a story run goes back to the story menu
+    EXPECT_TRUE(dynamic_cast<states::StoryMenuState*>(flixel::FlxG::state().get()));
 }
 
 TEST(GameOverVariablesTest, ChartOverridesNeedVisibleText) {

@@ -2,6 +2,7 @@
 
 #include "backend/Conductor.h"
 #include "runtime/Access.h"
+#include "states/MainMenuState.h"
 #include "substates/PauseSubState.h"
 #include "support/PlayScreenFixture.h"
 
@@ -159,6 +160,8 @@ TEST_F(PauseTest, PracticeToggleAndExitToTheMenus) {
     EXPECT_EQ(PlayState::deathCounter, 0);
     EXPECT_FALSE(PlayState::chartingMode);
     EXPECT_FALSE(PlayState::changedDifficulty);
+    driver->step(60);  // the fade out, then the switch
+    EXPECT_TRUE(dynamic_cast<states::MainMenuState*>(flixel::FlxG::state().get()));
 }
 
 TEST(PauseMusicTest, NamesInSongPathFormAndNoneForSilence) {
