@@ -283,7 +283,8 @@ void TitleState::beatHit() {
 
 runtime::Ref<runtime::ArrayObj> TitleState::getIntroTextShit() {
     auto lines = runtime::makeArray();
-    for (const runtime::Dynamic& line : backend::Mods::mergeAllTextsNamed("data/introText.txt", std::string("assets/shared/"))->items) {
+    runtime::Ref<runtime::ArrayObj> merged = backend::Mods::mergeAllTextsNamed("data/introText.txt", std::string("assets/shared/"));
+    for (const runtime::Dynamic& line : merged->items) {
         const std::string text = runtime::toString(line);
         auto parts = runtime::makeArray();
         for (size_t start = 0;;) {
@@ -386,8 +387,10 @@ void TitleState::skipIntro() {
         return;
     }
     transitioning = true;
+    // A jingle missing from the assets counts as one that has already ended.
+    runtime::Ref<openfl::media::Sound> sound = backend::Paths::sound(jingle->sound);
     if (jingle == &kJingles[2]) {
-        FlxG::sound()->play(runtime::Dynamic(backend::Paths::sound(jingle->sound)), 1, false, nullptr, true, nullptr);
+        if (sound) FlxG::sound()->play(runtime::Dynamic(sound), 1, false, nullptr, true, nullptr);
         runtime::make<flixel::util::FlxTimer>()->start(3.2, menuCallback([this] {
             removeIntroOverlay();
             FlxG::camera()->flash(kWhite, 0.6, nullptr, false);
@@ -396,10 +399,12 @@ void TitleState::skipIntro() {
     } else {
         removeIntroOverlay();
         FlxG::camera()->flash(kWhite, 3, nullptr, false);
-        FlxG::sound()->play(runtime::Dynamic(backend::Paths::sound(jingle->sound)), 1, false, nullptr, true, menuCallback([this] {
+        runtime::Dynamic ended = menuCallback([this] {
             restartMenuMusic();
             transitioning = false;
-        }));
+        });
+        if (sound) FlxG::sound()->play(runtime::Dynamic(sound), 1, false, nullptr, true, ended);
+        else runtime::call(ended, {});
     }
     playJingle = false;
     skippedIntro = true;

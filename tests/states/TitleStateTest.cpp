@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "MenuFixture.h"
+#include "runtime/Access.h"
+#include "states/FlashingState.h"
+#include "states/TitleState.h"
+
+using states::TitleState;
+
+namespace {
+
+class TitleTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        TitleState::initialized = false;
+        TitleState::closedState = false;
+        TitleState::playJingle = false;
+        states::FlashingState::leftState = true;  // the warning was answered
+    }
+    static std::string parts(const runtime::Dynamic& line) { return runtime::toString(line); }
+};
+
+TEST_F(TitleTest, IntroLinesAreMergedAndSplitAtTheirMarks) {
+    std::filesystem::create_directories("mods/data");
+    write("mods/data/introText.txt", "tollgate--open all night\r\n   \none--two--three\n");
+    auto& title = start(runtime::make<TitleState>());
+    runtime::Ref<runtime::ArrayObj> lines = title.getIntroTextShit();
+    ASSERT_GE(lines->items.size(), 2u);
+    EXPECT_EQ(parts(lines->items[0]), "[tollgate,open all night]");
+    EXPECT_EQ(parts(lines->items.back()), "[one,two,three]");  // once, after the shared copy's lines
+    int tollgate = 0;
+    for (const runtime::Dynamic& l : lines->items) tollgate += parts(l) == "[tollgate,open all night]";
+    EXPECT_EQ(tollgate, 1);
+}
+
+TEST_F(TitleTest, TheFirstTitleWaitsASecondALaterOneSkipsItsIntro) {
+    auto& title = start(runtime::make<TitleState>());
+    step(50);
+    EXPECT_FALSE(TitleState::initialized);
+    EXPECT_FALSE(title.logoBl);
+    step(15);
+    ASSERT_TRUE(TitleState::initialized);
+    EXPECT_FALSE(title.skippedIntro);
+
+    auto again = runtime::make<TitleState>();
+    flixel::FlxG::game()->requestState(again);
+    step();
+    EXPECT_TRUE(again->skippedIntro);
+    EXPECT_FALSE(again->credGroup->exists && flixel::FlxG::state()->members.end() !=
+                 std::find(flixel::FlxG::state()->members.begin(), flixel::FlxG::state()->members.end(), runtime::Ref<flixel::FlxBasic>(again->credGroup)));
+}
+
+TEST_F(TitleTest, AJingleMissingFromTheAssetsEndsAtOnce) {
+    TitleState::initialized = true;
+    auto& title = start(runtime::make<TitleState>());
+    title.skippedIntro = false;
+    TitleState::playJingle = true;
+    runtime::setField(flixel::FlxG::save()->data, "lumenDevsEasterEgg", "saffra");
+    title.skipIntro();
+    EXPECT_TRUE(title.skippedIntro);
+    EXPECT_FALSE(TitleState::playJingle);
+    EXPECT_FALSE(title.transitioning);
+}
+
+}  // namespace
