@@ -33,9 +33,11 @@ namespace {
 FlxGame* gGame = nullptr;
 runtime::Ref<FlxCamera> gCamera;
 
+// The managers are never destroyed: objects that other statics still hold at exit reach
+// them from their destructors.
 template <class T>
 T* frontEnd() {
-    static runtime::Ref<T> instance = runtime::make<T>();
+    static const runtime::Ref<T>& instance = *new runtime::Ref<T>(runtime::make<T>());
     return instance.get();
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../flixel/GameFixture.h"
+#include "Main.h"
 #include "backend/ClientPrefs.h"
 #include "backend/CoolUtil.h"
 #include "backend/Highscore.h"
@@ -70,10 +71,14 @@ TEST_F(SettingsSave, LoadTakesStoredFieldsAndKeepsTheRest) {
     store("volume", 0.4);
     store("mute", true);
     store("autoPause", false);
+    store("showFPS", false);
     store("songScores", Dynamic(runtime::makeMap(runtime::MapObj::Flavor::String)));
     auto* settingsMap = ClientPrefs::data->gameplaySettings.get();
+    Main::fpsVar = runtime::make<debug::FPSCounter>();
 
     ClientPrefs::loadPrefs();
+    EXPECT_FALSE(Main::fpsVar->visible);
+    Main::fpsVar = nullptr;
     auto& d = *ClientPrefs::data;
     EXPECT_TRUE(d.downScroll);
     EXPECT_EQ(d.framerate, 120);

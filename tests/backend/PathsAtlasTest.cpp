@@ -28,6 +28,12 @@ protected:
         Paths::currentTrackedAssets = runtime::makeMap(runtime::MapObj::Flavor::String);
         Paths::localTrackedAssets = runtime::makeArray();
     }
+    void TearDown() override {
+        // Destroying the graphics breaks the cycles between them and their atlases.
+        Paths::clearStoredMemory();
+        Paths::clearUnusedMemory();
+        TempTree::TearDown();
+    }
     static std::string sparrow(const char* frame) {
         return std::string("<TextureAtlas imagePath=\"x.png\"><SubTexture name=\"") + frame + "\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/></TextureAtlas>";
     }

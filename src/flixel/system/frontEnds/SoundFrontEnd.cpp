@@ -22,7 +22,8 @@ SoundFrontEnd::SoundFrontEnd()
     : list(runtime::make<group::FlxTypedGroup>()), muteKeys(keys(48, 96)), volumeDownKeys(keys(189, 109)), volumeUpKeys(keys(187, 107)) {}
 
 const runtime::Ref<SoundFrontEnd>& SoundFrontEnd::instance() {
-    static runtime::Ref<SoundFrontEnd> front = runtime::make<SoundFrontEnd>();
+    // Never destroyed, like FlxG's other managers: sounds held by statics outlive main().
+    static const runtime::Ref<SoundFrontEnd>& front = *new runtime::Ref<SoundFrontEnd>(runtime::make<SoundFrontEnd>());
     return front;
 }
 
