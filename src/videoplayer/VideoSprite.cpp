@@ -65,7 +65,7 @@ void VideoSprite::update(double elapsed) {
     FlxSprite::update(elapsed);
     if (!bitmap || !bitmap->get_isPlaying() || !bitmap->isDisplaying || !bitmap->bitmapData) return;
     // Loaded once per video; again only when a new size made the handler a new texture.
-    if (oneTime && shown_ == bitmap->bitmapData.get()) return;
+    if (oneTime && shown_ == bitmap->bitmapData) return;
     auto graphic = flixel::FlxG::bitmap()->add(runtime::Dynamic(bitmap->bitmapData), false, bitmap->get_mrl());
     if (!graphic) return;
     if (graphic->get_bitmap() != bitmap->bitmapData) graphic->set_bitmap(bitmap->bitmapData);
@@ -77,7 +77,7 @@ void VideoSprite::update(double elapsed) {
     }
     callIfSet(graphicLoadedCallback);
     oneTime = true;
-    shown_ = bitmap->bitmapData.get();
+    shown_ = bitmap->bitmapData;
 }
 
 }  // namespace videoplayer

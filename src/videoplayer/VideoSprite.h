@@ -32,7 +32,7 @@ class VideoSprite : public flixel::FlxSprite {
 
 private:
     void endVideo();
-    openfl::display::BitmapData* shown_ = nullptr;  // the handler's bitmap the graphic was made from
+    runtime::Ref<openfl::display::BitmapData> shown_;  // the handler's bitmap the graphic was made from
 };
 
 }  // namespace videoplayer

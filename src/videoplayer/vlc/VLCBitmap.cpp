@@ -64,10 +64,11 @@ VLCBitmap::VLCBitmap() : Bitmap(nullptr, "auto", true) {
     // Without a sound device (the game then mixes into the silent output) LibVLC gets the
     // silent output as well, instead of failing on every device it knows.
     // LibVLC's own log stays off: it reports its internal fallbacks as errors, and the
-    // failures that matter reach the game as player events.
+    // failures that matter reach the game as player events. Its Lua scripts stay off too:
+    // they would bind to the game's own Lua library, which is a different Lua, and crash.
     const bool silent = !lime::media::AudioManager::init() || lime::media::AudioManager::get_silent();
-    const char* const args[] = {"--quiet", "--aout=adummy"};
-    instance_ = libvlc_new(silent ? 2 : 1, args);
+    const char* const args[] = {"--quiet", "--no-lua", "--aout=adummy"};
+    instance_ = libvlc_new(silent ? 3 : 2, args);
     if (instance_) audioOutput_ = libvlc_audio_output_list_get(instance_);
     // Held by this bitmap's own listener list only, so it must not hold the bitmap.
     addedListener_ = runtime::makeFunction(
