@@ -9,7 +9,7 @@ packages=(
   libopenal-dev libopenal1 libvorbis-dev
   libstb-dev libfreetype-dev libpugixml-dev zlib1g-dev
   libluajit-5.1-dev libpcre2-dev libmbedtls-dev
-  libvlc-dev vlc-plugin-base
+  libvlc-dev vlc-plugin-base libvlc-bin
   ffmpeg vorbis-tools sox lua5.4
   python3 python3-pil python3-numpy
   fonts-dejavu-core fonts-liberation2 fonts-freefont-otf
