@@ -3,7 +3,7 @@
 #include "lumenlua/LuaUtils.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Reflect.h"
-#include "states/LuaStandIn.h"
+#include "states/ScriptStandIns.h"
 
 using lumenlua::LuaUtils;
 using runtime::Dynamic;

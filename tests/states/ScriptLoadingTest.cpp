@@ -2,7 +2,7 @@
 #include "SmallSong.h"
 #include "backend/Mods.h"
 #include "flixel/text/FlxText.h"
-#include "states/LuaStandIn.h"
+#include "states/ScriptStandIns.h"
 
 using runtime::Dynamic;
 using states::PlayState;
@@ -14,6 +14,7 @@ protected:
     void SetUp() override {
         SmallSong::SetUp();
         standin::linkLua();
+        standin::linkHScript();
     }
     void TearDown() override {
         backend::Mods::currentModDirectory.clear();
@@ -82,4 +83,40 @@ TEST_F(ScriptLoading, MessagesStackNewestOnTopAndDeadLinesAreReused) {
     EXPECT_TRUE(lines[0]->alive);
     EXPECT_DOUBLE_EQ(lines[0]->y, 10);
     EXPECT_DOUBLE_EQ(lines[0]->disableTime, 6);
+}
+
+TEST_F(ScriptLoading, HScriptsStartOnceAndFailuresLeaveOneRedLineAndNoScript) {
+    write("mods/scripts/fine.hx", "// nothing to do\n");
+    write("mods/scripts/broken.hx", "parse error: unexpected }\n");
+    write("mods/scripts/failing.hx", "onCreate fails: first line\\nsecond line\n");
+    PlayState& p = startWith("[]");
+    p.hscriptArray = runtime::makeArray();  // set-up started the folder's scripts already
+    standin::hscriptGlobal.mapPtr()->clear();
+    p.luaDebugGroup->clear();
+    EXPECT_TRUE(p.startHScriptsNamed("scripts/fine.hx"));
+    EXPECT_FALSE(p.startHScriptsNamed("scripts/fine.hx"));
+    EXPECT_FALSE(p.startHScriptsNamed("scripts/absent.hx"));
+    ASSERT_EQ(p.hscriptArray->items.size(), 1u);
+
+    p.initHScript("mods/scripts/broken.hx");
+    p.initHScript("mods/scripts/failing.hx");
+    EXPECT_EQ(debugLines(), (std::vector<std::string>{"ERROR ON LOADING: unexpected }",
+                                                      "ERROR (mods/scripts/failing.hx: onCreate) - first line\n"}));
+    EXPECT_EQ(p.hscriptArray->items.size(), 1u);
+    // Neither stays loaded, so a later request tries the file again.
+    EXPECT_FALSE(standin::hscriptGlobal.mapPtr()->exists(Dynamic("mods/scripts/failing.hx")));
+    EXPECT_TRUE(p.startHScriptsNamed("scripts/broken.hx"));
+}
+
+TEST_F(ScriptLoading, ACharacterWithBothKindsOfScriptStartsBoth) {
+    write("mods/characters/dad.lua", "\n");
+    write("mods/characters/dad.hx", "\n");
+    PlayState& p = startWith("[]");
+    p.luaArray = runtime::makeArray();
+    p.hscriptArray = runtime::makeArray();
+    standin::hscriptGlobal.mapPtr()->clear();
+    p.startCharacterScripts("dad");
+    EXPECT_EQ(luaNames(), (std::vector<std::string>{"mods/characters/dad.lua"}));
+    ASSERT_EQ(p.hscriptArray->items.size(), 1u);
+    EXPECT_EQ(p.hscriptArray->items[0].as<tea::HScriptHookTarget>()->origin, "mods/characters/dad.hx");
 }
