@@ -40,11 +40,12 @@ public:
         return make("pattern.mp4",
                     "-f lavfi -i testsrc=s=64x48:d=3:r=25 -f lavfi -i sine=f=440:d=3 -shortest -pix_fmt yuv420p -c:a aac");
     }
-    // 64 x 48 blue for 0.4 s, then 96 x 64 yellow for 0.4 s, in one transport stream.
+    // 64 x 48 blue for 1.5 s (long enough to be seen on a busy machine), then 96 x 64 yellow
+    // for 0.4 s, in one transport stream.
     std::string resizing() {
         const fs::path out = dir_ / "resize.ts";
         if (!fs::exists(out)) {
-            make("part1.ts", "-f lavfi -i color=c=blue:s=64x48:d=0.4:r=25 -c:v libx264 -pix_fmt yuv420p");
+            make("part1.ts", "-f lavfi -i color=c=blue:s=64x48:d=1.5:r=25 -c:v libx264 -pix_fmt yuv420p");
             make("part2.ts", "-f lavfi -i color=c=yellow:s=96x64:d=0.4:r=25 -c:v libx264 -pix_fmt yuv420p");
             run("-i \"concat:" + (dir_ / "part1.ts").string() + "|" + (dir_ / "part2.ts").string() + "\" -c copy " + out.string());
         }

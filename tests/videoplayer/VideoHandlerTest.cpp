@@ -6,6 +6,8 @@
 
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
+#include "flixel/sound/FlxSound.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "lime/ui/Window.h"
 #include "openfl/display/Stage.h"
 #include "runtime/FunctionObj.h"
@@ -106,6 +108,30 @@ TEST_F(VideoHandlerTest, SkipKeysEndTheVideoOnlyWhenAllowed) {
     EXPECT_EQ(alerts, 0);
     EXPECT_EQ(handler->mediaPlayer(), nullptr);
     EXPECT_FALSE(game->game().contains(handler));
+}
+
+TEST_F(VideoHandlerTest, PausesTheMusicOnlyWhenAskedAndResumesItAtTheEnd) {
+    const auto folder = videotest::Clips::get().folder();
+    std::filesystem::create_directories(folder / "assets" / "music");
+    const std::string song = (folder / "assets" / "music" / "song.ogg").string();
+    ASSERT_EQ(std::system(("sox -q -n -r 44100 -c 1 " + song + " synth 5 sine 330").c_str()), 0);
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    auto* sound = flixel::FlxG::sound();
+    sound->playMusic(Dynamic("assets/music/song.ogg"), 1, true, nullptr);
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(sound->music);
+    ASSERT_TRUE(sound->music->get_playing());
+    for (bool pauseMusic : {false, true}) {
+        SCOPED_TRACE(pauseMusic);
+        finished = 0;
+        auto video = runtime::make<VideoHandler>();
+        video->finishCallback = videotest::counter(finished);
+        video->playVideo(videotest::Clips::get().red(), false, pauseMusic, false);
+        EXPECT_EQ(sound->music->get_playing(), !pauseMusic);
+        ASSERT_TRUE(stepUntil([&] { return finished > 0; }));
+        EXPECT_TRUE(sound->music->get_playing());
+    }
 }
 
 TEST_F(VideoHandlerTest, RelativePathsPlayFromTheCurrentFolder) {
