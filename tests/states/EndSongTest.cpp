@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         SmallSong::SetUp();
         flixel::util::FlxSave::root = (root_ / "saves").string();
-        flixel::FlxG::save()->bind("funkin", std::string("test"));
+        flixel::FlxG::save()->bind("zestro", std::string("test"));
         Highscore::songScores = runtime::makeMap(runtime::MapObj::Flavor::String);
         Highscore::weekScores = runtime::makeMap(runtime::MapObj::Flavor::String);
         Highscore::songRating = runtime::makeMap(runtime::MapObj::Flavor::String);
