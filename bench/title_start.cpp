@@ -1,8 +1,9 @@
-// Cold start to the title screen: each start is a fresh child process (cold statics,
-// caches and save) that builds the application and its window, creates the first screen
-// and draws it. Printed: the time until the title's first frame is drawn, against the goal
-// of 500 ms, and the frame in which the title builds its screen after its one-second wait.
-#include <SDL.h>
+// Cold start to the title screen: each start executes this program afresh (loading its
+// libraries, running its static set-up, reading the save), which builds the application
+// and its window, creates the first screen and draws and presents its first frame, as the
+// game's own main loop does. The clock starts before the process is created. Printed: the
+// time until the title's first frame is drawn, against the goal of 500 ms, where that time
+// goes, and the frame in which the title builds its screen after its one-second wait.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +11,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "ApplicationMain.h"
@@ -21,6 +24,8 @@
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
 #include "flixel/util/FlxSave.h"
+#include "lime/graphics/GL.h"
+#include "lime/ui/Window.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassInfo.h"
 #include "states/TitleState.h"
@@ -31,67 +36,102 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr double kGoalMs = 500;
-constexpr int kStarts = 5;
+constexpr int kStarts = 7;
+constexpr int kReportFd = 3;
 
-struct Timings {
-    double firstFrameMs = 0;
+// Moments of one start on the machine's steady clock, which the parent shares.
+struct Marks {
+    Clock::rep mainEntered = 0;
+    Clock::rep windowOpen = 0;
+    Clock::rep gameCreated = 0;
+    Clock::rep firstFramePresented = 0;
     double buildFrameMs = 0;
 };
 
-double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double msBetween(Clock::rep from, Clock::rep to) {
+    return std::chrono::duration<double, std::milli>(Clock::duration(to - from)).count();
+}
 
-runtime::Ref<lime::ui::Window> startGame(const fs::path& folder) {
+void prepareEnvironment(const fs::path& folder) {
     fs::current_path(folder);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("ALSOFT_CONF", (folder / "alsoft.ini").c_str(), 1);
     flixel::util::FlxSave::root = (folder / "save").string();
-    auto config = runtime::makeAnon();
-    config->set("hidden", true);
-    auto window = ApplicationMain::create(runtime::Dynamic(config));
-    ApplicationMain::start();
-    return window;
 }
 
-// One start in a child process; its timings come back through a pipe.
-bool measure(const fs::path& folder, Timings& out) {
+runtime::Dynamic hiddenWindow() {
+    auto config = runtime::makeAnon();
+    config->set("hidden", true);
+    return runtime::Dynamic(config);
+}
+
+// One frame as the game's main loop runs it, finished on the GPU so the time is honest.
+void frame(lime::ui::Window& window, flixel::FlxGame& game) {
+    window.pollEvents();
+    game.step(1.0 / 60);
+    game.draw();
+    window.swap();
+    glFinish();
+}
+
+// The child's side: runs in a fresh process started by exec.
+int startOnce(const fs::path& folder) {
+    Marks m;
+    m.mainEntered = Clock::now().time_since_epoch().count();
+    prepareEnvironment(folder);
+    auto window = ApplicationMain::create(hiddenWindow());
+    m.windowOpen = Clock::now().time_since_epoch().count();
+    ApplicationMain::start();
+    m.gameCreated = Clock::now().time_since_epoch().count();
+    flixel::FlxGame& game = *Main::instance->gameObject;
+    frame(*window, game);
+    m.firstFramePresented = Clock::now().time_since_epoch().count();
+    const runtime::Ref<flixel::FlxState> state = flixel::FlxG::state();
+    if (!state || state->classInfo()->name != "states.TitleState") return 2;
+    for (int i = 0; i < 120 && !states::TitleState::initialized; ++i) {
+        Clock::time_point before = Clock::now();
+        frame(*window, game);
+        m.buildFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - before).count();
+    }
+    if (!states::TitleState::initialized) return 2;
+    if (write(kReportFd, &m, sizeof m) != sizeof m) return 3;
+    return 0;
+}
+
+struct Start {
+    double firstFrameMs = 0;
+    Marks marks;
+    Clock::rep launched = 0;
+};
+
+// The parent's side: one start in a new process, timed from before it is created.
+bool measure(const char* self, const fs::path& folder, Start& out) {
     int channel[2];
     if (pipe(channel) != 0) return false;
+    out.launched = Clock::now().time_since_epoch().count();
     pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        Clock::time_point start = Clock::now();
-        auto window = startGame(folder);
-        flixel::FlxGame& game = *Main::instance->gameObject;
-        Timings t;
-        window->pollEvents();
-        game.step(1.0 / 60);
-        game.draw();
-        t.firstFrameMs = msSince(start);
-        bool title = flixel::FlxG::state() && flixel::FlxG::state()->classInfo()->name == "states.TitleState";
-        for (int i = 0; title && i < 120 && !states::TitleState::initialized; ++i) {
-            Clock::time_point frame = Clock::now();
-            window->pollEvents();
-            game.step(1.0 / 60);
-            game.draw();
-            t.buildFrameMs = msSince(frame);
-        }
-        if (!title || !states::TitleState::initialized) std::_Exit(2);
-        if (write(channel[1], &t, sizeof t) != sizeof t) std::_Exit(3);
-        std::_Exit(0);
+        if (dup2(channel[1], kReportFd) < 0) std::_Exit(4);
+        execl(self, self, "--start", folder.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(5);
     }
     close(channel[1]);
-    ssize_t n = read(channel[0], &out, sizeof out);
+    ssize_t n = read(channel[0], &out.marks, sizeof out.marks);
     close(channel[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return n == sizeof out && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    out.firstFrameMs = msBetween(out.launched, out.marks.firstFramePresented);
+    return n == sizeof out.marks && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The warning has been answered once, as after a first run: the save holds "flashing".
 bool answerWarning(const fs::path& folder) {
     pid_t child = fork();
     if (child == 0) {
-        auto window = startGame(folder);
+        prepareEnvironment(folder);
+        auto window = ApplicationMain::create(hiddenWindow());
+        ApplicationMain::start();
         flixel::FlxG::save()->bind("zestro", backend::CoolUtil::getSavePath());
         backend::ClientPrefs::saveSettings();
         std::_Exit(0);
@@ -108,7 +148,9 @@ double median(std::vector<double> v) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--start") == 0) return startOnce(argv[2]);
+
     fs::path folder = fs::temp_directory_path() / ("lumen-bench-title-" + std::to_string(getpid()));
     fs::create_directories(folder / "mods");
     fs::create_symlink(fs::path(LUMEN_SOURCE_DIR) / "assets", folder / "assets");
@@ -117,20 +159,27 @@ int main() {
         std::fprintf(stderr, "could not prepare the save\n");
         return 1;
     }
-    std::vector<double> first, build;
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    std::vector<double> first, toMain, window, game, frameMs, build;
     for (int i = 0; i < kStarts; ++i) {
-        Timings t;
-        if (!measure(folder, t)) {
+        Start s;
+        if (!measure(self.c_str(), folder, s)) {
             std::fprintf(stderr, "start %d did not reach a built title screen\n", i + 1);
             return 1;
         }
-        first.push_back(t.firstFrameMs);
-        build.push_back(t.buildFrameMs);
+        first.push_back(s.firstFrameMs);
+        toMain.push_back(msBetween(s.launched, s.marks.mainEntered));
+        window.push_back(msBetween(s.marks.mainEntered, s.marks.windowOpen));
+        game.push_back(msBetween(s.marks.windowOpen, s.marks.gameCreated));
+        frameMs.push_back(msBetween(s.marks.gameCreated, s.marks.firstFramePresented));
+        build.push_back(s.marks.buildFrameMs);
     }
     fs::remove_all(folder);
     const double firstMs = median(first);
     std::printf("cold start to the title's first frame: median %.1f ms, best %.1f ms over %d starts (goal %.0f ms, %.2fx of it)\n", firstMs,
                 *std::min_element(first.begin(), first.end()), kStarts, kGoalMs, firstMs / kGoalMs);
+    std::printf("  medians: process start and static set-up %.1f ms, window and GL context %.1f ms, game and title created %.1f ms, first frame %.1f ms\n",
+                median(toMain), median(window), median(game), median(frameMs));
     std::printf("frame that builds the title screen after its one-second wait: median %.1f ms\n", median(build));
     return firstMs <= kGoalMs ? 0 : 1;
 }

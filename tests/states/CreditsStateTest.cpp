@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
+#include "LinkRecorder.h"
 #include "MenuFixture.h"
-#include "lime/system/System.h"
 #include "runtime/Access.h"
 #include "states/CreditsState.h"
 
@@ -16,29 +13,21 @@ class CreditsTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        // The link opener records what it was asked to open.
-        write("opener.sh", "#!/bin/sh\necho \"$1\" >> \"" + (root_ / "opened.txt").string() + "\"\n");
-        std::filesystem::permissions("opener.sh", std::filesystem::perms::owner_all);
-        oldOpener_ = lime::system::System::opener;
-        lime::system::System::opener = (root_ / "opener.sh").string();
+        links = std::make_unique<LinkRecorder>(root_);
     }
     void TearDown() override {
-        lime::system::System::opener = oldOpener_;
+        links.reset();
         MenuTest::TearDown();
     }
     CreditsState& open() {
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
         return start(runtime::make<CreditsState>());
     }
-    std::string opened() {
-        for (int i = 0; i < 50 && !std::filesystem::exists(root_ / "opened.txt"); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        return read((root_ / "opened.txt").string());
-    }
+    std::string opened() { return links->opened(); }
     static std::string cell(CreditsState& c, int row, int index) {
         return runtime::toString(c.creditsStuff->items.at(row).arrayPtr()->items.at(index));
     }
-    std::string oldOpener_;
+    std::unique_ptr<LinkRecorder> links;
 };
 
 TEST_F(CreditsTest, ModCreditsComeFirstWithTheirFolderAndASeparator) {

@@ -96,7 +96,6 @@ TEST_F(MainMenuTest, TheDebugKeyDoesNothingWhileNoEditorsMenuExists) {
 }
 
 TEST_F(MainMenuTest, PlayLoadsTheHardChartOfTheBuildSongWhateverWasPlayedBefore) {
-    if (!runtime::Registry::findClass("states.PlayState")) GTEST_SKIP() << "the play screen is not part of this build yet";
     backend::Difficulty::list = runtime::makeArray({"Hard"});  // a week's own list
     flixel::FlxG::sound()->playMusic(runtime::Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
     auto& menu = open();

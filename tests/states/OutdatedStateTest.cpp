@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "LinkRecorder.h"
+#include "MenuFixture.h"
+#include "states/MainMenuState.h"
+#include "states/OutdatedState.h"
+#include "states/TitleState.h"
+
+using states::OutdatedState;
+
+namespace {
+
+class OutdatedTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        OutdatedState::leftState = false;
+        states::TitleState::updateVersion.clear();
+        links = std::make_unique<LinkRecorder>(root_);
+    }
+    void TearDown() override {
+        links.reset();
+        MenuTest::TearDown();
+    }
+    OutdatedState& open() {
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+        return start(runtime::make<OutdatedState>());
+    }
+    std::unique_ptr<LinkRecorder> links;
+};
+
+TEST_F(OutdatedTest, BackFadesTheNoticeOutOnceThenOpensTheMainMenu) {
+    auto& notice = open();
+    const std::string& text = notice.warnText->get_text();
+    EXPECT_NE(text.find("outdated version of Lumen Engine (" + states::MainMenuState::lumenEngineVersion + ")"), std::string::npos);
+    EXPECT_NE(text.find("please update to !"), std::string::npos);  // no newer version is known
+
+    press(SDLK_ESCAPE);
+    EXPECT_TRUE(OutdatedState::leftState);
+    EXPECT_EQ(playing("cancelMenu"), 1);
+    press(SDLK_ESCAPE);  // ignored while it fades
+    press(SDLK_RETURN);
+    EXPECT_EQ(playing("cancelMenu"), 1);
+    step(24);
+    EXPECT_NEAR(notice.warnText->get_alpha(), 0.5, 0.05);
+    EXPECT_EQ(stateName(), "states.OutdatedState");
+    EXPECT_TRUE(waitFor("states.MainMenuState", 2));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "opened.txt"));
+}
+
+TEST_F(OutdatedTest, AcceptWithBackInTheSameFrameOpensTheReleasesPageOnce) {
+    open();
+    driver->key(SDLK_RETURN, true);
+    driver->key(SDLK_ESCAPE, true);
+    step();
+    EXPECT_EQ(playing("cancelMenu"), 1);
+    EXPECT_TRUE(waitFor("states.MainMenuState", 2));
+    EXPECT_EQ(links->opened(), OutdatedState::releasesPage + "\n");
+}
+
+}  // namespace
