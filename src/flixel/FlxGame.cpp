@@ -184,8 +184,10 @@ void FlxGame::drawChildren(openfl::display::OpenGLRenderer& renderer, int32_t wi
 
 void FlxGame::drawOverlays(openfl::display::OpenGLRenderer& renderer, int32_t width, int32_t height) {
     if (overlays.empty()) return;
-    if (!overlayCamera_ || overlayCamera_->get_width() != width || overlayCamera_->get_height() != height)
+    if (!overlayCamera_ || overlayCamera_->get_width() != width || overlayCamera_->get_height() != height) {
         overlayCamera_ = runtime::make<FlxCamera>(0, 0, width, height, 1.0);
+        overlayCamera_->bgColor = 0;  // clear, or it would paint over the game it sits on
+    }
     overlayCamera_->beginDraw(openfl::geom::Matrix(), 1);
     for (auto& overlay : overlays) {
         if (!overlay || !overlay->exists) continue;

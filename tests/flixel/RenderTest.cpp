@@ -118,6 +118,14 @@ TEST_F(GameTest, CamerasDrawInOrderWithTheirOwnMembers) {
     EXPECT_TRUE(near(at(15, 15), 0xFFFF0000));
 }
 
+TEST_F(GameTest, OverlaysDrawOverTheGameAndLeaveTheRestOfItVisible) {
+    state->add(box(0, 0, W, H, 0xFF00FF00));
+    game->overlays.push_back(box(4, 4, 8, 8, 0xFFFF0000));
+    frame();
+    EXPECT_TRUE(near(at(6, 6), 0xFFFF0000));
+    EXPECT_TRUE(near(at(30, 30), 0xFF00FF00));
+}
+
 TEST_F(GameTest, FadeAndFlashCoverTheCamera) {
     state->add(box(0, 0, W, H, 0xFF0000FF));
     auto cam = flixel::FlxG::camera();

@@ -31,11 +31,14 @@ std::string firstRun(PlayerSession& game) {
     if (runtime::toInt(titleField("sickBeats")) < 2) return "the intro beat script did not run";
     game.press(SDLK_RETURN);
     if (!runtime::isTrue(titleField("skippedIntro"))) return "a confirm press did not skip the intro";
+    game.wait(0.5);
+    if (game.litShare() < 0.05) return "the title screen is not on screen";
     game.press(SDLK_RETURN);
     if (!runtime::isTrue(titleField("transitioning"))) return "a confirm press on the title did not start the switch";
     if (!game.waitFor("states.MainMenuState", 3)) return "confirming the title did not open the main menu";
 
     game.wait(0.7);  // the fade-in
+    if (game.litShare() < 0.5) return "the main menu is not on screen";
     // The player has turned the bot on among the gameplay modifiers.
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
     game.press(SDLK_RETURN);  // "play" is selected on the first visit
@@ -43,6 +46,8 @@ std::string firstRun(PlayerSession& game) {
     if (!states::PlayState::instance || !states::PlayState::instance->cpuControlled) return "the bot does not play";
     // The whole song, a little under five minutes, then back to the menus.
     if (!game.runUntil("states.MainMenuState", 330, 50)) return "the end of the song did not lead back to the main menu, but to " + game.stateName();
+    game.wait(0.7);
+    if (game.litShare() < 0.5) return "the main menu is not on screen after the song";
     return "";
 }
 

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ApplicationMain.h"
 #include "Main.h"
@@ -123,6 +124,15 @@ public:
             if (frames % drawEvery == 0) game().draw();
         }
         return stateName() == className;
+    }
+    // The share of the last drawn frame's pixels that are not black, 0 to 1.
+    double litShare() {
+        int32_t w = 0, h = 0;
+        std::vector<uint32_t> pixels = game().readPixels(w, h);
+        if (pixels.empty()) return 0;
+        size_t lit = 0;
+        for (uint32_t p : pixels) lit += (p & 0xFFFFFFu) != 0;
+        return static_cast<double>(lit) / pixels.size();
     }
     // Steps until the running state is of that class, at most `seconds` of game time.
     bool waitFor(const std::string& className, double seconds) {
