@@ -40,6 +40,15 @@ TEST(Text, MeasuresGrowsAndWraps) {
     EXPECT_NEAR(t->get_textHeight(), 3 * (oneLine - 4), 1.0);
 }
 
+TEST(Text, ATabIsBlankSpaceAsWideAsASpace) {
+    auto tabbed = make<FlxText>(0, 0, 0, "\t\tI", 24);
+    tabbed->set_font(kFont);
+    auto spaced = make<FlxText>(0, 0, 0, "  I", 24);
+    spaced->set_font(kFont);
+    EXPECT_EQ(tabbed->get_width(), spaced->get_width());
+    EXPECT_EQ(countColour(*tabbed, 0xFFFFFF), countColour(*spaced, 0xFFFFFF));  // no box drawn for it
+}
+
 TEST(Text, BorderStylesPaintTheBorderColourAroundTheGlyphs) {
     auto t = make<FlxText>(0, 0, 0, "O", 24);
     t->setFormat(kFont, 24, static_cast<int32_t>(0xFFFFFFFF), "left", borderStyleValue(FlxTextBorderStyle::NONE), 0, true);

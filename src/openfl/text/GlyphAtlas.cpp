@@ -68,6 +68,11 @@ void GlyphAtlas::grow() {
 const Glyph& GlyphAtlas::glyph(uint32_t cp) {
     auto it = glyphs_.find(cp);
     if (it != glyphs_.end()) return it->second;
+    // Fonts have no picture for a tab: it is blank space, as wide as a space.
+    if (cp == '\t') {
+        const Glyph space = glyph(' ');
+        return glyphs_.emplace(cp, space).first->second;
+    }
     Glyph g;
     FT_Face face = static_cast<FT_Face>(face_);
     if (FT_Load_Char(face, cp, FT_LOAD_DEFAULT) == 0) {
