@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "PlayerSession.h"
 #include "backend/ClientPrefs.h"
+#include "backend/Mods.h"
+#include "backend/MusicBeatState.h"
 #include "flixel/FlxG.h"
 #include "runtime/Access.h"
+#include "states/ModsMenuState.h"
 #include "states/PlayState.h"
 #include "states/TitleState.h"
 
@@ -59,6 +63,50 @@ std::string secondRun(PlayerSession& game) {
     if (backend::ClientPrefs::data->flashing) return "the saved flashing setting was not read back";
     if (!states::TitleState::initialized) return "the title was not built";
     return "";
+}
+
+// In the mods manager, opened by its class name as a script does: the last mod goes to the
+// top with the bottom row's first button, the one below it is switched off, and leaving
+// writes the list.
+std::string reorderMods(PlayerSession& game) {
+    game.step();
+    backend::MusicBeatState::switchState(runtime::make<states::ModsMenuState>());
+    if (!game.waitFor("states.ModsMenuState", 3)) return "the mods manager did not open";
+    game.wait(1.5);  // its fade-in
+    for (int i = 0; i < 2; ++i) game.press(SDLK_DOWN);
+    game.press(SDLK_RIGHT);     // the focus goes to the bottom row's first button
+    game.press(SDLK_RETURN);    // move to the top
+    game.press(SDLK_ESCAPE);    // back to the list, on the moved mod
+    game.press(SDLK_DOWN);      // the mod now second
+    game.press(SDLK_RIGHT);
+    for (int i = 0; i < 4; ++i) game.press(SDLK_RIGHT);
+    game.press(SDLK_RETURN);    // switch it off
+    game.press(SDLK_ESCAPE);
+    game.press(SDLK_ESCAPE);    // leave
+    if (!game.waitFor("states.MainMenuState", 3)) return "leaving the mods manager did not open the main menu";
+    return "";
+}
+
+std::string readsTheNewOrder(PlayerSession& game) {
+    game.step();
+    if (backend::Mods::currentModDirectory != "gamma") return "the top mod is " + backend::Mods::currentModDirectory + ", not gamma";
+    if (runtime::toString(runtime::Dynamic(backend::Mods::getGlobalMods())) != "[gamma,beta]")
+        return "the mods running globally are " + runtime::toString(runtime::Dynamic(backend::Mods::getGlobalMods()));
+    return "";
+}
+
+TEST(GameFlow, TheModsManagersOrderAndSwitchesReachTheNextStart) {
+    std::filesystem::path folder = PlayerSession::makeFolder("mods");
+    for (const char* mod : {"alpha", "beta", "gamma"}) {
+        std::filesystem::create_directories(folder / "mods" / mod);
+        std::ofstream(folder / "mods" / mod / "pack.json") << R"({"runsGlobally": true})";
+    }
+    std::ofstream(folder / "modsList.txt") << "alpha|1\nbeta|1\ngamma|1";
+    EXPECT_EQ(PlayerSession::inChild(folder, reorderMods), "");
+    std::ifstream written(folder / "modsList.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "gamma|1\nalpha|0\nbeta|1");
+    EXPECT_EQ(PlayerSession::inChild(folder, readsTheNewOrder), "");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(GameFlow, FirstStartWarnsThenTitleMenuAndPlaySecondStartGoesToTheTitle) {
