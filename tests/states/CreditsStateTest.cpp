@@ -69,6 +69,17 @@ TEST_F(CreditsTest, OnlyWebLinksOpen) {
     EXPECT_EQ(opened(), "https://bram.example.org\n");
 }
 
+TEST_F(CreditsTest, IconKeysStayInsideTheContentTrees) {
+    std::filesystem::create_directories("mods/bad/images/credits");
+    write("mods/bad/data/credits.txt", "Eve::../../../../escaped::d::::000000\nAda::ada::d::::000000");
+    std::filesystem::copy_file("assets/shared/images/credits/missing_icon.png", "escaped.png");
+    std::filesystem::copy_file("assets/shared/images/credits/missing_icon.png", "mods/bad/images/credits/ada.png");
+    auto& c = open();
+    auto key = [&](int i) { return c.iconArray->items.at(i).as<flixel::FlxSprite>()->get_graphic()->key; };
+    EXPECT_EQ(key(0).find("escaped"), std::string::npos) << key(0);
+    EXPECT_NE(key(1).find("mods/bad/images/credits/ada.png"), std::string::npos) << key(1);  // a mod's own icon is found
+}
+
 TEST_F(CreditsTest, SelectionSkipsHeadingsAndLandsOnTheEndsWhenItOvershoots) {
     auto& c = open();
     ASSERT_EQ(c.creditsStuff->items.size(), 8u);
