@@ -12,7 +12,7 @@ packages=(
   libvlc-dev vlc-plugin-base libvlc-bin
   ffmpeg vorbis-tools sox lua5.4
   python3 python3-pil python3-numpy
-  fonts-dejavu-core fonts-liberation2 fonts-freefont-otf
+  fonts-dejavu-core fonts-liberation2 fonts-freefont-otf fonts-bebas-neue
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -29,7 +29,7 @@ def sheet(name, prefixes):
 # fonts, with their licences
 FILES += ["fonts/lefont.ttf", "fonts/round.ttf", "fonts/pixel.otf", "fonts/mono.ttf",
           "fonts/LICENSE-fonts-dejavu-core.txt", "fonts/LICENSE-fonts-liberation2.txt",
-          "fonts/LICENSE-fonts-freefont-otf.txt"]
+          "fonts/LICENSE-fonts-freefont-otf.txt", "fonts/LICENSE-fonts-bebas-neue.txt"]
 
 # play screen sounds and music
 snd("hitsound", "missnote1", "missnote2", "missnote3", "intro3", "intro2", "intro1", "introGo",
