@@ -42,6 +42,9 @@ def darken(img, f):
 
 def title():
     bg = darken(stage_scene().filter(ImageFilter.GaussianBlur(3)), 0.55)
+    # The title draws no prompt of its own, so the backdrop carries one under the logo.
+    prompt = gradient_text("PRESS ENTER TO BEGIN", 56, hexcol("ffffff"), hexcol("7df9ff"), ow=7, shadow=5)
+    bg.alpha_composite(prompt, ((bg.size[0] - prompt.size[0]) // 2, 600))
     save_png(bg.convert("RGB"), shared("images", "titleBG.png"), quant=True)
     logo_frames = []
     base = logo_image()
