@@ -1,0 +1,112 @@
+// The game as a player sees it, shot from the offscreen window: the title, the main menu,
+// the play screen mid-song, and the build's stage during its video and during its lyrics.
+// The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
+// build folder under CTest), for a person to look at; the test itself fails a frame that
+// is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "PlayerSession.h"
+#include "backend/ClientPrefs.h"
+#include "backend/Conductor.h"
+#include "lime/graphics/ImageCodec.h"
+#include "states/PlayState.h"
+
+namespace {
+
+struct Look {
+    size_t colours = 0;   // distinct colours, 4 bits a channel
+    double dark = 0;      // share of pixels darker than 24 in every channel
+};
+
+Look lookAt(const std::vector<uint32_t>& argb) {
+    std::set<uint32_t> colours;
+    size_t dark = 0;
+    for (uint32_t p : argb) {
+        const uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        colours.insert((r >> 4) << 8 | (g >> 4) << 4 | (b >> 4));
+        dark += r < 24 && g < 24 && b < 24;
+    }
+    return {colours.size(), argb.empty() ? 1.0 : static_cast<double>(dark) / argb.size()};
+}
+
+// Saves the window's last frame as <folder>/<name>.png; "" when it looks drawn, else why not.
+std::string shoot(PlayerSession& game, const std::filesystem::path& folder, const std::string& name) {
+    int32_t w = 0, h = 0;
+    std::vector<uint32_t> pixels = game.game().readPixels(w, h);
+    const std::vector<uint8_t> png = lime::graphics::encodePNG(pixels, w, h);
+    std::ofstream(folder / (name + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    const Look look = lookAt(pixels);
+    if (look.colours < 48) return name + ": only " + std::to_string(look.colours) + " colours; ";
+    if (look.dark > 0.6) return name + ": " + std::to_string(static_cast<int>(look.dark * 100)) + "% black; ";
+    return "";
+}
+
+// Plays on at ten frames a second, drawing now and then, until the song clock reaches `ms`.
+bool playTo(PlayerSession& game, double ms) {
+    for (int frames = 0; frames < 4000; ++frames) {
+        if (backend::Conductor::songPosition >= ms) return true;
+        if (game.stateName() != "states.PlayState") return false;
+        game.game().step(0.1);
+        if (frames % 50 == 0) game.game().draw();
+    }
+    return false;
+}
+
+// Frames at the real pace, so the video decoder, which runs on the wall clock, keeps up.
+void watch(PlayerSession& game, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / PlayerSession::kFrameTime); ++i) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        game.step();
+        std::this_thread::sleep_until(until);
+    }
+}
+
+std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots) {
+    std::string failures;
+    game.step();
+    game.press(SDLK_RETURN);  // the flashing-lights warning
+    if (!game.waitFor("states.TitleState", 3)) return "no title after the warning";
+    game.wait(2.5);
+    game.press(SDLK_RETURN);  // past the intro lines
+    game.wait(4.5);           // the flash of the skip fades out
+    failures += shoot(game, shots, "title");
+
+    game.press(SDLK_RETURN);
+    if (!game.waitFor("states.MainMenuState", 3)) return failures + "no main menu after the title";
+    game.wait(1.5);
+    failures += shoot(game, shots, "main-menu");
+
+    backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
+    game.press(SDLK_RETURN);
+    if (!game.waitFor("states.PlayState", 3)) return failures + "\"play\" did not start the play screen";
+    const double step = 60000.0 / 160 / 4;  // the song's tempo
+    if (!playTo(game, 62000)) return failures + "the song did not reach a minute";
+    watch(game, 0.5);
+    failures += shoot(game, shots, "play");
+
+    if (!playTo(game, 2300 * step)) return failures + "the song did not reach the stage's video";
+    watch(game, 2);
+    failures += shoot(game, shots, "stage-video");
+
+    if (!playTo(game, 2446 * step)) return failures + "the song did not reach the lyrics";
+    watch(game, 0.8);
+    failures += shoot(game, shots, "stage-lyrics");
+    return failures;
+}
+
+TEST(Screenshots, TitleMenuPlayAndTheStageShowAreDrawn) {
+    const std::filesystem::path shots = std::filesystem::absolute("screenshots");
+    std::filesystem::create_directories(shots);
+    std::filesystem::path folder = PlayerSession::makeFolder("shots");
+    EXPECT_EQ(PlayerSession::inChild(folder, [&shots](PlayerSession& game) { return shootTheGame(game, shots); }), "");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
