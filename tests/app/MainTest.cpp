@@ -119,20 +119,23 @@ TEST_F(GameStart, FirstScreenWithTheFrameCounterOnTop) {
     ASSERT_NE(Main::fpsVar, nullptr);
     EXPECT_EQ(Main::fpsVar->get_text().rfind("FPS: ", 0), 0u);
     EXPECT_NE(Main::fpsVar->get_text().find("\nMemory: "), std::string::npos);
-    int32_t w = 0, h = 0;
-    auto pixels = game.readPixels(w, h);
-    // The counter's text is drawn in window pixels in the top-left corner, over the black game.
-    int lit = 0;
-    for (int y = 3; y < 40; ++y)
-        for (int x = 10; x < 120; ++x) lit += (pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF) != 0;
-    EXPECT_GT(lit, 20);
+    // The counter's text is drawn in window pixels in the top-left corner, over the dark first
+    // screen (the screen effect's grain leaves it a few steps above black): bright pixels there.
+    const auto litInCorner = [&game] {
+        int32_t w = 0, h = 0;
+        auto pixels = game.readPixels(w, h);
+        int lit = 0;
+        for (int y = 3; y < 40; ++y)
+            for (int x = 10; x < 120; ++x) {
+                const uint32_t p = pixels[static_cast<size_t>(y) * w + x];
+                lit += ((p >> 16) & 0xFF) > 0x40 || ((p >> 8) & 0xFF) > 0x40 || (p & 0xFF) > 0x40;
+            }
+        return lit;
+    };
+    EXPECT_GT(litInCorner(), 20);
     Main::fpsVar->visible = false;
     game.stepFrames(1, 1.0 / 60);
-    pixels = game.readPixels(w, h);
-    lit = 0;
-    for (int y = 3; y < 40; ++y)
-        for (int x = 10; x < 120; ++x) lit += (pixels[static_cast<size_t>(y) * w + x] & 0xFFFFFF) != 0;
-    EXPECT_EQ(lit, 0);
+    EXPECT_EQ(litInCorner(), 0);
 }
 
 TEST_F(GameStart, CamEffectsFollowTheShaderSetting) {
