@@ -68,7 +68,7 @@ TEST_F(MenuCharacterTest, LoadsItsFile) {
     EXPECT_DOUBLE_EQ(bf->scale().x, 0.5);
     EXPECT_DOUBLE_EQ(bf->get_width(), bf->frameWidth * 0.5);  // hitbox redone at the scale
     EXPECT_DOUBLE_EQ(bf->offset().x, 0);
-    EXPECT_DOUBLE_EQ(bf->offset().y, -40);
+    EXPECT_DOUBLE_EQ(bf->offset().y, 126);
     EXPECT_FALSE(bf->get_flipX());
     // The confirm prefix equal to the idle one: no confirm animation.
     EXPECT_FALSE(make<MenuCharacter>(0, "dad")->hasConfirmAnimation);
@@ -90,7 +90,7 @@ TEST_F(MenuCharacterTest, ChangesOnlyToAnotherName) {
     EXPECT_TRUE(c->visible);
     EXPECT_EQ(c->character, "bf");
     EXPECT_DOUBLE_EQ(c->scale().x, 0.5);
-    EXPECT_DOUBLE_EQ(c->offset().y, -40);
+    EXPECT_DOUBLE_EQ(c->offset().y, 126);
 }
 
 TEST_F(MenuCharacterTest, FileFieldsAndTheirAbsence) {
@@ -116,7 +116,7 @@ TEST_F(MenuCharacterTest, MissingFilesFallBackToTheDefault) {
     auto c = make<MenuCharacter>(0, "nobody");
     EXPECT_EQ(c->character, "nobody");
     EXPECT_TRUE(c->hasConfirmAnimation);  // bf's picture
-    EXPECT_DOUBLE_EQ(c->offset().y, -40);
+    EXPECT_DOUBLE_EQ(c->offset().y, 126);
     c->changeCharacter("bf");
     EXPECT_EQ(c->character, "bf");
     MenuCharacter::DEFAULT_CHARACTER = "dad";

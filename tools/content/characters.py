@@ -646,8 +646,13 @@ def menu_characters():
             frames += seq("M %s HEY" % name, [render(draw, P, size, anchor, pal, feat, ss=1) for P in hey_frames(feat["face"])])
         img = "Menu_" + name
         write_sheet("menucharacters/" + img, frames, quant=True)
+        # The story menu puts each figure 70 px down and draws its frame at half size about
+        # the frame's centre; this offset stands the lowest painted row at y 450, on the
+        # floor of the yellow band (which ends at 456), whatever the frame's height.
+        bottom = max(im.getbbox()[3] for _, im in frames)
+        lift = round(70 + size[1] / 4 + bottom / 2 - 450)
         write_json(shared("images", "menucharacters", name + ".json"),
-                   {"image": img, "scale": 0.5, "position": [0, -40 if name != "gf" else 20], "idle_anim": "M %s Idle" % name,
+                   {"image": img, "scale": 0.5, "position": [0, lift], "idle_anim": "M %s Idle" % name,
                     "confirm_anim": ("M %s HEY" % name) if confirm else "M %s Idle" % name, "flipX": False})
 
 
