@@ -2,18 +2,6 @@
 
 namespace runtime {
 
-const Dynamic* AnonObj::find(Symbol name) const {
-    for (const Field& f : fields_)
-        if (f.name == name) return &f.value;
-    return nullptr;
-}
-
-Dynamic* AnonObj::find(Symbol name) {
-    for (Field& f : fields_)
-        if (f.name == name) return &f.value;
-    return nullptr;
-}
-
 void AnonObj::set(Symbol name, Dynamic v) {
     if (Dynamic* slot = find(name))
         *slot = std::move(v);

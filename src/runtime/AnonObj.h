@@ -17,8 +17,13 @@ public:
 
     ValueKind valueKind() const override { return ValueKind::Anon; }
 
-    const Dynamic* find(Symbol name) const;
-    Dynamic* find(Symbol name);
+    // Inline: the interpreters look up fields of small records on hot paths.
+    const Dynamic* find(Symbol name) const {
+        for (const Field& f : fields_)
+            if (f.name == name) return &f.value;
+        return nullptr;
+    }
+    Dynamic* find(Symbol name) { return const_cast<Dynamic*>(static_cast<const AnonObj*>(this)->find(name)); }
     bool has(Symbol name) const { return find(name) != nullptr; }
     Dynamic get(Symbol name) const {
         const Dynamic* v = find(name);

@@ -97,7 +97,7 @@ public:
     bool isEnumValue() const noexcept { return kind_ == ValueKind::EnumValue; }
     bool isObject() const noexcept { return kind_ == ValueKind::Object; }
     // Anything held by reference (string, array, map, anon, function, enum value, object).
-    bool counted() const noexcept { return kind_ >= ValueKind::String && kind_ != ValueKind::Class && kind_ != ValueKind::Enum; }
+    bool counted() const noexcept { return kind_ >= ValueKind::String; }
 
     // Raw payloads: only valid for the matching kind.
     bool boolValue() const noexcept { return b_; }
