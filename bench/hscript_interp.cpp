@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hscriptBase/Interp.h"
@@ -158,10 +159,13 @@ LUMEN_CLASS(BenchSprite, "bench.BenchSprite", void) {
     b.property<&BenchSprite::get_alpha, &BenchSprite::set_alpha>("alpha");
 }
 
-int main() {
+// An argument keeps only the programs whose names contain it (for profiling one of them).
+int main(int argc, char** argv) {
+    std::string only = argc > 1 ? argv[1] : "";
     std::printf("%-26s %12s %12s %8s   %s\n", "program", "hscript ms", "lua5.4 ms", "ratio", "results (ours / lua)");
     bool allWithinGoal = true;
     for (const Program& p : kPrograms) {
+        if (std::string_view(p.name).find(only) == std::string_view::npos) continue;
         std::string ours, theirs;
         double a = 0;
         try {
