@@ -62,29 +62,22 @@ inline bool loopGoesOn(Frame& f, bool& stop) {
 // Call arguments: on the C stack for the usual small counts, each built in place.
 class ArgBuffer {
 public:
-    explicit ArgBuffer(size_t n) : capacity_(n) {
-        if (n > kInline) heap_.reserve(n);
-    }
+    explicit ArgBuffer(size_t n) : data_(n > kInline ? static_cast<Dynamic*>(::operator new(n * sizeof(Dynamic))) : inline_) {}
     ~ArgBuffer() {
-        for (size_t i = 0; i < count_; ++i) inline_[i].~Dynamic();
+        for (size_t i = 0; i < count_; ++i) data_[i].~Dynamic();
+        if (data_ != inline_) ::operator delete(data_);
     }
     ArgBuffer(const ArgBuffer&) = delete;
-    void push(Dynamic v) {
-        if (capacity_ > kInline)
-            heap_.push_back(std::move(v));
-        else
-            new (&inline_[count_++]) Dynamic(std::move(v));
-    }
-    Args span() const { return capacity_ > kInline ? Args(heap_) : Args(inline_, count_); }
+    void push(Dynamic v) { new (&data_[count_++]) Dynamic(std::move(v)); }
+    Args span() const { return Args(data_, count_); }
 
 private:
     static constexpr size_t kInline = 6;
     union {
         Dynamic inline_[kInline];
     };
-    std::vector<Dynamic> heap_;
-    size_t capacity_;
-    size_t count_ = 0;  // built in inline_
+    Dynamic* data_;
+    size_t count_ = 0;
 };
 
 Dynamic number(double d) { return Dynamic::fromNumber(d); }
@@ -146,7 +139,8 @@ private:
 class IdentNode final : public Node {
 public:
     IdentNode(const Expr* e, int32_t slot) : Node(e, Target::Name), slot(slot), name(e->name), key(e->name.str()) {}
-    Dynamic eval(Frame& f) override {
+    Dynamic eval(Frame& f) override { return value(f); }
+    [[gnu::always_inline]] Dynamic value(Frame& f) {
         f.in->curExpr = e;
         if (const LocalState* s = local(f)) return s->r;
         return f.in->resolveGlobal(name, key, cache);
@@ -1116,9 +1110,10 @@ public:
             if (o.isNull()) f.in->error(ErrorKind::EInvalidAccess, {Dynamic(fld->name.str())});
             return f.in->fcallCached(o, fld->name, argv.span(), fld->callCache);
         }
-        Dynamic fn = callee_->eval(f);
+        // A named callee (the usual case) is read without a virtual call.
+        Dynamic fn = callee_->target == Target::Name ? static_cast<IdentNode*>(callee_)->value(f) : callee_->eval(f);
         if (jumped(f)) return {};
-        if (runtime::FunctionObj* callable = fn.functionPtr()) return callable->call(argv.span());
+        if (fn.isFunction()) return static_cast<runtime::FunctionObj*>(fn.objectPtr())->call(argv.span());
         return runtime::call(fn, argv.span());
     }
 
@@ -1451,8 +1446,22 @@ struct Compiler {
             u->paramOpt.push_back(a.opt);
             if (!a.opt) ++u->minArgs;
         }
-        u->body = e->e1 ? compile(*u, e->e1) : make<ConstNode>(e, Dynamic());
+        u->body = e->e1 ? compileBody(*u, e->e1) : make<ConstNode>(e, Dynamic());
         return u;
+    }
+
+    // A return that ends a function body gives the body's value as it is: the call needs no
+    // signal for it.
+    Node* compileBody(Unit& u, const Expr* body) {
+        auto valueReturn = [](const Expr* x) { return x->kind == ExprKind::EReturn && x->e1; };
+        if (valueReturn(body)) return compile(u, body->e1);
+        if (body->kind != ExprKind::EBlock || body->exprs.empty() || !valueReturn(body->exprs[body->exprs.size - 1]))
+            return compile(u, body);
+        std::vector<Node*> nodes;
+        nodes.reserve(body->exprs.size);
+        for (uint32_t i = 0; i + 1 < body->exprs.size; ++i) nodes.push_back(compile(u, body->exprs[i]));
+        nodes.push_back(compile(u, body->exprs[body->exprs.size - 1]->e1));
+        return make<BlockNode>(body, std::move(nodes));
     }
 
     std::vector<Node*> list(Unit& u, const List<Expr*>& l) {
@@ -1650,16 +1659,16 @@ size_t stackBudget() {
     return budget;
 }
 thread_local int callNesting = 0;
-thread_local uintptr_t stackBase = 0;  // where the outermost call began (the stack grows down)
+thread_local uintptr_t stackLimit = 0;  // the lowest address calls may reach (the stack grows down)
 
 bool stackExhausted() {
-    char here;
-    auto at = reinterpret_cast<uintptr_t>(&here);
-    if (callNesting == 0) {
-        stackBase = at;
+    auto at = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+    if (callNesting == 0) [[unlikely]] {
+        size_t budget = stackBudget();
+        stackLimit = at > budget ? at - budget : 0;
         return false;
     }
-    return stackBase > at && stackBase - at > stackBudget();
+    return at < stackLimit;
 }
 
 // Puts the caller's frame and depth back however the call ends, and drops the call's
@@ -1722,15 +1731,10 @@ Dynamic ScriptFunction::call(Args args) {
     Interp* in = interp_->interp;
     if (!in) runtime::throwError("Null Object Reference");
     const Unit& u = *unit_;
-    size_t p = u.paramSlots.size();
-    std::vector<Dynamic> spread;
-    if (args.size() != p) [[unlikely]] {
-        spread = spreadArguments(*in, u, args);
-        args = spread;
-    }
+    if (args.size() != u.paramSlots.size()) [[unlikely]]
+        return callSpread(*in, args);
     if (in->depth >= Interp::kMaxCallDepth || stackExhausted()) [[unlikely]]
         stackOverflow(*in);
-
     SlotBuffer buffer(u.slotCount());
     Slot* slots = buffer.data();
     for (const auto& [own, record] : captured) slots[own] = record;
@@ -1739,7 +1743,7 @@ Dynamic ScriptFunction::call(Args args) {
         self.box = runtime::make<Cell>();
         self.box->s = LocalState{Dynamic(static_cast<runtime::Object*>(this)), nullptr, LocalState::Present};
     }
-    for (size_t i = 0; i < p; ++i) {
+    for (size_t i = 0; i < args.size(); ++i) {
         uint32_t at = u.paramSlots[i];
         Slot& s = slots[at];
         LocalState* st = &s.s;
@@ -1754,6 +1758,11 @@ Dynamic ScriptFunction::call(Args args) {
     CallScope scope(*in, &frame);
     Dynamic result = u.body->eval(frame);
     return in->finishBody(std::move(result));
+}
+
+Dynamic ScriptFunction::callSpread(Interp& in, Args args) {
+    std::vector<Dynamic> spread = spreadArguments(in, *unit_, args);
+    return call(spread);
 }
 
 }  // namespace hscriptBase

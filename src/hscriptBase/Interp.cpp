@@ -251,14 +251,6 @@ bool Interp::fromSpecialObject(Symbol name, Dynamic& out) const {
     return true;
 }
 
-bool Interp::hasSpecialObject() const {
-    if (const AnonObj* so = specialObject.anonPtr()) {
-        const Dynamic* o = so->find(kObj);
-        return o && !o->isNull();
-    }
-    return !specialObject.isNull();
-}
-
 Dynamic Interp::resolveGlobalSlow(Symbol name, const Dynamic& key, GlobalCache& cache) {
     if (hasSpecialObject()) {
         Dynamic special;

@@ -15,6 +15,7 @@
 
 #include "hscriptBase/Error.h"
 #include "hscriptBase/Eval.h"
+#include "runtime/AnonObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
 #include "runtime/Symbol.h"
@@ -145,7 +146,14 @@ class Interp : public runtime::Object {
     Dynamic resolveGlobalSlow(Symbol name, const Dynamic& key, GlobalCache& cache);
     void setGlobal(Symbol name, const Dynamic& key, const Dynamic& value, GlobalCache& cache);
     bool fromSpecialObject(Symbol name, Dynamic& out) const;
-    bool hasSpecialObject() const;
+    // Read before every cached global, so kept inline: the default record has `obj` first.
+    bool hasSpecialObject() const {
+        if (specialObject.isAnon()) {
+            const Dynamic* o = static_cast<const runtime::AnonObj*>(specialObject.objectPtr())->find(specialObjField_);
+            return o && !o->isNull();
+        }
+        return !specialObject.isNull();
+    }
     [[gnu::noinline]] void unknownVariable(const Dynamic& name);
     Dynamic getCached(const Dynamic& o, Symbol name, MemberCache& cache) {
         if (o.isObject()) {
@@ -201,6 +209,7 @@ private:
     const runtime::MapObj* failedOps_ = nullptr;  // the last table found not pristine
     uint64_t failedVersion_ = 0;
     bool running_ = false;  // inside execute
+    const Symbol specialObjField_{"obj"};
     runtime::Ref<Program> program_;  // the last program run (its top-level frame lives on)
     std::vector<Slot> topSlots_;
     Frame topFrame_{};

@@ -23,6 +23,9 @@ public:
     bool selfBound = false;
 
 private:
+    // The call with arguments spread over parameters whose count differs.
+    [[gnu::noinline]] runtime::Dynamic callSpread(Interp& in, runtime::Args args);
+
     runtime::Ref<InterpHandle> interp_;
     runtime::Ref<Program> program_;
     const Unit* unit_;

@@ -75,6 +75,18 @@ TEST_F(InterpTest, ArgumentsAreSpreadOverParameters) {
     EXPECT_EQ(thrown("var anon = function(a) return a; anon()"), "Invalid number of parameters. Got 0, required 1");
 }
 
+TEST_F(InterpTest, AReturnEndingABodyIsItsValue) {
+    const Case cases[] = {
+        {"function f(x) { var y = x * 2; return y + 1; } f(3)", "7"},
+        {"var x = 'outer'; function f() { var x = 'inner'; return x; }; [f(), x]", "[inner,outer]"},
+        {"function f() { var x = 1; { var x = 2; return x; } } f()", "2"},
+        {"function f(n) { if (n > 0) return 'early'; return 'late'; }; [f(1), f(0)]", "[early,late]"},
+        {"function f() { 1; 2; } f()", "2"},
+        {"function f() { return; } f()", "null"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+}
+
 TEST_F(InterpTest, ArgumentsRunBeforeTheCallee) {
     EXPECT_EQ(text("var log = []; function a() { log.push('callee'); return function(x) return x; }; "
                    "function b() { log.push('arg'); return 1; }; a()(b()); log"),
