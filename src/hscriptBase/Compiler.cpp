@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <cmath>
+#include <typeinfo>
 
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/InterpIterator.h"
@@ -78,6 +79,31 @@ private:
     };
     Dynamic* data_;
     size_t count_ = 0;
+};
+
+// The slots of one call: on the C stack for small functions.
+class SlotBuffer {
+public:
+    explicit SlotBuffer(size_t n) : data_(n > kInline ? new Slot[n] : inline_), n_(n) {
+        if (n <= kInline)
+            for (size_t i = 0; i < n; ++i) new (&inline_[i]) Slot();
+    }
+    ~SlotBuffer() {
+        if (data_ != inline_)
+            delete[] data_;
+        else
+            for (size_t i = 0; i < n_; ++i) inline_[i].~Slot();
+    }
+    SlotBuffer(const SlotBuffer&) = delete;
+    Slot* data() { return data_; }
+
+private:
+    static constexpr size_t kInline = 8;
+    union {
+        Slot inline_[kInline];
+    };
+    Slot* data_;
+    size_t n_;
 };
 
 Dynamic number(double d) { return Dynamic::fromNumber(d); }
@@ -1093,11 +1119,19 @@ private:
 
 // ---- calls, literals, declarations ----
 
+// The script function a value holds, if it holds one.
+ScriptFunction* scriptFunctionOf(const Dynamic& v) {
+    if (!v.isFunction()) return nullptr;
+    runtime::Object* o = v.objectPtr();
+    return typeid(*o) == typeid(ScriptFunction) ? static_cast<ScriptFunction*>(o) : nullptr;
+}
+
 class CallNode final : public Node {
 public:
     CallNode(const Expr* e, Node* callee, std::vector<Node*> args) : Node(e), callee_(callee), args_(std::move(args)) {}
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
+        if (direct_) return callDirect(f, *direct_);
         ArgBuffer argv(args_.size());
         for (Node* a : args_) {
             argv.push(a->eval(f));
@@ -1110,16 +1144,49 @@ public:
             if (o.isNull()) f.in->error(ErrorKind::EInvalidAccess, {Dynamic(fld->name.str())});
             return f.in->fcallCached(o, fld->name, argv.span(), fld->callCache);
         }
-        // A named callee (the usual case) is read without a virtual call.
-        Dynamic fn = callee_->target == Target::Name ? static_cast<IdentNode*>(callee_)->value(f) : callee_->eval(f);
+        Dynamic fn = callee_->eval(f);
         if (jumped(f)) return {};
-        if (fn.isFunction()) return static_cast<runtime::FunctionObj*>(fn.objectPtr())->call(argv.span());
-        return runtime::call(fn, argv.span());
+        if (callee_->target == Target::Name && !learned_) learn(f, fn);
+        return callValue(fn, argv.span());
     }
 
 private:
+    static Dynamic callValue(const Dynamic& fn, Args args) {
+        if (fn.isFunction()) return static_cast<runtime::FunctionObj*>(fn.objectPtr())->call(args);
+        return runtime::call(fn, args);
+    }
+
+    // A name that first called a script function whose parameters are its first, unshared
+    // slots: later calls evaluate the arguments straight into the callee's frame.
+    void learn(Frame& f, const Dynamic& fn) {
+        learned_ = true;
+        ScriptFunction* sf = scriptFunctionOf(fn);
+        if (sf && sf->interp() == f.in && sf->unit()->paramsInPlace && sf->unit()->paramSlots.size() == args_.size())
+            direct_ = sf->unit();
+    }
+
+    Dynamic callDirect(Frame& f, const Unit& u) {
+        SlotBuffer buffer(u.slotCount());
+        Slot* slots = buffer.data();
+        for (size_t i = 0; i < args_.size(); ++i) {
+            LocalState& param = slots[i].s;
+            param.r = args_[i]->eval(f);
+            if (jumped(f)) return {};
+            param.flags = LocalState::Present;
+        }
+        Dynamic fn = static_cast<IdentNode*>(callee_)->value(f);
+        ScriptFunction* sf = scriptFunctionOf(fn);
+        if (sf && sf->unit() == &u && sf->interp() == f.in) return sf->enter(*f.in, slots);
+        // The name holds another function now: the values go to it as plain arguments.
+        ArgBuffer argv(args_.size());
+        for (size_t i = 0; i < args_.size(); ++i) argv.push(std::move(slots[i].s.r));
+        return callValue(fn, argv.span());
+    }
+
     Node* callee_;
     std::vector<Node*> args_;
+    bool learned_ = false;
+    const Unit* direct_ = nullptr;
 };
 
 class NewNode final : public Node {
@@ -1615,37 +1682,17 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     p->main->body = c.compile(*p->main, root);
     for (auto& [id, unit] : c.idents) id->boxed = id->slot >= 0 && unit->boxed[id->slot];
     for (auto& [loop, unit] : c.loops) loop->boxed = unit->boxed[loop->slot()];
+    for (auto& unit : p->units) {
+        unit->paramsInPlace = unit->fn != nullptr;
+        for (size_t i = 0; i < unit->paramSlots.size(); ++i)
+            if (unit->paramSlots[i] != i || unit->boxed[i]) unit->paramsInPlace = false;
+    }
     return p;
 }
 
 // ---- calling a script function ----
 
 namespace {
-
-// The slots of one call: on the C stack for small functions.
-class SlotBuffer {
-public:
-    explicit SlotBuffer(size_t n) : n_(n) {
-        if (n > kInline)
-            heap_.resize(n);
-        else
-            for (size_t i = 0; i < n; ++i) new (&inline_[i]) Slot();
-    }
-    ~SlotBuffer() {
-        if (n_ <= kInline)
-            for (size_t i = 0; i < n_; ++i) inline_[i].~Slot();
-    }
-    SlotBuffer(const SlotBuffer&) = delete;
-    Slot* data() { return n_ > kInline ? heap_.data() : inline_; }
-
-private:
-    static constexpr size_t kInline = 8;
-    union {
-        Slot inline_[kInline];
-    };
-    std::vector<Slot> heap_;
-    size_t n_;
-};
 
 // How much of the thread's stack nested script calls may use, measured from the outermost
 // call of any interpreter on this thread.
@@ -1733,16 +1780,8 @@ Dynamic ScriptFunction::call(Args args) {
     const Unit& u = *unit_;
     if (args.size() != u.paramSlots.size()) [[unlikely]]
         return callSpread(*in, args);
-    if (in->depth >= Interp::kMaxCallDepth || stackExhausted()) [[unlikely]]
-        stackOverflow(*in);
     SlotBuffer buffer(u.slotCount());
     Slot* slots = buffer.data();
-    for (const auto& [own, record] : captured) slots[own] = record;
-    if (selfBound) {
-        Slot& self = slots[u.captures[u.selfCapture].second];
-        self.box = runtime::make<Cell>();
-        self.box->s = LocalState{Dynamic(static_cast<runtime::Object*>(this)), nullptr, LocalState::Present};
-    }
     for (size_t i = 0; i < args.size(); ++i) {
         uint32_t at = u.paramSlots[i];
         Slot& s = slots[at];
@@ -1754,10 +1793,23 @@ Dynamic ScriptFunction::call(Args args) {
         st->r = args[i];
         st->flags = LocalState::Present;
     }
-    Frame frame{in, slots, &u, in->declared.size()};
-    CallScope scope(*in, &frame);
+    return enter(*in, slots);
+}
+
+Dynamic ScriptFunction::enter(Interp& in, Slot* slots) {
+    if (in.depth >= Interp::kMaxCallDepth || stackExhausted()) [[unlikely]]
+        stackOverflow(in);
+    const Unit& u = *unit_;
+    for (const auto& [own, record] : captured) slots[own] = record;
+    if (selfBound) {
+        Slot& self = slots[u.captures[u.selfCapture].second];
+        self.box = runtime::make<Cell>();
+        self.box->s = LocalState{Dynamic(static_cast<runtime::Object*>(this)), nullptr, LocalState::Present};
+    }
+    Frame frame{&in, slots, &u, in.declared.size()};
+    CallScope scope(in, &frame);
     Dynamic result = u.body->eval(frame);
-    return in->finishBody(std::move(result));
+    return in.finishBody(std::move(result));
 }
 
 Dynamic ScriptFunction::callSpread(Interp& in, Args args) {

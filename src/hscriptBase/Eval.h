@@ -105,6 +105,8 @@ struct Unit {
     std::vector<uint32_t> paramSlots;
     std::vector<uint8_t> paramOpt;
     uint32_t minArgs = 0;
+    // Parameter i is slot i, shared with no nested function: a caller may fill them directly.
+    bool paramsInPlace = false;
     Node* body = nullptr;
 
     size_t slotCount() const { return slotNames.size(); }

@@ -5,16 +5,21 @@
 #include <vector>
 
 #include "hscriptBase/Eval.h"
+#include "hscriptBase/Interp.h"
 #include "runtime/FunctionObj.h"
 
 namespace hscriptBase {
-
-class InterpHandle;
 
 class ScriptFunction final : public runtime::FunctionObj {
 public:
     ScriptFunction(runtime::Ref<InterpHandle> interp, runtime::Ref<Program> program, const Unit* unit);
     runtime::Dynamic call(runtime::Args args) override;
+    // Runs the body on a frame whose parameter slots the caller has filled.
+    runtime::Dynamic enter(Interp& in, Slot* slots);
+
+    const Unit* unit() const { return unit_; }
+    // The interpreter the body runs on (null once it is gone).
+    Interp* interp() const { return interp_->interp; }
 
     // The records the captured names had where the function was made, by own slot; names
     // that had no local record there are left out (their slots start empty anyway).

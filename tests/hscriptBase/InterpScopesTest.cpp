@@ -94,6 +94,13 @@ TEST_F(InterpTest, ArgumentsRunBeforeTheCallee) {
     EXPECT_EQ(text("var log = []; function obj() { log.push('object'); return {f: function(x) return x}; }; "
                    "function b() { log.push('arg'); return 1; }; obj().f(b()); log"),
               "[arg,object]");
+    // A call site that has called one function keeps reading its callee after the arguments.
+    EXPECT_EQ(text("function f(x) return 'f'; function g(x) return 'g'; var h = f; var r = []; "
+                   "for (i in 0...3) r.push(h(h = i % 2 == 0 ? g : f)); r"),
+              "[g,f,g]");
+    interp->variables->set("native", Dynamic(runtime::makeFunction([](runtime::Args a) { return Dynamic("native " + runtime::toString(a[0])); })));
+    EXPECT_EQ(text("function f(x) return 'script ' + x; var h = f; var r = []; for (i in 0...3) { r.push(h(i)); h = native; } r"),
+              "[script 0,native 1,native 2]");
 }
 
 TEST_F(InterpTest, FieldsAndMethodCalls) {
