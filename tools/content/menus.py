@@ -149,9 +149,11 @@ def main_menu():
     save_png(bg.convert("RGB"), shared("images", "mainMenu.png"))
     save_png(ImageOps.grayscale(menu_bg(hexcol("8a8a8a"), hexcol("a0a0a0"), 1).convert("RGB")).convert("RGB"),
              shared("images", "menuDesat.png"))
-    p = Pen(820, 150)
-    p.rrect(10, 10, 810, 140, 40, hexcol("ff4e9a"), ow=8)
-    p.rrect(30, 22, 790, 50, 14, hexcol("ff8ac0"), ow=0)
+    # The highlight bar sits 6.75 px above a menu word's text box; its middle is the middle of
+    # the word's capitals in the menu face at 116 px.
+    p = Pen(820, 112)
+    p.rrect(10, 4, 810, 106, 36, hexcol("ff4e9a"), ow=8)
+    p.rrect(30, 14, 790, 36, 10, hexcol("ff8ac0"), ow=0)
     save_png(p.finish(), shared("images", "s.png"))
     for item, col in (("play", "ffd36a"), ("credits", "7df9ff"), ("options", "b6ff6a")):
         basic = [gradient_text(item.upper(), 110 + k * 2, hexcol(col), mixcol(hexcol(col), INK, 0.5), ow=10) for k in (0, 1, 0)]
