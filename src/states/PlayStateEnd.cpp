@@ -204,6 +204,11 @@ void PlayState::destroy() {
         if (auto* note = d.as<Note>()) note->destroy();
     unspawnNotes = runtime::makeArray();
 
+    // The HUD functions and the song's start and end callbacks are this screen's own methods
+    // by default, bound to it: they would hold it.
+    updateScore = fullComboFunction = updateIconsScale = updateIconsPosition = nullptr;
+    startCallback = endCallback = nullptr;
+
     // A screen that already replaced this one keeps its place.
     if (instance.get() == this) instance = nullptr;
     MusicBeatState::destroy();

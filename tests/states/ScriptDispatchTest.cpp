@@ -20,6 +20,8 @@ protected:
         game = runtime::make<states::PlayState>();
         game->luaDebugGroup = runtime::make<flixel::group::FlxTypedGroup>();
     }
+    // As the game does when the screen goes.
+    void TearDown() override { game->destroy(); }
     Ref<FakeLua> lua(const std::string& name) {
         auto s = runtime::make<FakeLua>(name, log);
         game->luaArray->items.emplace_back(s);
@@ -142,8 +144,7 @@ TEST_F(ScriptDispatch, ClosedLuaScriptsLeaveAfterTheWalkAndNewOnesJoinIt) {
     auto quitter = lua("quitter");
     quitter->closesOn = "onUpdate";
     auto starter = lua("starter");
-    bool started = false;
-    starter->onCall = [&] {
+    starter->onCall = [this, started = false]() mutable {
         if (started) return;
         started = true;
         lua("late");  // started during the walk: reached by the same walk
