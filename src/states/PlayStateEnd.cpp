@@ -204,6 +204,14 @@ void PlayState::destroy() {
         if (auto* note = d.as<Note>()) note->destroy();
     unspawnNotes = runtime::makeArray();
 
+    // Its timers and tweens call back into the screen: ended, they let it go.
+    for (auto* timer : {startTimer.get(), finishTimer.get()})
+        if (timer) timer->destroy();
+    startTimer = finishTimer = nullptr;
+    for (auto* tween : {songSpeedTween.get(), cameraTwn.get(), scoreTxtTween.get()})
+        if (tween) tween->destroy();
+    songSpeedTween = cameraTwn = scoreTxtTween = nullptr;
+
     // The HUD functions and the song's start and end callbacks are this screen's own methods
     // by default, bound to it: they would hold it.
     updateScore = fullComboFunction = updateIconsScale = updateIconsPosition = nullptr;
