@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "lime/graphics/GL.h"
 #include "lime/ui/Window.h"
@@ -41,14 +44,26 @@ int16_t toOffset(float f) { return static_cast<int16_t>(std::clamp(std::lround(f
 
 }  // namespace
 
-static void encode(const QuadColor& c, bool plain, uint8_t (&out)[16]) {
+// A colour channel of 0..1 as a byte, rounded half away from zero. The float product is
+// exact in a double, so adding a half there and truncating rounds it as lround would.
+static uint8_t channelByte(float v) {
+    const float scaled = v * 255;
+    if (!(scaled > 0)) return 0;
+    if (scaled >= 255) return 255;
+    return static_cast<uint8_t>(static_cast<double>(scaled) + 0.5);
+}
+
+static void encode(const QuadColor& c, bool plain, bool bare, uint8_t (&out)[16]) {
     std::memset(out, 0, sizeof out);
+    if (bare) {
+        std::memset(out, 255, 4);
+        return;
+    }
     if (plain) {
-        auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(std::lround(v * 255), 0L, 255L)); };
-        out[0] = byte(c.mr * c.alpha);
-        out[1] = byte(c.mg * c.alpha);
-        out[2] = byte(c.mb * c.alpha);
-        out[3] = byte(c.alpha);
+        out[0] = channelByte(c.mr * c.alpha);
+        out[1] = channelByte(c.mg * c.alpha);
+        out[2] = channelByte(c.mb * c.alpha);
+        out[3] = channelByte(c.alpha);
         return;
     }
     const uint16_t h[4] = {toHalf(c.mr), toHalf(c.mg), toHalf(c.mb), toHalf(c.alpha)};
@@ -78,17 +93,16 @@ void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadCol
         runs.push_back(std::move(r));
     }
     ++runs.back().quadCount;
-    const size_t at = vertices.size();
-    vertices.resize(at + 4);
-    QuadVertex* v = &vertices[at];
-    encode(color, plain, v[0].color);
-    v[0].x = xy[0], v[0].y = xy[1], v[0].u = uv[0], v[0].v = uv[1];
-    v[1].x = xy[2], v[1].y = xy[3], v[1].u = uv[2], v[1].v = uv[1];
-    v[2].x = xy[4], v[2].y = xy[5], v[2].u = uv[0], v[2].v = uv[3];
-    v[3].x = xy[6], v[3].y = xy[7], v[3].u = uv[2], v[3].v = uv[3];
-    std::memcpy(v[1].color, v[0].color, 16);
-    std::memcpy(v[2].color, v[0].color, 16);
-    std::memcpy(v[3].color, v[0].color, 16);
+    QuadVertex v{xy[0], xy[1], uv[0], uv[1], {}};
+    encode(color, plain, bare, v.color);
+    // Appended whole: growing the vector by four would clear them first.
+    vertices.push_back(v);
+    v.x = xy[2], v.y = xy[3], v.u = uv[2];
+    vertices.push_back(v);
+    v.x = xy[4], v.y = xy[5], v.u = uv[0], v.v = uv[3];
+    vertices.push_back(v);
+    v.x = xy[6], v.y = xy[7], v.u = uv[2];
+    vertices.push_back(v);
 }
 
 void DrawList::addQuad(const openfl::geom::Matrix& m, double w, double h, const float (&uv)[4], const QuadColor& color, uint32_t texture,
@@ -120,6 +134,11 @@ OpenGLRenderer* OpenGLRenderer::get() {
 }
 
 OpenGLRenderer::OpenGLRenderer() : context_(lime::ui::Window::contextId()) {
+#ifdef __GLIBC__
+    // A software driver takes megabytes of scratch memory per frame and frees it at the end;
+    // handed back to the system each time, every frame pays again in page faults.
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
     if (!defaultProgram_.build(Shader::expandVertex(Shader::defaultVertexSource()), Shader::expandFragment(Shader::defaultFragmentSource())))
         throw std::runtime_error("built-in sprite shader: " + defaultProgram_.log());
     // Most sprites only tint and fade: in premultiplied colour that is one multiply.
