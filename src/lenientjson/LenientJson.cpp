@@ -11,8 +11,8 @@ std::string LenientJson::OBJECT_REFERENCE_PREFIX = "@~obRef#";
 
 runtime::Dynamic LenientJson::parse(const std::string& json, const runtime::Dynamic& fileName,
                                     const runtime::Dynamic& stringProcessor) {
-    auto parser = runtime::make<LenientJsonParser>(json, fileName, stringProcessor);
-    return parser->doParse();
+    auto parser = runtime::make<LenientJsonParser>(std::string(), fileName, stringProcessor);
+    return parser->doParseOf(json);
 }
 
 std::string LenientJson::encode(const runtime::Dynamic& value, const runtime::Dynamic& style, bool useCache) {

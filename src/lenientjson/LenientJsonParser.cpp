@@ -1,5 +1,6 @@
 #include "lenientjson/LenientJsonParser.h"
 
+#include <array>
 #include <charconv>
 
 #include "lenientjson/LenientJson.h"
@@ -105,14 +106,14 @@ LenientJsonParser::LenientJsonParser(std::string text, const Dynamic& name, cons
       empty_(std::string()) {}
 
 int32_t LenientJsonParser::set_pos(int32_t p) {
-    pos_ = p < 0 ? 0 : std::min(static_cast<size_t>(p), json.size());
+    pos_ = p < 0 ? 0 : std::min(static_cast<size_t>(p), text().size());
     return p;
 }
 
 size_t LenientJsonParser::skipLineComment(size_t p, bool inWord) {
-    const size_t n = json.size();
+    const size_t n = text().size();
     while (p < n) {
-        char c = json[p++];
+        char c = text()[p++];
         if (c == '\n') {
             if (!inWord) ++currentLine;
             return p;
@@ -123,19 +124,19 @@ size_t LenientJsonParser::skipLineComment(size_t p, bool inWord) {
 }
 
 size_t LenientJsonParser::skipBlockComment(size_t p, bool inWord) {
-    const size_t n = json.size();
+    const size_t n = text().size();
     while (p < n) {
-        char c = json[p++];
+        char c = text()[p++];
         if (c == '\n' && !inWord) ++currentLine;
-        if (c == '*' && p < n && json[p] == '/') return p + 1;
+        if (c == '*' && p < n && text()[p] == '/') return p + 1;
     }
     return n;
 }
 
 LenientJsonParser::Token LenientJsonParser::next() {
     lastSymbolQuoted = false;
-    const char* s = json.data();
-    const size_t n = json.size();
+    const char* s = text().data();
+    const size_t n = text().size();
     size_t p = pos_;
     while (p < n) {
         char c = s[p++];
@@ -167,8 +168,8 @@ LenientJsonParser::Token LenientJsonParser::next() {
 }
 
 LenientJsonParser::Token LenientJsonParser::bareWord(size_t start) {
-    const char* s = json.data();
-    const size_t n = json.size();
+    const char* s = text().data();
+    const size_t n = text().size();
     size_t p = start + 1;
     size_t segment = start;
     bool copied = false;
@@ -193,8 +194,8 @@ LenientJsonParser::Token LenientJsonParser::bareWord(size_t start) {
 }
 
 LenientJsonParser::Token LenientJsonParser::quotedString(char quote) {
-    const char* s = json.data();
-    const size_t n = json.size();
+    const char* s = text().data();
+    const size_t n = text().size();
     size_t p = pos_;
     size_t segment = p;
     bool copied = false;
@@ -224,12 +225,12 @@ LenientJsonParser::Token LenientJsonParser::quotedString(char quote) {
 
 // The escape after a backslash at p; p moves past it.
 void LenientJsonParser::appendEscape(std::string& out, size_t& p, char quote) {
-    const size_t n = json.size();
+    const size_t n = text().size();
     if (p >= n) {
         pos_ = n;
         throwError(std::string("Unexpected end of data. Expected ( ") + quote + " )");
     }
-    char c = json[p++];
+    char c = text()[p++];
     if (c == '\n') ++currentLine;
     switch (c) {
         case '"': out += '"'; return;
@@ -249,7 +250,7 @@ void LenientJsonParser::appendEscape(std::string& out, size_t& p, char quote) {
                 pos_ = n;
                 throwError("Unfinished UTF8 character");
             }
-            int d = hexValue(json[at++]);
+            int d = hexValue(text()[at++]);
             if (d < 0) {
                 pos_ = at;
                 throwError("Not a hex digit");
@@ -262,10 +263,10 @@ void LenientJsonParser::appendEscape(std::string& out, size_t& p, char quote) {
     if (code >= 0xD800 && code <= 0xDBFF) {
         // A high half followed at once by a low half is one character; any other half is
         // not a character and becomes U+FFFD, so strings stay valid UTF-8.
-        if (p + 6 <= n && json[p] == '\\' && json[p + 1] == 'u') {
+        if (p + 6 <= n && text()[p] == '\\' && text()[p + 1] == 'u') {
             size_t q = p + 2;
             bool hex = true;
-            for (size_t i = q; i < q + 4; ++i) hex = hex && hexValue(json[i]) >= 0;
+            for (size_t i = q; i < q + 4; ++i) hex = hex && hexValue(text()[i]) >= 0;
             if (hex) {
                 uint32_t low = readCode(q);
                 if (low >= 0xDC00 && low <= 0xDFFF) {
@@ -324,7 +325,7 @@ Dynamic LenientJsonParser::readObject() {
     const size_t cacheIndex = cache->items.size();
     cache->items.push_back(current);
     bool fromClass = false;
-    while (pos_ < json.size()) {
+    while (pos_ < text().size()) {
         Token key = next();
         if (key.is(',')) continue;
         if (key.is('}')) {
@@ -362,8 +363,8 @@ Dynamic LenientJsonParser::readObject() {
 // element of charts and lists. Anything else (or a number that a comment interrupts)
 // answers false and goes the general way.
 bool LenientJsonParser::fastNumber(size_t p, Dynamic& out) {
-    const char* s = json.data();
-    const size_t n = json.size();
+    const char* s = text().data();
+    const size_t n = text().size();
     size_t i = p;
     if (s[i] == '-') ++i;
     const size_t digitsStart = i;
@@ -392,38 +393,70 @@ bool LenientJsonParser::fastNumber(size_t p, Dynamic& out) {
     return true;
 }
 
+// Blanks between the elements of an array: 1 for space, tab and carriage return, 2 for a
+// line break, 0 for anything else.
+constexpr std::array<uint8_t, 256> kBlanks = [] {
+    std::array<uint8_t, 256> t{};
+    t[' '] = t['\t'] = t['\r'] = 1;
+    t['\n'] = 2;
+    return t;
+}();
+
 Dynamic LenientJsonParser::readArray() {
     enter();
     const size_t base = stack_.size();
-    while (pos_ < json.size()) {
-        // Blanks, separators and numbers are handled in place; the rest takes a token. The
-        // text is taken afresh each time: a string processor may have replaced it.
-        const char* s = json.data();
-        const size_t n = json.size();
+    while (pos_ < text().size()) {
+        // Blanks, separators, brackets, numbers and plain strings are handled in place; the
+        // rest takes a token. The text is taken afresh each time: a string processor may have
+        // replaced it.
+        const char* s = text().data();
+        const size_t n = text().size();
+        // The text ends in a NUL, which is no blank: the scan stops there without a bound.
         size_t p = pos_;
-        while (p < n) {
-            char c = s[p];
-            if (c == ' ' || c == '\t' || c == '\r') {
-                ++p;
-            } else if (c == '\n') {
-                ++currentLine;
-                ++p;
-            } else {
-                break;
-            }
+        int32_t lines = 0;
+        while (const uint8_t blank = kBlanks[static_cast<unsigned char>(s[p])]) {
+            lines += blank >> 1;
+            ++p;
         }
+        currentLine += lines;
         pos_ = p;
         if (p >= n) break;
         const char c = s[p];
-        if (c == ',') {
-            pos_ = p + 1;
-            lastSymbolQuoted = false;
-            continue;
+        switch (c) {
+            case ',':
+                pos_ = p + 1;
+                lastSymbolQuoted = false;
+                continue;
+            case ']':
+                pos_ = p + 1;
+                lastSymbolQuoted = false;
+                return closeArray(base);
+            case '[':
+                pos_ = p + 1;
+                lastSymbolQuoted = false;
+                stack_.push_back(readArray());
+                continue;
+            case '{':
+                pos_ = p + 1;
+                lastSymbolQuoted = false;
+                stack_.push_back(readObject());
+                continue;
+            default: break;
         }
         if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
             Dynamic number;
             if (fastNumber(p, number)) {
                 stack_.push_back(std::move(number));
+                continue;
+            }
+            // Not a number after all (1e+06, 1.2.3): the dialect reads such a word as text.
+            // A word that a comment may interrupt goes the general way.
+            size_t q = p + 1;
+            while (q < n && !endsBareWord(s[q]) && s[q] != '/') ++q;
+            if (q >= n || s[q] != '/') {
+                pos_ = q;
+                lastSymbolQuoted = false;
+                stack_.push_back(stringValue(std::string_view(s + p, q - p)));
                 continue;
             }
         } else if (c == '"' && strProcessor.isNull()) {
@@ -442,17 +475,20 @@ Dynamic LenientJsonParser::readArray() {
         }
         Token t = next();
         if (t.is(',')) continue;
-        if (t.is(']')) {
-            --depth_;
-            std::vector<Dynamic> items(std::make_move_iterator(stack_.begin() + static_cast<ptrdiff_t>(base)),
-                                       std::make_move_iterator(stack_.end()));
-            stack_.resize(base);
-            return Dynamic(runtime::makeArray(std::move(items)));
-        }
+        if (t.is(']')) return closeArray(base);
         Dynamic value = t.is('{') ? readObject() : t.is('[') ? readArray() : convert(t);
         stack_.push_back(std::move(value));
     }
     throwError("Unexpected end of file. Expected ']'");
+}
+
+// The array of the elements gathered since `base`, at its closing bracket.
+Dynamic LenientJsonParser::closeArray(size_t base) {
+    --depth_;
+    std::vector<Dynamic> items(std::make_move_iterator(stack_.begin() + static_cast<ptrdiff_t>(base)),
+                               std::make_move_iterator(stack_.end()));
+    stack_.resize(base);
+    return Dynamic(runtime::makeArray(std::move(items)));
 }
 
 Dynamic LenientJsonParser::doParse() {
@@ -484,6 +520,18 @@ void LenientJsonParser::dropPartial() {
         }
     }
     cache->items.clear();
+}
+
+Dynamic LenientJsonParser::doParseOf(const std::string& source) {
+    borrowed_ = &source;
+    try {
+        Dynamic out = doParse();
+        borrowed_ = nullptr;
+        return out;
+    } catch (...) {
+        borrowed_ = nullptr;
+        throw;
+    }
 }
 
 Dynamic LenientJsonParser::doObject() { return readObject(); }

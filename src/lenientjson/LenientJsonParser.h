@@ -22,6 +22,9 @@ class LenientJsonParser : public runtime::Object {
                       const runtime::Dynamic& stringProcessor = nullptr);
 
     runtime::Dynamic doParse();
+    // The same for a text the caller keeps alive through the call, read where it lies
+    // instead of copied into `json` (a chart is megabytes).
+    runtime::Dynamic doParseOf(const std::string& source);
     runtime::Dynamic doObject();
     runtime::Dynamic doArray();
     std::string getNextSymbol();
@@ -60,10 +63,14 @@ private:
     runtime::Dynamic stringValue(std::string_view s);
     runtime::Dynamic readObject();
     runtime::Dynamic readArray();
+    runtime::Dynamic closeArray(size_t base);
     void enter();
     bool fastNumber(size_t p, runtime::Dynamic& out);
     void dropPartial();
 
+    const std::string& text() const { return borrowed_ ? *borrowed_ : json; }
+
+    const std::string* borrowed_ = nullptr;  // the text being read by doParseOf
     size_t pos_ = 0;
     int depth_ = 0;
     std::string buf_;                    // token text when it cannot be a view
