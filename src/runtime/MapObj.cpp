@@ -16,8 +16,8 @@ Dynamic MapObj::normal(const Dynamic& key) const {
     }
 }
 
-size_t MapObj::Hash::other(const Dynamic& k) const {
-    switch (map->flavor) {
+uint64_t MapObj::hashOther(const Dynamic& k) const {
+    switch (flavor) {
         case Flavor::String: return std::hash<std::string>()(k.stringValue()) ^ (k.isNull() ? 1 : 0);
         case Flavor::Int: break;  // hashed inline
         case Flavor::EnumValue:
@@ -28,8 +28,8 @@ size_t MapObj::Hash::other(const Dynamic& k) const {
     return 0;
 }
 
-bool MapObj::Eq::other(const Dynamic& a, const Dynamic& b) const {
-    switch (map->flavor) {
+bool MapObj::sameOther(const Dynamic& a, const Dynamic& b) const {
+    switch (flavor) {
         case Flavor::String: return a.isNull() == b.isNull() && a.stringValue() == b.stringValue();
         case Flavor::Int: break;  // compared inline
         case Flavor::EnumValue: return equals(a, b);
@@ -38,44 +38,84 @@ bool MapObj::Eq::other(const Dynamic& a, const Dynamic& b) const {
     return false;
 }
 
+namespace {
+// Spreads any hash over the table's cells (nearby integer keys land far apart).
+size_t cellOf(uint64_t hash, size_t mask) { return static_cast<size_t>((hash * 0x9E3779B97F4A7C15ull) >> 32) & mask; }
+}  // namespace
+
+size_t MapObj::cellOfKey(const Dynamic& k) const {
+    if (index_.empty()) return npos;
+    size_t mask = index_.size() - 1;
+    for (size_t i = cellOf(hashKey(k), mask);; i = (i + 1) & mask) {
+        uint32_t c = index_[i];
+        if (c == kFree) return npos;
+        if (c != kGone && sameKey(entries_[c - 1].first, k)) return i;
+    }
+}
+
+size_t MapObj::find(const Dynamic& k) const {
+    size_t cell = cellOfKey(k);
+    return cell == npos ? npos : index_[cell] - 1;
+}
+
+void MapObj::addToIndex(size_t pos) {
+    size_t mask = index_.size() - 1;
+    size_t i = cellOf(hashKey(entries_[pos].first), mask);
+    while (index_[i] != kFree && index_[i] != kGone) i = (i + 1) & mask;
+    if (index_[i] == kFree) ++used_;
+    index_[i] = static_cast<uint32_t>(pos + 1);
+    ++live_;
+}
+
+// A fresh table for the live entries, with room for as many again.
+void MapObj::rebuildIndex() {
+    size_t cells = 8;
+    while (cells < (live_ + 1) * 2) cells *= 2;
+    index_.assign(cells, kFree);
+    used_ = live_ = 0;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (!removed_[i]) addToIndex(i);
+}
+
 Dynamic MapObj::get(const Dynamic& key) const {
-    auto it = index_.find(normal(key));
-    return it == index_.end() ? Dynamic() : entries_[it->second].second;
+    size_t pos = find(normal(key));
+    return pos == npos ? Dynamic() : entries_[pos].second;
 }
 
 void MapObj::set(const Dynamic& key, Dynamic value) {
     version_ = nextStamp();
     Dynamic k = normal(key);
-    if (auto it = index_.find(k); it != index_.end()) {
-        entries_[it->second].second = std::move(value);
+    if (size_t pos = find(k); pos != npos) {
+        entries_[pos].second = std::move(value);
         return;
     }
-    index_.emplace(k, entries_.size());
+    if ((used_ + 1) * 4 > index_.size() * 3) rebuildIndex();
     entries_.emplace_back(std::move(k), std::move(value));
     removed_.push_back(false);
+    addToIndex(entries_.size() - 1);
 }
 
 bool MapObj::remove(const Dynamic& key) {
-    auto it = index_.find(normal(key));
-    if (it == index_.end()) return false;
-    size_t slot = it->second;
-    index_.erase(it);
+    size_t cell = cellOfKey(normal(key));
+    if (cell == npos) return false;
+    size_t slot = index_[cell] - 1;
+    index_[cell] = kGone;
+    --live_;
     layout_ = version_ = nextStamp();
     removed_[slot] = true;
     entries_[slot] = {};
-    if (entries_.size() > 16 && index_.size() * 2 < entries_.size()) compact();
+    if (entries_.size() > 16 && live_ * 2 < entries_.size()) compact();
     return true;
 }
 
 void MapObj::compact() {
     std::vector<std::pair<Dynamic, Dynamic>> live;
-    live.reserve(index_.size());
+    live.reserve(live_);
     for (size_t i = 0; i < entries_.size(); ++i)
         if (!removed_[i]) live.push_back(std::move(entries_[i]));
     entries_ = std::move(live);
     removed_.assign(entries_.size(), false);
-    index_.clear();
-    for (size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    rebuildIndex();
 }
 
 void MapObj::clear() {
@@ -83,11 +123,12 @@ void MapObj::clear() {
     entries_.clear();
     removed_.clear();
     index_.clear();
+    used_ = live_ = 0;
 }
 
 std::vector<Dynamic> MapObj::keys() const {
     std::vector<Dynamic> out;
-    out.reserve(index_.size());
+    out.reserve(live_);
     for (size_t i = 0; i < entries_.size(); ++i)
         if (!removed_[i]) out.push_back(entries_[i].first);
     return out;
@@ -95,7 +136,7 @@ std::vector<Dynamic> MapObj::keys() const {
 
 std::vector<Dynamic> MapObj::values() const {
     std::vector<Dynamic> out;
-    out.reserve(index_.size());
+    out.reserve(live_);
     for (size_t i = 0; i < entries_.size(); ++i)
         if (!removed_[i]) out.push_back(entries_[i].second);
     return out;

@@ -1,5 +1,5 @@
 #pragma once
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "runtime/Dynamic.h"
@@ -20,12 +20,12 @@ public:
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::Map; }
 
-    bool exists(const Dynamic& key) const { return index_.count(normal(key)) != 0; }
+    bool exists(const Dynamic& key) const { return find(normal(key)) != npos; }
     Dynamic get(const Dynamic& key) const;
     void set(const Dynamic& key, Dynamic value);
     bool remove(const Dynamic& key);
     void clear();
-    size_t size() const { return index_.size(); }
+    size_t size() const { return live_; }
     // Live keys and values in insertion order.
     std::vector<Dynamic> keys() const;
     std::vector<Dynamic> values() const;
@@ -36,10 +36,7 @@ public:
     // key until layoutStamp() changes; version() changes on every write. Stamps and versions
     // are unique across all maps, so a cache keyed by (map, stamp) never sees a stale match.
     static constexpr size_t npos = static_cast<size_t>(-1);
-    size_t position(const Dynamic& key) const {
-        auto it = index_.find(normal(key));
-        return it == index_.end() ? npos : it->second;
-    }
+    size_t position(const Dynamic& key) const { return find(normal(key)); }
     const Dynamic& valueAt(size_t pos) const { return entries_[pos].second; }
     void setAt(size_t pos, Dynamic v) {
         entries_[pos].second = std::move(v);
@@ -54,22 +51,20 @@ public:
     const Flavor flavor;
 
 private:
-    // IntMap keys, the most common in scripts, are hashed and compared inline.
-    struct Hash {
-        const MapObj* map;
-        size_t operator()(const Dynamic& k) const {
-            return map->flavor == Flavor::Int ? static_cast<size_t>(static_cast<uint32_t>(k.intValue())) : other(k);
-        }
-        size_t other(const Dynamic& k) const;
-    };
-    struct Eq {
-        const MapObj* map;
-        bool operator()(const Dynamic& a, const Dynamic& b) const {
-            return map->flavor == Flavor::Int ? a.intValue() == b.intValue() : other(a, b);
-        }
-        bool other(const Dynamic& a, const Dynamic& b) const;
-    };
     Dynamic normal(const Dynamic& key) const;
+    // IntMap keys, the most common in scripts, are hashed and compared inline.
+    uint64_t hashKey(const Dynamic& k) const { return flavor == Flavor::Int ? static_cast<uint32_t>(k.intValue()) : hashOther(k); }
+    bool sameKey(const Dynamic& a, const Dynamic& b) const {
+        return flavor == Flavor::Int ? a.intValue() == b.intValue() : sameOther(a, b);
+    }
+    uint64_t hashOther(const Dynamic& k) const;
+    bool sameOther(const Dynamic& a, const Dynamic& b) const;
+    // The index cell and the entry position of a normalised key, or npos.
+    size_t cellOfKey(const Dynamic& k) const;
+    size_t find(const Dynamic& k) const;
+    // Indexes the entry at `pos`, whose key is not in the map yet (the table has room).
+    void addToIndex(size_t pos);
+    void rebuildIndex();
     void compact();
     static uint64_t nextStamp() {
         static uint64_t next = 0;
@@ -78,7 +73,12 @@ private:
 
     std::vector<std::pair<Dynamic, Dynamic>> entries_;  // null key + tombstone flag below marks removed
     std::vector<bool> removed_;
-    std::unordered_map<Dynamic, size_t, Hash, Eq> index_{8, Hash{this}, Eq{this}};
+    // The index: an open-addressed table (linear probing, a power of two in size, at most
+    // three quarters used) of entry positions plus one; 0 marks a free cell, kGone a removed key.
+    static constexpr uint32_t kFree = 0, kGone = UINT32_MAX;
+    std::vector<uint32_t> index_;
+    size_t used_ = 0;  // cells that are not free, removed ones included
+    size_t live_ = 0;  // keys in the map
     uint64_t layout_ = nextStamp();
     uint64_t version_ = layout_;
 };

@@ -137,6 +137,33 @@ TEST(Maps, MethodsOnEveryKind) {
     }
 }
 
+// Growing, removing and adding back many keys keeps every lookup and the insertion order.
+TEST(Maps, ManyKeysComeAndGo) {
+    for (MapObj::Flavor flavor : {MapObj::Flavor::Int, MapObj::Flavor::String}) {
+        auto key = [&](int i) { return flavor == MapObj::Flavor::Int ? Dynamic(i * 7919) : Dynamic("k" + std::to_string(i)); };
+        auto m = makeMap(flavor);
+        for (int i = 0; i < 1000; ++i) m->set(key(i), i);
+        for (int i = 0; i < 1000; i += 2) EXPECT_TRUE(m->remove(key(i)));
+        for (int round = 0; round < 3; ++round)
+            for (int i = 0; i < 200; i += 2) {
+                m->set(key(i), -i);
+                EXPECT_TRUE(m->remove(key(i)));
+            }
+        for (int i = 0; i < 10; i += 2) m->set(key(i), -i);
+        EXPECT_EQ(m->size(), 505u);
+        for (int i = 0; i < 1000; ++i) {
+            bool there = i % 2 == 1 || i < 10;
+            ASSERT_EQ(m->exists(key(i)), there) << i;
+            if (there) EXPECT_EQ(toInt(m->get(key(i))), i % 2 == 1 ? i : -i) << i;
+        }
+        std::vector<Dynamic> keys = m->keys();
+        ASSERT_EQ(keys.size(), 505u);
+        EXPECT_TRUE(equals(keys.front(), key(1)));
+        EXPECT_TRUE(equals(keys[499], key(999)));
+        EXPECT_TRUE(equals(keys.back(), key(8)));
+    }
+}
+
 TEST(Array, TextOfAnArrayNobodyHoldsYet) {
     ArrayObj a{1, "b", 2.5};
     EXPECT_EQ(a.toString(), "[1,b,2.5]");
