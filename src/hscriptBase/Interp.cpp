@@ -423,22 +423,9 @@ Dynamic Interp::fcallCached(const Dynamic& o, Symbol name, Args args, MemberCach
     return fcall(o, name, args);
 }
 
-bool Interp::isMap(const Dynamic& v) {
-    if (v.isMap()) return true;
-    return v.isString() && Tools::isMapTypeName(v.stringValue());
-}
+bool Interp::isMapTypeName(const Dynamic& v) { return v.isString() && Tools::isMapTypeName(v.stringValue()); }
 
-Dynamic Interp::getMapValue(const Dynamic& map, const Dynamic& key) {
-    MapObj* m = map.mapPtr();
-    if (!m) runtime::throwError("Invalid Cast");
-    return m->get(key);
-}
-
-void Interp::setMapValue(const Dynamic& map, const Dynamic& key, const Dynamic& value) {
-    MapObj* m = map.mapPtr();
-    if (!m) runtime::throwError("Invalid Cast");
-    m->set(key, value);
-}
+void Interp::invalidCast() { runtime::throwError("Invalid Cast"); }
 
 Dynamic Interp::cnew(std::string_view className, Args args) {
     Dynamic found;

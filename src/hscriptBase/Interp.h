@@ -68,9 +68,16 @@ class Interp : public runtime::Object {
     Dynamic fcall(const Dynamic& o, Symbol name, runtime::Args args);
     Dynamic call(const Dynamic& o, const Dynamic& fn, runtime::Args args);
     Dynamic cnew(std::string_view className, runtime::Args args);
-    static bool isMap(const Dynamic& v);
-    Dynamic getMapValue(const Dynamic& map, const Dynamic& key);
-    void setMapValue(const Dynamic& map, const Dynamic& key, const Dynamic& value);
+    // Map reads and writes run for every `m[k]`: kept inline.
+    static bool isMap(const Dynamic& v) { return v.isMap() || isMapTypeName(v); }
+    Dynamic getMapValue(const Dynamic& map, const Dynamic& key) {
+        if (!map.isMap()) invalidCast();
+        return static_cast<const runtime::MapObj*>(map.objectPtr())->get(key);
+    }
+    void setMapValue(const Dynamic& map, const Dynamic& key, const Dynamic& value) {
+        if (!map.isMap()) invalidCast();
+        static_cast<runtime::MapObj*>(map.objectPtr())->set(key, value);
+    }
     // The value itself, made iterable: arrays, maps and range iterators pass as they are.
     Dynamic makeIterator(Dynamic v);
     // The string-tools call of `o.name(args)`, or null when it does not apply.
@@ -199,6 +206,8 @@ class Interp : public runtime::Object {
     bool checkOps();
     runtime::Ref<runtime::FunctionObj> builtinOps[kOpCount];
 
+    static bool isMapTypeName(const Dynamic& v);
+    [[noreturn, gnu::noinline]] static void invalidCast();
     // Fallback classes for the basic type names when nothing else registered them.
     static const runtime::ClassInfo* basicType(const char* name);
 
