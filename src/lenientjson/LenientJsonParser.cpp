@@ -315,6 +315,16 @@ Dynamic LenientJsonParser::convert(const Token& t) {
     return stringValue(s);
 }
 
+runtime::Symbol LenientJsonParser::keyName(std::string_view key) {
+    const size_t hash = key.empty() ? 0 : key.size() * 31 + static_cast<unsigned char>(key.front()) * 7 + static_cast<unsigned char>(key.back());
+    KeySlot& slot = keys_[hash % keys_.size()];
+    if (slot.text != key) {
+        slot.text.assign(key);
+        slot.name = runtime::Symbol(key);
+    }
+    return slot.name;
+}
+
 void LenientJsonParser::enter() {
     if (++depth_ > kMaxDepth) throwError("Nesting too deep (more than " + std::to_string(kMaxDepth) + " levels)");
 }
@@ -337,7 +347,7 @@ Dynamic LenientJsonParser::readObject() {
             return current;
         }
         const bool classKey = key.text == "_hxcls";
-        runtime::Symbol name(key.text);
+        const runtime::Symbol name = keyName(key.text);
         Token sep = next();
         if (sep.text != ":") throwError("Expected ':' but got '" + std::string(sep.text) + "' instead.");
         Token v = next();

@@ -2,6 +2,7 @@
 // One reading of a lenient JSON text (see LenientJson.h). The scanner hands out tokens as
 // views into the text where it can and only copies when an escape or a comment interrupts
 // a token; arrays are gathered on a scratch stack and allocated once at their "]".
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,7 @@ private:
     void enter();
     bool fastNumber(size_t p, runtime::Dynamic& out);
     void dropPartial();
+    runtime::Symbol keyName(std::string_view key);
 
     const std::string& text() const { return borrowed_ ? *borrowed_ : json; }
 
@@ -76,6 +78,13 @@ private:
     std::string buf_;                    // token text when it cannot be a view
     std::vector<runtime::Dynamic> stack_;  // elements of the arrays being read
     runtime::Dynamic empty_;             // the empty string, shared
+    // Keys repeat (every section of a chart has the same ones): the last key met in each
+    // slot keeps its interned name, so most keys skip the name table.
+    struct KeySlot {
+        std::string text;
+        runtime::Symbol name;
+    };
+    std::array<KeySlot, 16> keys_;
 };
 
 }  // namespace lenientjson
