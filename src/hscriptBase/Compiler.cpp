@@ -345,7 +345,13 @@ template <Op op>
     if (target->target == Node::Target::Name)
         if (LocalState* s = static_cast<IdentNode*>(target)->local(f))
             if (const Dynamic* rb = quickOperand(f, rhs)) {
-                s->r = combine<op>(s->r, *rb);
+                // The same update, with the compiler told both operands are numbers: the
+                // result then stays in registers instead of passing through a temporary in
+                // memory that the next update of the variable has to wait for.
+                if (s->r.isNumber() && rb->isNumber())
+                    s->r = combine<op>(s->r, *rb);
+                else
+                    s->r = combine<op>(s->r, *rb);
                 return s;
             }
     return nullptr;
