@@ -460,7 +460,7 @@ template <Op op>
 }
 
 template <Op op>
-[[gnu::noinline]] Dynamic evalOperands(Frame& f, Node* l, Node* r) {
+inline Dynamic evalOperands(Frame& f, Node* l, Node* r) {
     Dynamic a = l->eval(f);
     if (jumped(f)) return {};
     Dynamic b = r->eval(f);
@@ -988,14 +988,17 @@ class JumpNode final : public Node {
 public:
     JumpNode(const Expr* e, Signal s, Node* value = nullptr) : Node(e), s_(s), value_(value) {}
     Dynamic eval(Frame& f) override {
+        exec(f);
+        return Dynamic();
+    }
+    void exec(Frame& f) override {
         f.in->curExpr = e;
         if (s_ == Signal::Return) {
             Dynamic v = value_ ? value_->eval(f) : Dynamic();
-            if (jumped(f)) return {};
+            if (jumped(f)) return;
             f.in->returnValue = std::move(v);
         }
         f.in->signal = s_;
-        return Dynamic();
     }
 
 private:
