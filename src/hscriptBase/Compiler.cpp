@@ -809,7 +809,7 @@ public:
                                          : mapDefault_ == MapDefault::String ? MapObj::Flavor::String
                                                                              : MapObj::Flavor::Object));
         uint8_t flags = LocalState::Present | LocalState::VarRecord | (final_ ? LocalState::Final : 0);
-        in.declare(f, slot_, LocalState{std::move(v), final_ ? nullptr : t_, flags});
+        in.declare(f, slot_, std::move(v), final_ ? nullptr : t_, flags);
         return Dynamic();
     }
 
@@ -1077,7 +1077,7 @@ public:
             caught = ex.value();
         }
         in.restoreTo(f, old);
-        in.declare(f, slot_, LocalState{std::move(caught), nullptr, LocalState::Present});
+        in.declare(f, slot_, std::move(caught), nullptr, LocalState::Present);
         Dynamic r = handler_->eval(f);
         if (jumped(f)) return {};
         in.restoreTo(f, old);
@@ -1303,7 +1303,7 @@ public:
         Dynamic value(fn);
         if (slot_ >= 0) {
             if (in.depth > 0) {
-                in.declare(f, static_cast<uint32_t>(slot_), LocalState{value, nullptr, LocalState::Present});
+                in.declare(f, static_cast<uint32_t>(slot_), value, nullptr, LocalState::Present);
                 fn->selfBound = unit_->selfCapture >= 0;
             } else {
                 if (!in.variables) runtime::throwError("Null Object Reference");

@@ -121,17 +121,13 @@ class Interp : public runtime::Object {
     runtime::Ref<InterpHandle> handle;
 
     // Declarations and their undoing run for every `var` in a loop body: kept inline.
-    void declare(Frame& f, uint32_t slot, LocalState state) {
+    void declare(Frame& f, uint32_t slot, Dynamic value, const DeclType* t, uint8_t flags) {
         Slot& s = f.slots[slot];
-        declared.push_back(Undo{slot, std::move(s)});  // the slot is overwritten below
-        if (f.unit->boxed[slot]) {
-            s.box = runtime::make<Cell>();
-            s.box->s = std::move(state);
-            s.s = LocalState();
-        } else {
-            s.box = nullptr;
-            s.s = std::move(state);
-        }
+        declared.emplace_back(slot, std::move(s));  // leaves the slot with no record and no box
+        LocalState& st = f.unit->boxed[slot] ? (s.box = runtime::make<Cell>())->s : s.s;
+        st.r = std::move(value);
+        st.t = t;
+        st.flags = flags;
     }
     void restoreTo(Frame& f, size_t length) {
         if (length < f.declaredBase) length = f.declaredBase;
