@@ -66,6 +66,10 @@ TEST_F(InterpTest, ArgumentsAreSpreadOverParameters) {
         {"function f(a, ?b, c) return [a, b, c]; f(1, 2, 3, 4)", "[1,2,3]"},
         {"function f(a, ?b) return [a, b]; f(1)", "[1,null]"},
         {"function f(a = 5) return a; f(null)", "null"},
+        // Many arguments and locals, twice through the same call site.
+        {"function f(a, b, c, d, e, g, h) { var i = 8; var j = 9; var k = [10]; return [a, b, c, d, e, g, h, i, j, k[0]].join(''); }; "
+         "var r = []; for (n in 0...2) r.push(f('a', 'b', 'c', 'd', 'e', 'f', 'g')); r",
+         "[abcdefg8910,abcdefg8910]"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
     EXPECT_EQ(thrown("function f(a, ?b) return a; f()"), "Invalid number of parameters. Got 0, required 1 for function 'f'");
