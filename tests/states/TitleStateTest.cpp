@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Main.h"
 #include "MenuFixture.h"
+#include "backend/ClientPrefs.h"
 #include "runtime/Access.h"
 #include "states/FlashingState.h"
 #include "states/TitleState.h"
@@ -49,6 +51,43 @@ TEST_F(TitleTest, TheFirstTitleWaitsASecondALaterOneSkipsItsIntro) {
     EXPECT_TRUE(again->skippedIntro);
     EXPECT_FALSE(again->credGroup->exists && flixel::FlxG::state()->members.end() !=
                  std::find(flixel::FlxG::state()->members.begin(), flixel::FlxG::state()->members.end(), runtime::Ref<flixel::FlxBasic>(again->credGroup)));
+}
+
+TEST_F(TitleTest, PressesWaitForTheScreenThenSkipTheIntroThenConfirmOnce) {
+    auto& title = start(runtime::make<TitleState>());
+    auto pad = driver->attachPad();
+    press(SDLK_RETURN);  // during the first second: nothing is built yet
+    EXPECT_FALSE(TitleState::initialized);
+    EXPECT_FALSE(title.skippedIntro);
+    step(60);
+    ASSERT_TRUE(TitleState::initialized);
+    press(SDLK_RETURN);  // one press skips the intro and no more
+    EXPECT_TRUE(title.skippedIntro);
+    EXPECT_FALSE(title.transitioning);
+    EXPECT_EQ(playing("confirmMenu"), 0);
+
+    pad->button(SDL_CONTROLLER_BUTTON_START, true);  // a gamepad's START confirms
+    step();
+    pad->button(SDL_CONTROLLER_BUTTON_START, false);
+    step();
+    EXPECT_TRUE(title.transitioning);
+    EXPECT_EQ(playing("confirmMenu"), 1);
+    press(SDLK_RETURN);  // ignored during the transition
+    EXPECT_EQ(playing("confirmMenu"), 1);
+    EXPECT_FALSE(TitleState::closedState);
+    EXPECT_TRUE(waitFor("states.MainMenuState", 2));
+    EXPECT_TRUE(TitleState::closedState);
+}
+
+TEST_F(TitleTest, WithTheShadersSettingOffThereIsNoHueShifterAndNoScreenEffect) {
+    backend::ClientPrefs::data->shaders = false;
+    backend::ClientPrefs::saveSettings();  // the title reloads the settings from the save
+    Main::cameffs = runtime::makeArray();
+    TitleState::initialized = true;
+    auto& title = start(runtime::make<TitleState>());
+    EXPECT_FALSE(title.swagShader);
+    EXPECT_TRUE(Main::cameffs->items.empty());
+    backend::ClientPrefs::data->shaders = true;
 }
 
 TEST_F(TitleTest, AJingleMissingFromTheAssetsEndsAtOnce) {
