@@ -102,4 +102,30 @@ TEST_F(FreeplayTest, AcceptLoadsTheChosenDifficultysChartOrShowsWhyNot) {
     EXPECT_FALSE(menu.persistentUpdate);
 }
 
+TEST_F(FreeplayTest, SpacePreviewsTheSongPausesAndResumesItAndBackStopsItBeforeLeaving) {
+    auto& menu = open();
+    press(SDLK_SPACE);
+    ASSERT_TRUE(menu.player->playingMusic);
+    EXPECT_EQ(flixel::FlxG::sound()->music->get_sound().get(), backend::Paths::inst("Tollgate").get());
+    EXPECT_EQ(menu.bottomText->get_text(), "Press SPACE to Pause / Press ESCAPE to Exit / Press R to Reset the Song");
+    press(SDLK_DOWN);  // the list stays put while the preview plays
+    press(SDLK_RETURN);
+    EXPECT_EQ(FreeplayState::curSelected, 0);
+    EXPECT_EQ(stateName(), "states.FreeplayState");
+    press(SDLK_SPACE);
+    EXPECT_TRUE(menu.player->get_paused());
+    press(SDLK_SPACE);
+    EXPECT_FALSE(menu.player->get_paused());
+
+    press(SDLK_ESCAPE);  // stops the preview, the menu music comes back
+    EXPECT_FALSE(menu.player->playingMusic);
+    EXPECT_FALSE(FreeplayState::vocals);
+    EXPECT_EQ(flixel::FlxG::sound()->music->get_sound().get(), backend::Paths::music("menuTheme").get());
+    EXPECT_EQ(stateName(), "states.FreeplayState");
+    press(SDLK_DOWN);
+    EXPECT_EQ(FreeplayState::curSelected, 1);
+    press(SDLK_ESCAPE);
+    EXPECT_TRUE(waitFor("states.MainMenuState"));
+}
+
 }  // namespace
