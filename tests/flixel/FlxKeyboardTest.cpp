@@ -71,6 +71,29 @@ TEST(FlxKeyboard, JustStatesLastOneFrame) {
     EXPECT_TRUE(keys->checkStatus(32, FlxInputState::RELEASED));
 }
 
+TEST(FlxKeyboard, ATapShorterThanAFrameIsNotLost) {
+    auto keys = runtime::make<FlxKeyboard>();
+    keys->onKeyDown(32);  // both events before one update, as on a slow frame
+    keys->onKeyUp(32);
+    keys->update();
+    EXPECT_TRUE(keys->checkStatus(32, FlxInputState::JUST_PRESSED));
+    EXPECT_TRUE(keys->checkStatus(32, FlxInputState::JUST_RELEASED));
+    EXPECT_FALSE(keys->checkStatus(32, FlxInputState::PRESSED));  // it is not held
+    EXPECT_EQ(keys->firstJustPressed(), 32);
+    keys->update();
+    EXPECT_FALSE(keys->checkStatus(32, FlxInputState::JUST_PRESSED));
+    EXPECT_TRUE(keys->checkStatus(32, FlxInputState::RELEASED));
+
+    keys->onKeyDown(32);  // pressed again before the update: it is held
+    keys->onKeyUp(32);
+    keys->onKeyDown(32);
+    keys->update();
+    EXPECT_TRUE(keys->checkStatus(32, FlxInputState::JUST_PRESSED));
+    keys->update();
+    EXPECT_TRUE(keys->checkStatus(32, FlxInputState::PRESSED));
+    EXPECT_FALSE(keys->checkStatus(32, FlxInputState::JUST_PRESSED));
+}
+
 TEST(FlxKeyboard, KeyArraysAnyAndNone) {
     auto keys = runtime::make<FlxKeyboard>();
     auto list = runtime::makeArray({Dynamic(-1), Dynamic(82)});  // a cleared binding and R

@@ -30,14 +30,14 @@ class FlxMouse : public runtime::Object {
     int32_t deltaScreenY = 0;
 
     bool get_pressed() const { return buttons_[LEFT].isDown(); }
-    bool get_justPressed() const { return buttons_[LEFT].current == FlxInputState::JUST_PRESSED; }
-    bool get_justReleased() const { return buttons_[LEFT].current == FlxInputState::JUST_RELEASED; }
+    bool get_justPressed() const { return buttons_[LEFT].has(FlxInputState::JUST_PRESSED); }
+    bool get_justReleased() const { return buttons_[LEFT].has(FlxInputState::JUST_RELEASED); }
     bool get_pressedRight() const { return buttons_[RIGHT].isDown(); }
-    bool get_justPressedRight() const { return buttons_[RIGHT].current == FlxInputState::JUST_PRESSED; }
-    bool get_justReleasedRight() const { return buttons_[RIGHT].current == FlxInputState::JUST_RELEASED; }
+    bool get_justPressedRight() const { return buttons_[RIGHT].has(FlxInputState::JUST_PRESSED); }
+    bool get_justReleasedRight() const { return buttons_[RIGHT].has(FlxInputState::JUST_RELEASED); }
     bool get_pressedMiddle() const { return buttons_[MIDDLE].isDown(); }
-    bool get_justPressedMiddle() const { return buttons_[MIDDLE].current == FlxInputState::JUST_PRESSED; }
-    bool get_justReleasedMiddle() const { return buttons_[MIDDLE].current == FlxInputState::JUST_RELEASED; }
+    bool get_justPressedMiddle() const { return buttons_[MIDDLE].has(FlxInputState::JUST_PRESSED); }
+    bool get_justReleasedMiddle() const { return buttons_[MIDDLE].has(FlxInputState::JUST_RELEASED); }
     bool get_visible() const { return visible_; }
     bool set_visible(bool v);
 
