@@ -76,7 +76,10 @@ struct SmallObjectPool {
 
     void* take(std::size_t cls) {
         if (FreeBlock* b = free[cls]) {
+            // Freed blocks lie wherever their objects were; fetching the next one now hides
+            // the miss its own allocation would take.
             free[cls] = b->next;
+            __builtin_prefetch(b->next, 1);
             return b;
         }
         const std::size_t bytes = kHeader + cls * kGranule;
