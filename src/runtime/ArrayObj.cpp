@@ -21,6 +21,17 @@ size_t position(int64_t pos, size_t size) {
 }
 }  // namespace
 
+ArrayObj::~ArrayObj() {
+    // A large tree of values is freed element by element; fetching the objects a few
+    // elements ahead overlaps the misses of reaching them.
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + kAhead < items.size())
+            if (Object* o = items[i + kAhead].objectPtr()) __builtin_prefetch(o, 1);
+        items[i] = Dynamic();
+    }
+}
+
 void ArrayObj::setOutside(int64_t i, Dynamic v) {
     if (i < 0) return;
     if (i >= kMaxArrayLength) throwError("Array index out of range: " + std::to_string(i));

@@ -19,6 +19,7 @@ public:
     ArrayObj() = default;
     explicit ArrayObj(std::vector<Dynamic> v) : items(std::move(v)) {}
     ArrayObj(std::initializer_list<Dynamic> v) : items(v) {}
+    ~ArrayObj() override;
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::Array; }
 
