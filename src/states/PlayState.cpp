@@ -632,6 +632,7 @@ void PlayState::generateSong(const Dynamic&) {
 
             const Dynamic recorded = head->get_noteType() ? Dynamic(*head->get_noteType()) : Dynamic();
             bool known = false;
+            if (!noteTypes) noteTypes = runtime::makeArray();  // generated again after the set-up dropped the list
             for (const Dynamic& t : noteTypes->items) known = known || runtime::equals(t, recorded);
             if (!known) noteTypes->items.push_back(recorded);
         }

@@ -197,3 +197,13 @@ TEST_F(EndSong, KillNotesFreesEveryNoteAndEmptiesTheEventQueue) {
     EXPECT_TRUE(p.unspawnNotes->items.empty());
     EXPECT_TRUE(p.eventNotes->items.empty());
 }
+
+TEST_F(EndSong, ASongGeneratedAgainAfterTheSetUpReplacesTheKilledNotes) {
+    PlayState& p = startWith("[]");
+    const size_t count = p.unspawnNotes->items.size();
+    ASSERT_GT(count, 0u);
+    p.KillNotes();
+    p.generateSong(Dynamic());  // the set-up already let its list of note types go
+    EXPECT_EQ(p.unspawnNotes->items.size(), count);
+    EXPECT_FALSE(p.unspawnNotes->items.front().as<objects::Note>()->isDestroyed());
+}
