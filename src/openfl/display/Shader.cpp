@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "lime/graphics/GL.h"
+#include "lime/graphics/ProgramCache.h"
 #include "lime/ui/Window.h"
 #include "runtime/Log.h"
 #include "runtime/Values.h"
@@ -188,10 +189,10 @@ ShaderInput* Shader::input(const std::string& name) const {
 
 bool Shader::compile() {
     if (!dirty_ && program_ && programContext_ == lime::ui::Window::contextId()) return true;
-    if (!program_) program_ = std::make_unique<lime::graphics::Program>();
     dirty_ = false;
     programContext_ = lime::ui::Window::contextId();
-    if (!program_->build(expandVertex(vertexSource_), expandFragment(fragmentSource_))) {
+    program_ = lime::graphics::ProgramCache::get(expandVertex(vertexSource_), expandFragment(fragmentSource_));
+    if (!program_->valid()) {
         log_ = program_->log();
         return false;
     }
@@ -219,10 +220,13 @@ void Shader::applyUniforms() {
     for (const Slot& s : params_) {
         if (s.location < 0) continue;
         const runtime::ArrayObj* arr = s.param->value.arrayPtr();
-        if (!arr) {
-            if (!s.param->value.isNumber() && !s.param->value.isBool()) continue;
-        }
-        auto at = [&](size_t i) -> runtime::Dynamic { return arr ? (i < arr->items.size() ? arr->items[i] : runtime::Dynamic()) : s.param->value; };
+        // The program may be shared with other shader objects, so a parameter with no value
+        // is written as zeros rather than left at whatever another object set.
+        const bool scalar = s.param->value.isNumber() || s.param->value.isBool();
+        auto at = [&](size_t i) -> runtime::Dynamic {
+            if (arr) return i < arr->items.size() ? arr->items[i] : runtime::Dynamic();
+            return scalar ? s.param->value : runtime::Dynamic();
+        };
         const std::string& t = s.param->type;
         size_t comps = 1;
         bool isInt = false, isMat = false;

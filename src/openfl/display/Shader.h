@@ -66,7 +66,7 @@ private:
     };
     std::vector<Slot> params_;
     std::vector<Sampler> samplers_;
-    std::unique_ptr<lime::graphics::Program> program_;
+    std::shared_ptr<lime::graphics::Program> program_;
     uint64_t programContext_ = 0;
     bool dirty_ = true;
     bool failed_ = false;
