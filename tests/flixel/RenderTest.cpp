@@ -183,6 +183,46 @@ TEST_F(GameTest, ConsecutiveQuadsOfOneTextureShareADrawCall) {
     EXPECT_EQ(r->drawCalls, 2u);  // the camera background, then one run of 50 quads
 }
 
+TEST_F(GameTest, SpritesAlternatingShadersBatchPerShaderUnlessTheyOverlap) {
+    // Two shader objects of one source (one program) with their own uniform values, like
+    // the palettes of two note lanes: sprites alternate between them down two columns.
+    const std::string frag = R"(#pragma header
+uniform vec3 tint;
+void main() {
+    vec4 c = flixel_texture2D(bitmap, openfl_TextureCoordv);
+    gl_FragColor = vec4(tint * c.a, c.a);
+})";
+    auto red = make<flixel::addons::display::FlxRuntimeShader>(frag, "");
+    red->setFloatArray("tint", {1.0, 0.0, 0.0});
+    auto green = make<flixel::addons::display::FlxRuntimeShader>(frag, "");
+    green->setFloatArray("tint", {0.0, 1.0, 0.0});
+    auto shared = flixel::FlxG::bitmap()->create(4, 4, static_cast<int32_t>(0xFFFFFFFF), false, "lanes");
+    const auto sprite = [&](double x, double y, const runtime::Ref<flixel::addons::display::FlxRuntimeShader>& shader) {
+        auto s = make<FlxSprite>(x, y);
+        s->set_graphic(shared);
+        s->shader = shader;
+        state->add(s);
+    };
+    for (int row = 0; row < 6; ++row) {
+        sprite(0, row * 5, red);
+        sprite(10, row * 5, green);
+    }
+    auto* r = openfl::display::OpenGLRenderer::get();
+    r->drawCalls = 0;
+    frame();
+    EXPECT_EQ(r->drawCalls, 3u);  // the background, then one run per shader
+    EXPECT_TRUE(near(at(1, 26), 0xFFFF0000));
+    EXPECT_TRUE(near(at(11, 26), 0xFF00FF00));
+
+    // A red sprite over a green one keeps its place after it.
+    sprite(11, 1, red);
+    r->drawCalls = 0;
+    frame();
+    EXPECT_EQ(r->drawCalls, 4u);
+    EXPECT_TRUE(near(at(13, 3), 0xFFFF0000));
+    EXPECT_TRUE(near(at(11, 11), 0xFF00FF00));
+}
+
 TEST_F(GameTest, DialectShaderOnASpriteAndACameraFilter) {
     const std::string frag = R"(#pragma header
 uniform vec3 tint;

@@ -72,13 +72,46 @@ static void encode(const QuadColor& c, bool plain, bool bare, uint8_t (&out)[16]
     std::memcpy(out + 8, o, 8);
 }
 
+bool RunArea::overlaps(const Box& b) const {
+    for (int i = 0; i < count; ++i)
+        if (boxes[i].overlaps(b)) return true;
+    return false;
+}
+
+void RunArea::add(const Box& b) {
+    int into = -1;
+    for (int i = 0; i < count && into < 0; ++i)
+        if (boxes[i].x0 <= b.x1 && b.x0 <= boxes[i].x1) into = i;  // the same column
+    if (into < 0 && count < kBoxes) {
+        boxes[count++] = b;
+        return;
+    }
+    Box& box = boxes[into < 0 ? count - 1 : into];
+    box = {std::min(box.x0, b.x0), std::min(box.y0, b.y0), std::max(box.x1, b.x1), std::max(box.y1, b.y1)};
+}
+
+size_t DrawList::runFor(uint32_t texture, const Shader* shader, int32_t blend, bool smooth, bool hasTransform, bool plain, bool bare,
+                        const RunArea::Box& box) const {
+    const size_t lowest = runs.size() > kLookBack ? runs.size() - kLookBack : 0;
+    for (size_t i = runs.size(); i-- > lowest;) {
+        const DrawRun& r = runs[i];
+        if (r.texture == texture && r.shader.get() == shader && r.blend == blend && r.smooth == smooth && r.hasTransform == hasTransform &&
+            r.plain == plain && r.bare == bare)
+            return i;
+        if (areas[i].overlaps(box)) break;  // the quad must stay after this run
+    }
+    return runs.size();
+}
+
 void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadColor& color, uint32_t texture, float texW, float texH,
                        Shader* shader, int32_t blend, bool smooth, bool hasTransform) {
     const uint32_t quad = static_cast<uint32_t>(vertices.size() / 4);
     const bool plain = !shader && color.plain();
     const bool bare = plain && color.mr == 1 && color.mg == 1 && color.mb == 1 && color.alpha == 1;
-    if (runs.empty() || runs.back().texture != texture || runs.back().shader.get() != shader || runs.back().blend != blend ||
-        runs.back().smooth != smooth || runs.back().hasTransform != hasTransform || runs.back().plain != plain || runs.back().bare != bare) {
+    const RunArea::Box box{std::min({xy[0], xy[2], xy[4], xy[6]}), std::min({xy[1], xy[3], xy[5], xy[7]}),
+                           std::max({xy[0], xy[2], xy[4], xy[6]}), std::max({xy[1], xy[3], xy[5], xy[7]})};
+    const size_t run = runFor(texture, shader, blend, smooth, hasTransform, plain, bare, box);
+    if (run == runs.size()) {
         DrawRun r;
         r.texture = texture;
         r.textureWidth = texW;
@@ -91,8 +124,13 @@ void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadCol
         r.bare = bare;
         r.firstQuad = quad;
         runs.push_back(std::move(r));
+        areas.emplace_back();
+    } else if (run + 1 != runs.size()) {
+        reordered = true;
     }
-    ++runs.back().quadCount;
+    ++runs[run].quadCount;
+    areas[run].add(box);
+    quadRuns.push_back(static_cast<uint32_t>(run));
     QuadVertex v{xy[0], xy[1], uv[0], uv[1], {}};
     encode(color, plain, bare, v.color);
     // Appended whole: growing the vector by four would clear them first.
@@ -253,6 +291,20 @@ void OpenGLRenderer::ensureIndices(uint32_t quads) {
     indexQuads_ = n;
 }
 
+const QuadVertex* OpenGLRenderer::ordered(const DrawList& list, std::vector<uint32_t>& firstQuads) {
+    firstQuads.resize(list.runs.size());
+    uint32_t next = 0;
+    for (size_t r = 0; r < list.runs.size(); ++r) {
+        firstQuads[r] = next;
+        next += list.runs[r].quadCount;
+    }
+    ordered_.resize(list.vertices.size());
+    std::vector<uint32_t> fill = firstQuads;
+    for (size_t q = 0; q < list.quadRuns.size(); ++q)
+        std::memcpy(&ordered_[static_cast<size_t>(fill[list.quadRuns[q]]++) * 4], &list.vertices[q * 4], 4 * sizeof(QuadVertex));
+    return ordered_.data();
+}
+
 void OpenGLRenderer::render(const DrawList& list) {
     if (list.empty()) return;
     glBindVertexArray(vao_);
@@ -265,7 +317,9 @@ void OpenGLRenderer::render(const DrawList& list) {
         vertexBytes_ = std::max(bytes, vertexBytes_ * 2);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes_), nullptr, GL_STREAM_DRAW);
     }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), list.vertices.data());
+    std::vector<uint32_t> firstQuads;
+    const QuadVertex* data = list.reordered ? ordered(list, firstQuads) : list.vertices.data();
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
     const GLsizei stride = sizeof(QuadVertex);
     auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
     glEnableVertexAttribArray(attr::kPosition);
@@ -282,7 +336,9 @@ void OpenGLRenderer::render(const DrawList& list) {
 
     lime::graphics::Program* current = nullptr;
     int layout = -1;  // which reading of the colour block the attributes are set up for
-    for (const DrawRun& run : list.runs) {
+    for (size_t r = 0; r < list.runs.size(); ++r) {
+        const DrawRun& run = list.runs[r];
+        const uint32_t firstQuad = list.reordered ? firstQuads[r] : run.firstQuad;
         const bool plainRun = run.plain && !run.shader;
         if (layout != plainRun) {
             layout = plainRun;
@@ -321,8 +377,10 @@ void OpenGLRenderer::render(const DrawList& list) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
         applyBlend(run.blend);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quadCount * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<uintptr_t>(run.firstQuad) * 6 * sizeof(uint32_t)));
+        // The vertex range named, so the driver reads only this run's vertices, not the whole store.
+        const GLuint firstVertex = firstQuad * 4;
+        glDrawRangeElements(GL_TRIANGLES, firstVertex, firstVertex + run.quadCount * 4 - 1, static_cast<GLsizei>(run.quadCount * 6),
+                            GL_UNSIGNED_INT, reinterpret_cast<void*>(static_cast<uintptr_t>(firstQuad) * 6 * sizeof(uint32_t)));
         ++drawCalls;
     }
     glBindVertexArray(0);

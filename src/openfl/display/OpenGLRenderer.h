@@ -2,8 +2,10 @@
 // The batched textured-quad renderer under every camera.
 //
 // Cameras collect quads into a DrawList during the frame: four vertices each, already in
-// target pixels. Consecutive quads with the same texture, shader, blend mode and smoothing
-// form one run, and each run is one draw call. `render` uploads a list once and walks its
+// target pixels. Quads with the same texture, shader, blend mode and smoothing form one run,
+// and each run is one draw call. A quad whose state differs from the last run's joins a
+// recent run of its state when it overlaps nothing drawn after that run: the picture is the
+// same, and rows of sprites that alternate between a few shaders (note lanes) stay batched. `render` uploads a list once and walks its
 // runs; targets are the window (y down, flipped by the projection) or a render-target
 // bitmap (stored top row first like every other texture).
 #include <cstdint>
@@ -44,8 +46,21 @@ struct DrawRun {
     bool hasTransform = true;     // false for filter passes: the texture is shown as it is
     bool plain = true;            // no colour offsets and no multiplier above 1: a cheaper program
     bool bare = true;             // and no tint or fade at all: the cheapest
-    uint32_t firstQuad = 0;
+    uint32_t firstQuad = 0;  // in add order; only while no quad joined an earlier run
     uint32_t quadCount = 0;
+};
+
+// The screen area a run covers, as a few boxes (one per column of sprites it draws).
+struct RunArea {
+    static constexpr int kBoxes = 4;
+    struct Box {
+        float x0, y0, x1, y1;
+        bool overlaps(const Box& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    };
+    Box boxes[kBoxes];
+    int count = 0;
+    bool overlaps(const Box& b) const;
+    void add(const Box& b);
 };
 
 class DrawList {
@@ -60,10 +75,22 @@ public:
     void clear() {
         vertices.clear();
         runs.clear();
+        areas.clear();
+        quadRuns.clear();
+        reordered = false;
     }
     bool empty() const { return runs.empty(); }
-    std::vector<QuadVertex> vertices;
-    std::vector<DrawRun> runs;
+    std::vector<QuadVertex> vertices;  // in add order
+    std::vector<DrawRun> runs;         // in draw order
+    std::vector<RunArea> areas;        // one per run
+    std::vector<uint32_t> quadRuns;    // the run of each quad
+    bool reordered = false;            // some quad joined a run before the last
+
+private:
+    // How many runs back a quad may move; enough for the lanes of both strum lines.
+    static constexpr size_t kLookBack = 12;
+    size_t runFor(uint32_t texture, const Shader* shader, int32_t blend, bool smooth, bool hasTransform, bool plain, bool bare,
+                  const RunArea::Box& box) const;
 };
 
 class OpenGLRenderer {
@@ -87,6 +114,9 @@ private:
     OpenGLRenderer();
     void applyBlend(int32_t mode);
     void ensureIndices(uint32_t quads);
+    // The vertices of a reordered list, run by run, with each run's first quad.
+    const QuadVertex* ordered(const DrawList& list, std::vector<uint32_t>& firstQuads);
+    std::vector<QuadVertex> ordered_;
     lime::graphics::Program defaultProgram_;
     lime::graphics::Program plainProgram_;
     lime::graphics::Program bareProgram_;
