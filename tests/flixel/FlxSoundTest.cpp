@@ -105,7 +105,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FlxSoundTest, DecodedPcmIsKeptForWaveforms) {
+TEST_F(FlxSoundTest, DecodedPcmIsThereForWaveformsBeforeAndAfterTheBufferIsMade) {
     EXPECT_EQ(tone->channels(), 1);
     EXPECT_EQ(tone->sampleRate(), 44100);
     EXPECT_EQ(tone->frames(), 3 * 44100);
@@ -114,6 +114,11 @@ TEST_F(FlxSoundTest, DecodedPcmIsKeptForWaveforms) {
     for (int16_t v : tone->pcm()) peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(v)));
     EXPECT_NEAR(peak, 16384, 1000);  // the generator's "vol 0.5"
     EXPECT_EQ(front->cache("assets/sounds/a440.ogg").get(), tone.get());  // cached
+    // Once the device holds the samples the clip lets them go and reads its file again.
+    const std::vector<int16_t> before = tone->pcm();
+    ASSERT_NE(tone->alBuffer(), 0u);
+    EXPECT_EQ(tone->frames(), 3 * 44100);
+    EXPECT_EQ(tone->pcm(), before);
 }
 
 TEST_F(FlxSoundTest, MissingAndBrokenFilesGiveNoSound) {

@@ -1,9 +1,13 @@
 #include "GameFixture.h"
 
+#include <cstdio>
+#include <fstream>
+
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxSprite.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
+#include "lime/graphics/ImageCodec.h"
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
 #include "openfl/filters/ShaderFilter.h"
@@ -181,6 +185,25 @@ TEST_F(GameTest, ConsecutiveQuadsOfOneTextureShareADrawCall) {
     r->drawCalls = 0;
     frame();
     EXPECT_EQ(r->drawCalls, 2u);  // the camera background, then one run of 50 quads
+}
+
+TEST_F(GameTest, AnImageFromAFileReadsTheSameAfterItsPixelsWentToTheTexture) {
+    const std::vector<uint32_t> argb = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0xFFFFFFFF};
+    const auto png = lime::graphics::encodePNG(argb, 2, 2);
+    const std::string file = ::testing::TempDir() + "lumen-render-quadrants.png";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    auto bmp = openfl::display::BitmapData::fromFile(file);
+    ASSERT_TRUE(bmp);
+    ASSERT_NE(bmp->texture(), 0u);
+    EXPECT_EQ(bmp->pixels(), argb);
+    // A changed image keeps its pixels; the file no longer stands for them.
+    bmp->setPixel32(0, 0, static_cast<int32_t>(0xFF123456));
+    ASSERT_NE(bmp->texture(), 0u);
+    EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(0, 0)), 0xFF123456u);
+    EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(1, 0)), 0x8000FF00u);
+    auto copy = bmp->clone();
+    EXPECT_EQ(static_cast<uint32_t>(copy->getPixel32(0, 0)), 0xFF123456u);
+    std::remove(file.c_str());
 }
 
 TEST_F(GameTest, SpritesAlternatingShadersBatchPerShaderUnlessTheyOverlap) {

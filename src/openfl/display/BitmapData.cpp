@@ -54,6 +54,7 @@ BitmapData::~BitmapData() { releaseGL(); }
 runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
     auto b = runtime::make<BitmapData>();
     if (!lime::graphics::decodeImageFile(path, b->pixels_, b->width, b->height)) return nullptr;
+    b->sourceFile_ = path;
     return b;
 }
 
@@ -95,13 +96,30 @@ void BitmapData::releaseGL() {
     contextId_ = 0;
 }
 
+void BitmapData::ensurePixels() const {
+    if (!released_) return;
+    released_ = false;
+    int32_t w = 0, h = 0;
+    if (lime::graphics::decodeImageFile(sourceFile_, pixels_, w, h) && w == width && h == height) return;
+    // The file changed or went away since: the texture, when it is current, still holds the image.
+    pixels_.assign(static_cast<size_t>(width) * height, 0);
+    if (texture_ && !dirty_ && contextId_ == lime::ui::Window::contextId()) const_cast<BitmapData*>(this)->readBack();
+}
+
+void BitmapData::willChange() {
+    ensurePixels();
+    sourceFile_.clear();
+}
+
 int32_t BitmapData::getPixel32(int32_t x, int32_t y) const {
     if (!readable || x < 0 || y < 0 || x >= width || y >= height) return 0;
+    ensurePixels();
     return static_cast<int32_t>(pixels_[static_cast<size_t>(y) * width + x]);
 }
 
 void BitmapData::setPixel32(int32_t x, int32_t y, int32_t color) {
     if (!readable || x < 0 || y < 0 || x >= width || y >= height) return;
+    willChange();
     uint32_t c = static_cast<uint32_t>(color);
     if (!transparent) c |= 0xFF000000u;
     pixels_[static_cast<size_t>(y) * width + x] = c;
@@ -110,6 +128,7 @@ void BitmapData::setPixel32(int32_t x, int32_t y, int32_t color) {
 
 void BitmapData::setPixel(int32_t x, int32_t y, int32_t color) {
     if (!readable || x < 0 || y < 0 || x >= width || y >= height) return;
+    willChange();
     uint32_t& p = pixels_[static_cast<size_t>(y) * width + x];
     p = (p & 0xFF000000u) | (static_cast<uint32_t>(color) & 0xFFFFFF);
     dirty_ = true;
@@ -123,6 +142,7 @@ void BitmapData::fillRect(const runtime::Ref<geom::Rectangle>& rect, int32_t col
 
 void BitmapData::fillArea(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t color) {
     if (!readable) return;
+    willChange();
     if (!transparent) color |= 0xFF000000u;
     const int32_t x0 = std::max(0, x), y0 = std::max(0, y);
     const int32_t x1 = std::min(width, x + w), y1 = std::min(height, y + h);
@@ -139,6 +159,8 @@ void BitmapData::copyPixels(const runtime::Ref<BitmapData>& source, const runtim
 
 void BitmapData::copyArea(const BitmapData& src, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy, bool mergeAlpha) {
     if (!readable || !src.readable) return;
+    src.ensurePixels();
+    willChange();
     for (int32_t yy = 0; yy < h; ++yy) {
         const int32_t syy = sy + yy, dyy = dy + yy;
         if (syy < 0 || syy >= src.height || dyy < 0 || dyy >= height) continue;
@@ -160,7 +182,9 @@ runtime::Ref<BitmapData> BitmapData::clone() const {
     b->height = height;
     b->transparent = transparent;
     b->readable = readable;
+    ensurePixels();
     b->pixels_ = pixels_;
+    b->sourceFile_ = sourceFile_;
     if (!readable) {
         // A GPU-only image has nothing on the CPU to copy; the clone starts blank.
         b->readable = true;
@@ -171,6 +195,8 @@ runtime::Ref<BitmapData> BitmapData::clone() const {
 
 void BitmapData::dispose() {
     releaseGL();
+    released_ = false;
+    sourceFile_.clear();
     pixels_.clear();
     pixels_.shrink_to_fit();
     width = height = 0;
@@ -178,6 +204,8 @@ void BitmapData::dispose() {
 
 void BitmapData::disposeImage() {
     if (texture() == 0) return;  // keep the pixels when nothing could take them
+    released_ = false;
+    sourceFile_.clear();
     pixels_.clear();
     pixels_.shrink_to_fit();
     readable = false;
@@ -207,12 +235,18 @@ uint32_t BitmapData::texture() {
         }
     }
     if (dirty_ && !gpuOnly_) {
+        ensurePixels();
         std::vector<uint32_t> pm(pixels_.size());
         std::transform(pixels_.begin(), pixels_.end(), pm.begin(), premultiply);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pm.data());
         dirty_ = false;
+        if (!sourceFile_.empty()) {
+            pixels_.clear();
+            pixels_.shrink_to_fit();
+            released_ = true;
+        }
     }
     return texture_;
 }
@@ -237,6 +271,8 @@ void BitmapData::readBack() {
     glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pm.data());
     pixels_.resize(pm.size());
     std::transform(pm.begin(), pm.end(), pixels_.begin(), unpremultiply);
+    released_ = false;
+    sourceFile_.clear();
     readable = true;
 }
 

@@ -7,6 +7,8 @@
 // lives on the GPU only; a render target (`createRenderTarget`) starts GPU-only and reads
 // back with `readBack`. The texture is freed with the bitmap (or by `dispose`). A bitmap made
 // by `fromTexture` shows a texture that its owner fills and frees; it holds a reference only.
+// A bitmap read from a file and not changed since lets its pixels go once they are on the
+// texture (the driver holds the image then) and decodes the file again when asked for them.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -59,9 +61,16 @@ class BitmapData : public runtime::Object {
     // Uploads now and drops the CPU pixels (the cache-on-GPU path of the asset loader).
     void disposeImage();
 
-    // Raw pixel access for the layer's own code (ARGB, straight alpha).
-    std::vector<uint32_t>& pixels() { return pixels_; }
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    // Raw pixel access for the layer's own code (ARGB, straight alpha); the writable form
+    // counts as a change, so the file no longer stands for the pixels.
+    std::vector<uint32_t>& pixels() {
+        willChange();
+        return pixels_;
+    }
+    const std::vector<uint32_t>& pixels() const {
+        ensurePixels();
+        return pixels_;
+    }
     // Marks the pixels changed so the next draw uploads them.
     void markDirty() { dirty_ = true; }
 
@@ -74,7 +83,13 @@ class BitmapData : public runtime::Object {
 
 private:
     void releaseGL();
-    std::vector<uint32_t> pixels_;
+    // Decodes the file again when the pixels were let go.
+    void ensurePixels() const;
+    // Before the pixels are written: they are back, and kept from now on.
+    void willChange();
+    mutable std::vector<uint32_t> pixels_;
+    std::string sourceFile_;       // the file that holds exactly these pixels, while unchanged
+    mutable bool released_ = false;  // the pixels are only in the texture and the file
     runtime::Ref<display3D::textures::RectangleTexture> sourceTexture_;
     uint32_t texture_ = 0;
     uint32_t framebuffer_ = 0;

@@ -73,7 +73,9 @@ runtime::Ref<Sound> decode(OggVorbis_File& vf, const std::string& name) {
 }  // namespace
 
 Sound::Sound(std::vector<int16_t> pcm, int32_t channels, int32_t sampleRate)
-    : pcm_(std::move(pcm)), channels_(channels), sampleRate_(sampleRate > 0 ? sampleRate : 44100) {}
+    : pcm_(std::move(pcm)), channels_(channels), sampleRate_(sampleRate > 0 ? sampleRate : 44100) {
+    frames_ = channels_ > 0 ? static_cast<int64_t>(pcm_.size()) / channels_ : 0;
+}
 
 Sound::~Sound() { close(); }
 
@@ -89,7 +91,20 @@ runtime::Ref<Sound> Sound::fromFile(const std::string& path) {
         LUMEN_LOG("Sound " + path + " is not Ogg Vorbis");
         return nullptr;
     }
-    return decode(vf, path);  // ov_clear closes the file
+    auto sound = decode(vf, path);  // ov_clear closes the file
+    if (sound) sound->sourceFile_ = path;
+    return sound;
+}
+
+const std::vector<int16_t>& Sound::pcm() const {
+    if (!released_) return pcm_;
+    released_ = false;
+    auto again = fromFile(sourceFile_);
+    if (again && again->channels_ == channels_ && again->frames_ == frames_)
+        pcm_ = std::move(again->pcm_);
+    else
+        pcm_.assign(static_cast<size_t>(frames_ * channels_), 0);  // the file changed or went away since: silence
+    return pcm_;
 }
 
 runtime::Ref<Sound> Sound::fromBytes(const std::string& bytes, const std::string& name) {
@@ -106,14 +121,15 @@ runtime::Ref<Sound> Sound::fromBytes(const std::string& bytes, const std::string
 double Sound::get_length() const { return sampleRate_ ? static_cast<double>(frames()) * 1000.0 / sampleRate_ : 0; }
 
 uint32_t Sound::alBuffer() {
-    if (pcm_.empty() || !lime::media::AudioManager::init()) return 0;
+    if (frames_ == 0 || !lime::media::AudioManager::init()) return 0;
     uint32_t gen = lime::media::AudioManager::generation();
     if (buffer_ && bufferGeneration_ == gen) return buffer_;
+    const std::vector<int16_t>& samples = pcm();
     ALuint b = 0;
     alGetError();
     alGenBuffers(1, &b);
-    alBufferData(b, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm_.data(),
-                 static_cast<ALsizei>(pcm_.size() * sizeof(int16_t)), sampleRate_);
+    alBufferData(b, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                 static_cast<ALsizei>(samples.size() * sizeof(int16_t)), sampleRate_);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &b);
         LUMEN_LOG("Sound: the audio device refused a buffer");
@@ -121,6 +137,11 @@ uint32_t Sound::alBuffer() {
     }
     buffer_ = b;
     bufferGeneration_ = gen;
+    if (!sourceFile_.empty()) {
+        pcm_.clear();
+        pcm_.shrink_to_fit();
+        released_ = true;
+    }
     return buffer_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// Decoded audio: the whole clip as 16-bit PCM, kept in memory after loading (the chart
-// editor draws its waveform from it) and uploaded to one OpenAL buffer the first time a
-// sound plays it. Sounds are shared: the asset cache and every FlxSound that plays one hold
+// Decoded audio: the whole clip as 16-bit PCM, uploaded to one OpenAL buffer the first time
+// a sound plays it. A clip read from a file lets its PCM go once the buffer holds it and
+// decodes the file again when the samples are asked for (the chart editor's waveform) or
+// the audio device is opened anew. Sounds are shared: the asset cache and every FlxSound that plays one hold
 // a reference, and the PCM and buffer go when the last one lets go.
 #include <cstdint>
 #include <string>
@@ -25,15 +26,18 @@ class Sound : public runtime::Object {
     double get_length() const;  // ms
     int32_t channels() const { return channels_; }
     int32_t sampleRate() const { return sampleRate_; }
-    int64_t frames() const { return channels_ ? static_cast<int64_t>(pcm_.size()) / channels_ : 0; }
+    int64_t frames() const { return frames_; }
     // Interleaved samples, channels_ per frame.
-    const std::vector<int16_t>& pcm() const { return pcm_; }
+    const std::vector<int16_t>& pcm() const;
     // The OpenAL buffer, made in the current context when needed; 0 without audio.
     uint32_t alBuffer();
     void close();
 
 private:
-    std::vector<int16_t> pcm_;
+    mutable std::vector<int16_t> pcm_;
+    std::string sourceFile_;         // the file these samples were decoded from
+    mutable bool released_ = false;  // the samples are only in the buffer and the file
+    int64_t frames_ = 0;
     int32_t channels_ = 0;
     int32_t sampleRate_ = 44100;
     uint32_t buffer_ = 0;
