@@ -1,0 +1,200 @@
+// The play screen against its budgets, on an offscreen 1280 x 720 game with the silent
+// sound output (every sound plays on the game's clock):
+// - one frame (update, then draw submission) of a generated dense chart that keeps 2,000
+//   notes in play, with the three characters, the HUD and the bot hitting every note, on
+//   the main thread's CPU clock against the 16.67 ms of a 60 fps frame (goal: 1 ms at most);
+// - the generation of a 50,000-note song (notes and hold pieces made, sorted);
+// - the game's resident memory while the bot plays the build's own song (goal: 200 MB).
+// Frames are finished (glFinish) before the next, as presenting them would; the wait is not
+// counted as CPU time.
+#include <benchmark/benchmark.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "backend/ClientPrefs.h"
+#include "backend/Conductor.h"
+#include "backend/Song.h"
+#include "flixel/FlxG.h"
+#include "flixel/FlxGame.h"
+#include "flixel/addons/transition/FlxTransitionableState.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
+#include "lime/graphics/GL.h"
+#include "lime/media/AudioManager.h"
+#include "lime/ui/Window.h"
+#include "openfl/display/OpenGLRenderer.h"
+#include "states/PlayState.h"
+#include "states/PlaySupport.h"
+
+namespace {
+
+using runtime::Dynamic;
+using states::PlayState;
+namespace play = states::play;
+
+constexpr int kW = 1280, kH = 720;
+constexpr double kDenseStart = 4000;  // ms: the first note of the dense chart
+constexpr int kFrames = 600;          // measured frames
+// 2,000 notes in play at once at a rate the bot hits as a player would: one note every
+// 18 ms (55 a second over both sides) with a scroll speed of 0.1, which widens the 2 s
+// spawn window to 20 s; one note in six is held for four steps.
+constexpr double kDenseGap = 18;
+constexpr double kDenseSpeed = 0.1;
+
+double threadSeconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec * 1e-9;
+}
+
+double residentMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+// A chart of `count` notes one `gap` ms apart from `start`, over the eight lanes of both
+// sides, one in six held for four steps: every section is four beats at 100 bpm.
+Dynamic denseChart(int count, double start, double gap, double speed = 1) {
+    auto sections = play::list();
+    const double sectionLength = 2400;
+    for (int i = 0; i < count;) {
+        auto notes = play::list();
+        const double end = start + (static_cast<double>(sections->items.size()) + 1) * sectionLength;
+        for (; i < count && start + i * gap < end; ++i)
+            notes->items.emplace_back(play::list({start + i * gap, i % 8, i % 6 == 0 ? 600.0 : 0.0}));
+        sections->items.emplace_back(play::record({{"sectionNotes", Dynamic(notes)}, {"mustHitSection", sections->items.size() % 2 == 0},
+                                                   {"sectionBeats", 4}}));
+    }
+    return Dynamic(play::record({{"song", "Tollgate"}, {"notes", Dynamic(sections)}, {"events", Dynamic(play::list())}, {"bpm", 100},
+                                 {"speed", speed}, {"needsVoices", true}, {"stage", "stage"}, {"player1", "bf"}, {"player2", "dad"},
+                                 {"gfVersion", "gf"}}));
+}
+
+struct Game {
+    runtime::Ref<lime::ui::Window> window;
+    runtime::Ref<flixel::FlxGame> game;
+
+    explicit Game(Dynamic chart) {
+        PlayState::SONG = std::move(chart);
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+        lime::ui::WindowAttributes a;
+        a.width = kW;
+        a.height = kH;
+        a.hidden = true;
+        window = lime::ui::Window::create(a);
+        game = runtime::make<flixel::FlxGame>(kW, kH, [] { return runtime::make<PlayState>(); });
+        game->start();
+    }
+    ~Game() {
+        flixel::FlxG::sound()->destroy(true);
+        game = nullptr;
+        window = nullptr;
+    }
+    // A frame as a presented one: the software rasteriser finishes it before the next
+    // (unfinished frames would queue up in the driver without bound).
+    void frame() {
+        game->step(1.0 / 60);
+        game->draw();
+        ::glFinish();
+    }
+    void runTo(double songTime) {
+        while (backend::Conductor::songPosition < songTime) frame();
+    }
+};
+
+double gFrame = 0, gUpdate = 0, gNotes = 0, gDrawCalls = 0, gGenerate = 0, gResident = 0;
+
+// The build's own song with the bot: the highest resident size seen over its first 40 s.
+// Registered first, so it runs in a process that has built nothing else yet.
+void BM_ResidentWhilePlaying(benchmark::State& state) {
+    for (auto _ : state) {
+        Game g(backend::Song::loadFromJson("tollgate-hard", "tollgate"));
+        for (int i = 0; i < 40 * 60; ++i) {
+            g.frame();
+            if (i % 60 == 0) gResident = std::max(gResident, residentMB());
+        }
+    }
+    state.counters["resident_MB"] = gResident;
+}
+BENCHMARK(BM_ResidentWhilePlaying)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_PlayFrame(benchmark::State& state) {
+    const double spawnWindow = 2000 / kDenseSpeed;
+    Game g(denseChart(static_cast<int>((spawnWindow + (kFrames + 120) * 1000.0 / 60) / kDenseGap), kDenseStart, kDenseGap, kDenseSpeed));
+    g.runTo(kDenseStart + 1000);
+    PlayState& p = *PlayState::instance;
+    double cpu = 0, update = 0, notes = 0;
+    auto* renderer = openfl::display::OpenGLRenderer::get();
+    renderer->drawCalls = 0;
+    for (auto _ : state) {
+        const double t0 = threadSeconds();
+        g.game->step(1.0 / 60);
+        const double t1 = threadSeconds();
+        g.game->draw();
+        cpu += threadSeconds() - t0;
+        ::glFinish();
+        update += t1 - t0;
+        notes += p.notes->get_length();
+    }
+    gFrame = cpu / static_cast<double>(state.iterations());
+    gUpdate = update / static_cast<double>(state.iterations());
+    gNotes = notes / static_cast<double>(state.iterations());
+    state.counters["notes_in_play"] = gNotes;
+    gDrawCalls = renderer->drawCalls / static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = gDrawCalls;
+    state.counters["cpu_ms"] = gFrame * 1e3;
+    if (p.songMisses != 0) state.SkipWithError("the bot missed notes");
+}
+BENCHMARK(BM_PlayFrame)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+void BM_Generate50k(benchmark::State& state) {
+    const Dynamic chart = denseChart(50000, 1000, 5.0);
+    Game g(denseChart(1, kDenseStart, 1.0));  // a play screen whose groups the generation fills
+    PlayState& host = *PlayState::instance;
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        PlayState::SONG = chart;
+        host.KillNotes();  // frees the last run's notes
+        host.generatedMusic = false;
+        state.ResumeTiming();
+        const double t0 = threadSeconds();
+        host.generateSong(nullptr);
+        total += threadSeconds() - t0;
+        state.counters["notes"] = static_cast<double>(host.unspawnNotes->items.size());
+    }
+    gGenerate = total / static_cast<double>(state.iterations());
+    host.KillNotes();
+}
+BENCHMARK(BM_Generate50k)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::filesystem::current_path(LUMEN_SOURCE_DIR);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // No drivers named: without a sound device the game plays to its silent output.
+    const std::string ini = (std::filesystem::temp_directory_path() / ("lumen-bench-" + std::to_string(getpid()) + ".ini")).string();
+    std::ofstream(ini) << "[general]\n";
+    setenv("ALSOFT_CONF", ini.c_str(), 1);
+    backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+    backend::ClientPrefs::data->gameplaySettings->set("botplay", true);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("play screen frame (update + draw submission, %.0f notes in play, %.0f draw calls): %.3f ms CPU (update %.3f ms) against a 16.67 ms frame budget, ratio %.4f (goal <= 0.06, 1 ms)\n",
+                gNotes, gDrawCalls, gFrame * 1e3, gUpdate * 1e3, gFrame / (1.0 / 60));
+    std::printf("generation of a 50,000-note song: %.1f ms\n", gGenerate * 1e3);
+    std::printf("resident memory while playing tollgate: %.1f MB (goal <= 200 MB)\n", gResident);
+    benchmark::Shutdown();
+    lime::media::AudioManager::shutdown();
+    std::filesystem::remove(ini);
+}
