@@ -40,6 +40,22 @@ TEST(Text, MeasuresGrowsAndWraps) {
     EXPECT_NEAR(t->get_textHeight(), 3 * (oneLine - 4), 1.0);
 }
 
+TEST(Text, AMonospaceLineIsItsCharactersTrueAdvancesWide) {
+    // The bundled monospace face advances 1233/2048 em a character. Whole-pixel advances
+    // would be off by up to half a pixel a character, tens of pixels over a long line.
+    const std::string mono = std::string(LUMEN_SOURCE_DIR) + "/assets/fonts/mono.ttf";
+    for (int32_t size : {12, 16, 24}) {
+        for (size_t n : {40u, 131u}) {
+            SCOPED_TRACE(testing::Message() << size << " px, " << n << " characters");
+            auto t = make<FlxText>(0, 0, 0, std::string(n, 'M'), size);
+            t->set_font(mono);
+            const double trueWidth = n * size * 1233.0 / 2048;
+            EXPECT_NEAR(t->get_textWidth(), trueWidth, 1.0);
+            EXPECT_EQ(t->get_width(), std::ceil(t->get_textWidth()) + 4);
+        }
+    }
+}
+
 TEST(Text, ATabIsBlankSpaceAsWideAsASpace) {
     auto tabbed = make<FlxText>(0, 0, 0, "\t\tI", 24);
     tabbed->set_font(kFont);

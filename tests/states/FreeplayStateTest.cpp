@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 #include "backend/Difficulty.h"
 #include "backend/Highscore.h"
+#include "flixel/text/FlxText.h"
 #include "objects/Alphabet.h"
 #include "runtime/Access.h"
 #include "states/FreeplayState.h"
@@ -126,6 +127,14 @@ TEST_F(FreeplayTest, SpacePreviewsTheSongPausesAndResumesItAndBackStopsItBeforeL
     EXPECT_EQ(FreeplayState::curSelected, 1);
     press(SDLK_ESCAPE);
     EXPECT_TRUE(waitFor("states.MainMenuState"));
+}
+
+TEST_F(FreeplayTest, TheHelpLineAtTheBottomFitsOnOneLine) {
+    auto& menu = open();
+    auto oneLine = runtime::make<flixel::text::FlxText>(0, 0, 0, "P", 16);
+    oneLine->set_font(menu.bottomText->get_font());
+    EXPECT_LE(menu.bottomText->get_textWidth(), flixel::FlxG::width - 4);
+    EXPECT_EQ(menu.bottomText->get_textHeight(), oneLine->get_textHeight());
 }
 
 }  // namespace

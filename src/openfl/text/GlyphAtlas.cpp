@@ -84,7 +84,9 @@ const Glyph& GlyphAtlas::glyph(uint32_t cp) {
             g.h = static_cast<int32_t>(bm.rows);
             g.left = face->glyph->bitmap_left;
             g.top = face->glyph->bitmap_top;
-            g.advance = face->glyph->advance.x / 64.0;
+            // The hinted advance is rounded to whole pixels; summed over a line that error grows
+            // by up to half a pixel a glyph, so the pen moves by the unhinted one (16.16).
+            g.advance = face->glyph->linearHoriAdvance / 65536.0;
             if (g.w > 0 && g.h > 0 && g.w < width_ - 2) {
                 if (penX_ + g.w + 1 > width_) {
                     penX_ = 1;
@@ -110,7 +112,8 @@ double GlyphAtlas::kerning(uint32_t l, uint32_t r) const {
     FT_Face face = static_cast<FT_Face>(face_);
     if (!FT_HAS_KERNING(face)) return 0;
     FT_Vector k;
-    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, l), FT_Get_Char_Index(face, r), FT_KERNING_DEFAULT, &k) != 0) return 0;
+    // Unfitted, like the advances: the pen is rounded once per glyph, not per pair.
+    if (FT_Get_Kerning(face, FT_Get_Char_Index(face, l), FT_Get_Char_Index(face, r), FT_KERNING_UNFITTED, &k) != 0) return 0;
     return k.x / 64.0;
 }
 
