@@ -34,7 +34,7 @@ inline void linkLua() {
     luaAnswers.clear();
     if (runtime::Registry::findClass("lumenlua.ZestroLua")) return;
     static runtime::ClassInfo info("lumenlua.ZestroLua", nullptr);
-    info.construct = +[](runtime::Args a) { return runtime::Ref<runtime::Object>(new StandInLua(runtime::toString(a[0]))); };
+    info.construct = +[](runtime::Args a) { return runtime::Ref<runtime::Object>(runtime::adoptNew(new StandInLua(runtime::toString(a[0])))); };
     info.ctorMinArgs = info.ctorMaxArgs = 1;
     runtime::Registry::addClass(&info);
 }
@@ -81,7 +81,7 @@ inline void linkHScript() {
     host.members.push_back(global);
     runtime::Registry::addClass(&host);
     static runtime::ClassInfo info("lumenlua.HScript", &host);
-    info.construct = +[](runtime::Args a) { return runtime::Ref<runtime::Object>(new StandInHScript(runtime::toString(a[1]))); };
+    info.construct = +[](runtime::Args a) { return runtime::Ref<runtime::Object>(runtime::adoptNew(new StandInHScript(runtime::toString(a[1])))); };
     info.ctorMinArgs = info.ctorMaxArgs = 3;
     runtime::Registry::addClass(&info);
 }
