@@ -313,8 +313,8 @@ void PauseSubState::act(const std::string& item) {
     } else if (item == "End Song") {
         close();
         if (play) {
-            if (play->notes) play->notes->clear();
-            play->unspawnNotes = runtime::makeArray();
+            // Destroyed, not only dropped: notes hold each other through their chains.
+            play->KillNotes();
             play->finishSong(true);
         }
     } else if (item == "Toggle Practice Mode") {

@@ -45,7 +45,7 @@ protected:
     PlayState& scored(int32_t score) {
         PlayState& p = startWith("[]");
         p.startingSong = false;
-        p.unspawnNotes = runtime::makeArray();
+        p.KillNotes();
         p.songScore = score;
         p.songMisses = 2;
         p.ratingPercent = 0.9;
