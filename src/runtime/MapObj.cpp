@@ -1,5 +1,8 @@
 #include "runtime/MapObj.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/EnumValueObj.h"
@@ -54,17 +57,22 @@ size_t MapObj::cellOfKey(const Dynamic& k) const {
 }
 
 size_t MapObj::find(const Dynamic& k) const {
+    if (isDirect(k)) return static_cast<size_t>(direct_[static_cast<uint32_t>(k.intValue())]) - 1;  // 0 gives npos
     size_t cell = cellOfKey(k);
     return cell == npos ? npos : index_[cell] - 1;
 }
 
 void MapObj::addToIndex(size_t pos) {
+    ++live_;
+    if (const Dynamic& k = entries_[pos].first; isDirect(k)) {
+        direct_[static_cast<uint32_t>(k.intValue())] = static_cast<uint32_t>(pos + 1);
+        return;
+    }
     size_t mask = index_.size() - 1;
     size_t i = cellOf(hashKey(entries_[pos].first), mask);
     while (index_[i] != kFree && index_[i] != kGone) i = (i + 1) & mask;
     if (index_[i] == kFree) ++used_;
     index_[i] = static_cast<uint32_t>(pos + 1);
-    ++live_;
 }
 
 // A fresh table for the live entries, with room for as many again.
@@ -72,9 +80,20 @@ void MapObj::rebuildIndex() {
     size_t cells = 8;
     while (cells < (live_ + 1) * 2) cells *= 2;
     index_.assign(cells, kFree);
+    direct_.assign(direct_.size(), 0);
     used_ = live_ = 0;
     for (size_t i = 0; i < entries_.size(); ++i)
         if (!removed_[i]) addToIndex(i);
+}
+
+// Small keys of a dense IntMap, the usual array-like use, are worth a direct slot each: the
+// direct index holds at most about four slots per key.
+void MapObj::widenDirectFor(const Dynamic& k) {
+    if (flavor != Flavor::Int || k.intValue() < 0) return;
+    size_t key = static_cast<size_t>(k.intValue());
+    if (key < direct_.size() || key >= 2 * live_ + 8) return;
+    direct_.assign(std::max<size_t>(8, std::bit_ceil(key + 1)), 0);
+    rebuildIndex();  // moves the keys now in range out of the table
 }
 
 Dynamic MapObj::get(const Dynamic& key) const {
@@ -89,17 +108,27 @@ void MapObj::set(const Dynamic& key, Dynamic value) {
         entries_[pos].second = std::move(value);
         return;
     }
-    if ((used_ + 1) * 4 > index_.size() * 3) rebuildIndex();
+    widenDirectFor(k);
+    if (!isDirect(k) && (used_ + 1) * 4 > index_.size() * 3) rebuildIndex();
     entries_.emplace_back(std::move(k), std::move(value));
     removed_.push_back(false);
     addToIndex(entries_.size() - 1);
 }
 
 bool MapObj::remove(const Dynamic& key) {
-    size_t cell = cellOfKey(normal(key));
-    if (cell == npos) return false;
-    size_t slot = index_[cell] - 1;
-    index_[cell] = kGone;
+    Dynamic k = normal(key);
+    size_t slot;
+    if (isDirect(k)) {
+        uint32_t& c = direct_[static_cast<uint32_t>(k.intValue())];
+        if (c == kFree) return false;
+        slot = c - 1;
+        c = kFree;
+    } else {
+        size_t cell = cellOfKey(k);
+        if (cell == npos) return false;
+        slot = index_[cell] - 1;
+        index_[cell] = kGone;
+    }
     --live_;
     layout_ = version_ = nextStamp();
     removed_[slot] = true;
@@ -123,6 +152,7 @@ void MapObj::clear() {
     entries_.clear();
     removed_.clear();
     index_.clear();
+    direct_.clear();
     used_ = live_ = 0;
 }
 

@@ -62,6 +62,10 @@ private:
     // The index cell and the entry position of a normalised key, or npos.
     size_t cellOfKey(const Dynamic& k) const;
     size_t find(const Dynamic& k) const;
+    // Whether a normalised IntMap key is one of the directly indexed ones.
+    bool isDirect(const Dynamic& k) const { return flavor == Flavor::Int && static_cast<uint32_t>(k.intValue()) < direct_.size(); }
+    // Widens the direct index to a new small key when the keys are dense enough to pay for it.
+    void widenDirectFor(const Dynamic& k);
     // Indexes the entry at `pos`, whose key is not in the map yet (the table has room).
     void addToIndex(size_t pos);
     void rebuildIndex();
@@ -77,6 +81,8 @@ private:
     // three quarters used) of entry positions plus one; 0 marks a free cell, kGone a removed key.
     static constexpr uint32_t kFree = 0, kGone = UINT32_MAX;
     std::vector<uint32_t> index_;
+    // IntMap keys from 0 below its size skip the table: the entry position plus one of each, 0 when absent.
+    std::vector<uint32_t> direct_;
     size_t used_ = 0;  // cells that are not free, removed ones included
     size_t live_ = 0;  // keys in the map
     uint64_t layout_ = nextStamp();

@@ -137,11 +137,21 @@ TEST(Maps, MethodsOnEveryKind) {
     }
 }
 
-// Growing, removing and adding back many keys keeps every lookup and the insertion order.
+// Growing, removing and adding back many keys keeps every lookup and the insertion order:
+// spread integers, dense small ones (with a few negative ones among them) and texts.
 TEST(Maps, ManyKeysComeAndGo) {
-    for (MapObj::Flavor flavor : {MapObj::Flavor::Int, MapObj::Flavor::String}) {
-        auto key = [&](int i) { return flavor == MapObj::Flavor::Int ? Dynamic(i * 7919) : Dynamic("k" + std::to_string(i)); };
-        auto m = makeMap(flavor);
+    struct Case {
+        MapObj::Flavor flavor;
+        Dynamic (*key)(int);
+    };
+    const Case cases[] = {
+        {MapObj::Flavor::Int, [](int i) { return Dynamic(i * 7919); }},
+        {MapObj::Flavor::Int, [](int i) { return Dynamic(i - 5); }},
+        {MapObj::Flavor::String, [](int i) { return Dynamic("k" + std::to_string(i)); }},
+    };
+    for (const Case& c : cases) {
+        auto key = c.key;
+        auto m = makeMap(c.flavor);
         for (int i = 0; i < 1000; ++i) m->set(key(i), i);
         for (int i = 0; i < 1000; i += 2) EXPECT_TRUE(m->remove(key(i)));
         for (int round = 0; round < 3; ++round)
@@ -162,6 +172,30 @@ TEST(Maps, ManyKeysComeAndGo) {
         EXPECT_TRUE(equals(keys[499], key(999)));
         EXPECT_TRUE(equals(keys.back(), key(8)));
     }
+}
+
+// A large key set before the small keys fill up to it keeps its place first in order, and is
+// still found, under an integral Float too, and removed once it is among the small keys.
+TEST(Maps, IntKeyKeepsItsPlaceAsSmallKeysFillUpToIt) {
+    auto m = makeMap(MapObj::Flavor::Int);
+    m->set(3000, "far");
+    m->set(-1, "negative");
+    for (int i = 0; i < 5000; ++i)
+        if (i != 3000) m->set(i, i);
+    EXPECT_EQ(m->size(), 5001u);
+    EXPECT_EQ(toString(m->get(Dynamic(3000.0))), "far");
+    EXPECT_EQ(toString(m->get(-1)), "negative");
+    std::vector<Dynamic> keys = m->keys();
+    EXPECT_TRUE(equals(keys[0], Dynamic(3000)));
+    EXPECT_TRUE(equals(keys[1], Dynamic(-1)));
+    EXPECT_TRUE(equals(keys[2], Dynamic(0)));
+    EXPECT_TRUE(m->remove(Dynamic(3000.0)));
+    EXPECT_FALSE(m->exists(3000));
+    EXPECT_FALSE(m->remove(3000));
+    m->set(3000, "back");
+    EXPECT_TRUE(equals(m->keys().back(), Dynamic(3000)));
+    EXPECT_EQ(toInt(m->get(4999)), 4999);
+    EXPECT_TRUE(m->get(5000).isNull());
 }
 
 TEST(Array, TextOfAnArrayNobodyHoldsYet) {
