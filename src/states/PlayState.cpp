@@ -128,11 +128,6 @@ PlayState::PlayState(Dynamic transIn, Dynamic transOut) : MusicBeatState(std::mo
     boyfriendCameraOffset = list({0.0, 0.0});
     opponentCameraOffset = list({0.0, 0.0});
     girlfriendCameraOffset = list({0.0, 0.0});
-    const Dynamic me = self(this);
-    updateScore = runtime::getField(me, runtime::Symbol("__default_updateScore"));
-    fullComboFunction = runtime::getField(me, runtime::Symbol("__default_fullComboFunction"));
-    updateIconsScale = runtime::getField(me, runtime::Symbol("__default_updateIconsScale"));
-    updateIconsPosition = runtime::getField(me, runtime::Symbol("__default_updateIconsPosition"));
 }
 
 bool PlayState::get_isPixelStage() {
@@ -186,7 +181,13 @@ double PlayState::set_songSpeed(double value) {
 void PlayState::create() {
     using flixel::FlxG;
     backend::Paths::clearStoredMemory();
+    // Bound here, not when made: a screen made but never shown (the game closing during the
+    // transition to it) is never destroyed, and its own bound methods would keep it alive.
     const Dynamic me = self(this);
+    updateScore = runtime::getField(me, runtime::Symbol("__default_updateScore"));
+    fullComboFunction = runtime::getField(me, runtime::Symbol("__default_fullComboFunction"));
+    updateIconsScale = runtime::getField(me, runtime::Symbol("__default_updateIconsScale"));
+    updateIconsPosition = runtime::getField(me, runtime::Symbol("__default_updateIconsPosition"));
     startCallback = runtime::getField(me, runtime::Symbol("startCountdown"));
     endCallback = runtime::getField(me, runtime::Symbol("endSong"));
     instance = Ref<PlayState>(this);
