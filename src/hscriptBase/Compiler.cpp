@@ -1523,6 +1523,7 @@ struct Compiler {
             if (!a.opt) ++u->minArgs;
         }
         u->body = e->e1 ? compileBody(*u, e->e1) : make<ConstNode>(e, Dynamic());
+        u->bodyIsBlock = dynamic_cast<BlockNode*>(u->body) != nullptr;
         return u;
     }
 
@@ -1817,7 +1818,7 @@ Dynamic ScriptFunction::enter(Interp& in, Slot* slots) {
     }
     Frame frame{&in, slots, &u, in.declared.size()};
     CallScope scope(in, &frame);
-    Dynamic result = u.body->eval(frame);
+    Dynamic result = u.bodyIsBlock ? static_cast<BlockNode*>(u.body)->eval(frame) : u.body->eval(frame);
     return in.finishBody(std::move(result));
 }
 

@@ -108,6 +108,7 @@ struct Unit {
     // Parameter i is slot i, shared with no nested function: a caller may fill them directly.
     bool paramsInPlace = false;
     Node* body = nullptr;
+    bool bodyIsBlock = false;  // the call runs the block directly, one native frame fewer per call
 
     size_t slotCount() const { return slotNames.size(); }
 };
