@@ -37,8 +37,6 @@ using runtime::StringTools;
 
 namespace {
 
-constexpr int32_t kErrorRed = static_cast<int32_t>(0xFFFF0000);
-
 // The number at the start of an event value; none when the text does not begin with one.
 std::optional<double> eventNumber(const std::string& value) {
     const double n = runtime::parseFloat(value);
@@ -318,7 +316,7 @@ void PlayState::triggerEvent(const std::string& eventName, const std::string& va
             else
                 LuaUtils::setVarInArray(Dynamic(this), value1, Dynamic(value2));
         } catch (const std::exception& e) {
-            addTextToDebug("ERROR (\"Set Property\" Event) - " + play::firstLine(e.what()), kErrorRed);
+            addTextToDebug("ERROR (\"Set Property\" Event) - " + play::firstLine(e.what()), play::kErrorRed);
         }
     } else if (eventName == "Play Sound") {
         if (!flValue2) flValue2 = 1;

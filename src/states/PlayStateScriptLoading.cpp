@@ -25,8 +25,6 @@ using tea::HScriptHookTarget;
 
 namespace {
 
-constexpr int32_t kErrorRed = static_cast<int32_t>(0xFFFF0000);
-
 // Script names come from charts (event and note types, characters): only files inside the
 // content trees count.
 bool isFile(const std::string& path) { return backend::SafePath::isFile(path); }
@@ -80,7 +78,7 @@ void PlayState::initHScript(const std::string& file) {
         Ref<HScriptHookTarget> script(created.as<HScriptHookTarget>());
         if (!script) return;
         if (!script->parsingException.isNull()) {
-            addTextToDebug("ERROR ON LOADING: " + play::messageOf(script->parsingException), kErrorRed);
+            addTextToDebug("ERROR ON LOADING: " + play::messageOf(script->parsingException), play::kErrorRed);
             script->destroy();
             return;
         }
@@ -91,7 +89,7 @@ void PlayState::initHScript(const std::string& file) {
                 if (auto* exceptions = play::field(record, "exceptions").as<ArrayObj>())
                     for (const Dynamic& e : exceptions->items)
                         if (!e.isNull())
-                            addTextToDebug("ERROR (" + file + ": onCreate) - " + play::firstLine(play::messageOf(e)), kErrorRed);
+                            addTextToDebug("ERROR (" + file + ": onCreate) - " + play::firstLine(play::messageOf(e)), play::kErrorRed);
                 script->destroy();
                 dropScript(*hscriptArray, script.get());
                 LUMEN_LOG("failed to initialize tea interp!!! (" + file + ")");
@@ -100,7 +98,7 @@ void PlayState::initHScript(const std::string& file) {
         }
         LUMEN_LOG("initialized tea interp successfully: " + file);
     } catch (const std::exception& e) {
-        addTextToDebug("ERROR - " + play::firstLine(e.what()), kErrorRed);
+        addTextToDebug("ERROR - " + play::firstLine(e.what()), play::kErrorRed);
         if (runtime::MapObj* global = loadedHScripts()) {
             Ref<HScriptHookTarget> script(global->get(Dynamic(file)).as<HScriptHookTarget>());
             if (script) {

@@ -18,8 +18,6 @@ using tea::HScriptHookTarget;
 
 namespace {
 
-constexpr int32_t kErrorRed = static_cast<int32_t>(0xFFFF0000);
-
 Ref<ArrayObj> listOr(const Dynamic& v, std::vector<Dynamic> fallback) {
     if (auto* a = v.as<ArrayObj>()) return Ref<ArrayObj>(a);
     return runtime::makeArray(std::move(fallback));
@@ -106,7 +104,7 @@ Dynamic PlayState::callOnHScript(const std::string& funcToCall, const Dynamic& a
             if (exceptions && !exceptions->items.empty() && !exceptions->items[0].isNull())
                 addTextToDebug("ERROR (" + runtime::toString(play::field(record, "calledFunction")) + ") - " +
                                    play::firstLine(play::messageOf(exceptions->items[0])),
-                               kErrorRed);
+                               play::kErrorRed);
             continue;
         }
         const Dynamic value = play::field(record, "returnValue");

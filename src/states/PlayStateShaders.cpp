@@ -11,6 +11,7 @@
 #include "openfl/filters/ShaderFilter.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
+#include "states/ScriptErrorText.h"
 
 namespace states {
 
@@ -45,7 +46,7 @@ bool PlayState::initLuaShader(const std::string& name, int32_t) {
             return true;
         }
     }
-    addTextToDebug("Missing shader " + name + " .frag AND .vert files!", static_cast<int32_t>(0xFFFF0000));
+    addTextToDebug("Missing shader " + name + " .frag AND .vert files!", play::kErrorRed);
     return false;
 }
 

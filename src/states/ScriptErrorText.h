@@ -1,12 +1,16 @@
 #pragma once
 // How script errors become lines of the on-screen debug list: one line per error, cut after
 // the first line break of the message (the break kept).
+#include <cstdint>
 #include <string>
 
 #include "runtime/Access.h"
 #include "runtime/Values.h"
 
 namespace states::play {
+
+// The colour of error lines in the debug list.
+inline constexpr int32_t kErrorRed = static_cast<int32_t>(0xFFFF0000);
 
 inline std::string firstLine(const std::string& message) {
     const size_t cut = message.find('\n');
