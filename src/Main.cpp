@@ -18,11 +18,11 @@
 #include "flixel/util/FlxSignal.h"
 #include "lime/system/System.h"
 #include "lime/ui/Window.h"
-#include "openfl/filters/ShaderFilter.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
+#include "shaders/EffectFilters.h"
 
 runtime::Dynamic Main::crt;
 runtime::Ref<debug::FPSCounter> Main::fpsVar;
@@ -163,20 +163,12 @@ void Main::onWindowFocusOut() {
 }
 
 void Main::applyFilters(const runtime::Ref<runtime::ArrayObj>& list) {
-    auto filters = runtime::makeArray();
-    if (list)
-        for (const runtime::Dynamic& effect : list->items) {
-            runtime::Dynamic shader = effect.isNull() ? runtime::Dynamic() : runtime::getField(effect, "shader");
-            filters->items.emplace_back(runtime::make<openfl::filters::ShaderFilter>(runtime::fromDynamic<runtime::Ref<openfl::display::Shader>>(shader)));
-        }
-    if (auto* game = flixel::FlxG::game()) game->setFilters(runtime::Dynamic(filters));
+    if (auto* game = flixel::FlxG::game()) game->setFilters(runtime::Dynamic(shaders::effectFilters(list)));
 }
 
 void Main::addCamEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list) {
     if (!backend::ClientPrefs::data->shaders || !list) return;
-    bool present = false;
-    for (const runtime::Dynamic& e : list->items) present = present || e.same(effect);
-    if (!present) list->items.push_back(effect);
+    shaders::addEffectOnce(list, effect);
     applyFilters(list);
 }
 

@@ -16,9 +16,9 @@
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxAxes.h"
 #include "objects/Alphabet.h"
-#include "openfl/filters/ShaderFilter.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "shaders/EffectFilters.h"
 #include "states/MainMenuState.h"
 #include "states/MenuActions.h"
 #include "states/MenuCallback.h"
@@ -246,10 +246,7 @@ void CreditsState::update(double elapsed) {
                 holdTime = 0;
             }
             if (menuAction("UI_DOWN") || menuAction("UI_UP")) {
-                const int32_t before = static_cast<int32_t>(std::floor((holdTime - 0.5) * 10));
-                holdTime += elapsed;
-                const int32_t after = static_cast<int32_t>(std::floor((holdTime - 0.5) * 10));
-                if (holdTime > 0.5 && after - before > 0) changeSelection((after - before) * (menuAction("UI_UP") ? -shiftMult : shiftMult));
+                if (const int32_t rows = heldMenuRows(holdTime, elapsed)) changeSelection(rows * (menuAction("UI_UP") ? -shiftMult : shiftMult));
             }
         }
         // A row without a link opens nothing; the opener itself takes only web addresses.
@@ -293,14 +290,8 @@ void CreditsState::update(double elapsed) {
 void CreditsState::addCamEffect(const runtime::Ref<flixel::FlxCamera>& camera, const runtime::Dynamic& effect,
                                 const runtime::Ref<runtime::ArrayObj>& effects) {
     if (!backend::ClientPrefs::data->shaders || !effects || !camera) return;
-    bool present = false;
-    for (const runtime::Dynamic& e : effects->items) present = present || e.same(effect);
-    if (!present) effects->items.push_back(effect);
-    auto filters = runtime::makeArray();
-    for (const runtime::Dynamic& e : effects->items)
-        filters->items.emplace_back(runtime::make<openfl::filters::ShaderFilter>(
-            runtime::fromDynamic<runtime::Ref<openfl::display::Shader>>(runtime::getField(e, "shader"))));
-    camera->setFilters(runtime::Dynamic(filters));
+    shaders::addEffectOnce(effects, effect);
+    camera->setFilters(runtime::Dynamic(shaders::effectFilters(effects)));
 }
 
 }  // namespace states

@@ -304,10 +304,7 @@ void FreeplayState::update(double elapsed) {
                 holdTime = 0;
             }
             if (menuAction("UI_DOWN") || menuAction("UI_UP")) {
-                const int32_t before = static_cast<int32_t>(std::floor((holdTime - 0.5) * 10));
-                holdTime += elapsed;
-                const int32_t now = static_cast<int32_t>(std::floor((holdTime - 0.5) * 10));
-                if (holdTime > 0.5 && now - before > 0) changeSelection((now - before) * (menuAction("UI_UP") ? -shiftMult : shiftMult));
+                if (const int32_t rows = heldMenuRows(holdTime, elapsed)) changeSelection(rows * (menuAction("UI_UP") ? -shiftMult : shiftMult));
             }
             if (const int32_t wheel = FlxG::mouse()->wheel; wheel != 0) {
                 menuSound("scrollMenu", 0.2);

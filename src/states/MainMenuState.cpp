@@ -16,10 +16,10 @@
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxAxes.h"
-#include "openfl/filters/ShaderFilter.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
+#include "shaders/EffectFilters.h"
 #include "states/FreeplayState.h"
 #include "states/LoadingState.h"
 #include "states/MenuActions.h"
@@ -225,13 +225,8 @@ void MainMenuState::choose(const std::string& entry) {
 void MainMenuState::addCamEffect(const runtime::Dynamic& effect, const runtime::Ref<flixel::FlxCamera>& camera,
                                  const runtime::Ref<runtime::ArrayObj>& effects) {
     if (!backend::ClientPrefs::data->shaders || !effects || !camera) return;
-    if (std::none_of(effects->items.begin(), effects->items.end(), [&](const runtime::Dynamic& e) { return e.same(effect); }))
-        effects->items.push_back(effect);
-    auto filters = runtime::makeArray();
-    for (const runtime::Dynamic& e : effects->items)
-        filters->items.emplace_back(runtime::make<openfl::filters::ShaderFilter>(
-            runtime::fromDynamic<runtime::Ref<openfl::display::Shader>>(runtime::getField(e, "shader"))));
-    camera->setFilters(runtime::Dynamic(filters));
+    shaders::addEffectOnce(effects, effect);
+    camera->setFilters(runtime::Dynamic(shaders::effectFilters(effects)));
 }
 
 }  // namespace states

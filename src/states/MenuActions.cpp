@@ -1,5 +1,7 @@
 #include "states/MenuActions.h"
 
+#include <cmath>
+
 #include "backend/MusicSync.h"
 #include "runtime/Access.h"
 
@@ -25,6 +27,14 @@ bool controllerMode() {
 void setControllerMode(bool on) {
     runtime::Dynamic controls = backend::MusicSync::controls();
     if (!controls.isNull()) runtime::setField(controls, "controllerMode", on);
+}
+
+int32_t heldMenuRows(double& holdTime, double elapsed) {
+    const auto rows = [&] { return static_cast<int32_t>(std::floor((holdTime - 0.5) * 10)); };
+    const int32_t before = rows();
+    holdTime += elapsed;
+    const int32_t moved = rows() - before;
+    return holdTime > 0.5 && moved > 0 ? moved : 0;
 }
 
 }  // namespace states

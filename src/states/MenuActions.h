@@ -1,6 +1,7 @@
 #pragma once
 // The menus read the shared input actions by name ("ACCEPT", "UI_UP_P", ...), so a screen
 // works before the actions exist (nothing is pressed then) and scripts may replace them.
+#include <cstdint>
 #include <string_view>
 
 #include "runtime/Symbol.h"
@@ -13,5 +14,8 @@ bool menuAction(runtime::Symbol name);
 bool menuBindJustPressed(std::string_view bind);
 bool controllerMode();
 void setControllerMode(bool on);
+// A menu key held for more than half a second moves the selection ten rows a second:
+// adds the frame's time to the hold and answers how many rows it moves this frame.
+int32_t heldMenuRows(double& holdTime, double elapsed);
 
 }  // namespace states

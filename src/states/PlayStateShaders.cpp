@@ -8,7 +8,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
-#include "openfl/filters/ShaderFilter.h"
+#include "shaders/EffectFilters.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 #include "states/ScriptErrorText.h"
@@ -66,15 +66,8 @@ Ref<FlxRuntimeShader> PlayState::createRuntimeShader(const std::string& name) {
 
 void PlayState::addCamEffect(const Dynamic& effect, const Ref<flixel::FlxCamera>& camera, const Ref<runtime::ArrayObj>& list) {
     if (!backend::ClientPrefs::data->shaders || !list) return;
-    bool held = false;
-    for (const Dynamic& e : list->items) held = held || e.same(effect);
-    if (!held) list->items.push_back(effect);
-    auto filters = runtime::makeArray();
-    for (const Dynamic& e : list->items) {
-        Ref<openfl::display::Shader> shader(play::field(e, "shader").as<openfl::display::Shader>());
-        filters->items.emplace_back(runtime::make<openfl::filters::ShaderFilter>(shader));
-    }
-    if (camera) camera->setFilters(Dynamic(filters));
+    shaders::addEffectOnce(list, effect);
+    if (camera) camera->setFilters(Dynamic(shaders::effectFilters(list)));
 }
 
 }  // namespace states
