@@ -3,6 +3,7 @@
 #include "runtime/EnumValueObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
+#include "runtime/Utf8.h"
 #include "runtime/Values.h"
 
 namespace hscriptBase {
@@ -21,19 +22,6 @@ const KindRow kinds[kErrorKindCount] = {
 };
 
 [[maybe_unused]] const bool registered = (errorDefEnum(), true);
-
-void appendUtf8(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 }  // namespace
 
@@ -65,7 +53,7 @@ std::string ErrorDef::message() const {
             if (code == 0)
                 c = "EOF";
             else
-                appendUtf8(c, static_cast<uint32_t>(code) & 0x10FFFF);
+                runtime::appendUtf8(c, static_cast<uint32_t>(code) & 0x10FFFF);
             return "Invalid character: '" + c + "' (" + std::to_string(code) + ")";
         }
         case ErrorKind::EUnexpected: return "Unexpected " + arg(0);

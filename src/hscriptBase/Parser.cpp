@@ -10,6 +10,7 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
+#include "runtime/Utf8.h"
 #include "runtime/Values.h"
 
 namespace hscriptBase {
@@ -151,24 +152,6 @@ Op lookupOpSlow(const char* s, size_t n) {
     return it == table.end() ? Op::None : it->second;
 }
 
-void appendUtf8(std::string& out, uint32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // UTF-8 to UTF-16 code units; a malformed byte becomes U+FFFD.
 std::u16string toUtf16(std::string_view s) {
     std::u16string out(s.size(), u'\0');
@@ -218,7 +201,7 @@ std::string toUtf8(const std::u16string& s) {
             c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
             ++i;
         }
-        appendUtf8(out, c);
+        runtime::appendUtf8(out, c);
     }
     return out;
 }

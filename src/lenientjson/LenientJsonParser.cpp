@@ -8,6 +8,7 @@
 #include "runtime/AnonObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
+#include "runtime/Utf8.h"
 #include "runtime/Values.h"
 
 namespace lenientjson {
@@ -23,25 +24,6 @@ bool endsBareWord(char c) {
     switch (c) {
         case ' ': case '\n': case '\r': case '\t': case ',': case ':': case '}': case ']': return true;
         default: return false;
-    }
-}
-
-// UTF-8 of a code point; surrogate halves never get here (they become U+FFFD first).
-void appendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
@@ -270,7 +252,7 @@ void LenientJsonParser::appendEscape(std::string& out, size_t& p, char quote) {
             if (hex) {
                 uint32_t low = readCode(q);
                 if (low >= 0xDC00 && low <= 0xDFFF) {
-                    appendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
+                    runtime::appendUtf8(out, 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00));
                     p = q;
                     return;
                 }
@@ -280,7 +262,7 @@ void LenientJsonParser::appendEscape(std::string& out, size_t& p, char quote) {
     } else if (code >= 0xDC00 && code <= 0xDFFF) {
         code = 0xFFFD;
     }
-    appendUtf8(out, code);
+    runtime::appendUtf8(out, code);
 }
 
 Dynamic LenientJsonParser::stringValue(std::string_view s) {

@@ -4,6 +4,7 @@
 
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/Utf8.h"
 
 namespace runtime {
 
@@ -76,21 +77,7 @@ std::string StringObj::fromCharCode(int32_t code) {
     auto cp = static_cast<uint32_t>(code);
     std::string out;
     if (code < 0 || cp > 0x10FFFF) return out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    appendUtf8(out, cp);
     return out;
 }
 
