@@ -12,6 +12,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "lime/graphics/ImageCodec.h"
+#include "support/TextFiles.h"
 
 namespace testatlas {
 
@@ -32,11 +33,7 @@ protected:
         fs::remove_all(root_);
     }
 
-    static void write(const std::string& path, const std::string& bytes) {
-        fs::path p(path);
-        if (p.has_parent_path()) fs::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
+    static void write(const std::string& path, const std::string& bytes) { support::writeText(path, bytes); }
     // A PNG of the given size, one colour.
     static std::string png(int w, int h, uint32_t argb = 0xFF336699) {
         std::vector<uint32_t> pixels(static_cast<size_t>(w * h), argb);

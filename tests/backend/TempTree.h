@@ -11,6 +11,7 @@
 #include "backend/Mods.h"
 #include "backend/Paths.h"
 #include "backend/StageData.h"
+#include "support/TextFiles.h"
 
 class TempTree : public ::testing::Test {
 protected:
@@ -29,15 +30,8 @@ protected:
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(root_);
     }
-    static void write(const std::string& path, const std::string& text) {
-        std::filesystem::path p(path);
-        if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static void write(const std::string& path, const std::string& text) { support::writeText(path, text); }
+    static std::string read(const std::string& path) { return support::readText(path); }
     static void mkdir(const std::string& path) { std::filesystem::create_directories(path); }
     static void setGlobalMods(std::initializer_list<const char*> names) {
         backend::Mods::globalMods = runtime::makeArray();

@@ -12,6 +12,7 @@
 #include "backend/Mods.h"
 #include "backend/Paths.h"
 #include "support/GameDriver.h"
+#include "support/TextFiles.h"
 
 class DialogueTest : public ::testing::Test {
 protected:
@@ -44,10 +45,7 @@ protected:
         std::filesystem::current_path(previous_);
         std::filesystem::remove_all(root_);
     }
-    static void write(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
+    static void write(const std::string& path, const std::string& text) { support::writeText(path, text); }
 
     runtime::Ref<flixel::FlxState> screen;
     std::unique_ptr<support::GameDriver> driver;

@@ -17,6 +17,7 @@
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
 #include "runtime/Values.h"
+#include "support/TextFiles.h"
 
 using flixel::util::FlxSave;
 using flixel::util::FlxSaveFormat;
@@ -44,16 +45,6 @@ LUMEN_CLASS(savefixture::Score, "savefixture.Score", void) {
 }
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 class FlxSaveTest : public ::testing::Test {
 protected:
@@ -213,14 +204,14 @@ TEST_F(FlxSaveTest, CorruptSaveLoadsEmptyWithOneLogLineAndIsKeptUntilAGoodFlush)
     good.bind("slot", std::string("game"));
     good.data.anonPtr()->set("score", 5);
     ASSERT_TRUE(good.flush(0));
-    std::string valid = readFile(good.filePath());
+    std::string valid = support::readText(good.filePath());
 
     // Every truncation of a good file, and some garbage, read as empty without crashing.
     std::vector<std::string> damaged = {"garbage", "", "LUMENSAVE 1\na99999999999:", "LUMENSAVE 1\ni12", "LUMENSAVE 1\ns5:ab",
                                         "LUMENSAVE 1\nr0;", "LUMENSAVE 1\na1:n", "LUMENSAVE 1\nontrailing"};
     for (size_t n = 0; n + 1 < valid.size(); ++n) damaged.push_back(valid.substr(0, n));
     for (const std::string& bytes : damaged) {
-        writeFile(good.filePath(), bytes);
+        support::writeText(good.filePath(), bytes);
         FlxSave save;
         ::testing::internal::CaptureStdout();
         ASSERT_TRUE(save.bind("slot", std::string("game")));
@@ -229,10 +220,10 @@ TEST_F(FlxSaveTest, CorruptSaveLoadsEmptyWithOneLogLineAndIsKeptUntilAGoodFlush)
         EXPECT_TRUE(save.data.anonPtr()->fields().empty()) << bytes;
         EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
         EXPECT_NE(log.find("damaged"), std::string::npos);
-        EXPECT_EQ(readFile(good.filePath()), bytes);  // not rewritten by binding
+        EXPECT_EQ(support::readText(good.filePath()), bytes);  // not rewritten by binding
     }
     FlxSave save;
-    writeFile(good.filePath(), "garbage");
+    support::writeText(good.filePath(), "garbage");
     ::testing::internal::CaptureStdout();
     save.bind("slot", std::string("game"));
     ::testing::internal::GetCapturedStdout();

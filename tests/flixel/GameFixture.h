@@ -8,18 +8,14 @@
 #include "flixel/FlxGame.h"
 #include "flixel/FlxState.h"
 #include "lime/ui/Window.h"
+#include "support/HiddenWindow.h"
 
 class GameTest : public ::testing::Test {
 protected:
     static constexpr int32_t W = 64, H = 48;
 
     void SetUp() override {
-        lime::ui::WindowAttributes a;
-        a.width = W;
-        a.height = H;
-        a.hidden = true;
-        a.resizable = false;
-        window = lime::ui::Window::create(a);
+        window = support::hiddenWindow(W, H);
         state = runtime::make<flixel::FlxState>();
         game = runtime::make<flixel::FlxGame>(W, H, [this] { return state; });
         game->start();

@@ -10,6 +10,7 @@
 #include "backend/Paths.h"
 #include "objects/MenuCharacter.h"
 #include "runtime/ArrayObj.h"
+#include "support/TextFiles.h"
 
 using objects::MenuCharacter;
 using runtime::make;
@@ -40,10 +41,7 @@ protected:
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(root_);
     }
-    static void write(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path) << text;
-    }
+    static void write(const std::string& path, const std::string& text) { support::writeText(path, text); }
     // A character file on the game's own "dad" sheet.
     static std::string file(const std::string& extra, const std::string& confirm = "M dad Idle") {
         return R"({"image": "Menu_dad", "idle_anim": "M dad Idle", "confirm_anim": ")" + confirm + "\"" + extra + "}";

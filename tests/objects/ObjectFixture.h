@@ -20,6 +20,8 @@
 #include "runtime/Access.h"
 #include "runtime/Registry.h"
 #include "runtime/Values.h"
+#include "support/HiddenWindow.h"
+#include "support/TextFiles.h"
 
 namespace standin {
 
@@ -105,10 +107,7 @@ protected:
         setPlay("SONG", runtime::Dynamic(c));
         return c;
     }
-    static void write(const std::string& path, const std::string& bytes) {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    static void write(const std::string& path, const std::string& bytes) { support::writeText(path, bytes); }
     static void copy(const std::string& from, const std::string& to) {
         std::filesystem::create_directories(std::filesystem::path(to).parent_path());
         std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
@@ -116,12 +115,7 @@ protected:
 
     // Starts an offscreen game of W x H with a black camera.
     void startGame() {
-        lime::ui::WindowAttributes a;
-        a.width = W;
-        a.height = H;
-        a.hidden = true;
-        a.resizable = false;
-        window = lime::ui::Window::create(a);
+        window = support::hiddenWindow(W, H);
         state = runtime::make<flixel::FlxState>();
         game = runtime::make<flixel::FlxGame>(W, H, [this] { return state; });
         game->start();

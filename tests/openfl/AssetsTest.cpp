@@ -9,6 +9,7 @@
 #include "openfl/utils/Assets.h"
 #include "runtime/Access.h"
 #include "runtime/Registry.h"
+#include "support/TextFiles.h"
 
 using openfl::utils::Assets;
 using openfl::utils::AssetType;
@@ -38,10 +39,7 @@ protected:
         Assets::clearSoundCache();
         fs::remove_all(root);
     }
-    void put(const std::string& rel, const std::string& content) {
-        fs::create_directories((root / rel).parent_path());
-        std::ofstream(root / rel) << content;
-    }
+    void put(const std::string& rel, const std::string& content) { support::writeText(root / rel, content); }
     fs::path root;
 };
 

@@ -22,6 +22,7 @@
 #include "flixel/util/FlxSave.h"
 #include "runtime/ClassInfo.h"
 #include "support/GameDriver.h"
+#include "support/TextFiles.h"
 
 class MenuTest : public ::testing::Test {
 protected:
@@ -84,15 +85,8 @@ protected:
         for (const auto& s : flixel::FlxG::sound()->sounds()) n += s->exists && s->get_sound() == wanted;
         return n;
     }
-    static void write(const std::string& path, const std::string& text) {
-        std::filesystem::path p(path);
-        if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path());
-        std::ofstream(p, std::ios::binary) << text;
-    }
-    static std::string read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    static void write(const std::string& path, const std::string& text) { support::writeText(path, text); }
+    static std::string read(const std::string& path) { return support::readText(path); }
 
     std::unique_ptr<support::GameDriver> driver;
     std::filesystem::path old_, root_;

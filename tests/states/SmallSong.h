@@ -9,6 +9,7 @@
 #include "flixel/group/FlxTypedGroup.h"
 #include "lumenlua/DebugLuaText.h"
 #include "states/FakeScripts.h"
+#include "support/TextFiles.h"
 
 class SmallSong : public PlayFixture {
 protected:
@@ -26,10 +27,7 @@ protected:
         states::PlayState::SONG = backend::Song::loadFromJson("evtest", "evtest");
         return start();
     }
-    static void write(const std::string& path, const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path) << text;
-    }
+    static void write(const std::string& path, const std::string& text) { support::writeText(path, text); }
     // Moves the song clock and lets the queue fire what is due.
     void clockTo(double ms) {
         backend::Conductor::songPosition = ms;

@@ -25,6 +25,7 @@
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "lime/media/AudioManager.h"
 #include "lime/ui/Window.h"
+#include "support/HiddenWindow.h"
 #include "support/VirtualPad.h"
 #include "support/WaveFile.h"
 
@@ -50,12 +51,7 @@ public:
         setenv("ALSOFT_CONF", (dir_ / "alsoft.ini").c_str(), 1);
         lime::media::AudioManager::shutdown();
         if (audio == Audio::Recorded) lime::media::AudioManager::recordSilentOutput(wavePath().string());
-        lime::ui::WindowAttributes a;
-        a.width = width;
-        a.height = height;
-        a.hidden = true;
-        a.resizable = false;
-        window_ = lime::ui::Window::create(a);
+        window_ = hiddenWindow(width, height);
         game_ = runtime::make<flixel::FlxGame>(width, height, std::move(initial));
         game_->start();
     }

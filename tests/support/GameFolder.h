@@ -9,6 +9,7 @@
 #include <string>
 
 #include "flixel/util/FlxSave.h"
+#include "support/TextFiles.h"
 
 namespace support {
 
@@ -31,8 +32,7 @@ public:
 
     // Writes a file under the folder (its parents made as needed).
     void write(const std::string& path, const std::string& text) const {
-        std::filesystem::create_directories((root_ / path).parent_path());
-        std::ofstream(root_ / path, std::ios::binary) << text;
+        writeText(root_ / path, text);
     }
 
 private:
