@@ -1,7 +1,5 @@
 #include "flixel/sound/FlxSound.h"
 
-#include <AL/al.h>
-
 #include <algorithm>
 
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
@@ -20,41 +18,22 @@ FlxSound::FlxSound() = default;
 
 FlxSound::~FlxSound() {
     if (fadeTween) fadeTween->cancel();
-    releaseSource();
 }
 
-bool FlxSound::ensureSource() {
+bool FlxSound::ensureChannel() {
     if (!sound_ || !AudioManager::init()) return false;
-    uint32_t gen = AudioManager::generation();
-    if (source_ && sourceGeneration_ == gen) return true;
-    uint32_t buffer = sound_->alBuffer();
-    if (!buffer) return false;
-    ALuint s = 0;
-    alGetError();
-    alGenSources(1, &s);
-    if (alGetError() != AL_NO_ERROR) return false;  // out of sources: this sound stays silent
-    source_ = s;
-    sourceGeneration_ = gen;
-    alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);  // no 3-D placement: plain stereo playback
-    alSourcei(s, AL_LOOPING, looped_ ? AL_TRUE : AL_FALSE);
-    alSourcef(s, AL_PITCH, static_cast<float>(pitch_));
+    if (channel()) return true;
+    channel_ = openfl::media::SoundChannel::open(sound_);  // null when out of sources: this sound stays silent
+    if (!channel_) return false;
+    channel_->setLooping(looped_);
+    channel_->setPitch(pitch_);
     updateTransform();
     return true;
 }
 
-void FlxSound::releaseSource() {
-    if (source_ && sourceGeneration_ == AudioManager::generation()) {
-        ALuint s = source_;
-        alSourceStop(s);
-        alDeleteSources(1, &s);
-    }
-    source_ = 0;
-}
-
 runtime::Ref<FlxSound> FlxSound::loadEmbedded(const runtime::Dynamic& sound, bool looped, bool autoDestroySound,
                                               const runtime::Dynamic& callback) {
-    releaseSource();
+    channel_ = nullptr;
     started_ = paused_ = false;
     time_ = lastOffset_ = 0;
     if (auto* s = sound.as<openfl::media::Sound>()) sound_ = s;
@@ -67,14 +46,9 @@ runtime::Ref<FlxSound> FlxSound::loadEmbedded(const runtime::Dynamic& sound, boo
 }
 
 void FlxSound::startAt(double ms) {
-    if (!ensureSource()) return;
-    ALuint s = source_;
-    alSourceStop(s);
-    alSourceRewind(s);
-    double len = get_length();
-    ms = std::clamp(ms, 0.0, len);
-    alSourcef(s, AL_SAMPLE_OFFSET, static_cast<float>(ms / 1000.0 * sound_->sampleRate()));
-    alSourcePlay(s);
+    if (!ensureChannel()) return;
+    ms = std::clamp(ms, 0.0, get_length());
+    channel_->playFrom(ms);
     started_ = true;
     paused_ = false;
     lastOffset_ = ms;
@@ -97,17 +71,15 @@ runtime::Ref<FlxSound> FlxSound::play(bool forceRestart, double startTime, const
 runtime::Ref<FlxSound> FlxSound::pause() {
     if (!started_) return this;
     time_ = get_time();
-    if (source_) alSourcePause(source_);
+    if (auto* c = channel()) c->pause();
     started_ = false;
     paused_ = true;
     return this;
 }
 
 runtime::Ref<FlxSound> FlxSound::resume() {
-    if (!paused_ || !ensureSource()) return this;
-    ALuint s = source_;
-    alSourcef(s, AL_SAMPLE_OFFSET, static_cast<float>(time_ / 1000.0 * sound_->sampleRate()));
-    alSourcePlay(s);
+    if (!paused_ || !ensureChannel()) return this;
+    channel_->playFrom(time_);
     started_ = true;
     paused_ = false;
     lastOffset_ = time_;
@@ -116,7 +88,7 @@ runtime::Ref<FlxSound> FlxSound::resume() {
 
 runtime::Ref<FlxSound> FlxSound::stop() {
     runtime::Ref<FlxSound> keep(this);
-    if (source_) alSourceStop(source_);
+    if (auto* c = channel()) c->stop();
     started_ = paused_ = false;
     time_ = lastOffset_ = 0;
     if (autoDestroy) destroy();
@@ -147,13 +119,13 @@ void FlxSound::fadeVolume(double from, double to, double duration, const runtime
 }
 
 void FlxSound::update(double) {
-    if (!started_ || !source_) return;
-    ALint state = 0;
-    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    auto* c = channel();
+    if (!started_ || !c) return;
+    const bool ended = c->ended();
     double now = get_time();
     if (endTime && now >= *endTime) {
         reachedEnd();
-    } else if (state == AL_STOPPED) {
+    } else if (ended) {
         reachedEnd();
     } else if (looped_ && now + 1 < lastOffset_) {
         lastOffset_ = now;
@@ -172,14 +144,14 @@ void FlxSound::reachedEnd() {
     }
     started_ = false;
     time_ = 0;
-    if (source_) alSourceStop(source_);
+    if (auto* c = channel()) c->stop();
     if (onComplete.isFunction()) runtime::call(onComplete, {});
     if (autoDestroy && !started_ && exists) destroy();
 }
 
 void FlxSound::kill() {
     FlxBasic::kill();
-    if (source_) alSourceStop(source_);
+    if (auto* c = channel()) c->stop();
     started_ = paused_ = false;
     time_ = lastOffset_ = 0;
 }
@@ -188,7 +160,7 @@ void FlxSound::destroy() {
     runtime::Ref<FlxSound> keep(this);
     if (fadeTween) fadeTween->cancel();
     fadeTween = nullptr;
-    releaseSource();
+    channel_ = nullptr;
     started_ = paused_ = false;
     active = false;
     sound_ = nullptr;
@@ -204,32 +176,29 @@ double FlxSound::set_volume(double v) {
 
 double FlxSound::set_pitch(double v) {
     pitch_ = v > 0 ? v : 0;
-    if (source_ && sourceGeneration_ == AudioManager::generation()) alSourcef(source_, AL_PITCH, static_cast<float>(pitch_));
+    if (auto* c = channel()) c->setPitch(pitch_);
     return pitch_;
 }
 
 bool FlxSound::set_looped(bool v) {
     looped_ = v;
-    if (source_ && sourceGeneration_ == AudioManager::generation()) alSourcei(source_, AL_LOOPING, v ? AL_TRUE : AL_FALSE);
+    if (auto* c = channel()) c->setLooping(v);
     return v;
 }
 
 double FlxSound::get_time() const {
-    if (!started_ || !source_ || !sound_) return time_;
-    ALfloat offset = 0;
-    alGetSourcef(source_, AL_SAMPLE_OFFSET, &offset);
-    ALint state = 0;
-    alGetSourcei(source_, AL_SOURCE_STATE, &state);
-    if (state == AL_STOPPED) return get_length();  // ended; update() has not seen it yet
-    return offset * 1000.0 / sound_->sampleRate();
+    auto* c = channel();
+    if (!started_ || !c) return time_;
+    return c->position();  // the length once ended, before update() has seen it
 }
 
 double FlxSound::set_time(double ms) {
     ms = std::clamp(ms, 0.0, get_length());
-    if (started_ && source_ && ms >= get_length()) {
-        alSourceStop(source_);  // at the end: update() sees it end
-    } else if (started_ && source_) {
-        alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<float>(ms / 1000.0 * sound_->sampleRate()));
+    auto* c = channel();
+    if (started_ && c && ms >= get_length()) {
+        c->stop();  // at the end: update() sees it end
+    } else if (started_ && c) {
+        c->seek(ms);
         lastOffset_ = ms;
     } else {
         time_ = ms;
@@ -238,17 +207,16 @@ double FlxSound::set_time(double ms) {
 }
 
 bool FlxSound::get_playing() const {
-    if (!started_ || !source_) return false;
-    ALint state = 0;
-    alGetSourcei(source_, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    auto* c = channel();
+    return started_ && c && c->playing();
 }
 
 void FlxSound::updateTransform() {
-    if (!source_ || sourceGeneration_ != AudioManager::generation()) return;
+    auto* c = channel();
+    if (!c) return;
     auto front = system::frontEnds::SoundFrontEnd::instance();
     double global = front->muted ? 0 : front->get_volume();
-    alSourcef(source_, AL_GAIN, static_cast<float>(volume_ * global));
+    c->setGain(volume_ * global);
 }
 
 }  // namespace flixel::sound

@@ -1,5 +1,5 @@
 #pragma once
-// One playing instance of a sound: an OpenAL source over a shared openfl.media.Sound.
+// One playing instance of a sound: a channel (an OpenAL source) over a shared openfl.media.Sound.
 //
 // A sound made with nothing loaded is silent and harmless: play does nothing, time and
 // length read 0. `volume` is the sound's own (0 to 1); what reaches the device is that times
@@ -8,10 +8,12 @@
 // resumes from it. End of play is noticed in update(), which FlxG.sound runs every frame for
 // the music and its list: onComplete runs at the end of every pass (each loop of a looped
 // sound), then a sound that is not looped stops, and destroys itself when autoDestroy is set.
+#include <memory>
 #include <optional>
 
 #include "flixel/FlxBasic.h"
 #include "openfl/media/Sound.h"
+#include "openfl/media/SoundChannel.h"
 
 namespace flixel::tweens {
 class FlxTween;
@@ -65,16 +67,16 @@ class FlxSound : public FlxBasic {
     void updateTransform();
 
 private:
-    bool ensureSource();
-    void releaseSource();
+    bool ensureChannel();
+    // The channel when it belongs to the open audio context.
+    openfl::media::SoundChannel* channel() const { return channel_ && channel_->current() ? channel_.get() : nullptr; }
     void startAt(double ms);
     void fadeVolume(double from, double to, double duration, const runtime::Dynamic& onComplete);
     // The end of a pass: callback, then loop, stop or destroy.
     void reachedEnd();
 
     runtime::Ref<openfl::media::Sound> sound_;
-    uint32_t source_ = 0;
-    uint32_t sourceGeneration_ = 0;
+    std::unique_ptr<openfl::media::SoundChannel> channel_;
     double volume_ = 1;
     double pitch_ = 1;
     bool looped_ = false;

@@ -11,6 +11,8 @@
 #include <fstream>
 #include <vector>
 
+#include "lime/media/AudioFeed.h"
+
 namespace lime::media {
 namespace {
 
@@ -32,6 +34,7 @@ struct State {
     std::string recordPath;
     std::ofstream record;
     uint32_t recordedFrames = 0;
+    std::vector<AudioFeed*> feeds;
 };
 
 State& state() {
@@ -185,9 +188,20 @@ void AudioManager::shutdown() {
     s.pendingFrames = 0;
 }
 
+void AudioManager::addFeed(AudioFeed* feed) { state().feeds.push_back(feed); }
+
+void AudioManager::removeFeed(AudioFeed* feed) { std::erase(state().feeds, feed); }
+
 void AudioManager::update(double elapsed) {
     State& s = state();
-    if (!s.context || !s.silent || elapsed <= 0) return;
+    const auto feedAll = [&s] {
+        for (AudioFeed* f : s.feeds) f->feed();
+    };
+    if (!s.context) return;
+    if (!s.silent || elapsed <= 0) {
+        feedAll();
+        return;
+    }
     s.pendingFrames += elapsed * kSilentRate;
     auto frames = static_cast<size_t>(s.pendingFrames);
     s.pendingFrames -= static_cast<double>(frames);
@@ -195,6 +209,7 @@ void AudioManager::update(double elapsed) {
     s.scratch.resize(kChunk * 2);
     while (frames > 0) {
         size_t n = frames < kChunk ? frames : kChunk;
+        feedAll();
         s.render(s.device, s.scratch.data(), static_cast<ALCsizei>(n));
         if (!s.recordPath.empty()) {
             if (!s.record.is_open()) {

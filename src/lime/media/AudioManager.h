@@ -17,6 +17,8 @@
 
 namespace lime::media {
 
+class AudioFeed;
+
 class AudioManager : public runtime::Object {
     LUMEN_OBJECT(AudioManager)
 
@@ -24,8 +26,11 @@ class AudioManager : public runtime::Object {
     // from anywhere that needs OpenAL.
     static bool init();
     static void shutdown();
-    // Advances a silent output by the frame time; nothing to do on a real device.
+    // Feeds the streams, and advances a silent output by the frame time.
     static void update(double elapsed);
+    // A feed is called from update() from now until it is removed.
+    static void addFeed(AudioFeed* feed);
+    static void removeFeed(AudioFeed* feed);
     // Makes the silent output also write what it renders to a 16-bit stereo WAV file, from
     // the next frame until shutdown() (tests listen to a game stepped faster than real time).
     // An empty path stops recording.
