@@ -20,6 +20,7 @@
 #include "cutscenes/DialogueCharacter.h"
 #include "flixel/graphics/frames/FlxAtlasFrames.h"
 #include "objects/AlphaCharacter.h"
+#include "objects/Character.h"
 #include "objects/Note.h"
 #include "objects/NoteSplash.h"
 #include "runtime/Access.h"
@@ -143,9 +144,9 @@ protected:
         }
         return runtime::parseJson(*body);
     }
-    // A character file, its sheet, the animations a role needs, every animation's frames and
-    // its health icon (two faces side by side).
-    static void expectCharacter(const std::string& name, const std::vector<std::string>& needs) {
+    // A character file, its sheet, the animations a role needs, every animation's frames, its
+    // health icon (two faces side by side) and where it stands.
+    static void expectCharacter(const std::string& name, const std::vector<std::string>& needs, bool player = false) {
         SCOPED_TRACE("character " + name);
         const runtime::Dynamic file = readJson("characters/" + name + ".json");
         if (file.isNull()) return;
@@ -171,6 +172,27 @@ protected:
         auto faces = Paths::image(iconKey);
         ASSERT_NE(faces, nullptr) << "health icon " << icon;
         EXPECT_EQ(faces->get_width(), 2 * faces->get_height()) << "health icon " << icon;
+        expectStandsAsDrawn(name, player);
+    }
+    // The stages were laid out for the characters drawn at full size. Whatever size a sheet
+    // holds them at, every animation's whole frame, scaled by the file, is drawn from the
+    // character's position, and the camera aims at that frame's middle.
+    static void expectStandsAsDrawn(const std::string& name, bool player) {
+        auto c = runtime::make<objects::Character>(100, 200, name, player);
+        runtime::ArrayObj* list = c->animationsArray.arrayPtr();
+        ASSERT_NE(list, nullptr);
+        for (const runtime::Dynamic& a : list->items) {
+            const std::string anim = text(member(a, "anim"));
+            c->playAnim(anim, true);
+            const double sx = c->scale().x, sy = c->scale().y;
+            EXPECT_NEAR(c->x - c->offset().x + c->origin().x * (1 - sx), c->x, 0.5) << anim << ": left edge";
+            EXPECT_NEAR(c->y - c->offset().y + c->origin().y * (1 - sy), c->y, 0.5) << anim << ": top edge";
+            auto aim = c->getGraphicMidpoint(nullptr);
+            const double camX = runtime::toFloat(c->cameraPosition.arrayPtr()->get(0));
+            const double camY = runtime::toFloat(c->cameraPosition.arrayPtr()->get(1));
+            EXPECT_NEAR(aim->x + (player ? -camX : camX), c->x + c->frameWidth * sx / 2, 0.5) << anim << ": camera aim";
+            EXPECT_NEAR(aim->y + camY, c->y + c->frameHeight * sy / 2, 0.5) << anim << ": camera aim";
+        }
     }
 
     std::unique_ptr<support::GameFolder> folder;
@@ -263,10 +285,10 @@ TEST_F(GameContentTest, TheSongHasItsTracksCharactersStageAndEvents) {
     EXPECT_FALSE(backend::StageData::getStageFile(stage).isNull()) << stage;
     EXPECT_FALSE(backend::StageData::getStageFile("stage").isNull());
 
-    expectCharacter(text(member(song, "player1")), kPlayer);
+    expectCharacter(text(member(song, "player1")), kPlayer, true);
     expectCharacter(text(member(song, "player2")), kSinging);
     expectCharacter(text(member(song, "gfVersion")), kGirlfriend);
-    expectCharacter(substates::GameOverSubstate::characterName, kDeath);
+    expectCharacter(substates::GameOverSubstate::characterName, kDeath, true);
 
     const runtime::Dynamic events = member(backend::Song::loadFromJson("events", "tollgate"), "events");
     ASSERT_TRUE(events.arrayPtr());

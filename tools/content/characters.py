@@ -302,7 +302,34 @@ def char_json(image, anims, icon, colors, position, camera, flip_x, scale=1.0, s
             "scale": scale, "vocals_file": "", "_editor_isPlayer": flip_x}
 
 
-def human_sheet(name, fname, image, pal, feat, size, anchor, icon, colors, position, camera, flip_x, extra=None, dance=None):
+# The build's stage shows its characters at about half size (its zoom is 0.52), so their
+# sheets hold them at half the drawn size and the character files scale them back. The
+# week-one stage's own opponent and the game-over figure, which that stage never shows,
+# keep their full size.
+HALF = 2
+
+
+def write_character(image, fname, frames, anims, icon, colors, position, camera, flip_x, sheet_scale=HALF):
+    """Writes the sheet at 1 / sheet_scale and the character file that scales it back up so
+    that it stands and is framed as the full-size drawing would be (the frames of one sheet
+    share a size). A scaled sprite turns about its frame's centre, so every animation offset
+    moves the frame back; the camera aims at the middle of the unscaled frame, so the camera
+    position moves the aim back (the player's counts the other way)."""
+    w, h = frames[0][1].size
+    fw, fh = w // sheet_scale, h // sheet_scale
+    small = [(n, im.resize((fw, fh), Image.LANCZOS)) for n, im in frames] if sheet_scale != 1 else frames
+    write_sheet("characters/" + image, small, quant=True)
+    shift = [(1 - sheet_scale) * size // 2 for size in (fw, fh)]
+    for a in anims:
+        a["offsets"] = [o + d for o, d in zip(a["offsets"], shift)]
+    aim = [(sheet_scale - 1) * size // 2 for size in (fw, fh)]
+    camera = [camera[0] + (-aim[0] if flip_x else aim[0]), camera[1] + aim[1]]
+    write_json(shared("characters", fname + ".json"),
+               char_json("characters/" + image, anims, icon, colors, position, camera, flip_x, scale=float(sheet_scale)))
+
+
+def human_sheet(name, fname, image, pal, feat, size, anchor, icon, colors, position, camera, flip_x, extra=None, dance=None,
+                sheet_scale=HALF):
     f = feat.get("face", 1)
     frames, anims = [], []
     draw = humanoid
@@ -323,9 +350,7 @@ def human_sheet(name, fname, image, pal, feat, size, anchor, icon, colors, posit
             anims.append(anim("sing" + d + "miss", pre2))
     if extra:
         frames += extra(draw, size, anchor, pal, feat, anims)
-    write_sheet("characters/" + image, frames, quant=True)
-    write_json(shared("characters", fname + ".json"),
-               char_json("characters/" + image, anims, icon, colors, position, camera, flip_x))
+    write_character(image, fname, frames, anims, icon, colors, position, camera, flip_x, sheet_scale)
     return frames
 
 
@@ -409,8 +434,7 @@ def gf_sheet():
         sad.append(render(d, P, size, anchor, GF, GF_FEAT))
     frames += seq("gf sad", sad)
     anims.append(anim("sad", "gf sad"))
-    write_sheet("characters/GIRLFRIEND", frames, quant=True)
-    write_json(shared("characters", "gf.json"), char_json("characters/GIRLFRIEND", anims, "gf", [165, 0, 77], [0, -50], [0, 0], False))
+    write_character("GIRLFRIEND", "gf", frames, anims, "gf", [165, 0, 77], [0, -50], [0, 0], False)
     return frames
 
 
@@ -474,10 +498,8 @@ def bf_dead_sheet():
             im = Image.alpha_composite(im, glow)
         conf.append(im)
     frames = seq("player dies", imgs_first) + seq("player dead loop", loop) + seq("player dead confirm", conf)
-    write_sheet("characters/BOYFRIEND_DEAD", frames, quant=True)
     anims = [anim("firstDeath", "player dies"), anim("deathLoop", "player dead loop", loop=True), anim("deathConfirm", "player dead confirm")]
-    write_json(shared("characters", "bf-dead.json"),
-               char_json("characters/BOYFRIEND_DEAD", anims, "bf", [49, 176, 209], [-20, 120], [0, 0], True))
+    write_character("BOYFRIEND_DEAD", "bf-dead", frames, anims, "bf", [49, 176, 209], [-20, 120], [0, 0], True, sheet_scale=1)
 
 
 # ------------------------------------------------------------ mascots
@@ -567,10 +589,8 @@ def pocklin_sheet(i):
             imgs.append(render(pocklin_draw, P, size, anchor, pal, feat))
         frames += seq("%s sing %s" % (name, d.lower()), imgs)
         anims.append(anim("sing" + d, "%s sing %s" % (name, d.lower())))
-    write_sheet("characters/" + name, frames, quant=True)
     col = [pal["body"][0], pal["body"][1], pal["body"][2]]
-    write_json(shared("characters", name + ".json"),
-               char_json("characters/" + name, anims, name, col, [0, 140], [0, 0], False))
+    write_character(name, name, frames, anims, name, col, [0, 140], [0, 0], False)
     return idle[0]
 
 
@@ -659,7 +679,8 @@ def menu_characters():
 def build():
     human_sheet("player", "bf", "BOYFRIEND", BF, BF_FEAT, (460, 640), (240, 620), "bf", [49, 176, 209], [0, 60], [0, 0], True, extra=bf_extra)
     bf_dead_sheet()
-    human_sheet("opponent", "dad", "OPPONENT", DAD, DAD_FEAT, (520, 820), (250, 800), "dad", [175, 102, 206], [0, -120], [0, 0], False)
+    human_sheet("opponent", "dad", "OPPONENT", DAD, DAD_FEAT, (520, 820), (250, 800), "dad", [175, 102, 206], [0, -120], [0, 0], False,
+                sheet_scale=1)
     gf_sheet()
     for i in range(3):
         pocklin_sheet(i)

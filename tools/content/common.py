@@ -143,10 +143,25 @@ def mixcol(c1, c2, t):
 # ---------------------------------------------------------------- atlases
 
 
+def shelf_layout(sizes, sheet_w, pad):
+    """Positions of rectangles (in the given order) on shelves of a sheet sheet_w wide, and the sheet's height."""
+    pos = []
+    x = y = shelf_h = 0
+    for w, h in sizes:
+        if x + w + pad > sheet_w:
+            x = 0
+            y += shelf_h + pad
+            shelf_h = 0
+        pos.append((x, y))
+        x += w + pad
+        shelf_h = max(shelf_h, h)
+    return pos, y + shelf_h
+
+
 def pack_atlas(frames, png_path, xml_path, image_name=None, pad=2, max_w=4096, quant=False):
     """frames: list of (name, RGBA image).  Trims each frame, reuses the
-    rectangle of identical frames, shelf-packs the rest and writes the PNG
-    with its TextureAtlas XML frame list."""
+    rectangle of identical frames, shelf-packs the rest on the sheet width that
+    gives the smallest sheet and writes the PNG with its TextureAtlas XML frame list."""
     trimmed = []
     cache = {}
     for name, im in frames:
@@ -158,31 +173,36 @@ def pack_atlas(frames, png_path, xml_path, image_name=None, pad=2, max_w=4096, q
         trimmed.append((name, crop, bb, im.size, key))
         cache.setdefault(key, crop)
     uniq = sorted(cache.items(), key=lambda kv: (-kv[1].size[1], -kv[1].size[0], kv[0]))
-    total = sum((c.size[0] + pad) * (c.size[1] + pad) for _, c in uniq)
-    widest = max(c.size[0] for _, c in uniq) + pad
-    sheet_w = min(max_w, max(widest, int(math.sqrt(total) * 1.15) + 1))
-    pos = {}
-    x = y = shelf_h = 0
-    for key, c in uniq:
-        w, h = c.size
-        if x + w + pad > sheet_w:
-            x = 0
-            y += shelf_h + pad
-            shelf_h = 0
-        pos[key] = (x, y)
-        x += w + pad
-        shelf_h = max(shelf_h, h)
-    sheet_h = y + shelf_h
+    sizes = [c.size for _, c in uniq]
+    widest = max(w for w, _ in sizes) + pad
+    # every width at which a shelf starts holding one rectangle more is worth a try
+    widths = {widest, max_w}
+    for w0, _ in sizes:
+        for n in range(1, max_w // (w0 + pad) + 1):
+            widths.add(n * (w0 + pad))
+    layouts = []
+    for w in sorted(x for x in widths if widest <= x <= max_w):
+        pos, h = shelf_layout(sizes, w, pad)
+        used_w = max(px + sw for (px, _), (sw, _) in zip(pos, sizes))
+        side = max(used_w, h)
+        layouts.append((side > max_w, side if side > max_w else 0, used_w * h, used_w, h, pos))
+    # the smallest sheet within max_w on both sides, else the one with the shortest long side
+    *_, sheet_w, sheet_h, placed = min(layouts, key=lambda l: l[:3])
+    pos = {key: p for (key, _), p in zip(uniq, placed)}
     sheet = Image.new("RGBA", (sheet_w, sheet_h), (0, 0, 0, 0))
     for key, c in uniq:
         sheet.paste(c, pos[key])
     save_png(sheet, png_path, quant=quant)
-    lines = ['<?xml version="1.0" encoding="utf-8"?>',
-             '<TextureAtlas imagePath="%s">' % (image_name or os.path.basename(png_path))]
-    for name, crop, bb, size, key in trimmed:
-        px, py = pos[key]
+    write_atlas_xml(xml_path, image_name or os.path.basename(png_path),
+                    [(name, pos[key] + crop.size, bb[:2], size) for name, crop, bb, size, key in trimmed])
+
+
+def write_atlas_xml(xml_path, image_name, entries):
+    """entries: (name, (x, y, width, height) on the sheet, (left, top) of the region in its frame, frame size)."""
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', '<TextureAtlas imagePath="%s">' % image_name]
+    for name, (x, y, w, h), (left, top), size in entries:
         lines.append('\t<SubTexture name="%s" x="%d" y="%d" width="%d" height="%d" frameX="%d" frameY="%d" frameWidth="%d" frameHeight="%d"/>'
-                     % (xml_escape(name), px, py, crop.size[0], crop.size[1], -bb[0], -bb[1], size[0], size[1]))
+                     % (xml_escape(name), x, y, w, h, -left, -top, size[0], size[1]))
     lines.append("</TextureAtlas>")
     with open(xml_path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
@@ -202,6 +222,14 @@ def write_sheet(rel, frames, quant=False):
     png = shared("images", rel + ".png")
     xml = shared("images", rel + ".xml")
     pack_atlas(frames, png, xml, quant=quant)
+
+
+def write_window_sheet(rel, picture, prefix, corners, size, quant=False):
+    """A sheet whose frames prefix0000, prefix0001, ... are windows of the given size onto one
+    picture, at the given top-left corners: overlapping frames share their pixels."""
+    save_png(picture, shared("images", rel + ".png"), quant=quant)
+    write_atlas_xml(shared("images", rel + ".xml"), os.path.basename(rel) + ".png",
+                    [("%s%04d" % (prefix, i), (x, y) + tuple(size), (0, 0), size) for i, (x, y) in enumerate(corners)])
 
 
 # ---------------------------------------------------------------- audio

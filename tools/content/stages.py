@@ -16,7 +16,7 @@ import random
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-from common import INK, Pen, hexcol, mixcol, rot, save_png, seq, shared, star, write_json, write_sheet
+from common import INK, Pen, hexcol, mixcol, rot, save_png, seq, shared, star, write_json, write_sheet, write_window_sheet
 from fonts import BOLD, HEAVY
 import characters as CH
 
@@ -203,6 +203,13 @@ def stage_json():
 
 # ------------------------------------------------------------ the television room
 
+def save_layer(img, name):
+    """A plain layer stands at the world's origin: everything right of and below its last
+    painted pixel is transparent, so the picture ends there and looks the same."""
+    bb = img.getchannel("A").getbbox() or (0, 0, 1, 1)
+    save_png(img.crop((0, 0, bb[2], bb[3])), shared("images", "thestage", name + ".png"), quant=True)
+
+
 # television screens, in world pixels: four along the top band, two big ones on the pillars
 SCREENS = [(380, 190, 700, 410), (900, 170, 1230, 400), (1330, 170, 1660, 400), (1860, 190, 2180, 410),
            (40, 560, 300, 800), (2260, 560, 2520, 800)]
@@ -255,7 +262,7 @@ def bg_pocklin5():
     d.rectangle([0, 1180, W, H], fill=hexcol("2a1f3e"))
     for x in range(0, W, 160):
         d.line([(x, 1180), (x - 80, H)], fill=hexcol("3a2b52"), width=6)
-    save_png(img, shared("images", "thestage", "BGpocklin5.png"), quant=True)
+    save_layer(img, "BGpocklin5")
 
 
 def bg_wall4():
@@ -275,7 +282,7 @@ def bg_wall4():
     # the screen holes are cut in the television layer, the wall keeps a dark recess behind them
     for (a, b, c, e) in SCREENS:
         p.d.rounded_rectangle([a - 30, b - 30, c + 30, e + 30], radius=30, fill=hexcol("2a1f3e"))
-    save_png(img, shared("images", "thestage", "BGwall4.png"), quant=True)
+    save_layer(img, "BGwall4")
 
 
 def bg_tvs3():
@@ -295,7 +302,7 @@ def bg_tvs3():
         # screen hole: transparent, with a glassy rim
         p.d.rounded_rectangle([a, b, c, e], radius=14, fill=(0, 0, 0, 0))
         p.d.rounded_rectangle([a, b, c, e], radius=14, outline=(255, 255, 255, 60), width=4)
-    save_png(img, shared("images", "thestage", "BGtvs3.png"), quant=True)
+    save_layer(img, "BGtvs3")
 
 
 def bg_counter2():
@@ -315,7 +322,7 @@ def bg_counter2():
         y = top - 200 - k * 80
         x = 2360 + (top - 120 - y) * 0.15
         p.d.line([(x - 10, y), (x + 16, y - 26)], fill=(255, 255, 255, 255), width=12)
-    save_png(img, shared("images", "thestage", "BGcounter2.png"), quant=True)
+    save_layer(img, "BGcounter2")
 
 
 def bg_banner1():
@@ -336,7 +343,7 @@ def bg_banner1():
         y = 130 + 26 * math.sin(i * 0.9) ** 2
         p.d.line([(x, 118), (x, y)], fill=INK, width=3)
         p.circle(x, y + 12, 11, [hexcol("ffd36a"), hexcol("7df9ff"), hexcol("ff9bd2")][i % 3], ow=4)
-    save_png(img, shared("images", "thestage", "BGbanner1.png"), quant=True)
+    save_layer(img, "BGbanner1")
 
 
 def multiply_layer():
@@ -351,19 +358,22 @@ def multiply_layer():
 
 
 def static_sheet():
-    frames = []
+    """Six frames of snow, each a window onto one wider field: jumping between scattered
+    windows reads as fresh noise every frame, and the frames share their pixels."""
     rng = np.random.default_rng(13)
-    for k in range(6):
-        small = rng.integers(0, 8, (180, 320)).astype(np.uint8) * 32 + 8
-        small[::2] = (small[::2] * 0.75).astype(np.uint8)
-        band = rng.integers(0, 180)
-        small[band:band + 12] = 235
-        im = Image.fromarray(small, "L").resize((1280, 720), Image.NEAREST).convert("RGBA")
-        frames.append(im)
-    write_sheet("thestage/static", seq("idle", frames), quant=True)
+    cells = (rng.integers(0, 8, (240, 400)).astype(np.uint8) * 32 + 8)
+    cells[::2] = (cells[::2] * 0.75).astype(np.uint8)
+    for band in (40, 200):  # the rolling bars: most windows catch one
+        cells[band:band + 12] = 235
+    field = Image.fromarray(cells, "L").resize((1600, 960), Image.NEAREST).convert("RGBA")
+    corners = [(0, 0), (280, 200), (120, 40), (320, 8), (40, 232), (200, 120)]
+    write_window_sheet("thestage/static", field, "idle", corners, (1280, 720), quant=True)
 
 
 # ------------------------------------------------------------ the television strip
+
+PACE = 6  # frames of the strip a picture stays
+
 
 def tv_frames():
     """100 frames on a 1280 x 720 canvas (half the world); only the screens hold pixels."""
@@ -381,8 +391,8 @@ def tv_frames():
     f_sm = ImageFont.truetype(BOLD, 22)
     bars = [hexcol(c) for c in ("ffffff", "ffe14a", "4af0f0", "4af04a", "f04af0", "f04a4a", "4a4af0")]
     for n in range(100):
-        # the pictures move at 8 frames a second, a retro set's pace; repeated frames share their pixels in the sheet
-        m = n - n % 3
+        # the pictures move at 4 frames a second, a retro set's pace; repeated frames share their pixels in the sheet
+        k = n // PACE
         canvas = Image.new("RGBA", (1280, 720), (0, 0, 0, 0))
         for si, (a, b, c, e) in enumerate(SCREENS):
             a, b, c, e = a // 2, b // 2, c // 2, e // 2
@@ -399,22 +409,22 @@ def tv_frames():
                 bgc = [hexcol("ffcf7a"), hexcol("a8f0d0"), hexcol("d8c8ff")][v]
                 d.rectangle([0, 0, w, h], fill=bgc)
                 for i in range(6):
-                    ang = (m * 0.25 + i) % 6 * math.pi / 3
+                    ang = (k * 0.75 + i) % 6 * math.pi / 3
                     d.polygon([(w / 2, h), (w / 2 + 400 * math.cos(ang), h - 400 * math.sin(ang)),
                                (w / 2 + 400 * math.cos(ang + 0.4), h - 400 * math.sin(ang + 0.4))], fill=mixcol(bgc, (255, 255, 255, 255), 0.4))
-                im = poses[v][(m // 3 + si) % 4]
+                im = poses[v][(k + si) % 4]
                 sc = h * 1.0 / im.size[1]
                 im = im.resize((max(1, int(im.size[0] * sc)), max(1, int(im.size[1] * sc))), Image.LANCZOS)
-                bob = int(6 * math.sin((m // 3 + si) * 1.7))
+                bob = int(6 * math.sin((k + si) * 1.7))
                 scr.alpha_composite(im, ((w - im.size[0]) // 2, h - im.size[1] + 8 + bob))
             elif n < 51:  # noise between channels
-                rng = np.random.default_rng((n // 2) * 10 + si)
+                rng = np.random.default_rng((n // (PACE // 2)) * 10 + si)
                 arr = (rng.integers(0, 6, (h // 3 + 1, w // 3 + 1)) * 45).astype(np.uint8)
                 scr = Image.fromarray(arr, "L").resize((w, h), Image.NEAREST).convert("RGBA")
             elif n < 62:  # the song's title card
                 d.rectangle([0, 0, w, h], fill=hexcol("2b1f4a"))
                 for i in range(12):
-                    x = (i * 40 + m * 9) % (w + 40) - 20
+                    x = (i * 40 + k * 27) % (w + 40) - 20
                     d.polygon(star(x, h * 0.2 + (i % 3) * 18, 9, 4), fill=hexcol("ffd36a"))
                 d.text((w / 2, h / 2 + 10), "TOLLGATE", font=f_big, fill=hexcol("ff9bd2"), anchor="mm", stroke_width=4, stroke_fill=INK)
             elif n < 96:  # hearts rising: the finale
@@ -422,7 +432,7 @@ def tv_frames():
                 rnd = random.Random(si)
                 for i in range(8):
                     x = rnd.uniform(0, w)
-                    y = (rnd.uniform(0, h) - (m - 84) * 14) % (h + 40) - 20
+                    y = (rnd.uniform(0, h) - (k - 84 // PACE) * 42) % (h + 40) - 20
                     r = rnd.uniform(10, 20)
                     d.ellipse([x - r, y - r, x, y], fill=(255, 255, 255, 255))
                     d.ellipse([x, y - r, x + r, y], fill=(255, 255, 255, 255))
