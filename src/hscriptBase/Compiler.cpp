@@ -171,6 +171,12 @@ public:
         if (const LocalState* s = local(f)) return s->r;
         return f.in->resolveGlobal(name, key, cache);
     }
+    // Where the value is held, when it is a local or a cached global; null otherwise.
+    [[gnu::always_inline]] const Dynamic* peek(Frame& f) {
+        f.in->curExpr = e;
+        if (const LocalState* s = local(f)) return &s->r;
+        return f.in->cachedGlobal(cache);
+    }
     // The local record, when the name is a local now.
     [[gnu::always_inline]] LocalState* local(Frame& f) const {
         if (slot < 0) return nullptr;
@@ -773,6 +779,43 @@ private:
     std::vector<Node*> body_;
 };
 
+// A function body that is a block. A statement `if (c) return v;` gives the call its value
+// at once, and the last statement's value is the body's, so most returns need no signal.
+class BodyNode final : public Node {
+public:
+    // A statement run for effect, or an early return: its if, condition and value.
+    struct Step {
+        Node* stmt = nullptr;
+        const Expr* ifExpr = nullptr;
+        Node* cond = nullptr;
+        Node* value = nullptr;
+    };
+    BodyNode(const Expr* e, std::vector<Step> steps, Node* last) : Node(e), steps_(std::move(steps)), last_(last) {}
+    Dynamic eval(Frame& f) override {
+        Interp& in = *f.in;
+        in.curExpr = e;
+        for (const Step& s : steps_) {
+            if (!s.cond) {
+                s.stmt->exec(f);
+                if (jumped(f)) return {};
+                continue;
+            }
+            in.curExpr = s.ifExpr;
+            bool c = s.cond->test(f);
+            if (jumped(f)) return {};
+            if (!c) continue;
+            in.curExpr = s.ifExpr->e2;
+            return s.value->eval(f);
+        }
+        // The call drops the body's declarations with its slots: nothing to undo here.
+        return last_->eval(f);
+    }
+
+private:
+    std::vector<Step> steps_;
+    Node* last_;
+};
+
 // A loop body, called directly when it is a block (the usual case) so the call can be inlined.
 class LoopBody {
 public:
@@ -795,25 +838,34 @@ public:
     VarNode(const Expr* e, uint32_t slot, const DeclType* t, Node* init, bool isFinal, MapDefault md)
         : Node(e), slot_(slot), t_(t), init_(init), final_(isFinal), mapDefault_(md), key_(e->name.str()) {}
     Dynamic eval(Frame& f) override {
+        exec(f);
+        return Dynamic();
+    }
+    void exec(Frame& f) override {
         Interp& in = *f.in;
         in.curExpr = e;
         Dynamic v;
         if (init_) {
             v = init_->eval(f);
-            if (jumped(f)) return {};
+            if (jumped(f)) return;
         }
+        if (t_ || mapDefault_ != MapDefault::None) [[unlikely]]
+            checkTyped(in, v);
+        uint8_t flags = LocalState::Present | LocalState::VarRecord | (final_ ? LocalState::Final : 0);
+        in.declare(f, slot_, std::move(v), final_ ? nullptr : t_, flags);
+    }
+
+private:
+    // The declared type's check, and the empty map a map type makes of "[]".
+    [[gnu::noinline]] void checkTyped(Interp& in, Dynamic& v) const {
         if (t_ && init_ && in.typecheck && !in.typeAccepts(*t_, v))
             in.error(ErrorKind::EUnmatchingType, {t_->name ? Dynamic(*t_->name) : Dynamic(), Dynamic(Tools::getType(v)), key_});
         if (mapDefault_ != MapDefault::None && v.isArray() && v.arrayPtr()->items.empty())
             v = Dynamic(runtime::makeMap(mapDefault_ == MapDefault::Int      ? MapObj::Flavor::Int
                                          : mapDefault_ == MapDefault::String ? MapObj::Flavor::String
                                                                              : MapObj::Flavor::Object));
-        uint8_t flags = LocalState::Present | LocalState::VarRecord | (final_ ? LocalState::Final : 0);
-        in.declare(f, slot_, std::move(v), final_ ? nullptr : t_, flags);
-        return Dynamic();
     }
 
-private:
     uint32_t slot_;
     const DeclType* t_;
     Node* init_;
@@ -1137,10 +1189,22 @@ ScriptFunction* scriptFunctionOf(const Dynamic& v) {
 
 class CallNode final : public Node {
 public:
-    CallNode(const Expr* e, Node* callee, std::vector<Node*> args) : Node(e), callee_(callee), args_(std::move(args)) {}
+    CallNode(const Expr* e, const Program* p, Node* callee, std::vector<Node*> args)
+        : Node(e), program_(p), callee_(callee), args_(std::move(args)) {}
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
         if (direct_) return callDirect(f, *direct_);
+        return callAny(f);
+    }
+
+private:
+    static Dynamic callValue(const Dynamic& fn, Args args) {
+        if (fn.isFunction()) return static_cast<runtime::FunctionObj*>(fn.objectPtr())->call(args);
+        return runtime::call(fn, args);
+    }
+
+    // Kept out of line so that the direct call's native frame stays small.
+    [[gnu::noinline]] Dynamic callAny(Frame& f) {
         ArgBuffer argv(args_.size());
         for (Node* a : args_) {
             argv.push(a->eval(f));
@@ -1159,22 +1223,17 @@ public:
         return callValue(fn, argv.span());
     }
 
-private:
-    static Dynamic callValue(const Dynamic& fn, Args args) {
-        if (fn.isFunction()) return static_cast<runtime::FunctionObj*>(fn.objectPtr())->call(args);
-        return runtime::call(fn, args);
-    }
-
-    // A name that first called a script function whose parameters are its first, unshared
-    // slots: later calls evaluate the arguments straight into the callee's frame.
+    // A name that first called a script function of this program whose parameters are its
+    // first, unshared slots: later calls evaluate the arguments straight into the callee's frame.
     void learn(Frame& f, const Dynamic& fn) {
         learned_ = true;
         ScriptFunction* sf = scriptFunctionOf(fn);
-        if (sf && sf->interp() == f.in && sf->unit()->paramsInPlace && sf->unit()->paramSlots.size() == args_.size())
+        if (sf && sf->interp() == f.in && sf->program() == program_ && sf->unit()->paramsInPlace &&
+            sf->unit()->paramSlots.size() == args_.size())
             direct_ = sf->unit();
     }
 
-    Dynamic callDirect(Frame& f, const Unit& u) {
+    [[gnu::always_inline]] Dynamic callDirect(Frame& f, const Unit& u) {
         SlotBuffer buffer(u.slotCount());
         Slot* slots = buffer.data();
         for (size_t i = 0; i < args_.size(); ++i) {
@@ -1183,15 +1242,25 @@ private:
             if (jumped(f)) return {};
             param.flags = LocalState::Present;
         }
-        Dynamic fn = static_cast<IdentNode*>(callee_)->value(f);
-        ScriptFunction* sf = scriptFunctionOf(fn);
-        if (sf && sf->unit() == &u && sf->interp() == f.in) return sf->enter(*f.in, slots);
-        // The name holds another function now: the values go to it as plain arguments.
+        auto* id = static_cast<IdentNode*>(callee_);
+        // A cached name's function is not held for the call: its body belongs to this
+        // program, which outlives the call, and enter() reads nothing of it once the body runs.
+        Dynamic resolved;
+        const Dynamic* fn = id->peek(f);
+        if (!fn) fn = &(resolved = id->value(f));
+        if (ScriptFunction* sf = scriptFunctionOf(*fn); sf && sf->unit() == &u && sf->interp() == f.in)
+            return sf->enter(*f.in, slots);
+        return callOther(*fn, slots);
+    }
+
+    // The name holds another function now: the values go to it as plain arguments.
+    [[gnu::noinline]] Dynamic callOther(const Dynamic& fn, Slot* slots) {
         ArgBuffer argv(args_.size());
         for (size_t i = 0; i < args_.size(); ++i) argv.push(std::move(slots[i].s.r));
         return callValue(fn, argv.span());
     }
 
+    const Program* program_;  // the program this call belongs to
     Node* callee_;
     std::vector<Node*> args_;
     bool learned_ = false;
@@ -1523,22 +1592,29 @@ struct Compiler {
             if (!a.opt) ++u->minArgs;
         }
         u->body = e->e1 ? compileBody(*u, e->e1) : make<ConstNode>(e, Dynamic());
-        u->bodyIsBlock = dynamic_cast<BlockNode*>(u->body) != nullptr;
+        u->bodyIsBlock = dynamic_cast<BodyNode*>(u->body) != nullptr;
         return u;
     }
 
-    // A return that ends a function body gives the body's value as it is: the call needs no
-    // signal for it.
+    // A return that ends a function body gives the body's value as it is, and so does a
+    // return that is all of an if's branch at the top of a body: the call needs no signal.
     Node* compileBody(Unit& u, const Expr* body) {
-        auto valueReturn = [](const Expr* x) { return x->kind == ExprKind::EReturn && x->e1; };
+        auto valueReturn = [](const Expr* x) { return x && x->kind == ExprKind::EReturn && x->e1; };
         if (valueReturn(body)) return compile(u, body->e1);
-        if (body->kind != ExprKind::EBlock || body->exprs.empty() || !valueReturn(body->exprs[body->exprs.size - 1]))
-            return compile(u, body);
-        std::vector<Node*> nodes;
-        nodes.reserve(body->exprs.size);
-        for (uint32_t i = 0; i + 1 < body->exprs.size; ++i) nodes.push_back(compile(u, body->exprs[i]));
-        nodes.push_back(compile(u, body->exprs[body->exprs.size - 1]->e1));
-        return make<BlockNode>(body, std::move(nodes));
+        if (body->kind != ExprKind::EBlock || body->exprs.empty()) return compile(u, body);
+        std::vector<BodyNode::Step> steps;
+        steps.reserve(body->exprs.size);
+        for (uint32_t i = 0; i + 1 < body->exprs.size; ++i) {
+            const Expr* x = body->exprs[i];
+            if (x->kind == ExprKind::EIf && !x->e3 && valueReturn(x->e2)) {
+                Node* cond = compile(u, x->e1);
+                steps.push_back({nullptr, x, cond, compile(u, x->e2->e1)});
+            } else {
+                steps.push_back({compile(u, x)});
+            }
+        }
+        const Expr* last = body->exprs[body->exprs.size - 1];
+        return make<BodyNode>(body, std::move(steps), compile(u, valueReturn(last) ? last->e1 : last));
     }
 
     std::vector<Node*> list(Unit& u, const List<Expr*>& l) {
@@ -1596,7 +1672,7 @@ struct Compiler {
             }
             case ExprKind::ECall: {
                 std::vector<Node*> args = list(u, e->exprs);
-                return make<CallNode>(e, compile(u, e->e1), std::move(args));
+                return make<CallNode>(e, &p, compile(u, e->e1), std::move(args));
             }
             case ExprKind::EIf:
             case ExprKind::ETernary:
@@ -1818,7 +1894,7 @@ Dynamic ScriptFunction::enter(Interp& in, Slot* slots) {
     }
     Frame frame{&in, slots, &u, in.declared.size()};
     CallScope scope(in, &frame);
-    Dynamic result = u.bodyIsBlock ? static_cast<BlockNode*>(u.body)->eval(frame) : u.body->eval(frame);
+    Dynamic result = u.bodyIsBlock ? static_cast<BodyNode*>(u.body)->eval(frame) : u.body->eval(frame);
     return in.finishBody(std::move(result));
 }
 

@@ -121,7 +121,7 @@ class Interp : public runtime::Object {
     runtime::Ref<InterpHandle> handle;
 
     // Declarations and their undoing run for every `var` in a loop body: kept inline.
-    void declare(Frame& f, uint32_t slot, Dynamic value, const DeclType* t, uint8_t flags) {
+    [[gnu::always_inline]] void declare(Frame& f, uint32_t slot, Dynamic value, const DeclType* t, uint8_t flags) {
         Slot& s = f.slots[slot];
         declared.emplace_back(slot, std::move(s));  // leaves the slot with no record and no box
         LocalState& st = f.unit->boxed[slot] ? (s.box = runtime::make<Cell>())->s : s.s;
@@ -129,7 +129,7 @@ class Interp : public runtime::Object {
         st.t = t;
         st.flags = flags;
     }
-    void restoreTo(Frame& f, size_t length) {
+    [[gnu::always_inline]] void restoreTo(Frame& f, size_t length) {
         if (length < f.declaredBase) length = f.declaredBase;
         while (declared.size() > length) {
             Undo& u = declared.back();
@@ -140,10 +140,14 @@ class Interp : public runtime::Object {
     // A fresh record for a loop variable (reused when nothing else holds the old one).
     void bind(Frame& f, uint32_t slot, Dynamic value);
     const Dynamic* lookupGlobal(const Dynamic& key, GlobalCache& cache) const;
-    Dynamic resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache) {
-        // The usual case, no special object and the cached position still good, kept inline.
+    // The usual case, no special object and the cached position still good, kept inline.
+    const Dynamic* cachedGlobal(const GlobalCache& cache) const {
         const runtime::MapObj* m = variables.get();
-        if (m && cache.map == m && cache.stamp == m->layoutStamp() && !hasSpecialObject()) return m->valueAt(cache.pos);
+        if (m && cache.map == m && cache.stamp == m->layoutStamp() && !hasSpecialObject()) return &m->valueAt(cache.pos);
+        return nullptr;
+    }
+    Dynamic resolveGlobal(Symbol name, const Dynamic& key, GlobalCache& cache) {
+        if (const Dynamic* v = cachedGlobal(cache)) return *v;
         return resolveGlobalSlow(name, key, cache);
     }
     Dynamic resolveGlobalSlow(Symbol name, const Dynamic& key, GlobalCache& cache);

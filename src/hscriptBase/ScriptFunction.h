@@ -18,6 +18,7 @@ public:
     runtime::Dynamic enter(Interp& in, Slot* slots);
 
     const Unit* unit() const { return unit_; }
+    const Program* program() const { return program_.get(); }
     // The interpreter the body runs on (null once it is gone).
     Interp* interp() const { return interp_->interp; }
 

@@ -87,8 +87,26 @@ TEST_F(InterpTest, AReturnEndingABodyIsItsValue) {
         {"function f(n) { if (n > 0) return 'early'; return 'late'; }; [f(1), f(0)]", "[early,late]"},
         {"function f() { 1; 2; } f()", "2"},
         {"function f() { return; } f()", "null"},
+        // Early returns: conditions run in order, and what the body declared is gone after.
+        {"var log = []; function f(n) { log.push('a'); if (n > 0) return 'pos'; log.push('b'); if (n < 0) return 'neg'; "
+         "log.push('c'); return 'zero'; }; [f(1), f(-1), f(0), log.join('')]",
+         "[pos,neg,zero,aababc]"},
+        {"var a = 'global'; function f(n) { var a = n; if (n > 1) return a * 10; var b = 2; return a + b; }; [f(5), f(1), a]", "[50,3,global]"},
+        {"function fib(n) { if (n < 2) return n; return fib(n - 1) + fib(n - 2); }; fib(15)", "610"},
+        {"function f(n) { if (n > 0) return { var x = n; x + 1; }; return 0; }; [f(2), f(0)]", "[3,0]"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+    EXPECT_TRUE(interp->returnValue.isNull());
+    EXPECT_TRUE(interp->declared.empty());
+    EXPECT_EQ(interp->depth, 0);
+}
+
+TEST_F(InterpTest, AFunctionMayRebindItsOwnNameWhileItRuns) {
+    // The loop's call site calls f directly after its first call; the second call drops the
+    // last hold on the running function, which must still finish.
+    EXPECT_EQ(text("dynamic function f(n) { if (n > 0) { f = function(x) return x * 100; var keep = [n]; return keep[0] + 1; } "
+                   "return 0; }; var r = []; for (i in [0, 5, 2]) r.push(f(i)); r"),
+              "[0,6,200]");
 }
 
 TEST_F(InterpTest, ArgumentsRunBeforeTheCallee) {
