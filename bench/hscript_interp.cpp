@@ -3,8 +3,10 @@
 // Each program runs in our interpreter (parsed once, executed several times, best time
 // kept) and, as an equivalent Lua text, in a lua5.4 process that times itself with os.clock
 // the same way. Both sides count the process's CPU time, so a loaded machine skews neither;
-// process start-up is not counted on either side. The ratio is ours / Lua's;
-// the goal is at most 2 on every line.
+// process start-up is not counted on either side. Both run with the game's heap policy
+// (runtime::HeapPolicy): the interpreter sets it when it is made, and lua5.4 gets the same
+// thresholds through glibc's tunables. The ratio is ours / Lua's; the goal is at most 2 on
+// every line.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -25,6 +27,7 @@
 #include "hscriptBase/Parser.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/HeapPolicy.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
 
@@ -112,6 +115,22 @@ double ourBest(const Program& p, std::string& result) {
     return best;
 }
 
+// This process's environment, with the heap policy's thresholds added as glibc tunables.
+std::vector<std::string> luaEnvironment() {
+    std::string tunables = "glibc.malloc.trim_threshold=" + std::to_string(runtime::HeapPolicy::kKeptFree) +
+                           ":glibc.malloc.mmap_threshold=" + std::to_string(runtime::HeapPolicy::kDirectBlock);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string_view entry(*e);
+        if (entry.starts_with("GLIBC_TUNABLES="))
+            tunables = std::string(entry.substr(15)) + ":" + tunables;
+        else
+            env.emplace_back(entry);
+    }
+    env.push_back("GLIBC_TUNABLES=" + tunables);
+    return env;
+}
+
 // Runs the Lua text in lua5.4 (no shell) and reads back its best time in milliseconds.
 double luaBest(const Program& p, std::string& result) {
     char dir[] = "/tmp/lumen-bench-XXXXXX";
@@ -131,8 +150,12 @@ double luaBest(const Program& p, std::string& result) {
     posix_spawn_file_actions_addclose(&actions, pipefd[0]);
     std::string program = "lua5.4";
     char* argv[] = {program.data(), path.data(), nullptr};
+    std::vector<std::string> env = luaEnvironment();
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid;
-    int rc = posix_spawnp(&pid, "lua5.4", &actions, nullptr, argv, environ);
+    int rc = posix_spawnp(&pid, "lua5.4", &actions, nullptr, argv, envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipefd[1]);
     std::string output;

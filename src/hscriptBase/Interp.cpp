@@ -11,6 +11,7 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/EnumValueObj.h"
 #include "runtime/FunctionObj.h"
+#include "runtime/HeapPolicy.h"
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
@@ -78,6 +79,8 @@ const runtime::ClassInfo* Interp::basicType(const char* name) {
 }
 
 Interp::Interp() : handle(runtime::make<InterpHandle>()) {
+    // Scripts that build large arrays and maps again and again reuse the freed memory.
+    runtime::HeapPolicy::apply();
     handle->interp = this;
     inFunc = false;
     specialObject = Dynamic(record({{"obj", Dynamic()}, {"includeFunctions", Dynamic()}, {"exclusions", Dynamic()}}));

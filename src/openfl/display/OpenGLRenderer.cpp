@@ -5,13 +5,11 @@
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "lime/graphics/GL.h"
 #include "lime/ui/Window.h"
 #include "openfl/display/BlendMode.h"
+#include "runtime/HeapPolicy.h"
 #include "runtime/Log.h"
 
 namespace openfl::display {
@@ -172,11 +170,9 @@ OpenGLRenderer* OpenGLRenderer::get() {
 }
 
 OpenGLRenderer::OpenGLRenderer() : context_(lime::ui::Window::contextId()) {
-#ifdef __GLIBC__
     // A software driver takes megabytes of scratch memory per frame and frees it at the end;
     // handed back to the system each time, every frame pays again in page faults.
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-#endif
+    runtime::HeapPolicy::apply();
     if (!defaultProgram_.build(Shader::expandVertex(Shader::defaultVertexSource()), Shader::expandFragment(Shader::defaultFragmentSource())))
         throw std::runtime_error("built-in sprite shader: " + defaultProgram_.log());
     // Most sprites only tint and fade: in premultiplied colour that is one multiply.

@@ -1,0 +1,19 @@
+#pragma once
+// How the process's heap treats freed memory: it keeps it for reuse instead of handing it
+// back to the system at once. The software renderer's per-frame scratch and scripts that
+// rebuild large arrays would otherwise pay for fresh pages (a page fault each) every time.
+#include <cstddef>
+
+namespace runtime {
+
+struct HeapPolicy {
+    // Free memory the heap may keep at its top before it returns any to the system.
+    static constexpr size_t kKeptFree = size_t{64} << 20;
+    // Blocks from this size on still come from the system directly and go back when freed.
+    static constexpr size_t kDirectBlock = size_t{32} << 20;
+
+    // Sets the policy for the whole process (again is harmless).
+    static void apply();
+};
+
+}  // namespace runtime
