@@ -102,7 +102,7 @@ void setTitleVolumeKeys(const char* name, const runtime::Ref<runtime::ArrayObj>&
 
 runtime::Ref<runtime::ArrayObj> copyList(const runtime::Ref<runtime::MapObj>& map, const char* action) {
     const runtime::ArrayObj* list = map->get(action).arrayPtr();
-    return runtime::makeArray(list ? list->items : std::vector<runtime::Dynamic>{});
+    return runtime::makeArray(list ? list->items : runtime::ArrayItems{});
 }
 
 }  // namespace

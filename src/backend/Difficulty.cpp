@@ -26,10 +26,10 @@ Dynamic Difficulty::getString(const std::optional<int32_t>& num) {
 
 std::string Difficulty::getDefault() { return defaultDifficulty; }
 
-void Difficulty::resetList() { list = runtime::makeArray(defaultList ? defaultList->items : std::vector<Dynamic>{}); }
+void Difficulty::resetList() { list = runtime::makeArray(defaultList ? defaultList->items : runtime::ArrayItems{}); }
 
 void Difficulty::copyFrom(const runtime::Ref<runtime::ArrayObj>& diffs) {
-    list = runtime::makeArray(diffs ? diffs->items : std::vector<Dynamic>{});
+    list = runtime::makeArray(diffs ? diffs->items : runtime::ArrayItems{});
 }
 
 void Difficulty::loadFromWeek(const runtime::Ref<WeekData>& given) {

@@ -45,7 +45,7 @@ void MusicBeatState::fireEvents() {
     if (!events) return;
     // Every due event fires in this frame, in the order added: walk a copy, since removing
     // from the list in place would skip the event after each one fired.
-    const std::vector<runtime::Dynamic> list = events->items;
+    const runtime::ArrayItems list = events->items;
     for (const runtime::Dynamic& item : list) {
         runtime::Ref<EventStep> event(item.as<EventStep>());
         if (!event || !(event->time <= Conductor::songPosition) || event->passed) continue;
@@ -72,7 +72,7 @@ void MusicBeatState::update(double elapsed) {
 
 void MusicBeatState::destroy() {
     if (isDestroyed()) return;
-    std::vector<runtime::Dynamic> attached = stages ? stages->items : std::vector<runtime::Dynamic>{};
+    runtime::ArrayItems attached = stages ? stages->items : runtime::ArrayItems{};
     if (stages) stages->items.clear();
     if (events) events->items.clear();
     for (const runtime::Dynamic& stage : attached)
@@ -82,7 +82,7 @@ void MusicBeatState::destroy() {
 
 void MusicBeatState::stagesFunc(const std::function<void(const runtime::Dynamic& stage)>& func) {
     if (!stages) return;
-    std::vector<runtime::Dynamic> list = stages->items;  // a hook may attach or drop stages
+    runtime::ArrayItems list = stages->items;  // a hook may attach or drop stages
     for (const runtime::Dynamic& stage : list) {
         auto* basic = stage.as<flixel::FlxBasic>();
         if (basic && basic->exists && basic->active) func(stage);

@@ -513,8 +513,8 @@ private:
         if (r == nullptr) runtime::throwError("Invalid Cast");
         return r;
     }
-    static const std::vector<runtime::Dynamic>& items(const runtime::Dynamic& v) {
-        static const std::vector<runtime::Dynamic> none;
+    static const runtime::ArrayItems& items(const runtime::Dynamic& v) {
+        static const runtime::ArrayItems none;
         if (v.isNull()) return none;
         runtime::ArrayObj* a = v.arrayPtr();
         if (a == nullptr) runtime::throwError("Invalid Cast");

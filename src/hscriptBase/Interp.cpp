@@ -670,7 +670,7 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
     b.method("makeIterator", +[](Object* o, Args a) -> Dynamic { return self(o)->makeIterator(a[0]); }, 1, 1);
     b.method("get", +[](Object* o, Args a) -> Dynamic { return self(o)->get(a[0], runtime::Symbol(runtime::toString(a[1]))); }, 2, 2);
     b.method("cnew", +[](Object* o, Args a) -> Dynamic {
-        std::vector<Dynamic> args = a[1].arrayPtr() ? a[1].arrayPtr()->items : std::vector<Dynamic>{};
+        runtime::ArrayItems args = a[1].arrayPtr() ? a[1].arrayPtr()->items : runtime::ArrayItems{};
         return self(o)->cnew(runtime::toString(a[0]), args);
     }, 2, 2);
     b.method("error", +[](Object* o, Args a) -> Dynamic {
@@ -682,11 +682,11 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
     b.method("getMapValue", +[](Object* o, Args a) -> Dynamic { return self(o)->getMapValue(a[0], a[1]); }, 2, 2);
     b.method("set", +[](Object* o, Args a) -> Dynamic { return self(o)->set(a[0], runtime::Symbol(runtime::toString(a[1])), a[2]); }, 3, 3);
     b.method("call", +[](Object* o, Args a) -> Dynamic {
-        std::vector<Dynamic> args = a[2].arrayPtr() ? a[2].arrayPtr()->items : std::vector<Dynamic>{};
+        runtime::ArrayItems args = a[2].arrayPtr() ? a[2].arrayPtr()->items : runtime::ArrayItems{};
         return self(o)->call(a[0], a[1], args);
     }, 3, 3);
     b.method("fcall", +[](Object* o, Args a) -> Dynamic {
-        std::vector<Dynamic> args = a[2].arrayPtr() ? a[2].arrayPtr()->items : std::vector<Dynamic>{};
+        runtime::ArrayItems args = a[2].arrayPtr() ? a[2].arrayPtr()->items : runtime::ArrayItems{};
         return self(o)->fcall(a[0], runtime::Symbol(runtime::toString(a[1])), args);
     }, 3, 3);
     b.method("setMapValue", +[](Object* o, Args a) -> Dynamic { self(o)->setMapValue(a[0], a[1], a[2]); return Dynamic(); }, 3, 3);

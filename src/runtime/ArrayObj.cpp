@@ -106,7 +106,7 @@ Ref<ArrayObj> ArrayObj::slice(int32_t pos, std::optional<int32_t> end) const {
     size_t a = position(pos, items.size());
     size_t b = end ? position(*end, items.size()) : items.size();
     if (b <= a) return makeArray();
-    return makeArray(std::vector<Dynamic>(items.begin() + static_cast<ptrdiff_t>(a), items.begin() + static_cast<ptrdiff_t>(b)));
+    return makeArray(ArrayItems(items.begin() + static_cast<ptrdiff_t>(a), items.begin() + static_cast<ptrdiff_t>(b)));
 }
 
 Ref<ArrayObj> ArrayObj::splice(int32_t pos, int32_t len) {
@@ -114,13 +114,13 @@ Ref<ArrayObj> ArrayObj::splice(int32_t pos, int32_t len) {
     if (len <= 0) return makeArray();
     size_t b = std::min(items.size(), a + static_cast<size_t>(len));
     auto first = items.begin() + static_cast<ptrdiff_t>(a), last = items.begin() + static_cast<ptrdiff_t>(b);
-    Ref<ArrayObj> out = makeArray(std::vector<Dynamic>(first, last));
+    Ref<ArrayObj> out = makeArray(ArrayItems(first, last));
     items.erase(first, last);
     return out;
 }
 
 Ref<ArrayObj> ArrayObj::concat(const Ref<ArrayObj>& other) const {
-    std::vector<Dynamic> all = items;
+    ArrayItems all = items;
     if (other) all.insert(all.end(), other->items.begin(), other->items.end());
     return makeArray(std::move(all));
 }
@@ -130,7 +130,7 @@ Ref<ArrayObj> ArrayObj::copy() const { return makeArray(items); }
 void ArrayObj::reverse() { std::reverse(items.begin(), items.end()); }
 
 void ArrayObj::sort(const Dynamic& cmp) {
-    std::vector<Dynamic> a = items, tmp(a.size());
+    ArrayItems a = items, tmp(a.size());
     auto before = [&](const Dynamic& x, const Dynamic& y) {
         Dynamic args[] = {x, y};
         return toFloat(call(cmp, args)) < 0;
@@ -149,14 +149,14 @@ void ArrayObj::sort(const Dynamic& cmp) {
 }
 
 Ref<ArrayObj> ArrayObj::map(const Dynamic& f) const {
-    std::vector<Dynamic> snapshot = items, out;
+    ArrayItems snapshot = items, out;
     out.reserve(snapshot.size());
     for (const Dynamic& v : snapshot) out.push_back(call(f, Args(&v, 1)));
     return makeArray(std::move(out));
 }
 
 Ref<ArrayObj> ArrayObj::filter(const Dynamic& f) const {
-    std::vector<Dynamic> snapshot = items, out;
+    ArrayItems snapshot = items, out;
     for (const Dynamic& v : snapshot)
         if (isTrue(call(f, Args(&v, 1)))) out.push_back(v);
     return makeArray(std::move(out));

@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
+#include "runtime/PooledAllocator.h"
 
 namespace runtime {
+
+// The elements of a script array. Most arrays are short (a chart note is four values), so
+// their storage comes from the small-block pool.
+using ArrayItems = std::vector<Dynamic, PooledAllocator<Dynamic>>;
 
 // A script array: shared and mutable, so every holder sees the same elements.
 //
@@ -17,7 +22,9 @@ namespace runtime {
 class ArrayObj final : public Object {
 public:
     ArrayObj() = default;
-    explicit ArrayObj(std::vector<Dynamic> v) : items(std::move(v)) {}
+    explicit ArrayObj(ArrayItems v) noexcept : items(std::move(v)) {}
+    explicit ArrayObj(const std::vector<Dynamic>& v) : items(v.begin(), v.end()) {}
+    explicit ArrayObj(std::vector<Dynamic>&& v) : items(std::make_move_iterator(v.begin()), std::make_move_iterator(v.end())) {}
     ArrayObj(std::initializer_list<Dynamic> v) : items(v) {}
     ~ArrayObj() override;
     const ClassInfo* classInfo() const override;
@@ -60,12 +67,16 @@ public:
     void resize(int32_t len);
     std::string toString() const;
 
-    std::vector<Dynamic> items;
+    ArrayItems items;
 
 private:
     void setOutside(int64_t i, Dynamic v);
 };
 
-inline Ref<ArrayObj> makeArray(std::vector<Dynamic> v = {}) { return make<ArrayObj>(std::move(v)); }
+inline Ref<ArrayObj> makeArray() { return make<ArrayObj>(); }
+inline Ref<ArrayObj> makeArray(ArrayItems v) { return make<ArrayObj>(std::move(v)); }
+inline Ref<ArrayObj> makeArray(const std::vector<Dynamic>& v) { return make<ArrayObj>(v); }
+inline Ref<ArrayObj> makeArray(std::vector<Dynamic>&& v) { return make<ArrayObj>(std::move(v)); }
+inline Ref<ArrayObj> makeArray(std::initializer_list<Dynamic> v) { return make<ArrayObj>(v); }
 
 }  // namespace runtime

@@ -4,6 +4,8 @@
 #include <new>
 #include <vector>
 
+#include "runtime/SmallBlockPool.h"
+
 namespace runtime {
 namespace {
 
@@ -42,78 +44,19 @@ struct PendingCreations {
 
 thread_local PendingCreations tPending;
 
-// Small objects (strings, arrays, anonymous objects, points: a chart is a hundred thousand
-// of them) come from per-thread free lists of 16-byte size classes instead of the general
-// heap, so making and freeing a tree of values is a pop and a push each. Every block starts
-// with a 16-byte header naming its class (0: a large block from the heap), which keeps the
-// object 16-aligned. Freed blocks go to the freeing thread's list; slabs are kept for reuse.
-// The sanitizer build leaves every object to the heap, where use after free is caught.
-#if defined(__SANITIZE_ADDRESS__)
-#define LUMEN_HEAP_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LUMEN_HEAP_CHECKED 1
-#endif
-#endif
-#ifdef LUMEN_HEAP_CHECKED
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
+// Every object's block starts with a 16-byte header holding the block's size, so that
+// freeing knows where the block came from; it also keeps the object 16-aligned.
 constexpr std::size_t kHeader = 16;
-constexpr std::size_t kGranule = 16;
-constexpr std::size_t kClasses = 16;  // objects up to 256 bytes
-constexpr std::size_t kSlabBytes = 64 * 1024;
-
-struct FreeBlock {
-    FreeBlock* next;
-};
-
-struct SmallObjectPool {
-    FreeBlock* free[kClasses + 1] = {};
-    char* slab = nullptr;
-    char* slabEnd = nullptr;
-
-    void* take(std::size_t cls) {
-        if (FreeBlock* b = free[cls]) {
-            // Freed blocks lie wherever their objects were; fetching the next one now hides
-            // the miss its own allocation would take.
-            free[cls] = b->next;
-            __builtin_prefetch(b->next, 1);
-            return b;
-        }
-        const std::size_t bytes = kHeader + cls * kGranule;
-        if (static_cast<std::size_t>(slabEnd - slab) < bytes) {
-            slab = static_cast<char*>(::operator new(kSlabBytes));
-            slabEnd = slab + kSlabBytes;
-        }
-        void* b = slab;
-        slab += bytes;
-        return b;
-    }
-    void give(void* block, std::size_t cls) {
-        auto* b = static_cast<FreeBlock*>(block);
-        b->next = free[cls];
-        free[cls] = b;
-    }
-};
-
-thread_local SmallObjectPool tPool;
 
 void* allocateObject(std::size_t size) {
-    if (!kPooled) return ::operator new(size);
-    const std::size_t cls = (size + kGranule - 1) / kGranule;
-    char* block = static_cast<char*>(cls <= kClasses ? tPool.take(cls) : ::operator new(kHeader + size));
-    *reinterpret_cast<std::size_t*>(block) = cls <= kClasses ? cls : 0;
+    char* block = static_cast<char*>(SmallBlockPool::allocate(kHeader + size));
+    *reinterpret_cast<std::size_t*>(block) = kHeader + size;
     return block + kHeader;
 }
 
 void freeObject(void* p) {
-    if (!kPooled) return ::operator delete(p);
     char* block = static_cast<char*>(p) - kHeader;
-    const std::size_t cls = *reinterpret_cast<std::size_t*>(block);
-    if (cls) tPool.give(block, cls);
-    else ::operator delete(block);
+    SmallBlockPool::deallocate(block, *reinterpret_cast<std::size_t*>(block));
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ Ref<ArrayObj> Reflect::fields(const Dynamic& o) {
 
 Dynamic Reflect::callMethod(const Dynamic&, const Dynamic& f, const Ref<ArrayObj>& args) {
     if (!args) return call(f, {});
-    std::vector<Dynamic> a = args->items;
+    ArrayItems a = args->items;
     return call(f, a);
 }
 

@@ -32,7 +32,7 @@ const EnumValueObj& needEnumValue(const Dynamic& v) {
     return *v.enumValuePtr();
 }
 
-std::vector<Dynamic> items(const Ref<ArrayObj>& a) { return a ? a->items : std::vector<Dynamic>(); }
+std::vector<Dynamic> items(const Ref<ArrayObj>& a) { return a ? std::vector<Dynamic>(a->items.begin(), a->items.end()) : std::vector<Dynamic>(); }
 
 Ref<ArrayObj> texts(const std::vector<std::string>& names) {
     Ref<ArrayObj> out = makeArray();

@@ -62,7 +62,7 @@ constexpr int kMaxTextDepth = 16;  // self-containing arrays print "..." past th
 
 void appendText(std::string& out, const Dynamic& v, int depth);
 
-void appendJoined(std::string& out, const std::vector<Dynamic>& items, int depth) {
+void appendJoined(std::string& out, Args items, int depth) {
     for (size_t i = 0; i < items.size(); ++i) {
         if (i) out += ',';
         appendText(out, items[i], depth + 1);

@@ -500,7 +500,7 @@ void PlayState::startScriptsIn(const std::string& subPath) {
 void PlayState::queueEvents(const Dynamic& events) {
     auto* entries = events.as<runtime::ArrayObj>();
     if (!entries) return;
-    const std::vector<Dynamic> copy = entries->items;  // a script reacting to a queued event may edit the list
+    const runtime::ArrayItems copy = entries->items;  // a script reacting to a queued event may edit the list
     for (const Dynamic& entry : copy) {
         auto* pair = entry.as<runtime::ArrayObj>();
         auto* inner = pair && pair->items.size() > 1 ? pair->items[1].as<runtime::ArrayObj>() : nullptr;

@@ -126,14 +126,14 @@ void PlayState::setOnScripts(const std::string& variable, const Dynamic& arg, co
 
 void PlayState::setOnLuas(const std::string& variable, const Dynamic& arg, const Dynamic& exclusions) {
     const Ref<ArrayObj> names = listOr(exclusions, {});
-    const std::vector<Dynamic> scripts = luaArray->items;
+    const runtime::ArrayItems scripts = luaArray->items;
     for (const Dynamic& d : scripts)
         if (auto* script = d.as<LuaHookTarget>(); script && !named(*names, script->scriptName)) script->set(variable, arg);
 }
 
 void PlayState::setOnHScript(const std::string& variable, const Dynamic& arg, const Dynamic& exclusions) {
     const Ref<ArrayObj> names = listOr(exclusions, {});
-    const std::vector<Dynamic> scripts = hscriptArray->items;
+    const runtime::ArrayItems scripts = hscriptArray->items;
     for (const Dynamic& d : scripts) {
         auto* script = d.as<HScriptHookTarget>();
         if (!script || named(*names, script->origin)) continue;

@@ -102,10 +102,10 @@ void fadeSide(bool player, double alpha, double seconds) {
     if (play.isNull()) return;
     const Dynamic strums = field(field(play, player ? "playerStrums" : "opponentStrums"), "members");
     if (runtime::ArrayObj* list = strums.arrayPtr())
-        for (const Dynamic& strum : std::vector<Dynamic>(list->items)) fade(strum, alpha, seconds, &FlxEase::expoIn, true);
+        for (const Dynamic& strum : runtime::ArrayItems(list->items)) fade(strum, alpha, seconds, &FlxEase::expoIn, true);
     const Dynamic notes = field(play, "unspawnNotes");
     if (runtime::ArrayObj* list = notes.arrayPtr())
-        for (const Dynamic& note : std::vector<Dynamic>(list->items))
+        for (const Dynamic& note : runtime::ArrayItems(list->items))
             if (runtime::isTrue(field(note, "mustPress")) == player) fade(note, alpha, seconds, &FlxEase::expoIn, true);
 }
 
@@ -315,7 +315,7 @@ void SaffraStage::bye(const std::vector<double>& timing) {
     options->set("startDelay", timing.size() > 1 ? timing[1] : 0.0);
     options->set("ease", FlxEase::value(&FlxEase::cubeOut));
     Ref<SaffraStage> self(this);
-    for (const Dynamic& item : std::vector<Dynamic>(leftverse->items)) {
+    for (const Dynamic& item : runtime::ArrayItems(leftverse->items)) {
         Ref<MagicText> word(item.as<MagicText>());
         if (!word) continue;
         auto step = runtime::makeFunction([self, word](runtime::Args a) {
