@@ -1,7 +1,12 @@
 #include "lenientjson/LenientJsonParser.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "lenientjson/LenientJson.h"
 #include "runtime/Access.h"
@@ -17,6 +22,48 @@ using runtime::Dynamic;
 using runtime::throwError;
 
 namespace {
+
+// 1 for space, tab and carriage return, 2 for a line break, 0 for anything else.
+constexpr std::array<uint8_t, 256> kBlanks = [] {
+    std::array<uint8_t, 256> t{};
+    t[' '] = t['\t'] = t['\r'] = 1;
+    t['\n'] = 2;
+    return t;
+}();
+
+// The end of the run of blanks from p (at most n), counting its line breaks into `lines`.
+// Charts put a line break and a row of tabs before every element, so where the machine can
+// compare sixteen bytes at once the run is found that way.
+[[gnu::always_inline]] inline size_t skipBlanks(const char* s, size_t p, size_t n, int32_t& lines) {
+    // Most runs are empty (a separator right after a value).
+    if (p >= n || !kBlanks[static_cast<unsigned char>(s[p])]) return p;
+#if defined(__SSE2__)
+    const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    while (p + 16 <= n) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + p));
+        const __m128i breaks = _mm_cmpeq_epi8(chunk, lf);
+        const __m128i blanks = _mm_or_si128(_mm_or_si128(breaks, _mm_cmpeq_epi8(chunk, space)),
+                                            _mm_or_si128(_mm_cmpeq_epi8(chunk, tab), _mm_cmpeq_epi8(chunk, cr)));
+        auto breakBits = static_cast<uint32_t>(_mm_movemask_epi8(breaks));
+        const uint32_t others = ~static_cast<uint32_t>(_mm_movemask_epi8(blanks)) & 0xFFFFu;
+        const int end = others ? std::countr_zero(others) : 16;
+        breakBits &= (1u << end) - 1;
+        // A run holds a break or two: clearing bits beats a population count the target may lack.
+        for (; breakBits; breakBits &= breakBits - 1) ++lines;
+        if (others) return p + static_cast<size_t>(end);
+        p += 16;
+    }
+#endif
+    int32_t breaks = 0;
+    while (p < n) {
+        const uint8_t blank = kBlanks[static_cast<unsigned char>(s[p])];
+        if (!blank) break;
+        breaks += blank >> 1;
+        ++p;
+    }
+    lines += breaks;
+    return p;
+}
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -121,10 +168,10 @@ LenientJsonParser::Token LenientJsonParser::next() {
     const size_t n = text().size();
     size_t p = pos_;
     while (p < n) {
+        p = skipBlanks(s, p, n, currentLine);
+        if (p >= n) break;
         char c = s[p++];
         switch (c) {
-            case '\n': ++currentLine; break;
-            case ' ': case '\t': case '\r': break;
             case '{': case '}': case '[': case ']': case ',': case ':':
                 pos_ = p;
                 return {std::string_view(s + p - 1, 1), false};
@@ -351,48 +398,47 @@ Dynamic LenientJsonParser::readObject() {
     throwError("Unexpected end of file. Expected '}'");
 }
 
-// A number bare word read straight from the text, without building a token: the common
-// element of charts and lists. Anything else (or a number that a comment interrupts)
+// A bare word that starts like a number, read straight from the text without building a
+// token: the common element of charts and lists. A number becomes Int or Float; any other
+// word (1e+06, 1.2.3) is text, as the dialect reads it. A word that a comment may interrupt
 // answers false and goes the general way.
-bool LenientJsonParser::fastNumber(size_t p, Dynamic& out) {
+bool LenientJsonParser::numberWord(size_t p, Dynamic& out) {
     const char* s = text().data();
     const size_t n = text().size();
-    size_t i = p;
-    if (s[i] == '-') ++i;
+    const bool negative = s[p] == '-';
+    size_t i = negative ? p + 1 : p;
     const size_t digitsStart = i;
     uint64_t acc = 0;
     while (i < n && isDigit(s[i])) {
         if (acc <= 0xFFFFFFFFull) acc = acc * 10 + static_cast<uint64_t>(s[i] - '0');
         ++i;
     }
+    bool number = i > digitsStart;
     bool fraction = false;
     if (i < n && s[i] == '.') {
         const size_t fracStart = ++i;
         while (i < n && isDigit(s[i])) ++i;
-        if (i == fracStart) return false;
         fraction = true;
-    } else if (i == digitsStart) {
-        return false;
+        number = i > fracStart;
     }
-    if (i < n && !endsBareWord(s[i])) return false;
-    const bool negative = s[p] == '-';
-    if (!fraction && acc <= (negative ? 2147483648ull : 2147483647ull))
-        out = Dynamic(negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(acc)) : static_cast<int32_t>(acc));
-    else
-        out = Dynamic(decimal(std::string_view(s + p, i - p)));
+    if (i >= n || endsBareWord(s[i])) {
+        pos_ = i;
+        lastSymbolQuoted = false;
+        if (!number)
+            out = stringValue(std::string_view(s + p, i - p));
+        else if (!fraction && acc <= (negative ? 2147483648ull : 2147483647ull))
+            out = Dynamic(negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(acc)) : static_cast<int32_t>(acc));
+        else
+            out = Dynamic(decimal(std::string_view(s + p, i - p)));
+        return true;
+    }
+    while (i < n && !endsBareWord(s[i]) && s[i] != '/') ++i;
+    if (i < n && s[i] == '/') return false;
     pos_ = i;
     lastSymbolQuoted = false;
+    out = stringValue(std::string_view(s + p, i - p));
     return true;
 }
-
-// Blanks between the elements of an array: 1 for space, tab and carriage return, 2 for a
-// line break, 0 for anything else.
-constexpr std::array<uint8_t, 256> kBlanks = [] {
-    std::array<uint8_t, 256> t{};
-    t[' '] = t['\t'] = t['\r'] = 1;
-    t['\n'] = 2;
-    return t;
-}();
 
 Dynamic LenientJsonParser::readArray() {
     enter();
@@ -403,14 +449,7 @@ Dynamic LenientJsonParser::readArray() {
         // replaced it.
         const char* s = text().data();
         const size_t n = text().size();
-        // The text ends in a NUL, which is no blank: the scan stops there without a bound.
-        size_t p = pos_;
-        int32_t lines = 0;
-        while (const uint8_t blank = kBlanks[static_cast<unsigned char>(s[p])]) {
-            lines += blank >> 1;
-            ++p;
-        }
-        currentLine += lines;
+        const size_t p = skipBlanks(s, pos_, n, currentLine);
         pos_ = p;
         if (p >= n) break;
         const char c = s[p];
@@ -436,19 +475,9 @@ Dynamic LenientJsonParser::readArray() {
             default: break;
         }
         if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
-            Dynamic number;
-            if (fastNumber(p, number)) {
-                stack_.push_back(std::move(number));
-                continue;
-            }
-            // Not a number after all (1e+06, 1.2.3): the dialect reads such a word as text.
-            // A word that a comment may interrupt goes the general way.
-            size_t q = p + 1;
-            while (q < n && !endsBareWord(s[q]) && s[q] != '/') ++q;
-            if (q >= n || s[q] != '/') {
-                pos_ = q;
-                lastSymbolQuoted = false;
-                stack_.push_back(stringValue(std::string_view(s + p, q - p)));
+            Dynamic value;
+            if (numberWord(p, value)) {
+                stack_.push_back(std::move(value));
                 continue;
             }
         } else if (c == '"' && strProcessor.isNull()) {
@@ -477,8 +506,8 @@ Dynamic LenientJsonParser::readArray() {
 // The array of the elements gathered since `base`, at its closing bracket.
 Dynamic LenientJsonParser::closeArray(size_t base) {
     --depth_;
-    std::vector<Dynamic> items(std::make_move_iterator(stack_.begin() + static_cast<ptrdiff_t>(base)),
-                               std::make_move_iterator(stack_.end()));
+    runtime::ArrayItems items(std::make_move_iterator(stack_.begin() + static_cast<ptrdiff_t>(base)),
+                              std::make_move_iterator(stack_.end()));
     stack_.resize(base);
     return Dynamic(runtime::makeArray(std::move(items)));
 }

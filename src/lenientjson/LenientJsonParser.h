@@ -66,7 +66,7 @@ private:
     runtime::Dynamic readArray();
     runtime::Dynamic closeArray(size_t base);
     void enter();
-    bool fastNumber(size_t p, runtime::Dynamic& out);
+    bool numberWord(size_t p, runtime::Dynamic& out);
     void dropPartial();
     runtime::Symbol keyName(std::string_view key);
 

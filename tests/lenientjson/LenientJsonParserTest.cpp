@@ -148,6 +148,23 @@ TEST(LenientJsonParser, FailuresNameTheFileLineAndReason) {
     for (const auto& [text, message] : cases) EXPECT_EQ(errorOf(text), message) << text;
 }
 
+// Long runs of blanks between elements are skipped in blocks; a line break anywhere in a
+// run, before or after a block's end, still counts once.
+TEST(LenientJsonParser, LineBreaksInLongBlankRunsAreCounted) {
+    for (size_t length = 1; length <= 40; ++length) {
+        for (size_t breakAt : {size_t(0), length / 2, length - 1}) {
+            std::string run;
+            for (size_t i = 0; i < length; ++i) run += " \t\r"[i % 3];
+            run[breakAt] = '\n';
+            const std::string text = "[1," + run + "2," + run + "[3]," + run + "4";
+            EXPECT_EQ(errorOf(text), "JSON Data on line 4: Unexpected end of file. Expected ']'") << length << " " << breakAt;
+            Dynamic v = parse(text + run + "]");
+            ASSERT_TRUE(v.isArray());
+            EXPECT_EQ(v.arrayPtr()->length(), 4);
+        }
+    }
+}
+
 TEST(LenientJsonParser, TheFileNameGivenAppearsInMessages) {
     try {
         LenientJson::parse("[", Dynamic("weeks/week1.json"));
