@@ -246,6 +246,37 @@ void main() {
     EXPECT_TRUE(near(at(11, 11), 0xFF00FF00));
 }
 
+TEST_F(GameTest, OverlappingSpritesOfSeveralImagesShareADrawCallInTheirOrder) {
+    // Like rating and combo pop-ups: faded sprites of ten images, each partly over the last.
+    std::vector<runtime::Ref<FlxSprite>> sprites;
+    for (int i = 0; i < 10; ++i) {
+        auto s = box(i * 4, i * 3, 10, 10, 0xFF000000u | ((0x1F3F7Fu * (i + 1)) & 0xFFFFFFu));
+        s->set_alpha(0.6 + i * 0.04);
+        sprites.push_back(s);
+        state->add(s);
+    }
+    auto* r = openfl::display::OpenGLRenderer::get();
+    r->drawCalls = 0;
+    frame();
+    EXPECT_EQ(r->drawCalls, 2u);  // the background's fill and seven images, then the other three
+    const std::vector<uint32_t> batched = pixels;
+
+    // One draw per sprite: a black pixel added where the next sprite starts keeps each
+    // apart and changes nothing. The picture must be the same to the bit.
+    state->clear();
+    for (auto& s : sprites) {
+        state->add(s);
+        auto gap = box(s->x + 4, s->y + 3, 1, 1, 0xFF000000);
+        gap->setBlendMode(openfl::display::BlendMode::ADD);
+        state->add(gap);
+    }
+    r->drawCalls = 0;
+    frame();
+    EXPECT_EQ(r->drawCalls, 20u);  // the first sprite still joins the background's fill
+    EXPECT_EQ(pixels, batched);
+    EXPECT_TRUE(near(at(40, 30), 0xFF000000u | ((0x1F3F7Fu * 10) & 0xFFFFFFu), 12));  // the last one on top
+}
+
 TEST_F(GameTest, DialectShaderOnASpriteAndACameraFilter) {
     const std::string frag = R"(#pragma header
 uniform vec3 tint;

@@ -65,6 +65,7 @@ bool Program::build(const std::string& vs, const std::string& fs) {
     glBindAttribLocation(p, kFlxColorMult, "colorMultiplier");
     glBindAttribLocation(p, kFlxColorOffset, "colorOffset");
     glBindAttribLocation(p, kTint, "lumen_Tint");
+    glBindAttribLocation(p, kUnit, "lumen_Unit");
     glLinkProgram(p);
     glDeleteShader(v);
     glDeleteShader(f);

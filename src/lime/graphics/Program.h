@@ -17,6 +17,7 @@ enum Attribute : uint32_t {
     kFlxColorMult = 6,   // colorMultiplier  } constant 1 / 1 / 0 here because the
     kFlxColorOffset = 7, // colorOffset      } openfl_* inputs carry the values
     kTint = 8,           // lumen_Tint: the built-in plain program's premultiplied tint
+    kUnit = 9,           // lumen_Unit: which texture unit the built-in multi-texture programs read
 };
 
 class Program {

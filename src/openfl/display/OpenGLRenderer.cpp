@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 #include "lime/graphics/GL.h"
 #include "lime/ui/Window.h"
@@ -89,15 +90,19 @@ void RunArea::add(const Box& b) {
 }
 
 size_t DrawList::runFor(uint32_t texture, const Shader* shader, int32_t blend, bool smooth, bool hasTransform, bool plain, bool bare,
-                        const RunArea::Box& box) const {
+                        const RunArea::Box& box, int32_t& unit) const {
     const size_t lowest = runs.size() > kLookBack ? runs.size() - kLookBack : 0;
     for (size_t i = runs.size(); i-- > lowest;) {
         const DrawRun& r = runs[i];
-        if (r.texture == texture && r.shader.get() == shader && r.blend == blend && r.smooth == smooth && r.hasTransform == hasTransform &&
-            r.plain == plain && r.bare == bare)
-            return i;
+        if (r.shader.get() == shader && r.blend == blend && r.smooth == smooth && r.hasTransform == hasTransform && r.plain == plain &&
+            r.bare == bare) {
+            for (unit = 0; unit < r.textureCount; ++unit)
+                if (r.textures[unit] == texture) return i;
+            if (plain && r.textureCount < DrawRun::kMaxTextures) return i;
+        }
         if (areas[i].overlaps(box)) break;  // the quad must stay after this run
     }
+    unit = 0;
     return runs.size();
 }
 
@@ -108,10 +113,11 @@ void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadCol
     const bool bare = plain && color.mr == 1 && color.mg == 1 && color.mb == 1 && color.alpha == 1;
     const RunArea::Box box{std::min({xy[0], xy[2], xy[4], xy[6]}), std::min({xy[1], xy[3], xy[5], xy[7]}),
                            std::max({xy[0], xy[2], xy[4], xy[6]}), std::max({xy[1], xy[3], xy[5], xy[7]})};
-    const size_t run = runFor(texture, shader, blend, smooth, hasTransform, plain, bare, box);
+    int32_t unit = 0;
+    const size_t run = runFor(texture, shader, blend, smooth, hasTransform, plain, bare, box, unit);
     if (run == runs.size()) {
         DrawRun r;
-        r.texture = texture;
+        r.textures[0] = texture;
         r.textureWidth = texW;
         r.textureHeight = texH;
         r.shader = shader;
@@ -123,14 +129,17 @@ void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadCol
         r.firstQuad = quad;
         runs.push_back(std::move(r));
         areas.emplace_back();
-    } else if (run + 1 != runs.size()) {
-        reordered = true;
+    } else {
+        if (run + 1 != runs.size()) reordered = true;
+        DrawRun& r = runs[run];
+        if (unit == r.textureCount) r.textures[r.textureCount++] = texture;
     }
     ++runs[run].quadCount;
     areas[run].add(box);
     quadRuns.push_back(static_cast<uint32_t>(run));
     QuadVertex v{xy[0], xy[1], uv[0], uv[1], {}};
     encode(color, plain, bare, v.color);
+    if (plain) v.color[4] = static_cast<uint8_t>(unit);
     // Appended whole: growing the vector by four would clear them first.
     vertices.push_back(v);
     v.x = xy[2], v.y = xy[3], v.u = uv[2];
@@ -287,6 +296,32 @@ void OpenGLRenderer::ensureIndices(uint32_t quads) {
     indexQuads_ = n;
 }
 
+lime::graphics::Program& OpenGLRenderer::multiTextureProgram(bool bare, int32_t count) {
+    lime::graphics::Program& p = multiTexturePrograms_[bare][count];
+    if (p.valid()) return p;
+    // The tint programs with one sampler per unit, chosen by the vertex's unit.
+    const std::string tint = bare ? "" : "varying vec4 tint;\n";
+    std::string vs = "#version 120\nattribute vec4 openfl_Position;\nattribute vec2 openfl_TextureCoord;\nattribute float lumen_Unit;\n" +
+                     std::string(bare ? "" : "attribute vec4 lumen_Tint;\n") + tint +
+                     "varying vec2 uv;\nvarying float unit;\nuniform mat4 openfl_Matrix;\nvoid main() {\n  uv = openfl_TextureCoord;\n"
+                     "  unit = lumen_Unit;\n" + (bare ? "" : "  tint = lumen_Tint;\n") +
+                     "  gl_Position = openfl_Matrix * openfl_Position;\n}\n";
+    std::string fs = "#version 120\nvarying vec2 uv;\nvarying float unit;\n" + tint;
+    for (int32_t u = 0; u < count; ++u) fs += "uniform sampler2D bitmap" + std::to_string(u) + ";\n";
+    fs += "void main() {\n  vec4 c;\n";
+    for (int32_t u = 0; u < count; ++u) {
+        const std::string fetch = "c = texture2D(bitmap" + std::to_string(u) + ", uv);\n";
+        if (u == 0) fs += "  if (unit < 0.5) " + fetch;
+        else if (u + 1 < count) fs += "  else if (unit < " + std::to_string(u) + ".5) " + fetch;
+        else fs += "  else " + fetch;
+    }
+    fs += bare ? "  gl_FragColor = c;\n}\n" : "  gl_FragColor = c * tint;\n}\n";
+    if (!p.build(vs, fs)) throw std::runtime_error("built-in multi-texture shader: " + p.log());
+    glUseProgram(p.id());
+    for (int32_t u = 0; u < count; ++u) glUniform1i(p.uniform(("bitmap" + std::to_string(u)).c_str()), u);
+    return p;
+}
+
 const QuadVertex* OpenGLRenderer::ordered(const DrawList& list, std::vector<uint32_t>& firstQuads) {
     firstQuads.resize(list.runs.size());
     uint32_t next = 0;
@@ -345,8 +380,11 @@ void OpenGLRenderer::render(const DrawList& list) {
                 glDisableVertexAttribArray(attr::kColorOffset);
                 glEnableVertexAttribArray(attr::kTint);
                 glVertexAttribPointer(attr::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(color));
+                glEnableVertexAttribArray(attr::kUnit);
+                glVertexAttribPointer(attr::kUnit, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride, at(color + 4));
             } else {
                 glDisableVertexAttribArray(attr::kTint);
+                glDisableVertexAttribArray(attr::kUnit);
                 glEnableVertexAttribArray(attr::kColorMultiplier);
                 glVertexAttribPointer(attr::kColorMultiplier, 3, GL_HALF_FLOAT, GL_FALSE, stride, at(color));
                 glEnableVertexAttribArray(attr::kAlpha);
@@ -358,7 +396,8 @@ void OpenGLRenderer::render(const DrawList& list) {
         lime::graphics::Program* p = nullptr;
         if (run.shader) p = run.shader->use();
         if (!p) {
-            p = run.bare ? &bareProgram_ : plainRun ? &plainProgram_ : &defaultProgram_;
+            if (run.textureCount > 1) p = &multiTextureProgram(run.bare, run.textureCount);
+            else p = run.bare ? &bareProgram_ : plainRun ? &plainProgram_ : &defaultProgram_;
             if (current != p) glUseProgram(p->id());
         }
         current = p;
@@ -368,10 +407,13 @@ void OpenGLRenderer::render(const DrawList& list) {
         if (p->uHasColorTransform >= 0) glUniform1i(p->uHasColorTransform, run.hasTransform);
         if (p->uHasTransform >= 0) glUniform1i(p->uHasTransform, run.hasTransform);
         if (p->uFlxHasColorTransform >= 0) glUniform1i(p->uFlxHasColorTransform, run.hasTransform);
-        glBindTexture(GL_TEXTURE_2D, run.texture);
         const GLint filter = run.smooth ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        for (int32_t unit = run.textureCount; unit-- > 0;) {
+            glActiveTexture(GL_TEXTURE0 + unit);
+            glBindTexture(GL_TEXTURE_2D, run.textures[unit]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        }
         applyBlend(run.blend);
         // The vertex range named, so the driver reads only this run's vertices, not the whole store.
         const GLuint firstVertex = firstQuad * 4;

@@ -5,9 +5,12 @@
 // target pixels. Quads with the same texture, shader, blend mode and smoothing form one run,
 // and each run is one draw call. A quad whose state differs from the last run's joins a
 // recent run of its state when it overlaps nothing drawn after that run: the picture is the
-// same, and rows of sprites that alternate between a few shaders (note lanes) stay batched. `render` uploads a list once and walks its
-// runs; targets are the window (y down, flipped by the projection) or a render-target
-// bitmap (stored top row first like every other texture).
+// same, and rows of sprites that alternate between a few shaders (note lanes) stay batched.
+// Runs of the built-in tint programs hold up to eight textures, one sampler unit each, with
+// the unit in every vertex: overlapping small sprites of separate images (rating and combo
+// pop-ups) stay one draw, in their order. `render` uploads a list once and walks its runs;
+// targets are the window (y down, flipped by the projection) or a render-target bitmap
+// (stored top row first like every other texture).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -30,16 +33,19 @@ struct QuadColor {
     bool plain() const { return orr == 0 && og == 0 && ob == 0 && oa == 0 && mr <= 1 && mg <= 1 && mb <= 1 && alpha <= 1; }
 };
 
-// 32 bytes. The colour block holds, for plain runs, the premultiplied tint as four bytes;
-// for the others, the multipliers and alpha as half floats and the offsets as shorts.
+// 32 bytes. The colour block holds, for plain runs, the premultiplied tint as four bytes and
+// the texture unit as the fifth; for the others, the multipliers and alpha as half floats
+// and the offsets as shorts.
 struct QuadVertex {
     float x, y, u, v;
     uint8_t color[16];
 };
 
 struct DrawRun {
-    uint32_t texture = 0;
-    float textureWidth = 1, textureHeight = 1;
+    static constexpr int kMaxTextures = 8;
+    uint32_t textures[kMaxTextures] = {};  // the first only, unless the run is plain
+    int32_t textureCount = 1;
+    float textureWidth = 1, textureHeight = 1;  // of the first texture (shaders read it)
     runtime::Ref<Shader> shader;  // null: the built-in sprite program
     int32_t blend = 10;           // BlendMode::NORMAL
     bool smooth = false;
@@ -89,8 +95,10 @@ public:
 private:
     // How many runs back a quad may move; enough for the lanes of both strum lines.
     static constexpr size_t kLookBack = 12;
+    // The run a quad joins (runs.size() for a new one) and its unit there (textureCount
+    // when the texture is to be added).
     size_t runFor(uint32_t texture, const Shader* shader, int32_t blend, bool smooth, bool hasTransform, bool plain, bool bare,
-                  const RunArea::Box& box) const;
+                  const RunArea::Box& box, int32_t& unit) const;
 };
 
 class OpenGLRenderer {
@@ -114,12 +122,15 @@ private:
     OpenGLRenderer();
     void applyBlend(int32_t mode);
     void ensureIndices(uint32_t quads);
+    // The built-in program drawing from `count` textures (2 and up), made on first use.
+    lime::graphics::Program& multiTextureProgram(bool bare, int32_t count);
     // The vertices of a reordered list, run by run, with each run's first quad.
     const QuadVertex* ordered(const DrawList& list, std::vector<uint32_t>& firstQuads);
     std::vector<QuadVertex> ordered_;
     lime::graphics::Program defaultProgram_;
     lime::graphics::Program plainProgram_;
     lime::graphics::Program bareProgram_;
+    lime::graphics::Program multiTexturePrograms_[2][DrawRun::kMaxTextures + 1];  // [bare][count]
     uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
     uint32_t indexQuads_ = 0;
     size_t vertexBytes_ = 0;
