@@ -86,8 +86,16 @@ runtime::Ref<math::FlxRect> FlxSprite::set_clipRect(runtime::Ref<math::FlxRect> 
 }
 
 void FlxSprite::refreshFrame() {
-    if (baseFrame_ && clipRect_) frame_ = baseFrame_->clipTo(*clipRect_);
-    else frame_ = baseFrame_;
+    if (baseFrame_ && clipRect_) {
+        // Clipped every frame (hold notes): the last cut is rewritten while nothing else holds
+        // it or its parts, so a script that kept one still sees what it took.
+        const auto own = [](const runtime::Object* o) { return o && o->refCount() == 1; };
+        const bool reusable = frame_ != baseFrame_ && own(frame_.get()) && own(frame_->frame.get()) && own(frame_->sourceSize.get()) &&
+                              own(frame_->offset.get());
+        frame_ = baseFrame_->clipTo(*clipRect_, reusable ? frame_ : nullptr);
+    } else {
+        frame_ = baseFrame_;
+    }
     dirty = true;
 }
 

@@ -335,6 +335,27 @@ TEST_F(GameTest, ClipRectCutsTheDrawnFrame) {
     EXPECT_TRUE(near(at(15, 5), 0xFF000000));
 }
 
+TEST_F(GameTest, AClippedFrameAScriptKeptIsNotCutAgain) {
+    auto s = box(0, 0, 20, 20, 0xFFFF0000);
+    s->set_clipRect(make<flixel::math::FlxRect>(0, 0, 10, 20));
+    auto kept = s->get_frame();
+    auto keptRegion = kept->frame;
+    s->set_clipRect(make<flixel::math::FlxRect>(0, 0, 5, 20));
+    EXPECT_DOUBLE_EQ(kept->frame->width, 10);
+    EXPECT_EQ(kept->frame, keptRegion);
+    EXPECT_DOUBLE_EQ(s->get_frame()->frame->width, 5);
+    // Its region alone, held, stays as well.
+    kept = nullptr;
+    keptRegion = s->get_frame()->frame;
+    s->set_clipRect(make<flixel::math::FlxRect>(0, 0, 8, 20));
+    EXPECT_DOUBLE_EQ(keptRegion->width, 5);
+    EXPECT_DOUBLE_EQ(s->get_frame()->frame->width, 8);
+    state->add(s);
+    frame();
+    EXPECT_TRUE(near(at(7, 5), 0xFFFF0000));
+    EXPECT_TRUE(near(at(9, 5), 0xFF000000));
+}
+
 TEST_F(GameTest, ACameraRendersToABitmapOffScreen) {
     auto cam = make<flixel::FlxCamera>(0, 0, 16, 16);
     cam->bgColor = 0;

@@ -47,8 +47,8 @@ runtime::Ref<FlxFrame> FlxFrame::copyTo(runtime::Ref<FlxFrame> t) const {
     return t;
 }
 
-runtime::Ref<FlxFrame> FlxFrame::clipTo(const math::FlxRect& rect) const {
-    auto out = copyTo(nullptr);
+runtime::Ref<FlxFrame> FlxFrame::clipTo(const math::FlxRect& rect, runtime::Ref<FlxFrame> target) const {
+    auto out = copyTo(std::move(target));
     const double dw = displayWidth(), dh = displayHeight();
     const double l = std::max(rect.x, offset->x), t = std::max(rect.y, offset->y);
     const double r = std::min(rect.x + rect.width, offset->x + dw), b = std::min(rect.y + rect.height, offset->y + dh);

@@ -35,8 +35,9 @@ class FlxFrame : public runtime::Object {
     // it when asked (before the sprite's own transform).
     void prepareTransform(openfl::geom::Matrix& m, bool flipX, bool flipY) const;
     runtime::Ref<math::FlxMatrix> prepareMatrix(runtime::Ref<math::FlxMatrix> m, int32_t rotation, bool flipX, bool flipY) const;
-    // A copy cut to a rectangle of the source area (clip rectangles of sprites).
-    runtime::Ref<FlxFrame> clipTo(const math::FlxRect& rect) const;
+    // A copy cut to a rectangle of the source area (clip rectangles of sprites), written
+    // into `target` when one is given.
+    runtime::Ref<FlxFrame> clipTo(const math::FlxRect& rect, runtime::Ref<FlxFrame> target = nullptr) const;
     runtime::Ref<FlxFrame> copyTo(runtime::Ref<FlxFrame> target) const;
     // Texture coordinates of the region.
     void uv(float& u0, float& v0, float& u1, float& v1) const;
