@@ -6,6 +6,7 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
+#include "backend/Mods.h"
 #include "backend/NoteTypesConfig.h"
 #include "backend/Paths.h"
 #include "backend/PlayStateStatics.h"
@@ -38,6 +39,26 @@ bool chartDisablesRGB() { return runtime::isTrue(play::songField("disableNoteRGB
 
 // A colour of a settings triple; a missing element is 0 (transparent black).
 int32_t tripleAt(const runtime::ArrayObj& triple, int i) { return runtime::toInt(triple.get(i)); }
+
+// Every note of a skin loads the same sheet, and finding its files costs more than the rest
+// of making a note; the last sheet is kept until a note is destroyed, like _lastValidChecked.
+struct LastSkin {
+    std::string name, modDirectory;
+    Ref<flixel::graphics::frames::FlxAtlasFrames> frames;
+};
+
+LastSkin& lastSkin() {
+    static LastSkin last;
+    return last;
+}
+
+Ref<flixel::graphics::frames::FlxAtlasFrames> skinFrames(const std::string& name) {
+    LastSkin& last = lastSkin();
+    const auto* graphic = last.frames ? last.frames->parent.get() : nullptr;
+    if (graphic && !graphic->isDestroyed() && last.name == name && last.modDirectory == backend::Mods::currentModDirectory) return last.frames;
+    last = {name, backend::Mods::currentModDirectory, Paths::getSparrowAtlas(name)};
+    return last.frames;
+}
 
 }  // namespace
 
@@ -360,7 +381,7 @@ void Note::reloadNote(const std::optional<std::string>& textureArg, const std::o
             offsetX -= _lastNoteOffX;
         }
     } else {
-        set_frames(Paths::getSparrowAtlas(skin));
+        set_frames(skinFrames(skin));
         loadNoteAnims();
         if (!isSustainNote) {
             centerOffsets(false);
@@ -417,6 +438,7 @@ void Note::destroy() {
         FlxSprite::destroy();
     }
     _lastValidChecked = "";
+    lastSkin() = {};
 }
 
 }  // namespace objects

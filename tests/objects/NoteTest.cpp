@@ -270,6 +270,30 @@ TEST_F(ObjectTest, SkinPostfixAndLookup) {
     EXPECT_GT(d->frameWidth, 0);
 }
 
+TEST_F(ObjectTest, NotesOfASkinShareItsSheetWhileTheModFolderStays) {
+    Chain c;
+    auto a = c.add(note(0, 0, true));
+    auto b = c.add(note(0, 1, true));
+    ASSERT_TRUE(a->get_frames());
+    EXPECT_EQ(a->get_frames(), b->get_frames());
+
+    // Another mod folder with a sheet of the same name: the next note takes that one.
+    copy("assets/shared/images/noteSkins/NOTE_assets.png", "mods/otherskin/images/noteSkins/NOTE_assets.png");
+    copy("assets/shared/images/noteSkins/NOTE_assets.xml", "mods/otherskin/images/noteSkins/NOTE_assets.xml");
+    backend::Mods::currentModDirectory = "otherskin";
+    auto d = c.add(note(0, 2, true));
+    EXPECT_NE(d->get_frames(), a->get_frames());
+    EXPECT_EQ(animName(*d), "greenScroll");
+
+    // Its graphic dropped with the unused ones of a finished state: the next note loads it again.
+    backend::Paths::clearStoredMemory();
+    backend::Paths::clearUnusedMemory();
+    ASSERT_TRUE(d->get_graphic()->isDestroyed());
+    auto e = c.add(note(0, 3, true));
+    ASSERT_TRUE(e->get_graphic());
+    EXPECT_FALSE(e->get_graphic()->isDestroyed());
+}
+
 TEST_F(ObjectTest, TextureReloadKeepsStretchAndRestarts) {
     Chain c;
     auto head = c.add(note(0, 0, true));
