@@ -73,6 +73,9 @@ int SoundChannel::sourceState() const {
 
 double SoundChannel::framesToMs(double frames) const { return frames * 1000.0 / sound_->sampleRate(); }
 
+// Multiplied first, so whole milliseconds land on the frames they name (1005 ms: 44320.5).
+double SoundChannel::msToFrames(double ms) const { return ms * sound_->sampleRate() / 1000.0; }
+
 bool SoundChannel::moreToCome() const { return looping_ || decodeAt_ < sound_->frames(); }
 
 void SoundChannel::giveUp(const std::string& why, int64_t frame) {
@@ -85,7 +88,7 @@ void SoundChannel::giveUp(const std::string& why, int64_t frame) {
 
 void SoundChannel::playFrom(double ms) {
     const double len = sound_->get_length();
-    const double frame = std::clamp(ms, 0.0, len) / 1000.0 * sound_->sampleRate();
+    const double frame = msToFrames(std::clamp(ms, 0.0, len));
     alSourceStop(source_);
     if (!sound_->streamed()) {
         alSourceRewind(source_);
@@ -93,7 +96,7 @@ void SoundChannel::playFrom(double ms) {
         alSourcePlay(source_);
         return;
     }
-    restartAt(std::min(sound_->frames(), static_cast<int64_t>(std::llround(frame))));
+    restartAt(frame);
     const double speed = std::max(pitch_, 1.0);
     topUp(static_cast<int64_t>(kStartSeconds * speed * sound_->sampleRate()), kMaxPiece * static_cast<int64_t>(std::ceil(speed)));
     alSourcePlay(source_);
@@ -112,7 +115,7 @@ void SoundChannel::stop() {
 
 void SoundChannel::seek(double ms) {
     if (!sound_->streamed()) {
-        alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<float>(ms / 1000.0 * sound_->sampleRate()));
+        alSourcef(source_, AL_SAMPLE_OFFSET, static_cast<float>(msToFrames(ms)));
         return;
     }
     if (wantPlaying_ && !ended()) playFrom(ms);
@@ -123,13 +126,13 @@ double SoundChannel::position() const {
     alGetSourcef(source_, AL_SAMPLE_OFFSET, &offset);
     const int state = sourceState();  // after the offset: a source that stopped since reads as ended
     if (!sound_->streamed()) return state == AL_STOPPED ? sound_->get_length() : framesToMs(offset);
-    if (state == AL_STOPPED) return ended() ? sound_->get_length() : framesToMs(decodeAt_);  // between pieces
+    if (state == AL_STOPPED) return ended() ? sound_->get_length() : framesToMs(decodeAt_ + fraction_);  // between pieces
     double left = offset;
     for (const Piece& p : pieces_) {
-        if (left < static_cast<double>(p.frames)) return framesToMs(static_cast<double>(p.start) + left);
+        if (left < static_cast<double>(p.frames)) return framesToMs(p.start + left);
         left -= static_cast<double>(p.frames);
     }
-    return framesToMs(decodeAt_);
+    return framesToMs(decodeAt_ + fraction_);
 }
 
 bool SoundChannel::playing() const {
@@ -162,7 +165,9 @@ void SoundChannel::setLooping(bool looping) {
     if (!looping && wrapped && wantPlaying_) playFrom(position());
 }
 
-void SoundChannel::restartAt(int64_t frame) {
+void SoundChannel::restartAt(double at) {
+    const auto frame = std::min(sound_->frames(), static_cast<int64_t>(at));
+    fraction_ = frame < sound_->frames() ? at - static_cast<double>(frame) : 0;
     alSourcei(source_, AL_BUFFER, 0);  // a stopped source lets go of its whole queue
     for (const Piece& p : pieces_) spare_.push_back(p.buffer);
     pieces_.clear();
@@ -208,6 +213,7 @@ bool SoundChannel::queuePiece(int64_t frames) {
     }
     if (decodeAt_ >= sound_->frames()) {  // looping: on from the start
         decodeAt_ = 0;
+        fraction_ = 0;
         if (file_ && file_->seek(0)) silent_ = false;
     }
     const int32_t channels = sound_->channels();
@@ -227,7 +233,7 @@ bool SoundChannel::queuePiece(int64_t frames) {
                  static_cast<ALsizei>(samples_.size() * sizeof(int16_t)), sound_->sampleRate());
     ALuint queued = b;
     alSourceQueueBuffers(source_, 1, &queued);
-    pieces_.push_back({decodeAt_, frames, b});
+    pieces_.push_back({static_cast<double>(decodeAt_) + fraction_, frames, b});
     queued_ += frames;
     decodeAt_ += frames;
     return true;

@@ -53,16 +53,17 @@ public:
 
 private:
     struct Piece {
-        int64_t start;  // the clip frame it begins at
+        double start;  // the clip frame it begins at
         int64_t frames;
         uint32_t buffer;
     };
     SoundChannel(runtime::Ref<Sound> sound, uint32_t source);
     int sourceState() const;
     double framesToMs(double frames) const;
+    double msToFrames(double ms) const;
     bool moreToCome() const;
-    // Empties the queue and points the decoder at a clip frame.
-    void restartAt(int64_t frame);
+    // Empties the queue and points the decoder at a clip position, in frames.
+    void restartAt(double at);
     // Unqueues what the source has played.
     void recycle();
     // Queues pieces until `ahead` frames wait to be played or `budget` frames were added.
@@ -83,6 +84,9 @@ private:
     std::vector<int16_t> samples_;   // a piece being decoded
     int64_t queued_ = 0;             // frames in pieces_
     int64_t decodeAt_ = 0;           // the clip frame the next piece starts at
+    // What a seek asked for past that whole frame: the position reads as asked, as a
+    // buffer source's does, though the decoder starts on the frame.
+    double fraction_ = 0;
     bool wantPlaying_ = false;
     bool silent_ = false;            // the decoder gave up; silence until a seek succeeds
     bool reported_ = false;
