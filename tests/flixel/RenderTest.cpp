@@ -7,6 +7,7 @@
 #include "flixel/FlxSprite.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
+#include "lime/graphics/GL.h"
 #include "lime/graphics/ImageCodec.h"
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
@@ -204,6 +205,52 @@ TEST_F(GameTest, AnImageFromAFileReadsTheSameAfterItsPixelsWentToTheTexture) {
     auto copy = bmp->clone();
     EXPECT_EQ(static_cast<uint32_t>(copy->getPixel32(0, 0)), 0xFF123456u);
     std::remove(file.c_str());
+}
+
+// The width of the texture the driver holds for a bitmap.
+int32_t textureWidth(openfl::display::BitmapData& bmp) {
+    GLint w = 0;
+    glBindTexture(GL_TEXTURE_2D, bmp.texture());
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+    return w;
+}
+
+TEST_F(GameTest, AOneColourBitmapIsOneTexelUntilItsPixelsDiffer) {
+    auto bmp = make<openfl::display::BitmapData>(400, 300, true, static_cast<int32_t>(0xFF2040C0));
+    EXPECT_EQ(textureWidth(*bmp), 1);
+    EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(399, 299)), 0xFF2040C0u);
+    auto s = make<FlxSprite>(0, 0);
+    s->loadGraphic(runtime::Dynamic(bmp), false, 0, 0, true, "");
+    s->antialiasing = true;  // filtered or not, the colour reaches every edge
+    s->setGraphicSize(20, 10);
+    s->updateHitbox();
+    state->add(s);
+    frame();
+    for (auto [x, y] : {std::pair{0, 0}, {19, 9}, {10, 5}}) EXPECT_TRUE(near(at(x, y), 0xFF2040C0));
+    EXPECT_TRUE(near(at(21, 5), 0xFF000000));
+
+    // One pixel changed: the whole image is held, and drawn.
+    auto copy = bmp->clone();
+    bmp->setPixel32(0, 0, static_cast<int32_t>(0xFFFF0000));
+    EXPECT_EQ(textureWidth(*bmp), 400);
+    state->remove(s, true);
+    auto whole = make<FlxSprite>(0, 0);
+    whole->loadGraphic(runtime::Dynamic(bmp), false, 0, 0, true, "");
+    state->add(whole);
+    frame();
+    EXPECT_TRUE(near(at(0, 0), 0xFFFF0000));
+    EXPECT_TRUE(near(at(1, 1), 0xFF2040C0));
+    EXPECT_EQ(static_cast<uint32_t>(copy->getPixel32(0, 0)), 0xFF2040C0u);  // the clone was taken before
+    EXPECT_EQ(textureWidth(*copy), 1);
+
+    // Filled whole, it is one colour again; drawn into, it needs every pixel.
+    bmp->fillRect(bmp->get_rect(), static_cast<int32_t>(0xFF00FF00));
+    EXPECT_EQ(textureWidth(*bmp), 1);
+    EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(0, 0)), 0xFF00FF00u);
+    ASSERT_NE(bmp->framebuffer(), 0u);
+    EXPECT_EQ(textureWidth(*bmp), 400);
+    bmp->readBack();
+    EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(399, 299)), 0xFF00FF00u);
 }
 
 TEST_F(GameTest, SpritesAlternatingShadersBatchPerShaderUnlessTheyOverlap) {

@@ -46,7 +46,20 @@ BitmapData::BitmapData(int32_t w, int32_t h, bool transparent, int32_t fillColor
     : width(std::max(0, w)), height(std::max(0, h)), transparent(transparent) {
     uint32_t c = static_cast<uint32_t>(fillColor);
     if (!transparent) c |= 0xFF000000u;
-    pixels_.assign(static_cast<size_t>(width) * height, c);
+    becomeUniform(c);
+}
+
+void BitmapData::leaveUniform() {
+    willChange();
+    dirty_ = true;
+}
+
+void BitmapData::becomeUniform(uint32_t color) {
+    uniform_ = true;
+    uniformColor_ = color;
+    pixels_.clear();
+    pixels_.shrink_to_fit();
+    dirty_ = true;
 }
 
 BitmapData::~BitmapData() { releaseGL(); }
@@ -97,6 +110,7 @@ void BitmapData::releaseGL() {
 }
 
 void BitmapData::ensurePixels() const {
+    if (uniform_ && pixels_.empty()) pixels_.assign(static_cast<size_t>(width) * height, uniformColor_);
     if (!released_) return;
     released_ = false;
     int32_t w = 0, h = 0;
@@ -109,10 +123,12 @@ void BitmapData::ensurePixels() const {
 void BitmapData::willChange() {
     ensurePixels();
     sourceFile_.clear();
+    uniform_ = false;
 }
 
 int32_t BitmapData::getPixel32(int32_t x, int32_t y) const {
     if (!readable || x < 0 || y < 0 || x >= width || y >= height) return 0;
+    if (uniform_) return static_cast<int32_t>(uniformColor_);
     ensurePixels();
     return static_cast<int32_t>(pixels_[static_cast<size_t>(y) * width + x]);
 }
@@ -142,10 +158,16 @@ void BitmapData::fillRect(const runtime::Ref<geom::Rectangle>& rect, int32_t col
 
 void BitmapData::fillArea(int32_t x, int32_t y, int32_t w, int32_t h, uint32_t color) {
     if (!readable) return;
-    willChange();
     if (!transparent) color |= 0xFF000000u;
     const int32_t x0 = std::max(0, x), y0 = std::max(0, y);
     const int32_t x1 = std::min(width, x + w), y1 = std::min(height, y + h);
+    if (x0 == 0 && y0 == 0 && x1 == width && y1 == height) {
+        sourceFile_.clear();
+        released_ = false;
+        becomeUniform(color);
+        return;
+    }
+    willChange();
     for (int32_t yy = y0; yy < y1; ++yy) std::fill_n(pixels_.begin() + static_cast<size_t>(yy) * width + x0, std::max(0, x1 - x0), color);
     dirty_ = true;
 }
@@ -182,8 +204,12 @@ runtime::Ref<BitmapData> BitmapData::clone() const {
     b->height = height;
     b->transparent = transparent;
     b->readable = readable;
-    ensurePixels();
-    b->pixels_ = pixels_;
+    b->uniform_ = uniform_;
+    b->uniformColor_ = uniformColor_;
+    if (!uniform_) {
+        ensurePixels();
+        b->pixels_ = pixels_;
+    }
     b->sourceFile_ = sourceFile_;
     if (!readable) {
         // A GPU-only image has nothing on the CPU to copy; the clone starts blank.
@@ -196,6 +222,7 @@ runtime::Ref<BitmapData> BitmapData::clone() const {
 void BitmapData::dispose() {
     releaseGL();
     released_ = false;
+    uniform_ = false;
     sourceFile_.clear();
     pixels_.clear();
     pixels_.shrink_to_fit();
@@ -203,6 +230,7 @@ void BitmapData::dispose() {
 }
 
 void BitmapData::disposeImage() {
+    if (uniform_) leaveUniform();  // a GPU-only texture must hold every pixel
     if (texture() == 0) return;  // keep the pixels when nothing could take them
     released_ = false;
     sourceFile_.clear();
@@ -234,10 +262,22 @@ uint32_t BitmapData::texture() {
             dirty_ = false;
         }
     }
+    if (dirty_ && !gpuOnly_ && uniform_) {
+        const uint32_t texel = premultiply(uniformColor_);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &texel);
+        dirty_ = false;
+        pixels_.clear();  // made again from the colour when asked for
+        pixels_.shrink_to_fit();
+    }
     if (dirty_ && !gpuOnly_) {
         ensurePixels();
-        std::vector<uint32_t> pm(pixels_.size());
-        std::transform(pixels_.begin(), pixels_.end(), pm.begin(), premultiply);
+        // Pixels that the file stands for go after the upload: premultiplied where they are,
+        // with no second image-sized buffer.
+        std::vector<uint32_t> kept;
+        if (sourceFile_.empty()) kept = pixels_;
+        std::vector<uint32_t>& pm = sourceFile_.empty() ? kept : pixels_;
+        std::transform(pm.begin(), pm.end(), pm.begin(), premultiply);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pm.data());
@@ -252,6 +292,7 @@ uint32_t BitmapData::texture() {
 }
 
 uint32_t BitmapData::framebuffer() {
+    if (uniform_) leaveUniform();  // drawn into: it needs a texture of its full size
     const uint32_t tex = texture();
     if (!tex) return 0;
     if (!framebuffer_) {
@@ -272,6 +313,7 @@ void BitmapData::readBack() {
     pixels_.resize(pm.size());
     std::transform(pm.begin(), pm.end(), pixels_.begin(), unpremultiply);
     released_ = false;
+    uniform_ = false;
     sourceFile_.clear();
     readable = true;
 }

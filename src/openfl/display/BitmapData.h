@@ -9,6 +9,8 @@
 // by `fromTexture` shows a texture that its owner fills and frees; it holds a reference only.
 // A bitmap read from a file and not changed since lets its pixels go once they are on the
 // texture (the driver holds the image then) and decodes the file again when asked for them.
+// A bitmap of one colour (made filled, or filled whole since) holds no pixels until they are
+// asked for, and its texture is a single texel of that colour: it draws the same stretched.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -87,7 +89,13 @@ private:
     void ensurePixels() const;
     // Before the pixels are written: they are back, and kept from now on.
     void willChange();
+    // Every pixel is `color`: the pixels go (until asked for again).
+    void becomeUniform(uint32_t color);
+    // Holds every pixel again, and uploads them at full size next time.
+    void leaveUniform();
     mutable std::vector<uint32_t> pixels_;
+    bool uniform_ = false;       // every pixel is uniformColor_; pixels_ may be empty
+    uint32_t uniformColor_ = 0;
     std::string sourceFile_;       // the file that holds exactly these pixels, while unchanged
     mutable bool released_ = false;  // the pixels are only in the texture and the file
     runtime::Ref<display3D::textures::RectangleTexture> sourceTexture_;
