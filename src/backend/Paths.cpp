@@ -8,6 +8,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/math/FlxRandom.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "openfl/system/System.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
 #include "runtime/ScriptException.h"
@@ -362,6 +363,7 @@ void Paths::clearUnusedMemory() {
         graphic->destroyOnNoUse = true;
         graphic->destroy();
     }
+    openfl::system::System::gc();
 }
 
 void Paths::clearStoredMemory() {
