@@ -23,11 +23,17 @@ size_t position(int64_t pos, size_t size) {
 
 ArrayObj::~ArrayObj() {
     // A large tree of values is freed element by element; fetching the objects a few
-    // elements ahead overlaps the misses of reaching them.
+    // elements ahead, and the elements of nested arrays once their array has arrived,
+    // overlaps the misses of reaching them.
     constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i + kAhead < items.size())
+    const size_t n = items.size();
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n)
             if (Object* o = items[i + kAhead].objectPtr()) __builtin_prefetch(o, 1);
+        if (i + kAhead / 2 < n && items[i + kAhead / 2].isArray()) {
+            const ArrayItems& nested = static_cast<const ArrayObj*>(items[i + kAhead / 2].objectPtr())->items;
+            if (!nested.empty()) __builtin_prefetch(nested.data(), 1);
+        }
         items[i] = Dynamic();
     }
 }
