@@ -123,7 +123,7 @@ class Interp : public runtime::Object {
     // Declarations and their undoing run for every `var` in a loop body: kept inline.
     [[gnu::always_inline]] void declare(Frame& f, uint32_t slot, Dynamic value, const DeclType* t, uint8_t flags) {
         Slot& s = f.slots[slot];
-        declared.emplace_back(slot, std::move(s));  // leaves the slot with no record and no box
+        declared.push_back({slot, std::move(s)});  // leaves the slot with no record and no box
         LocalState& st = f.unit->boxed[slot] ? (s.box = runtime::make<Cell>())->s : s.s;
         st.r = std::move(value);
         st.t = t;
