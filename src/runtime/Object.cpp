@@ -44,33 +44,18 @@ struct PendingCreations {
 
 thread_local PendingCreations tPending;
 
-// Every object's block starts with a 16-byte header holding the block's size, so that
-// freeing knows where the block came from; it also keeps the object 16-aligned.
-constexpr std::size_t kHeader = 16;
-
-void* allocateObject(std::size_t size) {
-    char* block = static_cast<char*>(SmallBlockPool::allocate(kHeader + size));
-    *reinterpret_cast<std::size_t*>(block) = kHeader + size;
-    return block + kHeader;
-}
-
-void freeObject(void* p) {
-    char* block = static_cast<char*>(p) - kHeader;
-    SmallBlockPool::deallocate(block, *reinterpret_cast<std::size_t*>(block));
-}
-
 }  // namespace
 
 void* Object::operator new(std::size_t size) {
-    void* p = allocateObject(size);
+    void* p = SmallBlockPool::allocate(size);
     tPending.push(p);
     return p;
 }
 
-void Object::operator delete(void* p) noexcept {
+void Object::operator delete(void* p, std::size_t size) noexcept {
     // Also reached when a constructor throws: the block is no longer waiting for its object.
     if (tPending.count) tPending.remove(p);
-    freeObject(p);
+    SmallBlockPool::deallocate(p, size);
 }
 
 void Object::takeCreationHold() noexcept {

@@ -28,8 +28,10 @@ public:
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() = default;
 
+    // Objects come from the small-block pool. Deleting passes the object's own size (every
+    // object has a virtual destructor), so blocks need no header saying how large they are.
     static void* operator new(std::size_t size);
-    static void operator delete(void* p) noexcept;
+    static void operator delete(void* p, std::size_t size) noexcept;
     // Gives up the creation hold, once a Ref owns the object.
     void dropCreationHold() noexcept {
         if (held_) {
