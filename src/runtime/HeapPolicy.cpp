@@ -14,4 +14,10 @@ void HeapPolicy::apply() {
 #endif
 }
 
+void HeapPolicy::giveBackFree() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace runtime

@@ -14,6 +14,9 @@ struct HeapPolicy {
 
     // Sets the policy for the whole process (again is harmless).
     static void apply();
+    // Hands every free page back to the system at once: after a screen has loaded, what its
+    // loading freed would otherwise stay resident between live blocks.
+    static void giveBackFree();
 };
 
 }  // namespace runtime

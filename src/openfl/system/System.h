@@ -10,7 +10,7 @@ class System : public runtime::Object {
     // Resident memory in bytes, as an unsigned 32-bit count (as the display layer reports it).
     static double get_totalMemory();
     // A full collection: nothing here is garbage-collected, so this hands the memory that the
-    // program freed (loading leaves much of it between live blocks) back to the system.
+    // program freed back to the system.
     static void gc();
 };
 
