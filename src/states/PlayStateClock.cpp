@@ -371,8 +371,9 @@ void PlayState::update(double elapsed) {
                     const double fakeCrochet = (60 / number(field(SONG, "bpm"), 100)) * 1000;
                     // A hit or a miss removes the note from the group: walk a copy.
                     std::vector<Ref<flixel::FlxBasic>> living = notes->members;
-                    for (const auto& member : living) {
-                        auto* note = dynamic_cast<Note*>(member.get());
+                    for (size_t i = 0; i < living.size(); ++i) {
+                        flixel::group::FlxTypedGroup::fetchAhead(living, i);
+                        auto* note = dynamic_cast<Note*>(living[i].get());
                         if (note && note->alive && note->exists) noteStep(*note, fakeCrochet);
                     }
                 } else {

@@ -227,9 +227,18 @@ void FlxTypedGroup::clear() {
     length_ = 0;
 }
 
+void FlxTypedGroup::fetchAhead(const std::vector<runtime::Ref<FlxBasic>>& list, size_t i) {
+    constexpr size_t kAhead = 4;
+    constexpr int kLines = 8;  // a sprite's fields and then some
+    if (i + kAhead >= list.size()) return;
+    const char* p = reinterpret_cast<const char*>(list[i + kAhead].get());
+    for (int line = 0; line < kLines; ++line) __builtin_prefetch(p + line * 64);
+}
+
 void FlxTypedGroup::update(double elapsed) {
     // By index, as members may add or remove others meanwhile; each is held while it runs.
     for (size_t i = 0; i < members.size(); ++i) {
+        fetchAhead(members, i);
         FlxBasic* m = members[i].get();
         if (!m || !m->exists || !m->active) continue;
         runtime::Ref<FlxBasic> keep(m);
@@ -240,6 +249,7 @@ void FlxTypedGroup::update(double elapsed) {
 void FlxTypedGroup::draw() {
     DefaultCamerasScope scope(*this);
     for (size_t i = 0; i < members.size(); ++i) {
+        fetchAhead(members, i);
         FlxBasic* m = members[i].get();
         if (!m || !m->exists || !m->visible) continue;
         runtime::Ref<FlxBasic> keep(m);

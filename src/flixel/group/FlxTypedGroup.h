@@ -46,6 +46,9 @@ class FlxTypedGroup : public FlxBasic {
     void clear();
 
     void update(double elapsed) override;
+    // Members lie all over the heap, and a long group (the notes in play) waits on memory
+    // more than it computes: loops over one fetch the member a few places after `i` early.
+    static void fetchAhead(const std::vector<runtime::Ref<FlxBasic>>& list, size_t i);
     void draw() override;
     void destroy() override;
     void kill() override;
