@@ -106,7 +106,7 @@ private:
     size_t n_;
 };
 
-Dynamic number(double d) { return Dynamic::fromNumber(d); }
+[[gnu::always_inline]] inline Dynamic number(double d) { return Dynamic::fromNumber(d); }
 // The exact result of whole operands, made as number() would make it, without the round trip
 // through double that the small-integer test needs.
 inline Dynamic wholeNumber(int64_t r) { return r >= -1 && r <= 255 ? Dynamic(static_cast<int32_t>(r)) : Dynamic(static_cast<double>(r)); }
@@ -287,6 +287,21 @@ Dynamic IndexNode::eval(Frame& f) {
 
 // ---- assignment ----
 
+// Stores an assigned value through an index node; false when a signal cut the store short.
+[[gnu::always_inline]] inline bool storeIndex(Frame& f, IndexNode* ix, const Dynamic& v) {
+    if (const Dynamic* pc = quickOperand(f, ix->container))
+        if (const Dynamic* pi = quickOperand(f, ix->index)) {
+            f.in->curExpr = ix->index->e;
+            writeIndex(*f.in, *pc, *pi, v);
+            return true;
+        }
+    Dynamic c = ix->container->eval(f);
+    if (jumped(f)) return false;
+    Dynamic i = ix->index->eval(f);
+    if (jumped(f)) return false;
+    writeIndex(*f.in, c, i, v);
+    return true;
+}
 
 Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
     Interp& in = *f.in;
@@ -321,21 +336,9 @@ Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
             if (jumped(f)) return {};
             return in.setCached(o, fld->name, v, fld->writeCache);
         }
-        case Node::Target::Index: {
-            auto* ix = static_cast<IndexNode*>(target);
-            if (const Dynamic* pc = quickOperand(f, ix->container))
-                if (const Dynamic* pi = quickOperand(f, ix->index)) {
-                    in.curExpr = ix->index->e;
-                    writeIndex(in, *pc, *pi, v);
-                    return v;
-                }
-            Dynamic c = ix->container->eval(f);
-            if (jumped(f)) return {};
-            Dynamic i = ix->index->eval(f);
-            if (jumped(f)) return {};
-            writeIndex(in, c, i, v);
+        case Node::Target::Index:
+            if (!storeIndex(f, static_cast<IndexNode*>(target), v)) return {};
             return v;
-        }
         case Node::Target::None: break;
     }
     in.error(ErrorKind::EInvalidOp, {"="});
@@ -585,6 +588,33 @@ private:
     Node* r_;
 };
 
+// `c[i] = v`, the array and map store of most loops: one node, no dispatch on the target.
+class IndexAssignNode final : public Node {
+public:
+    IndexAssignNode(const Expr* e, IndexNode* target, Node* rhs) : Node(e), target_(target), rhs_(rhs) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
+            return tableOp(f, e, target_, rhs_);
+        Dynamic v = rhs_->eval(f);
+        if (jumped(f) || !storeIndex(f, target_, v)) return {};
+        return v;
+    }
+    void exec(Frame& f) override {
+        f.in->curExpr = e;
+        if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]] {
+            tableOp(f, e, target_, rhs_);
+            return;
+        }
+        Dynamic v = rhs_->eval(f);
+        if (!jumped(f)) storeIndex(f, target_, v);
+    }
+
+private:
+    IndexNode* target_;
+    Node* rhs_;
+};
+
 Node* makeBinNode(Program& p, const Expr* e, Node* l, Node* r) {
     auto keep = [&](Node* n) {
         p.nodes.emplace_back(n);
@@ -612,6 +642,10 @@ public:
         Dynamic a = l_->eval(f);
         if (jumped(f)) return {};
         if (assign_) return a.isNull() ? assignTo(f, l_, r_) : a;
+        if (r_->constant) {  // the usual default, read in place
+            f.in->curExpr = r_->e;
+            return a.isNull() ? *r_->constant : a;
+        }
         Dynamic b = r_->eval(f);
         if (jumped(f)) return {};
         return a.isNull() ? b : a;
@@ -1660,6 +1694,7 @@ struct Compiler {
             case ExprKind::EBinop: {
                 Node* l = compile(u, e->e1);
                 Node* r = compile(u, e->e2);
+                if (e->op == Op::Assign && l->target == Node::Target::Index) return make<IndexAssignNode>(e, static_cast<IndexNode*>(l), r);
                 return makeBinNode(p, e, l, r);
             }
             case ExprKind::ESwitchBinop: return make<SwitchBinopNode>(e, compile(u, e->e1), compile(u, e->e2), compile(u, e->e3));

@@ -96,13 +96,17 @@ void MapObj::widenDirectFor(const Dynamic& k) {
     rebuildIndex();  // moves the keys now in range out of the table
 }
 
-Dynamic MapObj::get(const Dynamic& key) const {
+Dynamic MapObj::getIndexed(const Dynamic& key) const {
     size_t pos = find(normal(key));
     return pos == npos ? Dynamic() : entries_[pos].second;
 }
 
 void MapObj::set(const Dynamic& key, Dynamic value) {
     version_ = nextStamp();
+    if (Dynamic* v = directValue(key)) {
+        *v = std::move(value);
+        return;
+    }
     Dynamic k = normal(key);
     if (size_t pos = find(k); pos != npos) {
         entries_[pos].second = std::move(value);

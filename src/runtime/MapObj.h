@@ -21,7 +21,11 @@ public:
     ValueKind valueKind() const override { return ValueKind::Map; }
 
     bool exists(const Dynamic& key) const { return find(normal(key)) != npos; }
-    Dynamic get(const Dynamic& key) const;
+    // The keys of the direct index, the usual `m[k]` of scripts, are read inline.
+    [[gnu::always_inline]] Dynamic get(const Dynamic& key) const {
+        if (const Dynamic* v = directValue(key)) return *v;
+        return getIndexed(key);
+    }
     void set(const Dynamic& key, Dynamic value);
     bool remove(const Dynamic& key);
     void clear();
@@ -51,6 +55,21 @@ public:
     const Flavor flavor;
 
 private:
+    Dynamic getIndexed(const Dynamic& key) const;
+    // The value of a present key that the direct index holds, or null for every other key. A
+    // Float key there is a whole number past the small-integer range, as scripts' sums make them.
+    Dynamic* directValue(const Dynamic& key) const {
+        if (flavor != Flavor::Int) return nullptr;
+        size_t k;
+        if (key.isInt())
+            k = static_cast<uint32_t>(key.intValue());
+        else if (key.isFloat() && key.floatValue() >= 0 && key.floatValue() < static_cast<double>(direct_.size()))
+            k = static_cast<size_t>(key.floatValue());  // the truncation normal() makes
+        else
+            return nullptr;
+        uint32_t at = k < direct_.size() ? direct_[k] : 0;
+        return at ? const_cast<Dynamic*>(&entries_[at - 1].second) : nullptr;
+    }
     Dynamic normal(const Dynamic& key) const;
     // IntMap keys, the most common in scripts, are hashed and compared inline.
     uint64_t hashKey(const Dynamic& k) const { return flavor == Flavor::Int ? static_cast<uint32_t>(k.intValue()) : hashOther(k); }

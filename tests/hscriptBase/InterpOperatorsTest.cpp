@@ -165,10 +165,13 @@ TEST_F(InterpTest, OperatorTableEntriesCanBeReplaced) {
     interp->binops->set("+", minus);
     EXPECT_EQ(text("10 + 3"), "7");
     // A script function as an entry receives the two operand nodes unevaluated.
-    interp->binops->set("+", runtime::Dynamic(runtime::makeFunction([](runtime::Args a) {
-        return runtime::Dynamic(std::to_string(a.size()) + " nodes");
-    })));
+    runtime::Dynamic countNodes(runtime::makeFunction([](runtime::Args a) { return runtime::Dynamic(std::to_string(a.size()) + " nodes"); }));
+    interp->binops->set("+", countNodes);
     EXPECT_EQ(text("10 + 3"), "2 nodes");
+    // A store into an array or map goes through the table too, as a value and as a statement.
+    interp->binops->set("=", countNodes);
+    EXPECT_EQ(text("var a = [1]; a[0] = 5"), "2 nodes");
+    EXPECT_EQ(text("var a = [1]; a[0] = 5; a[0]"), "1");
     interp->initOps();
     EXPECT_EQ(text("10 + 3"), "13");
     interp->binops->remove("*");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/ArrayObj.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/MapObj.h"
@@ -196,6 +198,25 @@ TEST(Maps, IntKeyKeepsItsPlaceAsSmallKeysFillUpToIt) {
     EXPECT_TRUE(equals(m->keys().back(), Dynamic(3000)));
     EXPECT_EQ(toInt(m->get(4999)), 4999);
     EXPECT_TRUE(m->get(5000).isNull());
+}
+
+// Float keys of a dense IntMap name the entry of their integer part, read and written alike,
+// whether the key falls among the directly indexed small keys or not.
+TEST(Maps, FloatKeysOfAnIntMapNameTheirIntegerKey) {
+    auto m = makeMap(MapObj::Flavor::Int);
+    for (int i = 0; i < 1000; ++i) m->set(i, i);
+    const struct {
+        double key;
+        int32_t same;
+    } cases[] = {{300.0, 300}, {2.5, 2}, {999.9, 999}, {-0.5, 0}, {1000.0, 1000}, {-3.0, -3}};
+    for (const auto& c : cases) {
+        m->set(Dynamic(c.key), "via float");
+        EXPECT_EQ(toString(m->get(c.same)), "via float") << c.key;
+        m->set(c.same, c.same);
+        EXPECT_EQ(toInt(m->get(Dynamic(c.key))), c.same) << c.key;
+    }
+    EXPECT_EQ(m->size(), 1002u);
+    EXPECT_EQ(toInt(m->get(Dynamic(std::nan("")))), 0) << "NaN is key 0";
 }
 
 TEST(Array, TextOfAnArrayNobodyHoldsYet) {
