@@ -39,6 +39,14 @@ runtime::Ref<FlxSprite> quadrants(double x, double y) {
     return s;
 }
 
+// A sprite shader that paints every covered pixel in its `tint` uniform.
+const std::string kTintFragment = R"(#pragma header
+uniform vec3 tint;
+void main() {
+    vec4 c = flixel_texture2D(bitmap, openfl_TextureCoordv);
+    gl_FragColor = vec4(tint * c.a, c.a);
+})";
+
 }  // namespace
 
 TEST_F(GameTest, ClearsToTheCameraBackground) {
@@ -256,15 +264,9 @@ TEST_F(GameTest, AOneColourBitmapIsOneTexelUntilItsPixelsDiffer) {
 TEST_F(GameTest, SpritesAlternatingShadersBatchPerShaderUnlessTheyOverlap) {
     // Two shader objects of one source (one program) with their own uniform values, like
     // the palettes of two note lanes: sprites alternate between them down two columns.
-    const std::string frag = R"(#pragma header
-uniform vec3 tint;
-void main() {
-    vec4 c = flixel_texture2D(bitmap, openfl_TextureCoordv);
-    gl_FragColor = vec4(tint * c.a, c.a);
-})";
-    auto red = make<flixel::addons::display::FlxRuntimeShader>(frag, "");
+    auto red = make<flixel::addons::display::FlxRuntimeShader>(kTintFragment, "");
     red->setFloatArray("tint", {1.0, 0.0, 0.0});
-    auto green = make<flixel::addons::display::FlxRuntimeShader>(frag, "");
+    auto green = make<flixel::addons::display::FlxRuntimeShader>(kTintFragment, "");
     green->setFloatArray("tint", {0.0, 1.0, 0.0});
     auto shared = flixel::FlxG::bitmap()->create(4, 4, static_cast<int32_t>(0xFFFFFFFF), false, "lanes");
     const auto sprite = [&](double x, double y, const runtime::Ref<flixel::addons::display::FlxRuntimeShader>& shader) {
@@ -325,13 +327,7 @@ TEST_F(GameTest, OverlappingSpritesOfSeveralImagesShareADrawCallInTheirOrder) {
 }
 
 TEST_F(GameTest, DialectShaderOnASpriteAndACameraFilter) {
-    const std::string frag = R"(#pragma header
-uniform vec3 tint;
-void main() {
-    vec4 c = flixel_texture2D(bitmap, openfl_TextureCoordv);
-    gl_FragColor = vec4(tint * c.a, c.a);
-})";
-    auto shader = make<flixel::addons::display::FlxRuntimeShader>(frag, "");
+    auto shader = make<flixel::addons::display::FlxRuntimeShader>(kTintFragment, "");
     shader->setFloatArray("tint", {0.0, 1.0, 0.0});
     auto s = box(0, 0, 10, 10, 0xFFFF0000);
     s->shader = shader;
