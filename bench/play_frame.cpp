@@ -6,7 +6,8 @@
 // - the generation of a 50,000-note song (notes and hold pieces made, sorted);
 // - the game's resident memory while the bot plays the build's own song (goal: 200 MB).
 // Frames are finished (glFinish) before the next, as presenting them would; the wait is not
-// counted as CPU time.
+// counted as CPU time. The GL driver's own dispatch thread, which takes the draw calls' work
+// off the main thread, is timed beside it.
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -46,9 +47,24 @@ constexpr int kFrames = 600;          // measured frames
 constexpr double kDenseGap = 18;
 constexpr double kDenseSpeed = 0.1;
 
-double threadSeconds() {
+
+// The CPU clock of the driver's dispatch thread (named "<program>:gl<n>"), which does the GL
+// work the main thread queues; CLOCK_THREAD_CPUTIME_ID's own when there is none.
+clockid_t dispatchClock() {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string comm;
+        std::getline(std::ifstream(task.path() / "comm"), comm);
+        const size_t colon = comm.rfind(":gl");
+        if (colon == std::string::npos) continue;
+        const pid_t tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+        return static_cast<clockid_t>((~static_cast<unsigned>(tid) << 3) | 6);  // the kernel's per-thread scheduler clock
+    }
+    return CLOCK_THREAD_CPUTIME_ID;
+}
+
+double clockSeconds(clockid_t clock) {
     timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(clock, &t);
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
@@ -110,7 +126,7 @@ struct Game {
     }
 };
 
-double gFrame = 0, gUpdate = 0, gNotes = 0, gDrawCalls = 0, gGenerate = 0, gResident = 0;
+double gFrame = 0, gDispatch = 0, gUpdate = 0, gNotes = 0, gDrawCalls = 0, gGenerate = 0, gResident = 0;
 
 // The build's own song with the bot: the highest resident size seen over its first 40 s.
 // Registered first, so it runs in a process that has built nothing else yet.
@@ -134,17 +150,20 @@ void BM_PlayFrame(benchmark::State& state) {
     double cpu = 0, update = 0, notes = 0;
     auto* renderer = openfl::display::OpenGLRenderer::get();
     renderer->drawCalls = 0;
+    const clockid_t dispatch = dispatchClock();
+    const double dispatch0 = dispatch == CLOCK_THREAD_CPUTIME_ID ? 0 : clockSeconds(dispatch);
     for (auto _ : state) {
-        const double t0 = threadSeconds();
+        const double t0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
         g.game->step(1.0 / 60);
-        const double t1 = threadSeconds();
+        const double t1 = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
         g.game->draw();
-        cpu += threadSeconds() - t0;
+        cpu += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - t0;
         ::glFinish();
         update += t1 - t0;
         notes += p.notes->get_length();
     }
     gFrame = cpu / static_cast<double>(state.iterations());
+    if (dispatch != CLOCK_THREAD_CPUTIME_ID) gDispatch = (clockSeconds(dispatch) - dispatch0) / static_cast<double>(state.iterations());
     gUpdate = update / static_cast<double>(state.iterations());
     gNotes = notes / static_cast<double>(state.iterations());
     state.counters["notes_in_play"] = gNotes;
@@ -166,9 +185,9 @@ void BM_Generate50k(benchmark::State& state) {
         host.KillNotes();  // frees the last run's notes
         host.generatedMusic = false;
         state.ResumeTiming();
-        const double t0 = threadSeconds();
+        const double t0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
         host.generateSong(nullptr);
-        total += threadSeconds() - t0;
+        total += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - t0;
         state.counters["notes"] = static_cast<double>(host.unspawnNotes->items.size());
     }
     gGenerate = total / static_cast<double>(state.iterations());
@@ -192,6 +211,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     std::printf("play screen frame (update + draw submission, %.0f notes in play, %.0f draw calls): %.3f ms CPU (update %.3f ms) against a 16.67 ms frame budget, ratio %.4f (goal <= 0.06, 1 ms)\n",
                 gNotes, gDrawCalls, gFrame * 1e3, gUpdate * 1e3, gFrame / (1.0 / 60));
+    std::printf("the GL driver's dispatch thread beside it: %.3f ms CPU a frame\n", gDispatch * 1e3);
     std::printf("generation of a 50,000-note song: %.1f ms\n", gGenerate * 1e3);
     std::printf("resident memory while playing tollgate: %.1f MB (goal <= 200 MB)\n", gResident);
     benchmark::Shutdown();

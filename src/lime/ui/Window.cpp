@@ -34,6 +34,10 @@ void keepGLDriverLoaded() {
 
 runtime::Ref<Window> Window::create(const WindowAttributes& a) {
     if (gCurrent) throw std::runtime_error("a window is already open");
+    // The software driver transforms and bins every triangle on the thread that draws; its
+    // threaded dispatch does that beside the game loop instead. A setting of the user's wins;
+    // the driver reads it when it starts, before the first window.
+    SDL_setenv("mesa_glthread", "true", 0);
     if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
