@@ -224,7 +224,8 @@ public:
 class IndexNode final : public Node {
 public:
     IndexNode(const Expr* e, Node* c, Node* i) : Node(e, Target::Index), container(c), index(i) {}
-    Dynamic eval(Frame& f) override;
+    Dynamic eval(Frame& f) override { return read(f); }
+    [[gnu::always_inline]] Dynamic read(Frame& f);
 
     Node* const container;
     Node* const index;
@@ -254,14 +255,14 @@ private:
     return nullptr;
 }
 
-inline Dynamic readIndex(Interp& in, const Dynamic& c, const Dynamic& i) {
+[[gnu::always_inline]] inline Dynamic readIndex(Interp& in, const Dynamic& c, const Dynamic& i) {
     if (c.isArray()) return static_cast<ArrayObj*>(c.objectPtr())->get(i32(i));
     if (Interp::isMap(c)) return in.getMapValue(c, i);
     if (c.isNull()) runtime::throwError("Null Object Reference");
     return Dynamic();
 }
 
-inline void writeIndex(Interp& in, const Dynamic& c, const Dynamic& i, const Dynamic& v) {
+[[gnu::always_inline]] inline void writeIndex(Interp& in, const Dynamic& c, const Dynamic& i, const Dynamic& v) {
     if (c.isArray())
         static_cast<ArrayObj*>(c.objectPtr())->set(i32(i), v);
     else if (Interp::isMap(c))
@@ -270,7 +271,7 @@ inline void writeIndex(Interp& in, const Dynamic& c, const Dynamic& i, const Dyn
         runtime::throwError("Null Object Reference");
 }
 
-Dynamic IndexNode::eval(Frame& f) {
+inline Dynamic IndexNode::read(Frame& f) {
     f.in->curExpr = e;
     // A local container and a local or literal index are read in place.
     if (const Dynamic* pc = quickOperand(f, container))
@@ -283,6 +284,45 @@ Dynamic IndexNode::eval(Frame& f) {
     Dynamic i = index->eval(f);
     if (jumped(f)) return {};
     return readIndex(*f.in, c, i);
+}
+
+// A child's value; an index read, the usual operand of loops over containers, is evaluated
+// here rather than through a call, so an operator over it runs as one routine.
+[[gnu::always_inline]] inline Dynamic evalIndexed(Frame& f, Node* n) {
+    if (n->target == Node::Target::Index) return static_cast<IndexNode*>(n)->read(f);
+    return n->eval(f);
+}
+
+Dynamic assignTo(Frame& f, Node* target, Node* rhs);
+
+class CoalesceNode final : public Node {
+public:
+    CoalesceNode(const Expr* e, Node* l, Node* r) : Node(e), l_(l), r_(r), assign_(e->flag) { kind = Kind::Coalesce; }
+    Dynamic eval(Frame& f) override { return value(f); }
+    [[gnu::always_inline]] Dynamic value(Frame& f) {
+        f.in->curExpr = e;
+        Dynamic a = evalIndexed(f, l_);
+        if (jumped(f)) return {};
+        if (assign_) return a.isNull() ? assignTo(f, l_, r_) : a;
+        if (r_->constant) {  // the usual default, read in place
+            f.in->curExpr = r_->e;
+            return a.isNull() ? *r_->constant : a;
+        }
+        Dynamic b = r_->eval(f);
+        if (jumped(f)) return {};
+        return a.isNull() ? b : a;
+    }
+
+private:
+    Node* l_;
+    Node* r_;
+    bool assign_;
+};
+
+// The same with a defaulted read (`m[k] ?? 0`) evaluated here too.
+[[gnu::always_inline]] inline Dynamic evalChild(Frame& f, Node* n) {
+    if (n->kind == Node::Kind::Coalesce) return static_cast<CoalesceNode*>(n)->value(f);
+    return evalIndexed(f, n);
 }
 
 // ---- assignment ----
@@ -468,6 +508,25 @@ template <Op op>
     }
 }
 
+// Whether a child is one that evalChild evaluates in place.
+inline bool readInline(const Node* n) { return n->target == Node::Target::Index || n->kind == Node::Kind::Coalesce; }
+
+// Both operands evaluated in order, then the operator's value routine (no short circuit, no store).
+constexpr bool plainOperands(Op op) {
+    return op != Op::BoolOr && op != Op::BoolAnd && op != Op::Assign && op != Op::Is && !(op >= Op::AddAssign && op <= Op::XorAssign);
+}
+
+// Operands that are index reads, evaluated in one routine. Kept apart so that an operator
+// over calls (a recursive sum) keeps its native frame small.
+template <Op op>
+[[gnu::noinline]] Dynamic evalReads(Frame& f, Node* l, Node* r) {
+    Dynamic a = evalChild(f, l);
+    if (jumped(f)) return {};
+    Dynamic b = evalChild(f, r);
+    if (jumped(f)) return {};
+    return compute<op>(f, a, b);
+}
+
 template <Op op>
 inline Dynamic evalOperands(Frame& f, Node* l, Node* r) {
     Dynamic a = l->eval(f);
@@ -547,11 +606,13 @@ Dynamic tableOp(Frame& f, const Expr* e, Node* l, Node* r) {
 template <Op op>
 class BinNode final : public Node {
 public:
-    BinNode(const Expr* e, Node* l, Node* r) : Node(e), l(l), r(r) {}
+    BinNode(const Expr* e, Node* l, Node* r) : Node(e), l(l), r(r), reads_(plainOperands(op) && (readInline(l) || readInline(r))) {}
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
         if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
             return tableOp(f, e, l, r);
+        if constexpr (plainOperands(op))
+            if (reads_) return evalReads<op>(f, l, r);
         return applyOp<op>(f, l, r);
     }
     void exec(Frame& f) override {
@@ -568,10 +629,13 @@ public:
                 if (const Dynamic* pb = quickOperand(f, r))
                     if (const Dynamic* pa = quickOperand(f, l)) return compare<op>(*pa, *pb);
         }
-        return truth(eval(f));
+        return Node::test(f);
     }
     Node* const l;
     Node* const r;
+
+private:
+    const bool reads_;  // an operand is evaluated in place (evalReads)
 };
 
 // An operator with no built-in entry ("=>", "->"): only the table can answer it.
@@ -633,29 +697,6 @@ Node* makeBinNode(Program& p, const Expr* e, Node* l, Node* r) {
         default: return keep(new TableOpNode(e, l, r));
     }
 }
-
-class CoalesceNode final : public Node {
-public:
-    CoalesceNode(const Expr* e, Node* l, Node* r) : Node(e), l_(l), r_(r), assign_(e->flag) {}
-    Dynamic eval(Frame& f) override {
-        f.in->curExpr = e;
-        Dynamic a = l_->eval(f);
-        if (jumped(f)) return {};
-        if (assign_) return a.isNull() ? assignTo(f, l_, r_) : a;
-        if (r_->constant) {  // the usual default, read in place
-            f.in->curExpr = r_->e;
-            return a.isNull() ? *r_->constant : a;
-        }
-        Dynamic b = r_->eval(f);
-        if (jumped(f)) return {};
-        return a.isNull() ? b : a;
-    }
-
-private:
-    Node* l_;
-    Node* r_;
-    bool assign_;
-};
 
 class SwitchBinopNode final : public Node {
 public:
@@ -871,6 +912,8 @@ public:
     enum class MapDefault : uint8_t { None, Int, Object, String };
     VarNode(const Expr* e, uint32_t slot, const DeclType* t, Node* init, bool isFinal, MapDefault md)
         : Node(e), slot_(slot), t_(t), init_(init), final_(isFinal), mapDefault_(md), key_(e->name.str()) {}
+    bool boxed = true;  // settled once the whole program is compiled
+    uint32_t slot() const { return slot_; }
     Dynamic eval(Frame& f) override {
         exec(f);
         return Dynamic();
@@ -886,7 +929,7 @@ public:
         if (t_ || mapDefault_ != MapDefault::None) [[unlikely]]
             checkTyped(in, v);
         uint8_t flags = LocalState::Present | LocalState::VarRecord | (final_ ? LocalState::Final : 0);
-        in.declare(f, slot_, std::move(v), final_ ? nullptr : t_, flags);
+        in.declare(f, slot_, boxed, std::move(v), final_ ? nullptr : t_, flags);
     }
 
 private:
@@ -982,7 +1025,7 @@ public:
         Interp& in = *f.in;
         in.curExpr = e;
         size_t mark = in.declared.size();
-        in.declared.push_back(Undo{slot_, f.slots[slot_]});
+        in.declared.emplace_back(slot_, Slot(f.slots[slot_]));
         bool stop = false;
         if (lo_ && (in.opsPristine() || in.checkOps())) {
             in.curExpr = iter_->e;
@@ -1163,7 +1206,7 @@ public:
             caught = ex.value();
         }
         in.restoreTo(f, old);
-        in.declare(f, slot_, std::move(caught), nullptr, LocalState::Present);
+        in.declare(f, slot_, f.unit->boxed[slot_], std::move(caught), nullptr, LocalState::Present);
         Dynamic r = handler_->eval(f);
         if (jumped(f)) return {};
         in.restoreTo(f, old);
@@ -1406,7 +1449,7 @@ public:
         Dynamic value(fn);
         if (slot_ >= 0) {
             if (in.depth > 0) {
-                in.declare(f, static_cast<uint32_t>(slot_), value, nullptr, LocalState::Present);
+                in.declare(f, static_cast<uint32_t>(slot_), f.unit->boxed[slot_], value, nullptr, LocalState::Present);
                 fn->selfBound = unit_->selfCapture >= 0;
             } else {
                 if (!in.variables) runtime::throwError("Null Object Reference");
@@ -1543,6 +1586,7 @@ struct Compiler {
     Program& p;
     std::vector<std::pair<IdentNode*, Unit*>> idents;
     std::vector<std::pair<ForNode*, Unit*>> loops;
+    std::vector<std::pair<VarNode*, Unit*>> vars;
 
     template <class T, class... A>
     T* make(A&&... args) {
@@ -1683,7 +1727,9 @@ struct Compiler {
                                                           : VarNode::MapDefault::None;
                 }
                 auto slot = static_cast<uint32_t>(slotFor(u, e->name));
-                return make<VarNode>(e, slot, declType(e->type), init, e->kind == ExprKind::EFinal, md);
+                auto* var = make<VarNode>(e, slot, declType(e->type), init, e->kind == ExprKind::EFinal, md);
+                vars.emplace_back(var, &u);
+                return var;
             }
             // The inner node enters curExpr at once, so these wrappers need no node of their own.
             case ExprKind::EParent:
@@ -1791,18 +1837,20 @@ struct Compiler {
 
 Ref<runtime::FunctionObj> makeBuiltinOp(Op op) { return runtime::make<BuiltinOp>(op); }
 
-bool Node::test(Frame& f) { return truth(eval(f)); }
+// Not inlined into the nodes that fall back on it, so their fast tests keep small frames.
+[[gnu::noinline]] bool Node::test(Frame& f) { return truth(eval(f)); }
 
 Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     auto p = runtime::make<Program>();
     p->arena = std::move(arena);
     p->root = root;
-    Compiler c{*p, {}, {}};
+    Compiler c{*p, {}, {}, {}};
     p->main = c.newUnit(nullptr, nullptr);
     c.collect(*p->main, root);
     p->main->body = c.compile(*p->main, root);
     for (auto& [id, unit] : c.idents) id->boxed = id->slot >= 0 && unit->boxed[id->slot];
     for (auto& [loop, unit] : c.loops) loop->boxed = unit->boxed[loop->slot()];
+    for (auto& [var, unit] : c.vars) var->boxed = unit->boxed[var->slot()];
     for (auto& unit : p->units) {
         unit->paramsInPlace = unit->fn != nullptr;
         for (size_t i = 0; i < unit->paramSlots.size(); ++i)

@@ -61,7 +61,9 @@ struct Slot {
 
 // One entry of the undo log: the slot and the record it held before a declaration.
 struct Undo {
-    uint32_t slot;
+    Undo() = default;
+    Undo(uint32_t slot, Slot&& old) : slot(slot), old(std::move(old)) {}
+    uint32_t slot = 0;
     Slot old;
 };
 
@@ -77,6 +79,8 @@ struct Frame {
 class Node {
 public:
     enum class Target : uint8_t { None, Name, Field, Index };
+    // Kinds that a parent evaluates inline instead of through eval().
+    enum class Kind : uint8_t { Other, Coalesce };
     explicit Node(const Expr* e, Target t = Target::None) : e(e), target(t) {}
     virtual ~Node() = default;
     virtual runtime::Dynamic eval(Frame& f) = 0;
@@ -87,6 +91,7 @@ public:
 
     const Expr* const e;  // the tree node: curExpr while it is evaluated
     const Target target;  // what an assignment to this node writes
+    Kind kind = Kind::Other;
     const runtime::Dynamic* constant = nullptr;  // a literal's value
 };
 

@@ -70,11 +70,11 @@ class Interp : public runtime::Object {
     Dynamic cnew(std::string_view className, runtime::Args args);
     // Map reads and writes run for every `m[k]`: kept inline.
     static bool isMap(const Dynamic& v) { return v.isMap() || isMapTypeName(v); }
-    Dynamic getMapValue(const Dynamic& map, const Dynamic& key) {
+    [[gnu::always_inline]] Dynamic getMapValue(const Dynamic& map, const Dynamic& key) {
         if (!map.isMap()) invalidCast();
         return static_cast<const runtime::MapObj*>(map.objectPtr())->get(key);
     }
-    void setMapValue(const Dynamic& map, const Dynamic& key, const Dynamic& value) {
+    [[gnu::always_inline]] void setMapValue(const Dynamic& map, const Dynamic& key, const Dynamic& value) {
         if (!map.isMap()) invalidCast();
         static_cast<runtime::MapObj*>(map.objectPtr())->set(key, value);
     }
@@ -121,10 +121,11 @@ class Interp : public runtime::Object {
     runtime::Ref<InterpHandle> handle;
 
     // Declarations and their undoing run for every `var` in a loop body: kept inline.
-    [[gnu::always_inline]] void declare(Frame& f, uint32_t slot, Dynamic value, const DeclType* t, uint8_t flags) {
+    // `boxed`: the unit shares the slot with nested functions (Unit::boxed).
+    [[gnu::always_inline]] void declare(Frame& f, uint32_t slot, bool boxed, Dynamic value, const DeclType* t, uint8_t flags) {
         Slot& s = f.slots[slot];
-        declared.push_back({slot, std::move(s)});  // leaves the slot with no record and no box
-        LocalState& st = f.unit->boxed[slot] ? (s.box = runtime::make<Cell>())->s : s.s;
+        declared.emplace_back(slot, std::move(s));  // leaves the slot with no record and no box
+        LocalState& st = boxed ? (s.box = runtime::make<Cell>())->s : s.s;
         st.r = std::move(value);
         st.t = t;
         st.flags = flags;

@@ -101,12 +101,8 @@ Dynamic MapObj::getIndexed(const Dynamic& key) const {
     return pos == npos ? Dynamic() : entries_[pos].second;
 }
 
-void MapObj::set(const Dynamic& key, Dynamic value) {
+void MapObj::setIndexed(const Dynamic& key, Dynamic value) {
     version_ = nextStamp();
-    if (Dynamic* v = directValue(key)) {
-        *v = std::move(value);
-        return;
-    }
     Dynamic k = normal(key);
     if (size_t pos = find(k); pos != npos) {
         entries_[pos].second = std::move(value);

@@ -26,7 +26,14 @@ public:
         if (const Dynamic* v = directValue(key)) return *v;
         return getIndexed(key);
     }
-    void set(const Dynamic& key, Dynamic value);
+    [[gnu::always_inline]] void set(const Dynamic& key, Dynamic value) {
+        if (Dynamic* v = directValue(key)) {
+            version_ = nextStamp();
+            *v = std::move(value);
+            return;
+        }
+        setIndexed(key, std::move(value));
+    }
     bool remove(const Dynamic& key);
     void clear();
     size_t size() const { return live_; }
@@ -56,9 +63,10 @@ public:
 
 private:
     Dynamic getIndexed(const Dynamic& key) const;
+    void setIndexed(const Dynamic& key, Dynamic value);
     // The value of a present key that the direct index holds, or null for every other key. A
     // Float key there is a whole number past the small-integer range, as scripts' sums make them.
-    Dynamic* directValue(const Dynamic& key) const {
+    [[gnu::always_inline]] Dynamic* directValue(const Dynamic& key) const {
         if (flavor != Flavor::Int) return nullptr;
         size_t k;
         if (key.isInt())
