@@ -41,6 +41,6 @@ private:
     std::vector<Field> fields_;
 };
 
-inline Ref<AnonObj> makeAnon() { return make<AnonObj>(); }
+inline Ref<AnonObj> makeAnon() { return makeValue<AnonObj>(); }
 
 }  // namespace runtime

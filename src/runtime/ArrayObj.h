@@ -73,10 +73,10 @@ private:
     void setOutside(int64_t i, Dynamic v);
 };
 
-inline Ref<ArrayObj> makeArray() { return make<ArrayObj>(); }
-inline Ref<ArrayObj> makeArray(ArrayItems v) { return make<ArrayObj>(std::move(v)); }
-inline Ref<ArrayObj> makeArray(const std::vector<Dynamic>& v) { return make<ArrayObj>(v); }
-inline Ref<ArrayObj> makeArray(std::vector<Dynamic>&& v) { return make<ArrayObj>(std::move(v)); }
-inline Ref<ArrayObj> makeArray(std::initializer_list<Dynamic> v) { return make<ArrayObj>(v); }
+inline Ref<ArrayObj> makeArray() { return makeValue<ArrayObj>(); }
+inline Ref<ArrayObj> makeArray(ArrayItems v) { return makeValue<ArrayObj>(std::move(v)); }
+inline Ref<ArrayObj> makeArray(const std::vector<Dynamic>& v) { return makeValue<ArrayObj>(v); }
+inline Ref<ArrayObj> makeArray(std::vector<Dynamic>&& v) { return makeValue<ArrayObj>(std::move(v)); }
+inline Ref<ArrayObj> makeArray(std::initializer_list<Dynamic> v) { return makeValue<ArrayObj>(v); }
 
 }  // namespace runtime

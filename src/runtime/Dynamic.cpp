@@ -10,11 +10,8 @@
 namespace runtime {
 
 Dynamic::Dynamic(const char* s) : Dynamic(std::string_view(s ? s : "")) {}
-Dynamic::Dynamic(std::string_view s) : Dynamic(std::string(s)) {}
-Dynamic::Dynamic(std::string&& s) : kind_(ValueKind::String), o_(new StringObj(std::move(s))) {
-    o_->retain();
-    o_->dropCreationHold();
-}
+Dynamic::Dynamic(std::string_view s) : Dynamic(makeValue<StringObj>(s)) {}
+Dynamic::Dynamic(std::string&& s) : Dynamic(makeValue<StringObj>(std::move(s))) {}
 Dynamic::Dynamic(const ClassInfo* c) noexcept : kind_(c ? ValueKind::Class : ValueKind::Null), i64_(0) { c_ = c; }
 Dynamic::Dynamic(const EnumInfo* e) noexcept : kind_(e ? ValueKind::Enum : ValueKind::Null), i64_(0) { e_ = e; }
 Dynamic::Dynamic(Object* o) noexcept : kind_(o ? o->valueKind() : ValueKind::Null), i64_(0) {

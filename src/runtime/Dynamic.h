@@ -50,6 +50,9 @@ public:
     Dynamic(Object* o) noexcept;
     template <class T>
     Dynamic(const Ref<T>& r) noexcept : Dynamic(static_cast<Object*>(r.get())) {}
+    // Takes the reference over: no count traffic, and a final class's kind is known here.
+    template <class T>
+    Dynamic(Ref<T>&& r) noexcept : kind_(r ? r->valueKind() : ValueKind::Null), o_(r.detach()) {}
 
     // Copies, moves and destruction are on every hot path of the interpreters: always inline.
     [[gnu::always_inline]] Dynamic(const Dynamic& o) noexcept : kind_(o.kind_), i64_(o.i64_) {

@@ -10,11 +10,15 @@
 // that a counted reference its constructor makes to itself (a sprite's loadGraphic
 // returns the sprite) cannot free it half built. make() and the other creation sites hand
 // the object to a Ref and then drop that hold. Objects on the stack or inside other
-// objects start with no references, as before.
+// objects start with no references, as before. The runtime's plain values (strings, arrays,
+// anonymous objects) never refer to themselves while built: makeValue() builds them without
+// the hold, which a reader making one per element would otherwise pay for each time.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <utility>
 
+#include "runtime/SmallBlockPool.h"
 #include "runtime/ValueKind.h"
 
 namespace runtime {
@@ -86,6 +90,8 @@ public:
     }
 
     T* get() const noexcept { return p_; }
+    // Hands the reference to the caller, who releases it later.
+    T* detach() noexcept { return std::exchange(p_, nullptr); }
     T* operator->() const noexcept { return p_; }
     T& operator*() const noexcept { return *p_; }
     explicit operator bool() const noexcept { return p_ != nullptr; }
@@ -107,6 +113,21 @@ Ref<T> adoptNew(T* p) noexcept {
 template <class T, class... A>
 Ref<T> make(A&&... args) {
     return adoptNew(new T(std::forward<A>(args)...));
+}
+
+// A new object whose constructor makes no counted reference to itself, owned by the returned
+// Ref. Its block is the one operator new would give, so deleting it is the same.
+template <class T, class... A>
+Ref<T> makeValue(A&&... args) {
+    void* block = SmallBlockPool::allocate(sizeof(T));
+    T* p;
+    try {
+        p = ::new (block) T(std::forward<A>(args)...);
+    } catch (...) {
+        SmallBlockPool::deallocate(block, sizeof(T));
+        throw;
+    }
+    return Ref<T>(p);
 }
 
 }  // namespace runtime

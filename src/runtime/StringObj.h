@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "runtime/Dynamic.h"
 #include "runtime/Object.h"
@@ -15,7 +16,8 @@ namespace runtime {
 // gives a byte there, and fromCharCode writes a code point as UTF-8. Case mapping is ASCII.
 class StringObj final : public Object {
 public:
-    explicit StringObj(std::string s) : text(std::move(s)) {}
+    explicit StringObj(std::string&& s) noexcept : text(std::move(s)) {}
+    explicit StringObj(std::string_view s) : text(s) {}
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::String; }
     const std::string text;
