@@ -35,8 +35,15 @@ constexpr std::array<uint8_t, 256> kBlanks = [] {
 // Charts put a line break and a row of tabs before every element, so where the machine can
 // compare sixteen bytes at once the run is found that way.
 [[gnu::always_inline]] inline size_t skipBlanks(const char* s, size_t p, size_t n, int32_t& lines) {
-    // Most runs are empty (a separator right after a value).
-    if (p >= n || !kBlanks[static_cast<unsigned char>(s[p])]) return p;
+    // Most runs are empty (a separator right after a value), and most others one blank (a
+    // space after a separator). The text ends in a NUL, so s[p + 1] is there to look at.
+    if (p >= n) return p;
+    const uint8_t first = kBlanks[static_cast<unsigned char>(s[p])];
+    if (!first) return p;
+    if (!kBlanks[static_cast<unsigned char>(s[p + 1])]) {
+        lines += first >> 1;
+        return p + 1;
+    }
 #if defined(__SSE2__)
     const __m128i space = _mm_set1_epi8(' '), tab = _mm_set1_epi8('\t'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
     while (p + 16 <= n) {
@@ -63,6 +70,23 @@ constexpr std::array<uint8_t, 256> kBlanks = [] {
     }
     lines += breaks;
     return p;
+}
+
+// The first double quote, backslash or line break from q on (n when there is none): where a
+// plain string ends, or stops being plain.
+[[gnu::always_inline]] inline size_t plainStringStop(const char* s, size_t q, size_t n) {
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), lf = _mm_set1_epi8('\n');
+    while (q + 16 <= n) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + q));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)),
+                                           _mm_cmpeq_epi8(chunk, lf));
+        if (const auto bits = static_cast<uint32_t>(_mm_movemask_epi8(stops))) return q + static_cast<size_t>(std::countr_zero(bits));
+        q += 16;
+    }
+#endif
+    while (q < n && s[q] != '"' && s[q] != '\\' && s[q] != '\n') ++q;
+    return q;
 }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -96,6 +120,12 @@ NumberShape numberShape(std::string_view s) {
     return i == s.size() && i > fracStart ? NumberShape::Float : NumberShape::None;
 }
 
+// A magnitude and sign as a 32-bit value, or nothing when they lie outside the range.
+std::optional<int32_t> int32Of(uint64_t magnitude, bool negative) {
+    if (magnitude > (negative ? 2147483648ull : 2147483647ull)) return std::nullopt;
+    return negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(magnitude)) : static_cast<int32_t>(magnitude);
+}
+
 // An Int-shaped word as a 32-bit value, or nothing when it lies outside the range.
 std::optional<int32_t> smallInt(std::string_view s) {
     bool negative = s[0] == '-';
@@ -104,9 +134,7 @@ std::optional<int32_t> smallInt(std::string_view s) {
         v = v * 10 + static_cast<uint64_t>(s[i] - '0');
         if (v > 2147483648ull) return std::nullopt;
     }
-    if (negative) return static_cast<int32_t>(0u - static_cast<uint32_t>(v));
-    if (v > 2147483647ull) return std::nullopt;
-    return static_cast<int32_t>(v);
+    return int32Of(v, negative);
 }
 
 double decimal(std::string_view s) {
@@ -358,6 +386,36 @@ void LenientJsonParser::enter() {
     if (++depth_ > kMaxDepth) throwError("Nesting too deep (more than " + std::to_string(kMaxDepth) + " levels)");
 }
 
+// A number, a plain double-quoted string or a plain word (true, false, null, text) at p,
+// read in place without a token. False leaves it to the general way: comments, escapes,
+// line breaks inside strings, references and string processors need it.
+// Inline in its two callers: it is on the path of every element, and a call would cost more
+// than the dispatch itself.
+[[gnu::always_inline]] inline bool LenientJsonParser::plainValue(size_t p, Dynamic& out) {
+    const char* s = text().data();
+    const size_t n = text().size();
+    const char c = s[p];
+    if ((c >= '0' && c <= '9') || c == '-' || c == '.') return numberWord(p, out);
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+        size_t i = p + 1;
+        while (i < n && !endsBareWord(s[i]) && s[i] != '/') ++i;
+        if (i < n && s[i] == '/') return false;
+        pos_ = i;
+        lastSymbolQuoted = false;
+        out = convert({std::string_view(s + p, i - p), false});
+        return true;
+    }
+    if (c != '"' || !strProcessor.isNull()) return false;
+    const size_t q = plainStringStop(s, p + 1, n);
+    if (q >= n || s[q] != '"') return false;
+    const std::string_view text(s + p + 1, q - p - 1);
+    if (text.starts_with(LenientJson::OBJECT_REFERENCE_PREFIX)) return false;
+    out = text.empty() ? empty_ : Dynamic(text);
+    pos_ = q + 1;
+    lastSymbolQuoted = true;
+    return true;
+}
+
 Dynamic LenientJsonParser::readObject() {
     enter();
     Dynamic current(runtime::makeAnon());
@@ -365,7 +423,8 @@ Dynamic LenientJsonParser::readObject() {
     cache->items.push_back(current);
     bool fromClass = false;
     while (pos_ < text().size()) {
-        Token key = next();
+        Token key{};
+        if (!plainKey(key)) key = next();
         if (key.is(',')) continue;
         if (key.is('}')) {
             --depth_;
@@ -377,10 +436,12 @@ Dynamic LenientJsonParser::readObject() {
         }
         const bool classKey = key.text == "_hxcls";
         const runtime::Symbol name = keyName(key.text);
-        Token sep = next();
-        if (sep.text != ":") throwError("Expected ':' but got '" + std::string(sep.text) + "' instead.");
-        Token v = next();
+        if (!plainSeparator()) {
+            Token sep = next();
+            if (sep.text != ":") throwError("Expected ':' but got '" + std::string(sep.text) + "' instead.");
+        }
         if (classKey) {
+            Token v = next();
             const runtime::ClassInfo* cls = LenientJson::isDataClass(v.text) ? runtime::Registry::findClass(v.text) : nullptr;
             if (!cls || !cls->createEmpty) throwError("Invalid class name - " + std::string(v.text));
             // The instance takes this object's own place among the reference targets.
@@ -389,7 +450,7 @@ Dynamic LenientJsonParser::readObject() {
             fromClass = true;
             continue;
         }
-        Dynamic value = v.is('{') ? readObject() : v.is('[') ? readArray() : convert(v);
+        Dynamic value = readValue();
         if (fromClass)
             runtime::setField(current, name, value);
         else
@@ -398,38 +459,86 @@ Dynamic LenientJsonParser::readObject() {
     throwError("Unexpected end of file. Expected '}'");
 }
 
+// A double-quoted key without escapes or line breaks, read in place after the blanks before
+// it; anything else answers false for the general way.
+bool LenientJsonParser::plainKey(Token& key) {
+    const char* s = text().data();
+    const size_t n = text().size();
+    const size_t p = skipBlanks(s, pos_, n, currentLine);
+    pos_ = p;
+    if (p >= n || s[p] != '"') return false;
+    const size_t q = plainStringStop(s, p + 1, n);
+    if (q >= n || s[q] != '"') return false;
+    key = {std::string_view(s + p + 1, q - p - 1), true};
+    pos_ = q + 1;
+    lastSymbolQuoted = true;
+    return true;
+}
+
+// A plain ':' after the blanks that follow a key.
+bool LenientJsonParser::plainSeparator() {
+    const char* s = text().data();
+    const size_t n = text().size();
+    const size_t p = skipBlanks(s, pos_, n, currentLine);
+    pos_ = p;
+    if (p >= n || s[p] != ':') return false;
+    pos_ = p + 1;
+    lastSymbolQuoted = false;
+    return true;
+}
+
+// The value of an object's field.
+Dynamic LenientJsonParser::readValue() {
+    const char* s = text().data();
+    const size_t n = text().size();
+    const size_t p = skipBlanks(s, pos_, n, currentLine);
+    pos_ = p;
+    if (p < n && (s[p] == '{' || s[p] == '[')) {
+        pos_ = p + 1;
+        lastSymbolQuoted = false;
+        return s[p] == '{' ? readObject() : readArray();
+    }
+    Dynamic value;
+    if (p < n && plainValue(p, value)) return value;
+    Token v = next();
+    return v.is('{') ? readObject() : v.is('[') ? readArray() : convert(v);
+}
+
 // A bare word that starts like a number, read straight from the text without building a
 // token: the common element of charts and lists. A number becomes Int or Float; any other
 // word (1e+06, 1.2.3) is text, as the dialect reads it. A word that a comment may interrupt
-// answers false and goes the general way.
+// answers false and goes the general way. The text is a std::string, so a NUL follows its
+// last byte and the digit runs stop there without a bound check.
 bool LenientJsonParser::numberWord(size_t p, Dynamic& out) {
     const char* s = text().data();
     const size_t n = text().size();
     const bool negative = s[p] == '-';
-    size_t i = negative ? p + 1 : p;
-    const size_t digitsStart = i;
+    const size_t digitsStart = p + (negative ? 1 : 0);
+    size_t i = digitsStart;
     uint64_t acc = 0;
-    while (i < n && isDigit(s[i])) {
-        if (acc <= 0xFFFFFFFFull) acc = acc * 10 + static_cast<uint64_t>(s[i] - '0');
-        ++i;
-    }
+    for (; isDigit(s[i]); ++i) acc = acc * 10 + static_cast<uint64_t>(s[i] - '0');
+    const size_t digits = i - digitsStart;
     bool number = i > digitsStart;
     bool fraction = false;
-    if (i < n && s[i] == '.') {
+    if (s[i] == '.') {
         const size_t fracStart = ++i;
-        while (i < n && isDigit(s[i])) ++i;
+        while (isDigit(s[i])) ++i;
         fraction = true;
         number = i > fracStart;
     }
     if (i >= n || endsBareWord(s[i])) {
         pos_ = i;
         lastSymbolQuoted = false;
+        const std::string_view word(s + p, i - p);
         if (!number)
-            out = stringValue(std::string_view(s + p, i - p));
-        else if (!fraction && acc <= (negative ? 2147483648ull : 2147483647ull))
-            out = Dynamic(negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(acc)) : static_cast<int32_t>(acc));
+            out = stringValue(word);
+        else if (fraction)
+            out = Dynamic(decimal(word));
+        // Up to 18 digits acc is exact; longer words (leading zeros) take the careful way.
+        else if (const auto v = digits <= 18 ? int32Of(acc, negative) : smallInt(word))
+            out = Dynamic(*v);
         else
-            out = Dynamic(decimal(std::string_view(s + p, i - p)));
+            out = Dynamic(decimal(word));
         return true;
     }
     while (i < n && !endsBareWord(s[i]) && s[i] != '/') ++i;
@@ -444,8 +553,8 @@ Dynamic LenientJsonParser::readArray() {
     enter();
     const size_t base = stack_.size();
     while (pos_ < text().size()) {
-        // Blanks, separators, brackets, numbers and plain strings are handled in place; the
-        // rest takes a token. The text is taken afresh each time: a string processor may have
+        // Blanks, separators, brackets, numbers, plain strings and plain words are handled in
+        // place; the rest takes a token. The text is taken afresh each time: a string processor may have
         // replaced it.
         const char* s = text().data();
         const size_t n = text().size();
@@ -474,30 +583,13 @@ Dynamic LenientJsonParser::readArray() {
                 continue;
             default: break;
         }
-        if ((c >= '0' && c <= '9') || c == '-' || c == '.') {
-            Dynamic value;
-            if (numberWord(p, value)) {
-                stack_.push_back(std::move(value));
-                continue;
-            }
-        } else if (c == '"' && strProcessor.isNull()) {
-            // A double-quoted string without escapes or line breaks, read in place.
-            size_t q = p + 1;
-            while (q < n && s[q] != '"' && s[q] != '\\' && s[q] != '\n') ++q;
-            if (q < n && s[q] == '"') {
-                std::string_view text(s + p + 1, q - p - 1);
-                if (!text.starts_with(LenientJson::OBJECT_REFERENCE_PREFIX)) {
-                    stack_.push_back(text.empty() ? empty_ : Dynamic(text));
-                    pos_ = q + 1;
-                    lastSymbolQuoted = true;
-                    continue;
-                }
-            }
+        Dynamic value;
+        if (!plainValue(p, value)) {
+            Token t = next();
+            if (t.is(',')) continue;
+            if (t.is(']')) return closeArray(base);
+            value = t.is('{') ? readObject() : t.is('[') ? readArray() : convert(t);
         }
-        Token t = next();
-        if (t.is(',')) continue;
-        if (t.is(']')) return closeArray(base);
-        Dynamic value = t.is('{') ? readObject() : t.is('[') ? readArray() : convert(t);
         stack_.push_back(std::move(value));
     }
     throwError("Unexpected end of file. Expected ']'");
@@ -506,10 +598,11 @@ Dynamic LenientJsonParser::readArray() {
 // The array of the elements gathered since `base`, at its closing bracket.
 Dynamic LenientJsonParser::closeArray(size_t base) {
     --depth_;
-    runtime::ArrayItems items(std::make_move_iterator(stack_.begin() + static_cast<ptrdiff_t>(base)),
-                              std::make_move_iterator(stack_.end()));
+    auto array = runtime::makeArray();
+    array->items.assign(std::make_move_iterator(stack_.begin() + static_cast<ptrdiff_t>(base)),
+                        std::make_move_iterator(stack_.end()));
     stack_.resize(base);
-    return Dynamic(runtime::makeArray(std::move(items)));
+    return Dynamic(std::move(array));
 }
 
 Dynamic LenientJsonParser::doParse() {

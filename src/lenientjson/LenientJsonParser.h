@@ -66,6 +66,10 @@ private:
     runtime::Dynamic readArray();
     runtime::Dynamic closeArray(size_t base);
     void enter();
+    bool plainKey(Token& key);
+    bool plainSeparator();
+    runtime::Dynamic readValue();
+    bool plainValue(size_t p, runtime::Dynamic& out);
     bool numberWord(size_t p, runtime::Dynamic& out);
     void dropPartial();
     runtime::Symbol keyName(std::string_view key);

@@ -71,6 +71,26 @@ TEST(LenientJsonParser, BareWordsAndQuotedTokensTakeTheirKinds) {
     }
 }
 
+// Elements and field values are read in place, apart from the general token path a value
+// alone takes: both must agree on every word.
+TEST(LenientJsonParser, WordsInsideArraysAndObjectsTakeTheKindsTheyTakeAlone) {
+    const char* words[] = {
+        "3", "-0", "007", "00000000001", "00000000000000000000000000000002147483647",
+        "000000000000000000002147483648", "12345678901", "18446744073709551616", "-2147483648",
+        "-2147483649", "0.5", ".5", "-.5", "1.", "-", ".", "1e5", "1.23457e+06", "1.2.3", "2x",
+        "true", "FALSE", "Null", "nullx", "a/b", "ab/*x*/cd", "4/*x*/2", "\"x\"", "\"\"", "'q'",
+    };
+    for (const char* word : words) {
+        const Dynamic alone = parse(word);
+        const Dynamic element = parse(std::string("[") + word + "]").arrayPtr()->items[0];
+        const Dynamic field = runtime::getField(parse(std::string("{\"v\": ") + word + "}"), "v");
+        for (const Dynamic& v : {element, field}) {
+            EXPECT_EQ(v.kind(), alone.kind()) << word;
+            EXPECT_EQ(runtime::toString(v), runtime::toString(alone)) << word;
+        }
+    }
+}
+
 TEST(LenientJsonParser, SurrogateEscapesAlwaysGiveValidUtf8) {
     const std::pair<const char*, const char*> cases[] = {
         {"'\\ud83d\\ude00'", "\xF0\x9F\x98\x80"},          // a pair is one character
@@ -140,6 +160,8 @@ TEST(LenientJsonParser, FailuresNameTheFileLineAndReason) {
         {"[\n[\n{a\n 1}]]", "JSON Data on line 4: Expected ':' but got '1' instead."},
         {"{\n\"a\": 'two\nlines',\n b 1}", "JSON Data on line 4: Expected ':' but got '1' instead."},
         {"{\r\n a: 1,\r\n b 2}", "JSON Data on line 3: Expected ':' but got '2' instead."},
+        {"{\n\"a\"\n:\n1,\n\"b\" 2}", "JSON Data on line 5: Expected ':' but got '2' instead."},
+        {"{\"a\" /* c\n */ : [\n1], \"b\"\n}", "JSON Data on line 4: Expected ':' but got '}' instead."},
         {"/* one\ntwo\n*/ {a 1}", "JSON Data on line 3: Expected ':' but got '1' instead."},
         {"{_hxcls: sys.io.File}", "JSON Data on line 1: Invalid class name - sys.io.File"},
         {"{_hxcls: 'lenientjson.LenientJsonParser'}", "JSON Data on line 1: Invalid class name - lenientjson.LenientJsonParser"},
