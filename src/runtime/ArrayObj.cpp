@@ -23,10 +23,9 @@ size_t position(int64_t pos, size_t size) {
 
 ArrayObj::~ArrayObj() {
     // A large tree of values is freed element by element; fetching the objects a few
-    // elements ahead, the elements of nested arrays once their array has arrived, and the
-    // objects those elements hold once the elements have, overlaps the misses of reaching them.
+    // elements ahead, and the elements of nested arrays once their array has arrived,
+    // overlaps the misses of reaching them.
     constexpr size_t kAhead = 8;
-    constexpr size_t kNestedObjects = 4;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
         if (i + kAhead < n)
@@ -34,11 +33,6 @@ ArrayObj::~ArrayObj() {
         if (i + kAhead / 2 < n && items[i + kAhead / 2].isArray()) {
             const ArrayItems& nested = static_cast<const ArrayObj*>(items[i + kAhead / 2].objectPtr())->items;
             if (!nested.empty()) __builtin_prefetch(nested.data(), 1);
-        }
-        if (i + kAhead / 4 < n && items[i + kAhead / 4].isArray()) {
-            const ArrayItems& nested = static_cast<const ArrayObj*>(items[i + kAhead / 4].objectPtr())->items;
-            for (size_t k = 0; k < nested.size() && k < kNestedObjects; ++k)
-                if (Object* o = nested[k].objectPtr()) __builtin_prefetch(o, 1);
         }
         items[i] = Dynamic();
     }
