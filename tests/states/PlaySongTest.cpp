@@ -85,7 +85,9 @@ TEST_F(PlayFixture, BotPlaysTheWholeSongWithoutAMissAndTheClockStaysWithTheMusic
     support::Wav played = driver->recordedAudio();
     ASSERT_EQ(played.rate, 44100);
     const size_t second = 44100;
-    const size_t songStart = played.left.size() - static_cast<size_t>((Conductor::songPosition / 1000) * second);
+    const auto songFrames = static_cast<size_t>((Conductor::songPosition / 1000) * second);
+    ASSERT_GE(played.left.size(), songFrames) << "the recording is shorter than the song played";
+    const size_t songStart = played.left.size() - songFrames;
     int quietSeconds = 0, seconds = 0;
     for (size_t at = songStart + second; at + second < songStart + static_cast<size_t>(lastNote / 1000 * second); at += 5 * second, ++seconds)
         quietSeconds += rms(played.left, at, at + second) < 0.01;
