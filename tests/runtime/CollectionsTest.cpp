@@ -166,7 +166,9 @@ TEST(Maps, ManyKeysComeAndGo) {
         for (int i = 0; i < 1000; ++i) {
             bool there = i % 2 == 1 || i < 10;
             ASSERT_EQ(m->exists(key(i)), there) << i;
-            if (there) EXPECT_EQ(toInt(m->get(key(i))), i % 2 == 1 ? i : -i) << i;
+            if (there) {
+                EXPECT_EQ(toInt(m->get(key(i))), i % 2 == 1 ? i : -i) << i;
+            }
         }
         std::vector<Dynamic> keys = m->keys();
         ASSERT_EQ(keys.size(), 505u);
