@@ -75,6 +75,7 @@ const Sheet kSheets[] = {
     {"mainmenu/menu_options", {"options basic", "options white"}},
     {"campaign_menu_UI_assets", {"lock", "arrow left", "arrow push left", "arrow right", "arrow push right"}},
     {"soldierKilled1", {"soldier running", "soldier shot 1", "soldier shot 2"}},
+    {"thestage/BGcounter2", {"counter"}},
     {"thestage/static", {"idle"}},
     {"thestage/tvBgAnimations", {"animations"}},
 };

@@ -2,7 +2,10 @@
 
 #include "../flixel/GameFixture.h"
 #include "backend/ClientPrefs.h"
+#include "flixel/graphics/FlxGraphic.h"
+#include "flixel/graphics/frames/FlxFrame.h"
 #include "objects/BGSprite.h"
+#include "openfl/display/BitmapData.h"
 
 using objects::BGSprite;
 
@@ -55,4 +58,69 @@ TEST_F(BGSpriteTest, SmoothingIsReadOnceAtCreation) {
     backend::ClientPrefs::data->antialiasing = true;
     EXPECT_FALSE(rough->antialiasing);
     EXPECT_TRUE(runtime::make<BGSprite>("thestage/BGwall4")->antialiasing);
+}
+
+namespace {
+
+// The build's stage at a small size: its 2560 x 1440 world an eighth as large, smoothed.
+class CornerLayerTest : public BGSpriteTest {
+protected:
+    static constexpr int32_t kW = 320, kH = 180;
+    void SetUp() override {
+        BGSpriteTest::SetUp();
+        game = nullptr;
+        window = nullptr;
+        window = support::hiddenWindow(kW, kH);
+        state = runtime::make<flixel::FlxState>();
+        game = runtime::make<flixel::FlxGame>(kW, kH, [this] { return state; });
+        game->start();
+    }
+    // The frame drawn with only `sprite` in the state.
+    std::vector<uint32_t> drawn(const runtime::Ref<flixel::FlxSprite>& sprite) {
+        sprite->scale().set(0.125, 0.125);
+        sprite->updateHitbox();
+        sprite->antialiasing = true;
+        state->clear();
+        state->add(sprite);
+        frame();
+        return pixels;
+    }
+};
+
+}  // namespace
+
+TEST_F(CornerLayerTest, CornerSheetDrawsAsTheWholeLayer) {
+    backend::ClientPrefs::data->antialiasing = true;
+    auto sheet = runtime::make<BGSprite>("thestage/BGcounter2", 0, 0, 1, 1, std::vector<std::string>{"counter"}, false);
+    sheet->updateHitbox();
+    // the layer keeps the world's size, so it stands where the whole picture stood
+    EXPECT_EQ(sheet->get_width(), 2560);
+    EXPECT_EQ(sheet->get_height(), 1440);
+    const auto frame = sheet->get_frame();
+    ASSERT_TRUE(frame);
+    auto corner = openfl::display::BitmapData::fromFile("assets/shared/images/thestage/BGcounter2.png");
+    ASSERT_TRUE(corner);
+    // the counter runs to the world's right and bottom edges: the cut corner ends there too
+    EXPECT_EQ(frame->offset->x + corner->width, 2560);
+    EXPECT_EQ(frame->offset->y + corner->height, 1440);
+    // a clear pixel on the picture's cut sides keeps the smoothed edge as it was
+    for (int32_t x = 0; x < corner->width; ++x) EXPECT_EQ(static_cast<uint32_t>(corner->getPixel32(x, 0)) >> 24, 0u) << x;
+    for (int32_t y = 0; y < corner->height; ++y) EXPECT_EQ(static_cast<uint32_t>(corner->getPixel32(0, y)) >> 24, 0u) << y;
+
+    auto whole = runtime::make<openfl::display::BitmapData>(2560, 1440, true, 0);
+    whole->copyArea(*corner, 0, 0, corner->width, corner->height, static_cast<int32_t>(frame->offset->x),
+                    static_cast<int32_t>(frame->offset->y), false);
+    auto plain = runtime::make<flixel::FlxSprite>(0, 0);
+    plain->loadGraphic(runtime::Dynamic(flixel::graphics::FlxGraphic::fromBitmapData(whole, true, "whole counter", false)), false, 0, 0,
+                      false, "");
+    const std::vector<uint32_t> expected = drawn(plain);
+    const std::vector<uint32_t> actual = drawn(sheet);
+    ASSERT_EQ(actual.size(), expected.size());
+    size_t painted = 0, differing = 0;
+    for (size_t i = 0; i < actual.size(); ++i) {
+        painted += (expected[i] & 0xFFFFFF) != 0;
+        differing += actual[i] != expected[i];
+    }
+    EXPECT_GT(painted, 1000u);
+    EXPECT_EQ(differing, 0u);
 }

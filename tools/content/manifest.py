@@ -73,6 +73,7 @@ STAGES = {
 }
 FILES += ["shared/stages/%s.json" % s for s in STAGES]
 sheet("soldierKilled1", ["soldier running", "soldier shot 1", "soldier shot 2"])
+sheet("thestage/BGcounter2", ["counter"])
 sheet("thestage/static", ["idle"])
 sheet("thestage/tvBgAnimations", ["animations"])
 FILES.append("videos/CS.mp4")

@@ -12,7 +12,9 @@
   images/speech_bubble (the eight bubble animations)
 """
 import math
+import os
 import random
+import xml.etree.ElementTree as ET
 
 import numpy as np
 from PIL import Image, ImageDraw, ImageEnhance, ImageFilter, ImageOps
@@ -25,12 +27,21 @@ from manifest import CREDITS
 from stages import vgrad
 
 
+def layer_place(name):
+    """Where a stage layer's picture starts in the world: a one-frame sheet says it."""
+    xml = shared("images", "thestage", name + ".xml")
+    if not os.path.exists(xml):
+        return (0, 0)
+    frame = ET.parse(xml).getroot()[0]
+    return (-int(frame.get("frameX")), -int(frame.get("frameY")))
+
+
 def stage_scene():
     """The television room with its cast, shrunk to the screen: the title's backdrop."""
     base = Image.open(shared("images", "thestage", "BGpocklin5.png")).convert("RGBA")
     for name in ("BGwall4", "BGtvs3", "BGcounter2", "BGbanner1"):
         layer = Image.open(shared("images", "thestage", name + ".png")).convert("RGBA")
-        base.alpha_composite(layer)
+        base.alpha_composite(layer, dest=layer_place(name))
     return base.resize((1280, 720), Image.LANCZOS)
 
 

@@ -6,7 +6,8 @@
       shot 2"), the background soldier scripts can send across a stage
   stages/saffrastage.json with the build's television room (world 2560 x 1440):
       images/thestage/BGpocklin5 (back), BGwall4 (front wall with its opening),
-      BGtvs3 (television casings), BGcounter2 (counter), BGbanner1 (top banner),
+      BGtvs3 (television casings), BGcounter2 (counter, a one-frame sheet "counter"
+      placing its painted corner in the world), BGbanner1 (top banner),
       multiply (shading), static (sheet, "idle"), tvBgAnimations (sheet,
       "animations", 100 frames, drawn at scale 2)
 """
@@ -16,7 +17,8 @@ import random
 import numpy as np
 from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
-from common import INK, Pen, hexcol, mixcol, rot, save_png, seq, shared, star, write_json, write_sheet, write_window_sheet
+from common import (INK, Pen, hexcol, mixcol, rot, save_png, seq, shared, star, write_atlas_xml, write_json, write_sheet,
+                    write_window_sheet)
 from fonts import BOLD, HEAVY
 import characters as CH
 
@@ -210,6 +212,19 @@ def save_layer(img, name):
     save_png(img.crop((0, 0, bb[2], bb[3])), shared("images", "thestage", name + ".png"), quant=True)
 
 
+def save_corner_layer(img, name, frame):
+    """A layer painted in one corner of the world keeps only that corner, one clear pixel
+    around it so that smoothing blends its edge as before, in a one-frame sheet whose frame
+    offset puts it back in its place. The palette is chosen on the whole layer first, so the
+    pixels are those the whole layer would have."""
+    bb = img.getchannel("A").getbbox() or (0, 0, 1, 1)
+    box = (max(0, bb[0] - 1), max(0, bb[1] - 1), bb[2], bb[3])
+    flat = img.quantize(colors=256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
+    flat.crop(box).save(shared("images", "thestage", name + ".png"), optimize=True)
+    write_atlas_xml(shared("images", "thestage", name + ".xml"), name + ".png",
+                    [(frame + "0000", (0, 0, box[2] - box[0], box[3] - box[1]), box[:2], (bb[2], bb[3]))])
+
+
 # television screens, in world pixels: four along the top band, two big ones on the pillars
 SCREENS = [(380, 190, 700, 410), (900, 170, 1230, 400), (1330, 170, 1660, 400), (1860, 190, 2180, 410),
            (40, 560, 300, 800), (2260, 560, 2520, 800)]
@@ -322,7 +337,7 @@ def bg_counter2():
         y = top - 200 - k * 80
         x = 2360 + (top - 120 - y) * 0.15
         p.d.line([(x - 10, y), (x + 16, y - 26)], fill=(255, 255, 255, 255), width=12)
-    save_layer(img, "BGcounter2")
+    save_corner_layer(img, "BGcounter2", "counter")
 
 
 def bg_banner1():

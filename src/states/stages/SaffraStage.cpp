@@ -235,10 +235,14 @@ void SaffraStage::createPost() {
     tvAnimations->updateHitbox();
     add(tvAnimations);
 
-    for (auto [field, image] : {std::pair{&tvs, "thestage/BGtvs3"}, {&counter, "thestage/BGcounter2"}, {&topBanner, "thestage/BGbanner1"}}) {
-        *field = layer(image);
-        (*field)->set_alpha(1);
-        add(*field);
+    tvs = layer("thestage/BGtvs3");
+    // The counter fills one corner of the world: its picture is that corner, placed by its frame.
+    counter = runtime::make<BGSprite>(std::string("thestage/BGcounter2"), 0, 0, 1, 1, std::vector<std::string>{"counter"}, false);
+    counter->updateHitbox();
+    topBanner = layer("thestage/BGbanner1");
+    for (const Ref<BGSprite>& front : {tvs, counter, topBanner}) {
+        front->set_alpha(1);
+        add(front);
     }
 
     multiply = layer("thestage/multiply");
