@@ -350,7 +350,12 @@ void OpenGLRenderer::render(const DrawList& list) {
     }
     std::vector<uint32_t> firstQuads;
     const QuadVertex* data = list.reordered ? ordered(list, firstQuads) : list.vertices.data();
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+    // In pieces: the driver's threaded dispatch queues a small write and goes on, where a
+    // large one waits for the dispatch thread to drain first.
+    constexpr size_t kPiece = 8000;
+    const auto* from = reinterpret_cast<const char*>(data);
+    for (size_t offset = 0; offset < bytes; offset += kPiece)
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(std::min(kPiece, bytes - offset)), from + offset);
     const GLsizei stride = sizeof(QuadVertex);
     auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
     glEnableVertexAttribArray(attr::kPosition);
