@@ -26,6 +26,10 @@ class FlxBasic : public runtime::Object {
     virtual void destroy();
     virtual void kill();
     virtual void revive();
+    // Starts fetching the separate objects a frame's update and draw read (points, animation),
+    // for loops that walk many members and call this a few members ahead: depth 0 the
+    // objects this one points at, 1 the objects those point at (called later, once they are in).
+    virtual void fetchParts(int /*depth*/) const {}
 
     // The cameras this object draws on: its own list, else the current default targets.
     const std::vector<runtime::Ref<FlxCamera>>& getCameras() const;

@@ -333,6 +333,20 @@ bool FlxSprite::isOnScreen(runtime::Ref<FlxCamera> camera) {
     return camera->containsRect(x0, y0, x1 - x0, y1 - y0);
 }
 
+void FlxSprite::fetchParts(int depth) const {
+    if (depth > 0) {
+        if (animation_) __builtin_prefetch(animation_->curAnim());
+        return;
+    }
+    __builtin_prefetch(animation_.get());
+    __builtin_prefetch(origin_.get());
+    __builtin_prefetch(scale_.get());
+    __builtin_prefetch(offset_.get());
+    __builtin_prefetch(scrollFactor_.get());
+    __builtin_prefetch(colorTransform_.get());
+    __builtin_prefetch(frame_.get());
+}
+
 void FlxSprite::destroy() {
     if (isDestroyed()) return;
     if (animation_) animation_->destroy();

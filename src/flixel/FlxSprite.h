@@ -99,6 +99,7 @@ class FlxSprite : public FlxObject {
     void update(double elapsed) override;
     void draw() override;
     void destroy() override;
+    void fetchParts(int depth) const override;
     bool isOnScreen(runtime::Ref<FlxCamera> camera) override;
 
     // Draws the current frame on one camera with the sprite's transform.

@@ -36,43 +36,53 @@ class Note : public flixel::FlxSprite {
     static runtime::Ref<runtime::ArrayObj> globalRgbShaders;  // RGBPalette per lane
     static std::string _lastValidChecked;
 
-    runtime::Ref<runtime::MapObj> extraData;
+    // Read by every frame's update and note loop: together at the front, so a note's frame
+    // touches a few cache lines of it instead of one per field.
     double strumTime = 0;
+    double earlyHitMult = 1.0;
+    double lateHitMult = 1.0;
+    double offsetX = 0;
+    double offsetY = 0;
+    double offsetAngle = 0;
+    double multAlpha = 1.0;
+    double distance = 2000;
+    double correctionOffset = 0;
     int32_t noteData = 0;
     bool mustPress = false;
     bool canBeHit = false;
     bool tooLate = false;
     bool wasGoodHit = false;
-    bool missed = false;
     bool ignoreNote = false;
     bool hitByOpponent = false;
+    bool blockHit = false;
+    bool isSustainNote = false;
+    bool inEditor = false;
+    bool copyX = true;
+    bool copyY = true;
+    bool copyAngle = true;
+    bool copyAlpha = true;
+
+private:
+    runtime::Ref<Note> prevNote_;  // null: this note itself
+    double multSpeed_ = 1.0;
+
+public:
+    runtime::Ref<runtime::MapObj> extraData;
+    bool missed = false;
     bool noteWasHit = false;
     bool spawned = false;
     runtime::Ref<runtime::ArrayObj> tail;
     runtime::Ref<Note> parent;
-    bool blockHit = false;
     double sustainLength = 0;
-    bool isSustainNote = false;
     std::string eventName;
     int32_t eventLength = 0;
     std::string eventVal1;
     std::string eventVal2;
     runtime::Ref<shaders::RGBShaderReference> rgbShader;
-    bool inEditor = false;
     std::string animSuffix;
     bool gfNote = false;
-    double earlyHitMult = 1.0;
-    double lateHitMult = 1.0;
     bool lowPriority = false;
     runtime::Ref<runtime::AnonObj> noteSplashData;
-    double offsetX = 0;
-    double offsetY = 0;
-    double offsetAngle = 0;
-    double multAlpha = 1.0;
-    bool copyX = true;
-    bool copyY = true;
-    bool copyAngle = true;
-    bool copyAlpha = true;
     double hitHealth = 0.023;
     double missHealth = 0.0475;
     std::string rating = "unknown";
@@ -81,13 +91,11 @@ class Note : public flixel::FlxSprite {
     bool noAnimation = false;
     bool noMissAnimation = false;
     bool hitCausesMiss = false;
-    double distance = 2000;
     bool hitsoundDisabled = false;
     bool hitsoundChartEditor = true;
     std::string hitsound = "hitsound";
     double _lastNoteOffX = 0;
     double originalHeight = 6;
-    double correctionOffset = 0;
 
     runtime::Ref<Note> get_prevNote() const;
     runtime::Ref<Note> set_prevNote(runtime::Ref<Note> note);
@@ -123,12 +131,10 @@ class Note : public flixel::FlxSprite {
 
 private:
     void playAnim(const std::string& name, bool force = false);
-    runtime::Ref<Note> prevNote_;  // null: this note itself
     runtime::Ref<Note> nextNote_;
     bool nextIsSelf_ = false;
     std::optional<std::string> noteType_;
     std::optional<std::string> texture_;
-    double multSpeed_ = 1.0;
 };
 
 }  // namespace objects

@@ -230,9 +230,13 @@ void FlxTypedGroup::clear() {
 void FlxTypedGroup::fetchAhead(const std::vector<runtime::Ref<FlxBasic>>& list, size_t i) {
     constexpr size_t kAhead = 4;
     constexpr int kLines = 8;  // a sprite's fields and then some
-    if (i + kAhead >= list.size()) return;
-    const char* p = reinterpret_cast<const char*>(list[i + kAhead].get());
-    for (int line = 0; line < kLines; ++line) __builtin_prefetch(p + line * 64);
+    if (i + 2 * kAhead < list.size()) {
+        const char* p = reinterpret_cast<const char*>(list[i + 2 * kAhead].get());
+        for (int line = 0; line < kLines; ++line) __builtin_prefetch(p + line * 64);
+    }
+    // Its own fields came in a few members ago: now the objects they point at, and so on.
+    if (i + kAhead < list.size() && list[i + kAhead]) list[i + kAhead]->fetchParts(0);
+    if (i + kAhead / 2 < list.size() && list[i + kAhead / 2]) list[i + kAhead / 2]->fetchParts(1);
 }
 
 void FlxTypedGroup::update(double elapsed) {

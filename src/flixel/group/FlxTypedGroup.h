@@ -47,7 +47,8 @@ class FlxTypedGroup : public FlxBasic {
 
     void update(double elapsed) override;
     // Members lie all over the heap, and a long group (the notes in play) waits on memory
-    // more than it computes: loops over one fetch the member a few places after `i` early.
+    // more than it computes: loops over one fetch the member some places after `i` early, and
+    // the objects it points at (fetchParts) once it is in.
     static void fetchAhead(const std::vector<runtime::Ref<FlxBasic>>& list, size_t i);
     void draw() override;
     void destroy() override;
