@@ -679,11 +679,47 @@ private:
     Node* rhs_;
 };
 
+// `x % d` for a whole literal d > 0, the usual bucket or cycle index: a whole x's remainder
+// by two multiplications (a reciprocal worked out once) instead of a division.
+class ModConstNode final : public Node {
+public:
+    ModConstNode(const Expr* e, Node* l, Node* r)
+        : Node(e), l_(l), r_(r), d_(static_cast<uint32_t>(r->constant->intValue())), reciprocal_(UINT64_MAX / d_ + 1) {}
+    Dynamic eval(Frame& f) override {
+        f.in->curExpr = e;
+        if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
+            return tableOp(f, e, l_, r_);
+        Dynamic held;
+        const Dynamic* a = quickOperand(f, l_);
+        if (!a) {
+            held = l_->eval(f);
+            if (jumped(f)) return {};
+            f.in->curExpr = r_->e;
+            a = &held;
+        }
+        if (!a->isInt()) return combine<Op::Mod>(*a, *r_->constant);
+        // The remainder takes the dividend's sign, as the division's would.
+        int32_t x = a->intValue();
+        uint32_t magnitude = x < 0 ? 0u - static_cast<uint32_t>(x) : static_cast<uint32_t>(x);
+        auto rem = static_cast<uint32_t>((static_cast<unsigned __int128>(reciprocal_ * magnitude) * d_) >> 64);
+        return wholeNumber(x < 0 ? -static_cast<int64_t>(rem) : static_cast<int64_t>(rem));
+    }
+
+    static bool fits(const Node* r) { return r->constant && r->constant->isInt() && r->constant->intValue() > 0; }
+
+private:
+    Node* l_;
+    Node* r_;
+    uint32_t d_;
+    uint64_t reciprocal_;  // 2^64 / d rounded up (wraps to 0 for d = 1, which still gives 0)
+};
+
 Node* makeBinNode(Program& p, const Expr* e, Node* l, Node* r) {
     auto keep = [&](Node* n) {
         p.nodes.emplace_back(n);
         return n;
     };
+    if (e->op == Op::Mod && ModConstNode::fits(r)) return keep(new ModConstNode(e, l, r));
     switch (e->op) {
 #define LUMEN_OP(X) \
     case Op::X: return keep(new BinNode<Op::X>(e, l, r));

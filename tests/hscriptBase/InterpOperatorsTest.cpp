@@ -21,6 +21,22 @@ TEST_F(InterpTest, NumberResultsKeepSmallWholeValuesAsInt) {
     for (const Case& c : cases) EXPECT_EQ(typed(c.source), c.expected) << c.source;
 }
 
+TEST_F(InterpTest, RemainderByALiteralMatchesTheGeneralRemainder) {
+    // A literal divisor takes its own route: it must agree with a divisor read from a variable.
+    // "| 0" makes a whole Int of any 32-bit value, the extremes included.
+    const char* dividends[] = {"0", "7", "255", "999", "1000", "(123456 | 0)", "-1", "-456", "(-123456 | 0)",
+                               "(2147483647 | 0)", "(-2147483648 | 0)", "1000.5", "-7.25", "'1234'", "null", "true"};
+    const char* divisors[] = {"1", "3", "7", "256", "1000", "65536", "2147483647"};
+    for (const char* x : dividends)
+        for (const char* d : divisors) {
+            std::string literal = std::string(x) + " % " + d;
+            EXPECT_EQ(typed(literal), typed(std::string("var d = ") + d + "; " + x + " % d")) << literal;
+        }
+    EXPECT_EQ(typed("var big = 123456; big % 1000"), "456 Float");
+    EXPECT_EQ(typed("(-2147483648 | 0) % 1000"), "-648 Float");
+    EXPECT_EQ(typed("var r = []; for (i in 998...1002) r.push(i % 1000); r"), "[998,999,0,1] Array");
+}
+
 TEST_F(InterpTest, PlusJoinsTextWhenEitherSideIsNoNumber) {
     const Case cases[] = {
         {"'a' + null", "anull"}, {"null + 1", "null1"}, {"1 + true", "1true"},   {"true + 1", "true1"},
