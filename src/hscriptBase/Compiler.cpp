@@ -860,34 +860,70 @@ private:
 
 // ---- statements and control flow ----
 
+// A block's late log entries (Interp::declareOwn) are added when it ends early: after a
+// signal or a throw they stay live, as any other entry does.
+struct LateEntries {
+    Interp& in;
+    ~LateEntries() { in.logDeferred(); }
+};
+
 class BlockNode final : public Node {
 public:
-    BlockNode(const Expr* e, std::vector<Node*> body) : Node(e), body_(std::move(body)) {}
+    // `declares`: a statement may declare into the block's scope (see declaresIntoBlock); a
+    // block that declares nothing has nothing to undo.
+    BlockNode(const Expr* e, std::vector<Node*> body, bool declares) : Node(e), body_(std::move(body)), declares_(declares) {}
     Dynamic eval(Frame& f) override {
-        f.in->curExpr = e;
-        size_t mark = f.in->declared.size();
+        Interp& in = *f.in;
+        in.curExpr = e;
         if (body_.empty()) return Dynamic();
+        if (!declares_) {
+            for (size_t i = 0, last = body_.size() - 1; i < last; ++i) {
+                body_[i]->exec(f);
+                if (jumped(f)) return {};
+            }
+            return body_.back()->eval(f);
+        }
+        size_t mark = in.logMark();
+        LateEntries late{in};
         for (size_t i = 0, last = body_.size() - 1; i < last; ++i) {
             body_[i]->exec(f);
             if (jumped(f)) return {};
         }
         Dynamic v = body_.back()->eval(f);
         if (jumped(f)) return {};
-        if (f.in->declared.size() > mark) f.in->restoreTo(f, mark);
+        end(f, mark);
         return v;
     }
     void exec(Frame& f) override {
-        f.in->curExpr = e;
-        size_t mark = f.in->declared.size();
+        Interp& in = *f.in;
+        in.curExpr = e;
+        if (!declares_) {
+            for (Node* n : body_) {
+                n->exec(f);
+                if (jumped(f)) return;
+            }
+            return;
+        }
+        size_t mark = in.logMark();
+        LateEntries late{in};
         for (Node* n : body_) {
             n->exec(f);
             if (jumped(f)) return;
         }
+        end(f, mark);
+    }
+
+    const std::vector<Node*>& body() const { return body_; }
+
+private:
+    // The late entries are the newest, so their slots are emptied first.
+    [[gnu::always_inline]] static void end(Frame& f, size_t mark) {
+        f.in->dropDeferred(f);
         if (f.in->declared.size() > mark) f.in->restoreTo(f, mark);
     }
 
-private:
     std::vector<Node*> body_;
+    const bool declares_;
 };
 
 // A function body that is a block. A statement `if (c) return v;` gives the call its value
@@ -949,6 +985,8 @@ public:
     VarNode(const Expr* e, uint32_t slot, const DeclType* t, Node* init, bool isFinal, MapDefault md)
         : Node(e), slot_(slot), t_(t), init_(init), final_(isFinal), mapDefault_(md), key_(e->name.str()) {}
     bool boxed = true;  // settled once the whole program is compiled
+    bool inBlock = false;  // a statement of a block (not of a function body or loop)
+    bool own = false;      // settled too: inBlock and not boxed, so its block ends it (declareOwn)
     uint32_t slot() const { return slot_; }
     Dynamic eval(Frame& f) override {
         exec(f);
@@ -965,7 +1003,10 @@ public:
         if (t_ || mapDefault_ != MapDefault::None) [[unlikely]]
             checkTyped(in, v);
         uint8_t flags = LocalState::Present | LocalState::VarRecord | (final_ ? LocalState::Final : 0);
-        in.declare(f, slot_, boxed, std::move(v), final_ ? nullptr : t_, flags);
+        if (own)
+            in.declareOwn(f, slot_, std::move(v), final_ ? nullptr : t_, flags);
+        else
+            in.declare(f, slot_, boxed, std::move(v), final_ ? nullptr : t_, flags);
     }
 
 private:
@@ -1016,7 +1057,7 @@ public:
     WhileNode(const Expr* e, Node* c, Node* b, bool doWhile) : Node(e), c_(c), b_(b), do_(doWhile) {}
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
-        size_t mark = f.in->declared.size();
+        size_t mark = f.in->logMark();
         bool stop = false;
         if (do_) {
             for (;;) {
@@ -1060,7 +1101,7 @@ public:
     Dynamic eval(Frame& f) override {
         Interp& in = *f.in;
         in.curExpr = e;
-        size_t mark = in.declared.size();
+        size_t mark = in.logMark();
         in.declared.emplace_back(slot_, Slot(f.slots[slot_]));
         bool stop = false;
         if (lo_ && (in.opsPristine() || in.checkOps())) {
@@ -1213,7 +1254,7 @@ public:
     Dynamic eval(Frame& f) override {
         Interp& in = *f.in;
         in.curExpr = e;
-        size_t old = in.declared.size();
+        size_t old = in.logMark();
         bool savedInTry = in.inTry;
         in.inTry = true;
         Dynamic caught;
@@ -1618,6 +1659,25 @@ void forEachChild(const Expr* e, F&& fn) {
     }
 }
 
+// Whether evaluating `e` may declare a name into the block around it. Loops, try and nested
+// blocks undo their own declarations, and a function body runs in its own frame.
+bool declaresIntoBlock(const Expr* e) {
+    switch (e->kind) {
+        case ExprKind::EVar:
+        case ExprKind::EFinal: return true;
+        case ExprKind::EFunction: return e->name.id() != 0;
+        case ExprKind::EBlock:
+        case ExprKind::EFor:
+        case ExprKind::EWhile:
+        case ExprKind::EDoWhile:
+        case ExprKind::ETry: return false;
+        default: break;
+    }
+    bool found = false;
+    forEachChild(e, [&](const Expr* c) { found = found || declaresIntoBlock(c); });
+    return found;
+}
+
 struct Compiler {
     Program& p;
     std::vector<std::pair<IdentNode*, Unit*>> idents;
@@ -1771,7 +1831,14 @@ struct Compiler {
             case ExprKind::EParent:
             case ExprKind::EMeta:
             case ExprKind::ECheckType: return e->e1 ? compile(u, e->e1) : make<ConstNode>(e, Dynamic());
-            case ExprKind::EBlock: return make<BlockNode>(e, list(u, e->exprs));
+            case ExprKind::EBlock: {
+                bool declares = false;
+                for (const Expr* x : e->exprs) declares = declares || declaresIntoBlock(x);
+                auto* block = make<BlockNode>(e, list(u, e->exprs), declares);
+                for (Node* n : block->body())
+                    if (auto* var = dynamic_cast<VarNode*>(n)) var->inBlock = true;
+                return block;
+            }
             case ExprKind::EField: return make<FieldNode>(e, compile(u, e->e1));
             case ExprKind::EBinop: {
                 Node* l = compile(u, e->e1);
@@ -1886,7 +1953,10 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     p->main->body = c.compile(*p->main, root);
     for (auto& [id, unit] : c.idents) id->boxed = id->slot >= 0 && unit->boxed[id->slot];
     for (auto& [loop, unit] : c.loops) loop->boxed = unit->boxed[loop->slot()];
-    for (auto& [var, unit] : c.vars) var->boxed = unit->boxed[var->slot()];
+    for (auto& [var, unit] : c.vars) {
+        var->boxed = unit->boxed[var->slot()];
+        var->own = var->inBlock && !var->boxed;
+    }
     for (auto& unit : p->units) {
         unit->paramsInPlace = unit->fn != nullptr;
         for (size_t i = 0; i < unit->paramSlots.size(); ++i)
@@ -2011,7 +2081,7 @@ Dynamic ScriptFunction::enter(Interp& in, Slot* slots) {
         self.box = runtime::make<Cell>();
         self.box->s = LocalState{Dynamic(static_cast<runtime::Object*>(this)), nullptr, LocalState::Present};
     }
-    Frame frame{&in, slots, &u, in.declared.size()};
+    Frame frame{&in, slots, &u, in.logMark()};
     CallScope scope(in, &frame);
     Dynamic result = u.bodyIsBlock ? static_cast<BodyNode*>(u.body)->eval(frame) : u.body->eval(frame);
     return in.finishBody(std::move(result));

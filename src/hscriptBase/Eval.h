@@ -62,6 +62,7 @@ struct Slot {
 // One entry of the undo log: the slot and the record it held before a declaration.
 struct Undo {
     Undo() = default;
+    explicit Undo(uint32_t slot) noexcept : slot(slot) {}  // the slot had no record
     Undo(uint32_t slot, Slot&& old) : slot(slot), old(std::move(old)) {}
     uint32_t slot = 0;
     Slot old;

@@ -178,11 +178,17 @@ void Interp::bind(Frame& f, uint32_t slot, Dynamic value) {
 }
 
 
+void Interp::addDeferred() noexcept {
+    for (uint32_t i = 0; i < deferredCount_; ++i) declared.emplace_back(deferred_[i]);
+    deferredCount_ = 0;
+}
+
 void Interp::restore(int32_t length) {
     if (frame) restoreTo(*frame, length < 0 ? 0 : static_cast<size_t>(length));
 }
 
 void Interp::resetLocals() {
+    logDeferred();
     if (frame) {
         for (size_t i = 0; i < frame->unit->slotCount(); ++i) frame->slots[i] = Slot();
         declared.resize(frame->declaredBase);
@@ -200,6 +206,7 @@ Ref<MapObj> Interp::localsMap() {
 }
 
 Ref<ArrayObj> Interp::declaredArray() {
+    logDeferred();
     auto a = runtime::makeArray();
     for (const Undo& u : declared) {
         Dynamic name = frame && u.slot < frame->unit->slotCount() ? Dynamic(frame->unit->slotNames[u.slot].str()) : Dynamic();
@@ -531,6 +538,7 @@ struct ExecuteScope {
     bool nested;
     explicit ExecuteScope(Interp& i) : in(i), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), nested(i.running_) {
         in.running_ = true;
+        in.logDeferred();
         if (nested) {
             savedDeclared = std::move(in.declared);
             savedSlots = std::move(in.topSlots_);
@@ -638,7 +646,7 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
                +[](Object* o, const Dynamic& v) {
                    // Only shortening is meaningful: the log's entries point into frames.
                    size_t n = v.arrayPtr() ? v.arrayPtr()->items.size() : 0;
-                   if (n < self(o)->declared.size()) self(o)->declared.resize(n);
+                   if (n < self(o)->logMark()) self(o)->declared.resize(n);
                });
     b.property("returnValue", +[](Object* o) -> Dynamic { return self(o)->returnValue; },
                +[](Object* o, const Dynamic& v) { self(o)->returnValue = v; });

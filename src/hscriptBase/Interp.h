@@ -123,6 +123,7 @@ class Interp : public runtime::Object {
     // Declarations and their undoing run for every `var` in a loop body: kept inline.
     // `boxed`: the unit shares the slot with nested functions (Unit::boxed).
     [[gnu::always_inline]] void declare(Frame& f, uint32_t slot, bool boxed, Dynamic value, const DeclType* t, uint8_t flags) {
+        logDeferred();
         Slot& s = f.slots[slot];
         declared.emplace_back(slot, std::move(s));  // leaves the slot with no record and no box
         LocalState& st = boxed ? (s.box = runtime::make<Cell>())->s : s.s;
@@ -130,7 +131,44 @@ class Interp : public runtime::Object {
         st.t = t;
         st.flags = flags;
     }
+    // A block's own unshared local that finds its slot empty, the usual `var` of a loop body:
+    // its undo entry, an empty record, is added late (logDeferred), and a block that ends
+    // normally just empties the slot again. Everything that uses the log adds the late entries
+    // first, so the log that anyone sees is the same.
+    [[gnu::always_inline]] void declareOwn(Frame& f, uint32_t slot, Dynamic value, const DeclType* t, uint8_t flags) {
+        Slot& s = f.slots[slot];
+        // Room is kept for every late entry, so adding them never allocates (an unwinding throw does it).
+        if (!s.box && !s.s.present() && deferredCount_ < kMaxDeferred && declared.size() + deferredCount_ < declared.capacity()) {
+            deferred_[deferredCount_++] = slot;
+            s.s.r = std::move(value);
+            s.s.t = t;
+            s.s.flags = flags;
+            return;
+        }
+        declare(f, slot, false, std::move(value), t, flags);
+    }
+    // Adds the late entries to the log.
+    [[gnu::always_inline]] void logDeferred() noexcept {
+        if (deferredCount_) [[unlikely]]
+            addDeferred();
+    }
+    // The log's length, as a block or loop takes it when it begins.
+    size_t logMark() noexcept {
+        logDeferred();
+        return declared.size();
+    }
+    // The end of the block that declared the late entries: their slots are emptied.
+    [[gnu::always_inline]] void dropDeferred(Frame& f) {
+        for (uint32_t i = 0; i < deferredCount_; ++i) {
+            LocalState& st = f.slots[deferred_[i]].s;
+            st.r = Dynamic();
+            st.t = nullptr;
+            st.flags = 0;
+        }
+        deferredCount_ = 0;
+    }
     [[gnu::always_inline]] void restoreTo(Frame& f, size_t length) {
+        logDeferred();
         if (length < f.declaredBase) length = f.declaredBase;
         while (declared.size() > length) {
             Undo& u = declared.back();
@@ -214,6 +252,10 @@ class Interp : public runtime::Object {
 
 private:
     friend struct ExecuteScope;
+    void addDeferred() noexcept;
+    static constexpr uint32_t kMaxDeferred = 8;
+    uint32_t deferred_[kMaxDeferred];  // slots of the late entries, in declaration order
+    uint32_t deferredCount_ = 0;
     const runtime::MapObj* pristineOps_ = nullptr;
     uint64_t pristineVersion_ = 0;
     const runtime::MapObj* failedOps_ = nullptr;  // the last table found not pristine

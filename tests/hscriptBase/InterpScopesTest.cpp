@@ -14,9 +14,50 @@ TEST_F(InterpTest, BlocksScopeTheirLocals) {
     EXPECT_EQ(text("var x = 1; { var x = 2; } x"), "1");
     EXPECT_EQ(text("var x = 1; var x = 2; x"), "2");
     EXPECT_EQ(text("{ 1; 2; }"), "2");
+    // Declarations inside a statement of the block are the block's too, and end with it.
+    for (const char* inner : {"if (true) var x = 'inner';", "switch (1) { case 1: var x = 'inner'; }", "[function x() return 1][0]();",
+                              "true ? { var y = 1; } : 0; var x = 'inner';"})
+        EXPECT_EQ(text(std::string("function f() { var x = 'outer'; { ") + inner + " } return x; }; f()"), "outer") << inner;
     // A local hides a global of the same name until its block ends.
     interp->variables->set("g", "global");
     EXPECT_EQ(text("var r = []; { var g = 'local'; r.push(g); } r.push(g); r"), "[local,global]");
+}
+
+TEST_F(InterpTest, TheUndoLogShowsEveryLiveDeclarationHoweverABlockEnds) {
+    // seen(): the log as a native call finds it, one name per entry, '*' where the entry keeps
+    // an earlier record of the name.
+    interp->variables->set("seen", Dynamic(runtime::makeFunction([this](runtime::Args) {
+        std::string out;
+        runtime::Ref<runtime::ArrayObj> log = interp->declaredArray();
+        for (const Dynamic& entry : log->items)
+            out += (out.empty() ? "" : " ") + runtime::toString(runtime::getField(entry, "n")) +
+                   (runtime::getField(entry, "old").isNull() ? "" : "*");
+        return Dynamic(out);
+    })));
+    const Case cases[] = {
+        {"var r = []; for (i in 0...2) { var k = i; r.push(seen()); } r.push(seen()); r", "[r i k,r i k,r]"},
+        {"var r = []; for (i in 0...3) { var k = i; if (i < 2) continue; r.push(seen()); } r", "[r i k k* k*]"},
+        {"var r = []; for (i in 0...3) { var k = i; if (i == 1) break; } r.push(seen()); r", "[r]"},
+        {"function f() { for (i in 0...2) { var k = i; if (i == 1) return seen(); } return ''; }; [f(), seen()]", "[i k,]"},
+        {"function g() { var z = 1; return seen(); }; var r = []; for (i in 0...2) { var k = i; r.push(g()); } r",
+         "[null null null z,null null null z]"},  // names come from the current frame
+        {"var r = []; for (i in 0...1) { var k = i; { var j = k; r.push(seen()); } r.push(seen()); } r", "[r i k j,r i k]"},
+        {"var r = []; { var k = 1; var k = k + 1; r.push(seen() + ' = ' + k); } r.push(seen()); r", "[r k k* = 2,r]"},
+        {"var r = []; try { for (i in 0...2) { var k = i; throw 'x'; } } catch (e) { r.push(seen()); } r.push(seen()); r",
+         "[r e,r]"},
+        {"var r = []; for (i in 0...2) { var k = i * 10; var j = k + 1; r.push(j); }; [r, seen()]", "[[1,11],r]"},
+        // Leaving a function from inside a block, by return or throw, leaves the caller's log and locals alone.
+        {"function f() { for (i in 0...2) { var k = i; if (i == 1) return k; } return -1; }; var r = f(); [r, seen()]", "[1,r]"},
+        {"var a = 'kept'; var b = 'kept'; function g() { for (i in 0...2) { var k = i; if (i == 1) throw 'x'; } }; "
+         "try g() catch (e:Dynamic) {}; [a, b, seen()]",
+         "[kept,kept,a b]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+    // An error out of the program leaves its live declarations as they were when it was thrown.
+    EXPECT_EQ(thrown("var top = 1; for (i in 0...3) { var k = i * 10; if (i == 2) throw 'out'; }"), "value: out");
+    EXPECT_EQ(runtime::toString(runtime::call(interp->variables->get("seen"), {})), "top i k");
+    EXPECT_EQ(runtime::toString(interp->localsMap()->get("k")), "{ r : 20, isFinal : false, t : null }");
+    EXPECT_EQ(text("seen()"), "");  // a new run starts with an empty log
 }
 
 TEST_F(InterpTest, GlobalsNullAndUnknownNames) {
