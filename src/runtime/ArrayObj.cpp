@@ -9,9 +9,6 @@
 
 namespace runtime {
 
-// Bounds a write far past the end, so a bad index cannot allocate without limit.
-constexpr int64_t kMaxArrayLength = int64_t(1) << 26;
-
 namespace {
 // A position that may count from the end, clamped into [0, size].
 size_t position(int64_t pos, size_t size) {
@@ -40,7 +37,7 @@ ArrayObj::~ArrayObj() {
 
 void ArrayObj::setOutside(int64_t i, Dynamic v) {
     if (i < 0) return;
-    if (i >= kMaxArrayLength) throwError("Array index out of range: " + std::to_string(i));
+    if (i >= kMaxLength) throwError("Array index out of range: " + std::to_string(i));
     if (static_cast<size_t>(i) == items.size()) {
         items.push_back(std::move(v));
         return;
@@ -170,7 +167,7 @@ Ref<ArrayObj> ArrayObj::filter(const Dynamic& f) const {
 
 void ArrayObj::resize(int32_t len) {
     if (len < 0) len = 0;
-    if (len > kMaxArrayLength) throwError("Array index out of range: " + std::to_string(len));
+    if (len > kMaxLength) throwError("Array index out of range: " + std::to_string(len));
     items.resize(static_cast<size_t>(len));
 }
 

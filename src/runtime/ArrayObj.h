@@ -30,11 +30,16 @@ public:
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::Array; }
 
+    // Bounds a write far past the end, so a bad index cannot allocate without limit.
+    static constexpr int64_t kMaxLength = int64_t(1) << 26;
+
     // Reading past the end gives null; writing past it grows the array with nulls.
     Dynamic get(int64_t i) const { return i >= 0 && static_cast<size_t>(i) < items.size() ? items[i] : Dynamic(); }
     void set(int64_t i, Dynamic v) {
         if (i >= 0 && static_cast<size_t>(i) < items.size())
             items[static_cast<size_t>(i)] = std::move(v);
+        else if (static_cast<size_t>(i) == items.size() && items.size() < items.capacity() && i < kMaxLength)
+            items.emplace_back(std::move(v));  // filling in order, with room: no call
         else
             setOutside(i, std::move(v));
     }

@@ -72,7 +72,7 @@ private:
         if (key.isInt())
             k = static_cast<uint32_t>(key.intValue());
         else if (key.isFloat() && key.floatValue() >= 0 && key.floatValue() < static_cast<double>(direct_.size()))
-            k = static_cast<size_t>(key.floatValue());  // the truncation normal() makes
+            k = static_cast<size_t>(static_cast<int64_t>(key.floatValue()));  // the truncation normal() makes (one signed conversion)
         else
             return nullptr;
         uint32_t at = k < direct_.size() ? direct_[k] : 0;
