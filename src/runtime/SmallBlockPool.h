@@ -3,9 +3,11 @@
 // element storage of arrays. A chart is a hundred thousand of each, so making and freeing a
 // tree of values is a pop and a push per block instead of a trip through the general heap.
 //
-// Blocks come in sizes of whole 16-byte granules, up to kMaxBytes, from per-thread free
-// lists; a block freed on another thread joins that thread's lists. Slabs are kept for
-// reuse. The sanitizer build hands every block to the heap, where use after free is caught.
+// Blocks come in sizes of whole 16-byte granules, up to kMaxBytes, from 64 KiB pages of one
+// size each, owned by the thread that made them; every page keeps its own free list, so a
+// tree's blocks stay on few pages. A block freed on another thread goes back to its page's
+// owner. Pages are kept for reuse. The sanitizer build hands every block to the heap, where
+// use after free is caught.
 #include <cstddef>
 
 namespace runtime {
