@@ -6,12 +6,14 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <simdjson.h>
+#include <stdexcept>
 #include <string>
 
 #include "backend/Song.h"
@@ -62,13 +64,16 @@ const std::string& chartText() {
     return text;
 }
 
-// The chart and a stage file in a private working directory, as the loader finds them.
+// The chart and a stage file in a private working directory, as the loader finds them;
+// removed when the run ends.
+std::filesystem::path gTree;
+
 void setUpTree() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    if (!gTree.empty()) return;
     char pattern[] = "/tmp/lumen-bench-chart-XXXXXX";
-    std::filesystem::current_path(mkdtemp(pattern));
+    if (!mkdtemp(pattern)) throw std::runtime_error("no private folder for the chart");
+    gTree = pattern;
+    std::filesystem::current_path(gTree);
     std::filesystem::create_directories("assets/shared/data/bench-song");
     std::filesystem::create_directories("assets/shared/stages");
     std::ofstream("assets/shared/data/bench-song/bench-song-hard.json", std::ios::binary) << chartText();
@@ -124,8 +129,6 @@ public:
     std::map<std::string, double> seconds;
 };
 
-
-
 // The same reading with the freeing of the values left out of the time.
 void LenientReadOnly(benchmark::State& state) {
     for (auto _ : state) {
@@ -155,5 +158,9 @@ int main(int argc, char** argv) {
     if (t.count("LenientReadOnly") && t.count("SimdjsonParse"))
         std::printf("lenient reader throughput, freeing not timed / simdjson: %.2fx\n", t["SimdjsonParse"] / t["LenientReadOnly"]);
     benchmark::Shutdown();
+    if (!gTree.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(gTree, ec);
+    }
     return 0;
 }
