@@ -103,7 +103,8 @@ private:
             giveOwn(pageOf(b), b);
             b = next;
         }
-        if (Page* p = current[cls]; p && p->free) return take(cls);
+        // Blocks given back may have emptied the current page, which then has room again.
+        if (Page* p = current[cls]; p && (p->free || static_cast<std::size_t>(p->end - p->bump) >= bytes)) return take(cls);
         if (Page* p = current[cls]) p->listed = false;
         Page* next = available[cls];
         if (next) {

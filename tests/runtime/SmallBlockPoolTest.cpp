@@ -75,6 +75,23 @@ TEST(SmallBlockPool, BlocksFreedOnAnotherThreadAreReused) {
     }
 }
 
+TEST(SmallBlockPool, APageEmptiedByAnotherThreadIsUsedAgain) {
+    if (!SmallBlockPool::pooled(SmallBlockPool::kMaxBytes)) GTEST_SKIP() << "the sanitizer build uses the heap";
+    // Each block is freed on another thread as soon as it is made, so when the page runs
+    // out every block of it is waiting to come back: the page then starts over, and a few
+    // pages' worth of blocks stay on one page.
+    std::set<std::uintptr_t> pages;
+    std::thread([&] {
+        const std::size_t bytes = SmallBlockPool::kMaxBytes;
+        for (std::size_t i = 0; i < 3 * 64 * 1024 / bytes; ++i) {
+            void* at = SmallBlockPool::allocate(bytes);
+            pages.insert(reinterpret_cast<std::uintptr_t>(at) / (64 * 1024));
+            std::thread([&] { SmallBlockPool::deallocate(at, bytes); }).join();
+        }
+    }).join();
+    EXPECT_EQ(pages.size(), 1u);
+}
+
 TEST(SmallBlockPool, BlocksOutliveTheThreadThatMadeThem) {
     std::vector<Block> made;
     std::thread([&] {
