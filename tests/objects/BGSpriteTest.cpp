@@ -62,7 +62,8 @@ TEST_F(BGSpriteTest, SmoothingIsReadOnceAtCreation) {
 
 namespace {
 
-// The build's stage at a small size: its 2560 x 1440 world an eighth as large, smoothed.
+// The build's stage at a small size: its 2560 x 1440 world an eighth as large (its pictures,
+// which hold half the world's resolution, a quarter), smoothed.
 class CornerLayerTest : public BGSpriteTest {
 protected:
     static constexpr int32_t kW = 320, kH = 180;
@@ -77,7 +78,7 @@ protected:
     }
     // The frame drawn with only `sprite` in the state.
     std::vector<uint32_t> drawn(const runtime::Ref<flixel::FlxSprite>& sprite) {
-        sprite->scale().set(0.125, 0.125);
+        sprite->scale().set(0.25, 0.25);
         sprite->updateHitbox();
         sprite->antialiasing = true;
         state->clear();
@@ -92,6 +93,7 @@ protected:
 TEST_F(CornerLayerTest, CornerSheetDrawsAsTheWholeLayer) {
     backend::ClientPrefs::data->antialiasing = true;
     auto sheet = runtime::make<BGSprite>("thestage/BGcounter2", 0, 0, 1, 1, std::vector<std::string>{"counter"}, false);
+    sheet->scale().set(2, 2);  // as the stage draws it
     sheet->updateHitbox();
     // the layer keeps the world's size, so it stands where the whole picture stood
     EXPECT_EQ(sheet->get_width(), 2560);
@@ -101,13 +103,13 @@ TEST_F(CornerLayerTest, CornerSheetDrawsAsTheWholeLayer) {
     auto corner = openfl::display::BitmapData::fromFile("assets/shared/images/thestage/BGcounter2.png");
     ASSERT_TRUE(corner);
     // the counter runs to the world's right and bottom edges: the cut corner ends there too
-    EXPECT_EQ(frame->offset->x + corner->width, 2560);
-    EXPECT_EQ(frame->offset->y + corner->height, 1440);
+    EXPECT_EQ(frame->offset->x + corner->width, 1280);
+    EXPECT_EQ(frame->offset->y + corner->height, 720);
     // a clear pixel on the picture's cut sides keeps the smoothed edge as it was
     for (int32_t x = 0; x < corner->width; ++x) EXPECT_EQ(static_cast<uint32_t>(corner->getPixel32(x, 0)) >> 24, 0u) << x;
     for (int32_t y = 0; y < corner->height; ++y) EXPECT_EQ(static_cast<uint32_t>(corner->getPixel32(0, y)) >> 24, 0u) << y;
 
-    auto whole = runtime::make<openfl::display::BitmapData>(2560, 1440, true, 0);
+    auto whole = runtime::make<openfl::display::BitmapData>(1280, 720, true, 0);
     whole->copyArea(*corner, 0, 0, corner->width, corner->height, static_cast<int32_t>(frame->offset->x),
                     static_cast<int32_t>(frame->offset->y), false);
     auto plain = runtime::make<flixel::FlxSprite>(0, 0);

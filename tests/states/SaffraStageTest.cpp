@@ -7,10 +7,12 @@
 #include "backend/Conductor.h"
 #include "flixel/animation/FlxAnimation.h"
 #include "flixel/animation/FlxAnimationController.h"
+#include "flixel/graphics/frames/FlxFrame.h"
 #include "flixel/group/FlxTypedGroup.h"
 #include "flixel/math/FlxPoint.h"
 #include "flixel/tweens/FlxEase.h"
 #include "objects/BGSprite.h"
+#include "openfl/display/BitmapData.h"
 #include "openfl/display/BlendMode.h"
 #include "runtime/Access.h"
 #include "states/stages/SaffraStage.h"
@@ -83,6 +85,47 @@ TEST_F(SaffraStageTest, LayersAroundTheCharactersAndTheirStartingLook) {
     EXPECT_EQ(stage->tvAnimations->scale().x, 2);
 
     EXPECT_EQ(host->dad->y, dadY + 20);
+}
+
+TEST_F(SaffraStageTest, TheRoomsPicturesHoldHalfTheWorldAndCoverItAll) {
+    auto stage = build();
+    auto world = runtime::make<flixel::FlxCamera>();  // unscrolled and unzoomed: its screen is the world
+    struct Layer {
+        objects::BGSprite* sprite;
+        const char* image;
+    };
+    for (const Layer& layer : {Layer{stage->background.get(), "BGpocklin5"}, Layer{stage->walls.get(), "BGwall4"},
+                               Layer{stage->tvs.get(), "BGtvs3"}, Layer{stage->counter.get(), "BGcounter2"},
+                               Layer{stage->topBanner.get(), "BGbanner1"}, Layer{stage->multiply.get(), "multiply"}}) {
+        SCOPED_TRACE(layer.image);
+        auto picture = openfl::display::BitmapData::fromFile(std::string("assets/shared/images/thestage/") + layer.image + ".png");
+        ASSERT_TRUE(picture);
+        const auto frame = layer.sprite->get_frame();
+        ASSERT_TRUE(frame);
+        // every texel covers two world pixels each way, from where the picture's frame puts it
+        double x0, y0, x1, y1;
+        layer.sprite->screenBounds(*world, x0, y0, x1, y1);
+        EXPECT_DOUBLE_EQ(x0, 2 * frame->offset->x);
+        EXPECT_DOUBLE_EQ(y0, 2 * frame->offset->y);
+        EXPECT_DOUBLE_EQ(x1, 2 * (frame->offset->x + picture->width));
+        EXPECT_DOUBLE_EQ(y1, 2 * (frame->offset->y + picture->height));
+        EXPECT_LE(x1, 2560);
+        EXPECT_LE(y1, 1440);
+    }
+    // the whole room, and so the curtains it sizes, keeps the world's size
+    for (objects::BGSprite* whole : {stage->background.get(), stage->walls.get(), stage->multiply.get()}) {
+        EXPECT_EQ(whole->get_width(), 2560);
+        EXPECT_EQ(whole->get_height(), 1440);
+    }
+    EXPECT_EQ(stage->blackUI->get_width(), 5120);
+
+    // the second shading, on the screen, is 0.65 of the world's size and centred
+    double x0, y0, x1, y1;
+    stage->secondMult->screenBounds(*host->camOther, x0, y0, x1, y1);
+    EXPECT_NEAR(x1 - x0, 2560 * 0.65, 1e-9);
+    EXPECT_NEAR(y1 - y0, 1440 * 0.65, 1e-9);
+    EXPECT_NEAR((x0 + x1) / 2, W / 2.0, 1e-9);
+    EXPECT_NEAR((y0 + y1) / 2, H / 2.0, 1e-9);
 }
 
 TEST_F(SaffraStageTest, TextsAreFiledAsAsked) {

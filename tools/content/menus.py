@@ -37,12 +37,12 @@ def layer_place(name):
 
 
 def stage_scene():
-    """The television room with its cast, shrunk to the screen: the title's backdrop."""
+    """The television room as the stage shows it, which is the screen's size: the title's backdrop."""
     base = Image.open(shared("images", "thestage", "BGpocklin5.png")).convert("RGBA")
     for name in ("BGwall4", "BGtvs3", "BGcounter2", "BGbanner1"):
         layer = Image.open(shared("images", "thestage", name + ".png")).convert("RGBA")
         base.alpha_composite(layer, dest=layer_place(name))
-    return base.resize((1280, 720), Image.LANCZOS)
+    return base
 
 
 def darken(img, f):

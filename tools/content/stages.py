@@ -4,12 +4,13 @@
       stage_light, stagecurtains, spotlight, smoke
   images/soldierKilled1 (sheet: "soldier running", "soldier shot 1", "soldier
       shot 2"), the background soldier scripts can send across a stage
-  stages/saffrastage.json with the build's television room (world 2560 x 1440):
+  stages/saffrastage.json with the build's television room (world 2560 x 1440, its
+      pictures at half that resolution, drawn at scale 2):
       images/thestage/BGpocklin5 (back), BGwall4 (front wall with its opening),
       BGtvs3 (television casings), BGcounter2 (counter, a one-frame sheet "counter"
       placing its painted corner in the world), BGbanner1 (top banner),
       multiply (shading), static (sheet, "idle"), tvBgAnimations (sheet,
-      "animations", 100 frames, drawn at scale 2)
+      "animations", 100 frames)
 """
 import math
 import random
@@ -205,9 +206,20 @@ def stage_json():
 
 # ------------------------------------------------------------ the television room
 
+# The room is shown at its zoom of 0.52 in a 1280 x 720 game, about half its world's size:
+# its layers are painted at world size and kept at the resolution they are shown at.
+SHOWN = 2
+
+
+def shown(img):
+    """A world-sized painting at the resolution the stage shows it."""
+    return img.resize((img.size[0] // SHOWN, img.size[1] // SHOWN), Image.LANCZOS)
+
+
 def save_layer(img, name):
     """A plain layer stands at the world's origin: everything right of and below its last
     painted pixel is transparent, so the picture ends there and looks the same."""
+    img = shown(img)
     bb = img.getchannel("A").getbbox() or (0, 0, 1, 1)
     save_png(img.crop((0, 0, bb[2], bb[3])), shared("images", "thestage", name + ".png"), quant=True)
 
@@ -217,6 +229,7 @@ def save_corner_layer(img, name, frame):
     around it so that smoothing blends its edge as before, in a one-frame sheet whose frame
     offset puts it back in its place. The palette is chosen on the whole layer first, so the
     pixels are those the whole layer would have."""
+    img = shown(img)
     bb = img.getchannel("A").getbbox() or (0, 0, 1, 1)
     box = (max(0, bb[0] - 1), max(0, bb[1] - 1), bb[2], bb[3])
     flat = img.quantize(colors=256, method=Image.Quantize.FASTOCTREE, dither=Image.Dither.NONE)
@@ -369,7 +382,7 @@ def multiply_layer():
     edge = np.array([96, 70, 150], dtype=float)
     rgb = centre[None, None, :] * (1 - t[..., None]) + edge[None, None, :] * t[..., None]
     img = Image.fromarray(np.dstack([rgb, np.full((H, W), 255)]).astype(np.uint8), "RGBA")
-    save_png(img.convert("RGB"), shared("images", "thestage", "multiply.png"))
+    save_png(shown(img.convert("RGB")), shared("images", "thestage", "multiply.png"))
 
 
 def static_sheet():
@@ -391,7 +404,7 @@ PACE = 6  # frames of the strip a picture stays
 
 
 def tv_frames():
-    """100 frames on a 1280 x 720 canvas (half the world); only the screens hold pixels."""
+    """100 frames on a 1280 x 720 canvas (the world as shown); only the screens hold pixels."""
     frames = []
     poses = []
     for v in range(3):
@@ -410,7 +423,7 @@ def tv_frames():
         k = n // PACE
         canvas = Image.new("RGBA", (1280, 720), (0, 0, 0, 0))
         for si, (a, b, c, e) in enumerate(SCREENS):
-            a, b, c, e = a // 2, b // 2, c // 2, e // 2
+            a, b, c, e = a // SHOWN, b // SHOWN, c // SHOWN, e // SHOWN
             w, h = c - a, e - b
             scr = Image.new("RGBA", (w, h), hexcol("101020"))
             d = ImageDraw.Draw(scr)

@@ -41,11 +41,17 @@ namespace {
 
 constexpr double kWordTime = 0.35;  // seconds of a word's entrance
 
-Ref<BGSprite> layer(const char* image) {
-    auto sprite = runtime::make<BGSprite>(std::string(image));
+// The room's pictures hold the resolution its zoom shows, half its world's: drawn at twice
+// their size, they cover the world.
+constexpr double kRoomScale = 2;
+
+Ref<BGSprite> roomLayer(Ref<BGSprite> sprite) {
+    sprite->scale().set(kRoomScale, kRoomScale);
     sprite->updateHitbox();
     return sprite;
 }
+
+Ref<BGSprite> layer(const char* image) { return roomLayer(runtime::make<BGSprite>(std::string(image))); }
 
 // A black sheet twice the size of `size`, fixed to the screen and centred on it.
 Ref<BGSprite> curtain(const BGSprite& size, double alpha) {
@@ -229,7 +235,7 @@ void SaffraStage::createPost() {
     add(walls);
 
     tvAnimations = runtime::make<BGSprite>(std::string("thestage/tvBgAnimations"), 0, 0, 1, 1, std::vector<std::string>{"animations"}, false);
-    tvAnimations->scale().set(2, 2);
+    tvAnimations->scale().set(kRoomScale, kRoomScale);
     setStripFrame(tvAnimations, 0);
     if (auto anim = stripAnimation(tvAnimations)) anim->pause();
     tvAnimations->updateHitbox();
@@ -237,8 +243,7 @@ void SaffraStage::createPost() {
 
     tvs = layer("thestage/BGtvs3");
     // The counter fills one corner of the world: its picture is that corner, placed by its frame.
-    counter = runtime::make<BGSprite>(std::string("thestage/BGcounter2"), 0, 0, 1, 1, std::vector<std::string>{"counter"}, false);
-    counter->updateHitbox();
+    counter = roomLayer(runtime::make<BGSprite>(std::string("thestage/BGcounter2"), 0, 0, 1, 1, std::vector<std::string>{"counter"}, false));
     topBanner = layer("thestage/BGbanner1");
     for (const Ref<BGSprite>& front : {tvs, counter, topBanner}) {
         front->set_alpha(1);
@@ -262,7 +267,7 @@ void SaffraStage::createPost() {
     add(blackUI);
 
     secondMult = layer("thestage/multiply");
-    secondMult->scale().set(0.65, 0.65);
+    secondMult->scale().set(0.65 * kRoomScale, 0.65 * kRoomScale);  // on the screen: 0.65 of the world's size
     secondMult->set_alpha(0);
     secondMult->setBlendMode(openfl::display::BlendMode::MULTIPLY);
     if (top) secondMult->setCameras({top});
