@@ -8,6 +8,8 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
+#include "flixel/FlxCamera.h"
+#include "flixel/graphics/frames/FlxFramesCollection.h"
 #include "objects/MenuCharacter.h"
 #include "runtime/ArrayObj.h"
 #include "support/TextFiles.h"
@@ -63,13 +65,32 @@ TEST_F(MenuCharacterTest, LoadsItsFile) {
     EXPECT_TRUE(bf->get_animation()->curAnim()->looped);
     EXPECT_TRUE(bf->hasConfirmAnimation);
     EXPECT_FALSE(bf->get_animation()->getByName("confirm")->looped);
-    EXPECT_DOUBLE_EQ(bf->scale().x, 0.5);
-    EXPECT_DOUBLE_EQ(bf->get_width(), bf->frameWidth * 0.5);  // hitbox redone at the scale
-    EXPECT_DOUBLE_EQ(bf->offset().x, 0);
-    EXPECT_DOUBLE_EQ(bf->offset().y, 126);
+    EXPECT_DOUBLE_EQ(bf->scale().x, 1);
+    EXPECT_DOUBLE_EQ(bf->get_width(), bf->frameWidth);
+    EXPECT_DOUBLE_EQ(bf->offset().x, -130);
+    EXPECT_DOUBLE_EQ(bf->offset().y, -42);
     EXPECT_FALSE(bf->get_flipX());
     // The confirm prefix equal to the idle one: no confirm animation.
     EXPECT_FALSE(make<MenuCharacter>(0, "dad")->hasConfirmAnimation);
+}
+
+TEST_F(MenuCharacterTest, TheStoryMenuFiguresStandOnTheBandsFloor) {
+    auto screen = make<flixel::FlxCamera>();
+    for (const char* name : {"bf", "gf", "dad"}) {
+        SCOPED_TRACE(name);
+        auto figure = make<MenuCharacter>(0, name);
+        figure->set_y(70);  // where the story menu puts it
+        ASSERT_TRUE(figure->get_frames());
+        // frames are cut to their painted pixels: the lowest frame bottom is the lowest painted row's
+        double lowest = 0;
+        for (const auto& frame : figure->get_frames()->frames) {
+            figure->set_frame(frame);
+            double x0, y0, x1, y1;
+            figure->screenBounds(*screen, x0, y0, x1, y1);
+            lowest = std::max(lowest, y1);
+        }
+        EXPECT_NEAR(lowest, 450, 0.5);
+    }
 }
 
 TEST_F(MenuCharacterTest, ChangesOnlyToAnotherName) {
@@ -80,15 +101,20 @@ TEST_F(MenuCharacterTest, ChangesOnlyToAnotherName) {
     c->changeCharacter("bf");
     EXPECT_EQ(c->get_animation()->curAnim()->get_curFrame(), frame);
     // The empty name is an empty slot; coming back shows the character's own scale and offset.
+    write("assets/shared/images/menucharacters/half.json",
+          R"({"image": "Menu_bf", "idle_anim": "M bf Idle", "confirm_anim": "M bf HEY", "scale": 0.5, "position": [0, 126]})");
+    c->changeCharacter("half");
     c->changeCharacter("");
     EXPECT_FALSE(c->visible);
     EXPECT_DOUBLE_EQ(c->scale().x, 1);
     EXPECT_FALSE(c->hasConfirmAnimation);
-    c->changeCharacter(std::nullopt);
+    c->changeCharacter("half");
     EXPECT_TRUE(c->visible);
-    EXPECT_EQ(c->character, "bf");
+    EXPECT_TRUE(c->hasConfirmAnimation);
     EXPECT_DOUBLE_EQ(c->scale().x, 0.5);
     EXPECT_DOUBLE_EQ(c->offset().y, 126);
+    c->changeCharacter(std::nullopt);
+    EXPECT_EQ(c->character, "bf");
 }
 
 TEST_F(MenuCharacterTest, FileFieldsAndTheirAbsence) {
@@ -114,7 +140,7 @@ TEST_F(MenuCharacterTest, MissingFilesFallBackToTheDefault) {
     auto c = make<MenuCharacter>(0, "nobody");
     EXPECT_EQ(c->character, "nobody");
     EXPECT_TRUE(c->hasConfirmAnimation);  // bf's picture
-    EXPECT_DOUBLE_EQ(c->offset().y, 126);
+    EXPECT_DOUBLE_EQ(c->offset().y, -42);
     c->changeCharacter("bf");
     EXPECT_EQ(c->character, "bf");
     MenuCharacter::DEFAULT_CHARACTER = "dad";

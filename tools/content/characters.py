@@ -664,15 +664,17 @@ def menu_characters():
         frames = seq("M %s Idle" % name, idle)
         if confirm:
             frames += seq("M %s HEY" % name, [render(draw, P, size, anchor, pal, feat, ss=1) for P in hey_frames(feat["face"])])
+        # The story menu shows the figures at half the drawn size: their sheets hold them so.
+        frames = [(n, im.resize((size[0] // HALF, size[1] // HALF), Image.LANCZOS)) for n, im in frames]
         img = "Menu_" + name
         write_sheet("menucharacters/" + img, frames, quant=True)
-        # The story menu puts each figure 70 px down and draws its frame at half size about
-        # the frame's centre; this offset stands the lowest painted row at y 450, on the
-        # floor of the yellow band (which ends at 456), whatever the frame's height.
+        # The story menu puts each figure 70 px down; this offset moves its frame a quarter
+        # of the drawn size right, where the half-size drawing stood, and stands the lowest
+        # painted row at y 450, on the floor of the yellow band (which ends at 456).
         bottom = max(im.getbbox()[3] for _, im in frames)
-        lift = round(70 + size[1] / 4 + bottom / 2 - 450)
+        lift = 70 + bottom - 450
         write_json(shared("images", "menucharacters", name + ".json"),
-                   {"image": img, "scale": 0.5, "position": [0, lift], "idle_anim": "M %s Idle" % name,
+                   {"image": img, "scale": 1, "position": [-size[0] // 4, lift], "idle_anim": "M %s Idle" % name,
                     "confirm_anim": ("M %s HEY" % name) if confirm else "M %s Idle" % name, "flipX": False})
 
 
