@@ -86,9 +86,12 @@ runtime::Ref<math::FlxRect> FlxSprite::set_clipRect(runtime::Ref<math::FlxRect> 
 }
 
 void FlxSprite::refreshFrame() {
+    dirty = true;
     if (baseFrame_ && clipRect_) {
-        // Clipped every frame (hold notes): the last cut is rewritten while nothing else holds
-        // it or its parts, so a script that kept one still sees what it took.
+        // Clipped every frame (hold notes): a cut of the same frame by the same rectangle
+        // stays; another is written over the last while nothing else holds it or its parts,
+        // so a script that kept one still sees what it took.
+        if (frame_ && frame_ != baseFrame_ && frame_->isCutOf(*baseFrame_, *clipRect_)) return;
         const auto own = [](const runtime::Object* o) { return o && o->refCount() == 1; };
         const bool reusable = frame_ != baseFrame_ && own(frame_.get()) && own(frame_->frame.get()) && own(frame_->sourceSize.get()) &&
                               own(frame_->offset.get());
@@ -96,7 +99,6 @@ void FlxSprite::refreshFrame() {
     } else {
         frame_ = baseFrame_;
     }
-    dirty = true;
 }
 
 runtime::Ref<animation::FlxAnimationController> FlxSprite::set_animation(runtime::Ref<animation::FlxAnimationController> controller) {

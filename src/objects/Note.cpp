@@ -265,12 +265,13 @@ void Note::followStrumNote(const Ref<StrumNote>& strum, double, double songSpeed
     if (!strum) return;
     distance = (backend::Conductor::songPosition - strumTime) * 0.45 * songSpeed * multSpeed_;
     if (!strum->downScroll) distance = -distance;
-    const double rad = strum->direction * M_PI / 180;
+    double cos, sin;
+    strum->directionTrig(cos, sin);
     if (copyAngle) set_angle(strum->direction - 90 + strum->get_angle() + offsetAngle);
     if (copyAlpha) set_alpha(strum->get_alpha() * multAlpha);
-    if (copyX) set_x(strum->get_x() + offsetX + std::cos(rad) * distance);
+    if (copyX) set_x(strum->get_x() + offsetX + cos * distance);
     if (copyY) {
-        double ny = strum->get_y() + offsetY + correctionOffset + std::sin(rad) * distance;
+        double ny = strum->get_y() + offsetY + correctionOffset + sin * distance;
         if (strum->downScroll && isSustainNote) {
             if (play::isPixelStage()) ny -= play::daPixelZoom() * 9.5;
             ny -= frameHeight * scale().y - swagWidth * 0.5;

@@ -11,6 +11,7 @@
 // All notes of a lane share the lane's palette (globalRgbShaders) until one of them
 // changes its own colours.
 #include <optional>
+#include <typeinfo>
 
 #include "flixel/FlxSprite.h"
 #include "runtime/AnonObj.h"
@@ -23,8 +24,10 @@ namespace objects {
 
 class StrumNote;
 
-class Note : public flixel::FlxSprite {
+class Note final : public flixel::FlxSprite {
     LUMEN_OBJECT(Note)
+    // The object as a note, or null: an exact type test, cheaper than a cast in loops over notes.
+    static Note* of(runtime::Object* o) { return o && typeid(*o) == typeid(Note) ? static_cast<Note*>(o) : nullptr; }
     // `createdFrom`: the object whose `songSpeed` stretches hold pieces (the play screen when null).
     Note(double strumTime, int32_t noteData, runtime::Ref<Note> prevNote = nullptr, bool sustainNote = false, bool inEditor = false,
          runtime::Dynamic createdFrom = nullptr);

@@ -30,6 +30,17 @@ constexpr LaneNames kLanes[4] = {{"arrowLEFT", "left"}, {"arrowDOWN", "down"}, {
 
 }  // namespace
 
+void StrumNote::directionTrig(double& c, double& s) {
+    if (direction != trigDirection_) {
+        const double rad = direction * M_PI / 180;
+        cos_ = std::cos(rad);
+        sin_ = std::sin(rad);
+        trigDirection_ = direction;
+    }
+    c = cos_;
+    s = sin_;
+}
+
 StrumNote::StrumNote(double px, double py, int32_t leData, int32_t leplayer) : FlxSprite(px, py) {
     set_animation(runtime::make<backend::animation::LumenAnimationController>(this));
     rgbShader = runtime::make<shaders::RGBShaderReference>(Ref<FlxSprite>(this), Note::initializeGlobalRGBShader(leData));

@@ -373,7 +373,7 @@ void PlayState::update(double elapsed) {
                     std::vector<Ref<flixel::FlxBasic>> living = notes->members;
                     for (size_t i = 0; i < living.size(); ++i) {
                         flixel::group::FlxTypedGroup::fetchAhead(living, i);
-                        auto* note = dynamic_cast<Note*>(living[i].get());
+                        auto* note = Note::of(living[i].get());
                         if (note && note->alive && note->exists) noteStep(*note, fakeCrochet);
                     }
                 } else {
@@ -440,7 +440,7 @@ void PlayState::noteStep(Note& note, double fakeCrochet) {
     auto& strums = daNote->mustPress ? playerStrums : opponentStrums;
     Ref<objects::StrumNote> strum;
     if (daNote->noteData >= 0 && static_cast<size_t>(daNote->noteData) < strums->members.size())
-        strum = Ref<objects::StrumNote>(dynamic_cast<objects::StrumNote*>(strums->members[daNote->noteData].get()));
+        strum = Ref<objects::StrumNote>(objects::StrumNote::of(strums->members[daNote->noteData].get()));
     if (strum) daNote->followStrumNote(strum, fakeCrochet, songSpeed_ / playbackRate_);
 
     if (daNote->mustPress) {
@@ -501,12 +501,15 @@ void PlayState::beatHit() {
     if (lastBeatHit >= curBeat) return;
     if (generatedMusic) {
         const bool down = ClientPrefs::data->downScroll;
-        std::stable_sort(notes->members.begin(), notes->members.end(), [down](const Ref<flixel::FlxBasic>& a, const Ref<flixel::FlxBasic>& b) {
-            auto* oa = dynamic_cast<flixel::FlxObject*>(a.get());
-            auto* ob = dynamic_cast<flixel::FlxObject*>(b.get());
-            if (!oa || !ob) return false;
-            return down ? oa->y < ob->y : oa->y > ob->y;
+        // Each member's object looked up once, not at every comparison.
+        std::vector<std::pair<flixel::FlxObject*, Ref<flixel::FlxBasic>>> keyed;
+        keyed.reserve(notes->members.size());
+        for (auto& m : notes->members) keyed.emplace_back(dynamic_cast<flixel::FlxObject*>(m.get()), std::move(m));
+        std::stable_sort(keyed.begin(), keyed.end(), [down](const auto& a, const auto& b) {
+            if (!a.first || !b.first) return false;
+            return down ? a.first->y < b.first->y : a.first->y > b.first->y;
         });
+        for (size_t i = 0; i < keyed.size(); ++i) notes->members[i] = std::move(keyed[i].second);
     }
     for (auto* icon : {iconP1.get(), iconP2.get()}) {
         if (!icon) continue;

@@ -44,7 +44,7 @@ backend::Controls& inputActions() {
 
 objects::StrumNote* strumOf(const Ref<flixel::group::FlxTypedGroup>& group, int32_t lane) {
     if (!group || lane < 0 || static_cast<size_t>(lane) >= group->members.size()) return nullptr;
-    return dynamic_cast<objects::StrumNote*>(group->members[lane].get());
+    return objects::StrumNote::of(group->members[lane].get());
 }
 
 bool laneBlocked(const Ref<runtime::ArrayObj>& blocked, int32_t lane) {

@@ -399,6 +399,29 @@ TEST_F(GameTest, AClippedFrameAScriptKeptIsNotCutAgain) {
     EXPECT_TRUE(near(at(9, 5), 0xFF000000));
 }
 
+TEST_F(GameTest, AClippedSpriteIsCutAgainWhenItsRectangleOrFrameChanges) {
+    // Two 10 x 10 tiles: red, then green.
+    auto bmp = make<openfl::display::BitmapData>(20, 10, true, static_cast<int32_t>(0xFFFF0000));
+    bmp->fillArea(10, 0, 10, 10, 0xFF00FF00);
+    auto s = make<FlxSprite>(0, 0);
+    s->loadGraphic(runtime::Dynamic(bmp), true, 10, 10, true, "");
+    auto rect = make<flixel::math::FlxRect>(0, 0, 5, 10);
+    s->set_clipRect(rect);
+    const auto* cut = s->get_frame().get();
+    s->set_clipRect(rect);
+    EXPECT_EQ(s->get_frame().get(), cut);
+    rect->width = 3;  // changed in place, then set again
+    s->set_clipRect(rect);
+    EXPECT_DOUBLE_EQ(s->get_frame()->frame->width, 3);
+    s->applyFrameIndex(1);
+    EXPECT_DOUBLE_EQ(s->get_frame()->frame->x, 10);
+    EXPECT_DOUBLE_EQ(s->get_frame()->frame->width, 3);
+    state->add(s);
+    frame();
+    EXPECT_TRUE(near(at(1, 5), 0xFF00FF00));
+    EXPECT_TRUE(near(at(4, 5), 0xFF000000));
+}
+
 TEST_F(GameTest, ACameraRendersToABitmapOffScreen) {
     auto cam = make<flixel::FlxCamera>(0, 0, 16, 16);
     cam->bgColor = 0;

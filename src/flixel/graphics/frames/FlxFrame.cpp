@@ -1,12 +1,22 @@
 #include "flixel/graphics/frames/FlxFrame.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace flixel::graphics::frames {
 
+namespace {
+
+uint64_t nextSerial() {
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
 FlxFrame::FlxFrame(runtime::Ref<FlxGraphic> parent, double angle, bool flipX, bool flipY, double duration)
     : parent(std::move(parent)), frame(runtime::make<math::FlxRect>()), sourceSize(runtime::make<math::FlxPoint>()),
-      offset(runtime::make<math::FlxPoint>()), angle(angle), flipX(flipX), flipY(flipY), duration(duration) {}
+      offset(runtime::make<math::FlxPoint>()), angle(angle), flipX(flipX), flipY(flipY), duration(duration), serial_(nextSerial()) {}
 
 void FlxFrame::prepareTransform(openfl::geom::Matrix& m, bool fx, bool fy) const {
     if (angle == -90)  // the region's top edge becomes the left edge
@@ -44,11 +54,17 @@ runtime::Ref<FlxFrame> FlxFrame::copyTo(runtime::Ref<FlxFrame> t) const {
     t->flipY = flipY;
     t->duration = duration;
     t->type = type;
+    t->cutFrom_ = 0;
     return t;
 }
 
 runtime::Ref<FlxFrame> FlxFrame::clipTo(const math::FlxRect& rect, runtime::Ref<FlxFrame> target) const {
     auto out = copyTo(std::move(target));
+    out->cutFrom_ = serial_;
+    out->cutX_ = rect.x;
+    out->cutY_ = rect.y;
+    out->cutWidth_ = rect.width;
+    out->cutHeight_ = rect.height;
     const double dw = displayWidth(), dh = displayHeight();
     const double l = std::max(rect.x, offset->x), t = std::max(rect.y, offset->y);
     const double r = std::min(rect.x + rect.width, offset->x + dw), b = std::min(rect.y + rect.height, offset->y + dh);
@@ -68,6 +84,10 @@ runtime::Ref<FlxFrame> FlxFrame::clipTo(const math::FlxRect& rect, runtime::Ref<
         out->frame->set(rx + (l - ox), ry + (t - oy), iw, ih);
     out->offset->set(l, t);
     return out;
+}
+
+bool FlxFrame::isCutOf(const FlxFrame& base, const math::FlxRect& rect) const {
+    return cutFrom_ == base.serial_ && cutX_ == rect.x && cutY_ == rect.y && cutWidth_ == rect.width && cutHeight_ == rect.height;
 }
 
 void FlxFrame::uv(float& u0, float& v0, float& u1, float& v1) const {

@@ -16,6 +16,8 @@ class FlxFrame : public runtime::Object {
 
     explicit FlxFrame(runtime::Ref<FlxGraphic> parent = nullptr, double angle = 0, bool flipX = false, bool flipY = false,
                       double duration = 0);
+    FlxFrame(const FlxFrame&) = delete;
+    FlxFrame& operator=(const FlxFrame&) = delete;
 
     std::string name;
     runtime::Ref<FlxGraphic> parent;
@@ -38,11 +40,21 @@ class FlxFrame : public runtime::Object {
     // A copy cut to a rectangle of the source area (clip rectangles of sprites), written
     // into `target` when one is given.
     runtime::Ref<FlxFrame> clipTo(const math::FlxRect& rect, runtime::Ref<FlxFrame> target = nullptr) const;
+    // Whether clipTo made this frame from `base` and a rectangle of these values.
+    bool isCutOf(const FlxFrame& base, const math::FlxRect& rect) const;
     runtime::Ref<FlxFrame> copyTo(runtime::Ref<FlxFrame> target) const;
     // Texture coordinates of the region.
     void uv(float& u0, float& v0, float& u1, float& v1) const;
     int32_t get_type() const { return static_cast<int32_t>(type); }
     void destroy();
+
+private:
+    // Unique to this frame for the program's life, as an address used again is not.
+    const uint64_t serial_;
+    // What clipTo cut this frame from (0 for any other frame), so a sprite clipped every
+    // frame with an unchanged rectangle keeps its cut instead of making it again.
+    uint64_t cutFrom_ = 0;
+    double cutX_ = 0, cutY_ = 0, cutWidth_ = 0, cutHeight_ = 0;
 };
 
 }  // namespace flixel::graphics::frames
