@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "lime/media/AudioManager.h"
+#include "openfl/media/StreamDecoder.h"
 #include "openfl/media/VorbisFile.h"
 #include "runtime/Log.h"
 
@@ -43,12 +44,13 @@ SoundChannel::SoundChannel(runtime::Ref<Sound> sound, uint32_t source)
     : sound_(std::move(sound)), source_(source), generation_(AudioManager::generation()) {
     if (!sound_->streamed()) return;
     std::string error;
-    file_ = VorbisFile::open(sound_->sourceFile(), error);
-    if (file_ && (file_->channels() != sound_->channels() || file_->sampleRate() != sound_->sampleRate())) {
-        file_ = nullptr;
+    auto file = VorbisFile::open(sound_->sourceFile(), error);
+    if (file && (file->channels() != sound_->channels() || file->sampleRate() != sound_->sampleRate())) {
+        file = nullptr;
         error = "changed since it was loaded";
     }
-    if (!file_) giveUp(error, 0);
+    if (file) decoder_ = std::make_unique<StreamDecoder>(std::move(file));
+    else giveUp(error, 0);
     AudioManager::addFeed(this);
 }
 
@@ -173,8 +175,8 @@ void SoundChannel::restartAt(double at) {
     pieces_.clear();
     queued_ = 0;
     decodeAt_ = frame;
-    if (!file_) return;
-    if (file_->seek(frame)) silent_ = false;
+    if (!decoder_) return;
+    if (decoder_->restart(frame, sound_->frames() - frame)) silent_ = false;
     else giveUp("cannot be read there", frame);
 }
 
@@ -214,15 +216,15 @@ bool SoundChannel::queuePiece(int64_t frames) {
     if (decodeAt_ >= sound_->frames()) {  // looping: on from the start
         decodeAt_ = 0;
         fraction_ = 0;
-        if (file_ && file_->seek(0)) silent_ = false;
+        if (decoder_ && decoder_->restart(0, sound_->frames())) silent_ = false;
     }
     const int32_t channels = sound_->channels();
     frames = std::min(frames, sound_->frames() - decodeAt_);
     samples_.resize(static_cast<size_t>(frames * channels));
     int64_t got = 0;
-    if (!silent_ && file_) {
+    if (!silent_ && decoder_) {
         VorbisFile::Stop stop = VorbisFile::Stop::None;
-        got = file_->read(samples_.data(), frames, stop);
+        got = decoder_->read(samples_.data(), frames, stop);
         // Samples after a gap would play early: silence keeps the clip on its clock.
         if (got < frames) giveUp(stop == VorbisFile::Stop::End ? "ends before its length" : "has damaged Ogg data", decodeAt_ + got);
     }

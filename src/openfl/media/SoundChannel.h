@@ -2,9 +2,9 @@
 // One OpenAL source playing one Sound, for one FlxSound.
 //
 // A decoded clip plays from its shared buffer. A streamed clip plays from this channel's own
-// decoder on the file: a quarter of a second is decoded when play starts or moves, and the
-// AudioManager's update tops the queue up to about a second ahead (scaled by the pitch) in
-// pieces of roughly a frame's worth, so decoding costs little in any one frame. Each queued
+// decoder on the file, which decodes ahead on its own thread: a quarter of a second is queued
+// when play starts or moves, and the AudioManager's update tops the queue up to about a second
+// ahead (scaled by the pitch) in pieces of roughly a frame's worth. Each queued
 // piece remembers where in the clip it starts, so the position, loops (the decoder wraps
 // at the end) and the end read as they would from one buffer. A file that is damaged, cut
 // short or gone plays silence from there to the clip's length, said once in the log, so the
@@ -20,7 +20,7 @@
 
 namespace openfl::media {
 
-class VorbisFile;
+class StreamDecoder;
 
 class SoundChannel final : public lime::media::AudioFeed {
 public:
@@ -78,7 +78,7 @@ private:
     double pitch_ = 1;
     bool looping_ = false;
     // Streamed clips only.
-    std::unique_ptr<VorbisFile> file_;
+    std::unique_ptr<StreamDecoder> decoder_;
     std::deque<Piece> pieces_;       // queued on the source, oldest first
     std::vector<uint32_t> spare_;    // buffers made and not queued
     std::vector<int16_t> samples_;   // a piece being decoded
