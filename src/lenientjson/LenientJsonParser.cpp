@@ -372,9 +372,11 @@ Dynamic LenientJsonParser::convert(const Token& t) {
     return stringValue(s);
 }
 
-runtime::Symbol LenientJsonParser::keyName(std::string_view key) {
-    const size_t hash = key.empty() ? 0 : key.size() * 31 + static_cast<unsigned char>(key.front()) * 7 + static_cast<unsigned char>(key.back());
-    KeySlot& slot = keys_[hash % keys_.size()];
+runtime::Symbol LenientJsonParser::keyName(std::string_view key, size_t index) {
+    if (depth_ > kKeyDepths || index >= 64) return runtime::Symbol(key);
+    std::vector<KeySlot>& row = keys_[static_cast<size_t>(depth_ - 1)];
+    if (index >= row.size()) row.resize(index + 1);
+    KeySlot& slot = row[index];
     if (slot.text != key) {
         slot.text.assign(key);
         slot.name = runtime::Symbol(key);
@@ -421,8 +423,9 @@ Dynamic LenientJsonParser::readObject() {
     Dynamic current(runtime::makeAnon());
     const size_t cacheIndex = cache->items.size();
     cache->items.push_back(current);
+    const size_t fieldBase = fieldStack_.size();
     bool fromClass = false;
-    while (pos_ < text().size()) {
+    for (size_t keyIndex = 0; pos_ < text().size();) {
         Token key{};
         if (!plainKey(key)) key = next();
         if (key.is(',')) continue;
@@ -431,11 +434,13 @@ Dynamic LenientJsonParser::readObject() {
             if (fromClass) {
                 Dynamic hook;
                 if (runtime::tryGetField(current, "TJ_unserialize", hook) && hook.isFunction()) runtime::call(hook, {});
+            } else {
+                flushFields(*current.anonPtr(), fieldBase);
             }
             return current;
         }
         const bool classKey = key.text == "_hxcls";
-        const runtime::Symbol name = keyName(key.text);
+        const runtime::Symbol name = keyName(key.text, keyIndex++);
         if (!plainSeparator()) {
             Token sep = next();
             if (sep.text != ":") throwError("Expected ':' but got '" + std::string(sep.text) + "' instead.");
@@ -444,19 +449,35 @@ Dynamic LenientJsonParser::readObject() {
             Token v = next();
             const runtime::ClassInfo* cls = LenientJson::isDataClass(v.text) ? runtime::Registry::findClass(v.text) : nullptr;
             if (!cls || !cls->createEmpty) throwError("Invalid class name - " + std::string(v.text));
-            // The instance takes this object's own place among the reference targets.
+            // The fields read so far stay with the object that references may already hold;
+            // the instance takes its place among the reference targets.
+            if (!fromClass) flushFields(*current.anonPtr(), fieldBase);
             current = Dynamic(cls->createEmpty());
             cache->items[cacheIndex] = current;
             fromClass = true;
             continue;
         }
         Dynamic value = readValue();
-        if (fromClass)
+        if (fromClass) {
             runtime::setField(current, name, value);
+            continue;
+        }
+        // A repeated key keeps its first place and takes the last value.
+        auto field = fieldStack_.begin() + static_cast<ptrdiff_t>(fieldBase);
+        while (field != fieldStack_.end() && field->name != name) ++field;
+        if (field != fieldStack_.end())
+            field->value = std::move(value);
         else
-            current.anonPtr()->set(name, std::move(value));
+            fieldStack_.push_back({name, std::move(value)});
     }
     throwError("Unexpected end of file. Expected '}'");
+}
+
+// Moves the fields gathered since `base` into the object.
+void LenientJsonParser::flushFields(runtime::AnonObj& object, size_t base) {
+    const auto first = fieldStack_.begin() + static_cast<ptrdiff_t>(base);
+    object.assignFields(std::make_move_iterator(first), std::make_move_iterator(fieldStack_.end()));
+    fieldStack_.erase(first, fieldStack_.end());
 }
 
 // A double-quoted key without escapes or line breaks, read in place after the blanks before
@@ -623,6 +644,7 @@ Dynamic LenientJsonParser::doParse() {
 // into rings that counting alone never frees: empty every object read so far.
 void LenientJsonParser::dropPartial() {
     stack_.clear();
+    fieldStack_.clear();
     for (const Dynamic& o : cache->items) {
         if (runtime::AnonObj* anon = o.anonPtr()) {
             while (!anon->fields().empty()) anon->remove(anon->fields().front().name);

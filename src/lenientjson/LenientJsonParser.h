@@ -1,12 +1,14 @@
 #pragma once
 // One reading of a lenient JSON text (see LenientJson.h). The scanner hands out tokens as
 // views into the text where it can and only copies when an escape or a comment interrupts
-// a token; arrays are gathered on a scratch stack and allocated once at their "]".
+// a token; arrays and the fields of anonymous objects are gathered on scratch stacks and
+// allocated once at their "]" or "}".
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Dynamic.h"
@@ -72,7 +74,8 @@ private:
     bool plainValue(size_t p, runtime::Dynamic& out);
     bool numberWord(size_t p, runtime::Dynamic& out);
     void dropPartial();
-    runtime::Symbol keyName(std::string_view key);
+    void flushFields(runtime::AnonObj& object, size_t base);
+    runtime::Symbol keyName(std::string_view key, size_t index);
 
     const std::string& text() const { return borrowed_ ? *borrowed_ : json; }
 
@@ -81,14 +84,17 @@ private:
     int depth_ = 0;
     std::string buf_;                    // token text when it cannot be a view
     std::vector<runtime::Dynamic> stack_;  // elements of the arrays being read
+    std::vector<runtime::AnonObj::Field> fieldStack_;  // fields of the objects being read
     runtime::Dynamic empty_;             // the empty string, shared
-    // Keys repeat (every section of a chart has the same ones): the last key met in each
-    // slot keeps its interned name, so most keys skip the name table.
+    // Sibling objects repeat their keys in order (every section of a chart has the same
+    // ones): the key met last at each depth and position keeps its interned name, so most
+    // keys skip the name table.
     struct KeySlot {
         std::string text;
         runtime::Symbol name;
     };
-    std::array<KeySlot, 16> keys_;
+    static constexpr int kKeyDepths = 8;
+    std::array<std::vector<KeySlot>, kKeyDepths> keys_;
 };
 
 }  // namespace lenientjson

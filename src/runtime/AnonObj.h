@@ -2,18 +2,21 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
+#include "runtime/PooledAllocator.h"
 #include "runtime/Symbol.h"
 
 namespace runtime {
 
 // An anonymous object: named fields kept in insertion order (JSON objects, `{a: 1}` literals).
-// Most have few fields, so lookup is a linear scan over interned ids.
+// Most have few fields, so lookup is a linear scan over interned ids, and their storage
+// comes from the small-block pool.
 class AnonObj final : public Object {
 public:
     struct Field {
         Symbol name;
         Dynamic value;
     };
+    using Fields = std::vector<Field, PooledAllocator<Field>>;
 
     ValueKind valueKind() const override { return ValueKind::Anon; }
 
@@ -32,13 +35,19 @@ public:
     void set(Symbol name, Dynamic v);
     // Appends a field the caller knows is new (readers that index the names themselves).
     void add(Symbol name, Dynamic v) { fields_.push_back({name, std::move(v)}); }
+    // Replaces the fields with [first, last), names the caller knows are distinct, in one
+    // allocation of their size (readers gather an object's fields before making it).
+    template <class It>
+    void assignFields(It first, It last) {
+        fields_.assign(first, last);
+    }
     // The value of the i-th field (i < fields().size()).
     Dynamic& valueAt(size_t i) { return fields_[i].value; }
     bool remove(Symbol name);
-    const std::vector<Field>& fields() const { return fields_; }
+    const Fields& fields() const { return fields_; }
 
 private:
-    std::vector<Field> fields_;
+    Fields fields_;
 };
 
 inline Ref<AnonObj> makeAnon() { return makeValue<AnonObj>(); }

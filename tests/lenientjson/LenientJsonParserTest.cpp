@@ -111,6 +111,7 @@ TEST(LenientJsonParser, ObjectsAndArraysAcceptTheRelaxedForms) {
         {"{a:1,,b:2,}", "{ a : 1, b : 2 }"},
         {"{a:1 b:2}", "{ a : 1, b : 2 }"},
         {"{a:1, a:2}", "{ a : 2 }"},
+        {"{a: 1, b: {c: 2, a: 3}, a: 4, d: [{a: 5}]}", "{ a : 4, b : { c : 2, a : 3 }, d : [{ a : 5 }] }"},
         {"{'q': \"x\", \"r\": 'y'}", "{ q : x, r : y }"},
         {"{a:, b:1}", "{ a : ,, b : 1 }"},
         {"[1 2]", "[1,2]"},
@@ -223,6 +224,13 @@ TEST(LenientJsonParser, ReferencesResolveToObjectsInTheirOpeningOrder) {
     Dynamic self = parse("{me: '" + prefix + "0'}");
     EXPECT_TRUE(runtime::getField(self, "me").same(self));
     runtime::setField(self, "me", Dynamic());  // break the cycle
+
+    // A reference made inside an object reaches it with the fields read after it too.
+    Dynamic parent = parse("{child: {up: '" + prefix + "0'}, later: 2}");
+    Dynamic up = runtime::getField(runtime::getField(parent, "child"), "up");
+    EXPECT_TRUE(up.same(parent));
+    EXPECT_EQ(runtime::getField(up, "later").intValue(), 2);
+    runtime::setField(runtime::getField(parent, "child"), "up", Dynamic());
 }
 
 TEST(LenientJsonParser, TheStringProcessorSeesEveryStringValue) {
