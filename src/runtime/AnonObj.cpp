@@ -2,6 +2,10 @@
 
 namespace runtime {
 
+AnonObj::~AnonObj() {
+    for (Field& f : fields_) f.value.reset();
+}
+
 void AnonObj::set(Symbol name, Dynamic v) {
     if (Dynamic* slot = find(name))
         *slot = std::move(v);

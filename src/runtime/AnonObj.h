@@ -18,6 +18,7 @@ public:
     };
     using Fields = std::vector<Field, PooledAllocator<Field>>;
 
+    ~AnonObj() override;
     ValueKind valueKind() const override { return ValueKind::Anon; }
 
     // Inline: the interpreters look up fields of small records on hot paths.

@@ -21,18 +21,25 @@ size_t position(int64_t pos, size_t size) {
 ArrayObj::~ArrayObj() {
     // A large tree of values is freed element by element; fetching the objects a few
     // elements ahead, and the elements of nested arrays once their array has arrived,
-    // overlaps the misses of reaching them.
+    // overlaps the misses of reaching them. Short arrays (a chart note) skip the look-ahead.
     constexpr size_t kAhead = 8;
     const size_t n = items.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (i + kAhead < n)
-            if (Object* o = items[i + kAhead].objectPtr()) __builtin_prefetch(o, 1);
-        if (i + kAhead / 2 < n && items[i + kAhead / 2].isArray()) {
-            const ArrayItems& nested = static_cast<const ArrayObj*>(items[i + kAhead / 2].objectPtr())->items;
-            if (!nested.empty()) __builtin_prefetch(nested.data(), 1);
-        }
-        items[i] = Dynamic();
+    auto fetchNested = [&](size_t at) {
+        if (!items[at].isArray()) return;
+        const ArrayItems& nested = static_cast<const ArrayObj*>(items[at].objectPtr())->items;
+        if (!nested.empty()) __builtin_prefetch(nested.data(), 1);
+    };
+    size_t i = 0;
+    for (; i + kAhead < n; ++i) {
+        if (Object* o = items[i + kAhead].objectPtr()) __builtin_prefetch(o, 1);
+        fetchNested(i + kAhead / 2);
+        items[i].reset();
     }
+    for (; i + kAhead / 2 < n; ++i) {
+        fetchNested(i + kAhead / 2);
+        items[i].reset();
+    }
+    for (; i < n; ++i) items[i].reset();
 }
 
 void ArrayObj::setOutside(int64_t i, Dynamic v) {

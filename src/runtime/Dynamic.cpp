@@ -8,6 +8,17 @@
 #include "runtime/StringObj.h"
 
 namespace runtime {
+namespace {
+
+// An object of a final class that nothing else holds: its blocks go back as operator delete
+// would give them back (both creation paths take them from the pool at this size).
+template <class T>
+void destroyUnshared(T* o) noexcept {
+    o->T::~T();
+    SmallBlockPool::deallocate(o, sizeof(T));
+}
+
+}  // namespace
 
 Dynamic::Dynamic(const char* s) : Dynamic(std::string_view(s ? s : "")) {}
 Dynamic::Dynamic(std::string_view s) : Dynamic(makeValue<StringObj>(s)) {}
@@ -17,6 +28,21 @@ Dynamic::Dynamic(const EnumInfo* e) noexcept : kind_(e ? ValueKind::Enum : Value
 Dynamic::Dynamic(Object* o) noexcept : kind_(o ? o->valueKind() : ValueKind::Null), i64_(0) {
     o_ = o;
     if (o_) o_->retain();
+}
+
+void Dynamic::reset() noexcept {
+    const ValueKind kind = kind_;
+    Object* const o = o_;
+    kind_ = ValueKind::Null;
+    i64_ = 0;
+    if (kind < ValueKind::String) return;
+    if (o->refCount() != 1) return o->release();
+    switch (kind) {
+        case ValueKind::String: return destroyUnshared(static_cast<StringObj*>(o));
+        case ValueKind::Array: return destroyUnshared(static_cast<ArrayObj*>(o));
+        case ValueKind::Anon: return destroyUnshared(static_cast<AnonObj*>(o));
+        default: return o->release();
+    }
 }
 
 const std::string& Dynamic::stringValue() const noexcept {

@@ -72,6 +72,10 @@ public:
     [[gnu::always_inline]] ~Dynamic() {
         if (counted()) o_->release();
     }
+    // Leaves null. A value held only here is destroyed at once, told apart by its kind when
+    // that names one of the runtime's own final classes: freeing a tree of values (arrays and
+    // anonymous objects dropping their elements) then takes no virtual call per value.
+    void reset() noexcept;
     [[gnu::always_inline]] void swap(Dynamic& o) noexcept {
         std::swap(kind_, o.kind_);
         std::swap(i64_, o.i64_);

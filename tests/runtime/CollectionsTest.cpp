@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/MapObj.h"
@@ -225,4 +226,29 @@ TEST(Array, TextOfAnArrayNobodyHoldsYet) {
     ArrayObj a{1, "b", 2.5};
     EXPECT_EQ(a.toString(), "[1,b,2.5]");
     EXPECT_EQ(a.refCount(), 0u);
+}
+
+// Freeing a tree destroys each value its last holder lets go of, and only those: values
+// still held elsewhere keep their contents, whatever their kind.
+TEST(Array, FreeingATreeKeepsWhatIsHeldElsewhere) {
+    Dynamic inner = arr({1, 2});
+    Dynamic text(std::string("a text long enough to live outside the inline buffer"));
+    Dynamic call = fn([](Args) { return Dynamic(7); });
+    Dynamic record(makeAnon());
+    record.anonPtr()->set(Symbol("list"), inner);
+    record.anonPtr()->set(Symbol("text"), text);
+    {
+        Dynamic tree = arr({inner, record, arr({record, text, call, arr({Dynamic("own"), arr({3})})})});
+        Dynamic alsoTree = tree;
+        tree.reset();
+        EXPECT_TRUE(tree.isNull());
+        EXPECT_EQ(toString(alsoTree.arrayPtr()->items[2].arrayPtr()->items[3]), "[own,[3]]");
+    }
+    EXPECT_EQ(toString(inner), "[1,2]");
+    EXPECT_EQ(inner.objectPtr()->refCount(), 2u);
+    EXPECT_EQ(text.stringValue(), "a text long enough to live outside the inline buffer");
+    EXPECT_EQ(toString(record), "{ list : [1,2], text : " + text.stringValue() + " }");
+    EXPECT_EQ(record.objectPtr()->refCount(), 1u);
+    EXPECT_EQ(call.objectPtr()->refCount(), 1u);
+    EXPECT_EQ(toInt(runtime::call(call, {})), 7);
 }
