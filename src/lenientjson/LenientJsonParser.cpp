@@ -91,11 +91,23 @@ constexpr std::array<uint8_t, 256> kBlanks = [] {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool endsBareWord(char c) {
-    switch (c) {
-        case ' ': case '\n': case '\r': case '\t': case ',': case ':': case '}': case ']': return true;
-        default: return false;
-    }
+// 1 for the bytes that end a bare word, 2 for the slash that may open a comment inside one,
+// 0 for the rest: a word's end is one lookup per byte.
+constexpr std::array<uint8_t, 256> kWordStops = [] {
+    std::array<uint8_t, 256> t{};
+    for (unsigned char c : {' ', '\n', '\r', '\t', ',', ':', '}', ']'}) t[c] = 1;
+    t['/'] = 2;
+    return t;
+}();
+
+uint8_t wordStop(char c) { return kWordStops[static_cast<unsigned char>(c)]; }
+
+bool endsBareWord(char c) { return wordStop(c) == 1; }
+
+// The first byte from i on that ends a word or is a slash (n when there is none).
+size_t wordEnd(const char* s, size_t i, size_t n) {
+    while (i < n && !wordStop(s[i])) ++i;
+    return i;
 }
 
 int hexValue(char c) {
@@ -400,7 +412,7 @@ void LenientJsonParser::enter() {
     if ((c >= '0' && c <= '9') || c == '-' || c == '.') return numberWord(p, out);
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
         size_t i = p + 1;
-        while (i < n && !endsBareWord(s[i]) && s[i] != '/') ++i;
+        i = wordEnd(s, i, n);
         if (i < n && s[i] == '/') return false;
         pos_ = i;
         lastSymbolQuoted = false;
@@ -562,7 +574,7 @@ bool LenientJsonParser::numberWord(size_t p, Dynamic& out) {
             out = Dynamic(decimal(word));
         return true;
     }
-    while (i < n && !endsBareWord(s[i]) && s[i] != '/') ++i;
+    i = wordEnd(s, i, n);
     if (i < n && s[i] == '/') return false;
     pos_ = i;
     lastSymbolQuoted = false;
