@@ -542,7 +542,7 @@ Dynamic LenientJsonParser::readValue() {
 // word (1e+06, 1.2.3) is text, as the dialect reads it. A word that a comment may interrupt
 // answers false and goes the general way. The text is a std::string, so a NUL follows its
 // last byte and the digit runs stop there without a bound check.
-bool LenientJsonParser::numberWord(size_t p, Dynamic& out) {
+[[gnu::always_inline]] inline bool LenientJsonParser::numberWord(size_t p, Dynamic& out) {
     const char* s = text().data();
     const size_t n = text().size();
     const bool negative = s[p] == '-';
@@ -585,19 +585,23 @@ bool LenientJsonParser::numberWord(size_t p, Dynamic& out) {
 Dynamic LenientJsonParser::readArray() {
     enter();
     const size_t base = stack_.size();
-    while (pos_ < text().size()) {
+    // The position is carried in `p` from one element to the next and kept in pos_ for
+    // everything that reads it there; a store and a load of pos_ per element would put a
+    // round trip through memory in the chain every element waits on.
+    size_t p = pos_;
+    while (p < text().size()) {
         // Blanks, separators, brackets, numbers, plain strings and plain words are handled in
         // place; the rest takes a token. The text is taken afresh each time: a string processor may have
         // replaced it.
         const char* s = text().data();
         const size_t n = text().size();
-        const size_t p = skipBlanks(s, pos_, n, currentLine);
+        p = skipBlanks(s, p, n, currentLine);
         pos_ = p;
         if (p >= n) break;
         const char c = s[p];
         switch (c) {
             case ',':
-                pos_ = p + 1;
+                pos_ = ++p;
                 lastSymbolQuoted = false;
                 continue;
             case ']':
@@ -608,22 +612,34 @@ Dynamic LenientJsonParser::readArray() {
                 pos_ = p + 1;
                 lastSymbolQuoted = false;
                 stack_.push_back(readArray());
+                p = pos_;
                 continue;
             case '{':
                 pos_ = p + 1;
                 lastSymbolQuoted = false;
                 stack_.push_back(readObject());
+                p = pos_;
                 continue;
             default: break;
         }
         Dynamic value;
         if (!plainValue(p, value)) {
             Token t = next();
-            if (t.is(',')) continue;
+            if (t.is(',')) {
+                p = pos_;
+                continue;
+            }
             if (t.is(']')) return closeArray(base);
             value = t.is('{') ? readObject() : t.is('[') ? readArray() : convert(t);
         }
+        // Taken before the push, which the compiler must assume may write pos_.
+        p = pos_;
         stack_.push_back(std::move(value));
+        // Most elements are followed at once by a comma: passed here, not by another turn.
+        if (p < text().size() && text()[p] == ',') {
+            pos_ = ++p;
+            lastSymbolQuoted = false;
+        }
     }
     throwError("Unexpected end of file. Expected ']'");
 }

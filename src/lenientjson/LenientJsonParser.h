@@ -93,7 +93,7 @@ private:
         std::string text;
         runtime::Symbol name;
     };
-    static constexpr int kKeyDepths = 8;
+    static constexpr int kKeyDepths = 16;
     std::array<std::vector<KeySlot>, kKeyDepths> keys_;
 };
 
