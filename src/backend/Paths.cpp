@@ -295,7 +295,10 @@ runtime::Ref<FlxGraphic> Paths::cacheBitmap(const std::string& file, const runti
     if (!bitmap) return nullptr;
     track(file);
     // On the GPU only: the texture is filled now and the CPU copy of the pixels let go.
-    if (allowGPU && ClientPrefs::data && ClientPrefs::data->cacheOnGPU) bitmap->disposeImage();
+    if (allowGPU && ClientPrefs::data && ClientPrefs::data->cacheOnGPU)
+        bitmap->disposeImage();
+    else
+        bitmap->uploadFromFile();  // a screen's pictures never pile up decoded while it loads
     runtime::Ref<FlxGraphic> graphic = FlxGraphic::fromBitmapData(bitmap, false, file, true);
     if (!graphic) return nullptr;
     graphic->persist = true;

@@ -1,11 +1,16 @@
 #include "backend/Paths.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <vector>
 
 #include "backend/TempTree.h"
 #include "backend/TinyPng.h"
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "lime/graphics/GL.h"
+#include "lime/graphics/ImageCodec.h"
+#include "support/HiddenWindow.h"
 
 using backend::Paths;
 
@@ -79,6 +84,27 @@ TEST_F(PathsCacheTest, ScreensReleaseWhatTheyDidNotAskFor) {
     EXPECT_FALSE(kept->isDestroyed());
     EXPECT_FALSE(again->isDestroyed());
     EXPECT_EQ(Paths::currentTrackedAssets->size(), 2u);
+}
+
+// With a GL context a loaded picture goes to its texture at once and keeps no decoded copy:
+// with its file gone it still reads back whole (from the texture), and a pixel changed
+// before any draw reaches the texture with the rest of the picture around it.
+TEST_F(PathsCacheTest, ALoadedPictureLivesOnItsTextureAndStillReadsAndChanges) {
+    const std::vector<uint32_t> argb = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    const auto encoded = lime::graphics::encodePNG(argb, 2, 2);
+    write("assets/shared/images/quad.png", std::string(encoded.begin(), encoded.end()));
+    auto window = support::hiddenWindow(8, 8);
+    auto graphic = Paths::image("quad");
+    ASSERT_NE(graphic, nullptr);
+    std::filesystem::remove("assets/shared/images/quad.png");
+
+    openfl::display::BitmapData& bitmap = *graphic->bitmap();
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(static_cast<uint32_t>(bitmap.getPixel32(i % 2, i / 2)), argb[i]) << i;
+    bitmap.setPixel32(1, 1, static_cast<int32_t>(0xFF123456));
+    std::vector<uint32_t> texels(4);
+    glBindTexture(GL_TEXTURE_2D, bitmap.texture());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels.data());
+    EXPECT_EQ(texels, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456}));
 }
 
 TEST_F(PathsCacheTest, SoundsAreKeyedWithoutTheirLibrary) {

@@ -3,6 +3,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kSilentRate = 44100;
+// The game uses no effect sends: without them each of the 256 voices a context sets up ahead
+// is smaller.
+constexpr ALCint kEffectSends = 0;
 
 struct State {
     ALCdevice* device = nullptr;
@@ -81,7 +85,8 @@ bool openLoopback(State& s) {
     if (!openLoop || !s.render) return false;
     s.device = openLoop(nullptr);
     if (!s.device) return false;
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, kSilentRate, 0};
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, kSilentRate,
+                            ALC_MAX_AUXILIARY_SENDS, kEffectSends, 0};
     s.context = alcCreateContext(s.device, attrs);
     s.silent = true;
     return s.context != nullptr;
@@ -138,7 +143,8 @@ bool AudioManager::init() {
     if (configNamesDrivers() || deviceLikely()) {
         s.device = alcOpenDevice(nullptr);
         if (s.device) {
-            s.context = alcCreateContext(s.device, nullptr);
+            const ALCint attrs[] = {ALC_MAX_AUXILIARY_SENDS, kEffectSends, 0};
+            s.context = alcCreateContext(s.device, attrs);
             s.silent = false;
         }
     }

@@ -240,6 +240,10 @@ void BitmapData::disposeImage() {
     gpuOnly_ = true;
 }
 
+void BitmapData::uploadFromFile() {
+    if (!sourceFile_.empty() && !released_) texture();
+}
+
 uint32_t BitmapData::texture() {
     if (sourceTexture_) return sourceTexture_->glTexture();
     const uint64_t ctx = lime::ui::Window::contextId();

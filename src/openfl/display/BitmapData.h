@@ -62,6 +62,9 @@ class BitmapData : public runtime::Object {
     void dispose();
     // Uploads now and drops the CPU pixels (the cache-on-GPU path of the asset loader).
     void disposeImage();
+    // A bitmap its file stands for goes to its texture now and lets its pixels go (read
+    // again from the file if asked for); any other bitmap is left as it is.
+    void uploadFromFile();
 
     // Raw pixel access for the layer's own code (ARGB, straight alpha); the writable form
     // counts as a change, so the file no longer stands for the pixels.
