@@ -161,6 +161,29 @@ TEST_F(VLCBitmapTest, BrokenAndMissingFilesRaiseOneError) {
     }
 }
 
+// Clips open by their content, not their names, also when prepared and stopped at once as a
+// stage prepares its video: an MP4 without the extension and a Matroska file named .mp4.
+TEST_F(VLCBitmapTest, ClipsOpenByTheirContentEvenAfterAStopDuringTheOpening) {
+    auto& clips = videotest::Clips::get();
+    for (const std::string& path : {clips.green("mp4-inside.clip", "mp4"), clips.green("matroska-inside.mp4", "matroska")}) {
+        SCOPED_TRACE(path);
+        video->play(path, false, true);
+        video->playCached();
+        video->stop();
+        events.clear();
+        video->playCached();
+        uint32_t shown = 0;
+        ASSERT_TRUE(stepUntil([&] {
+            if (!shown && video->bitmapData && frame()[0] >> 24) shown = frame()[24 * 64 + 32];
+            return ended();
+        }));
+        EXPECT_EQ(count("EndReached"), 1);
+        EXPECT_EQ(count("EncounteredError"), 0);
+        EXPECT_NEAR(static_cast<int>((shown >> 8) & 0xFF), 255, 4) << std::hex << shown;
+        EXPECT_LT(shown & 0xFF00FF, 0x080008u) << std::hex << shown;
+    }
+}
+
 TEST_F(VLCBitmapTest, SizeChangeMakesANewTextureOfTheNewSize) {
     video->play(videotest::Clips::get().resizing(), false, false);
     std::vector<std::pair<int32_t, int32_t>> sizes;

@@ -62,6 +62,11 @@ public:
         }
         return out.string();
     }
+    // 64 x 48 solid green for 0.4 s in the container `format` (ffmpeg's name for it), under
+    // `name` whatever its extension says.
+    std::string green(const std::string& name, const std::string& format) {
+        return make(name, "-f lavfi -i color=c=0x00FF00:s=64x48:d=0.4:r=25 -pix_fmt yuv420p -f " + format);
+    }
     std::string missing() const { return (dir_ / "no-such-video.mp4").string(); }
 
 private:

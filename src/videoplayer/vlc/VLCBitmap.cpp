@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "backend/Conductor.h"
 #include "flixel/FlxG.h"
@@ -29,6 +31,16 @@ constexpr size_t kErrorFlag = 5;
 std::string localPath(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
     return std::filesystem::path(path).lexically_normal().make_preferred().string();
+}
+
+// Whether the file opens with an ISO media box (MP4, MOV), the kind of file LibVLC's MP4
+// reader takes: judged by its content, not its name.
+bool isIsoMedia(const std::string& path) {
+    char head[8] = {};
+    if (!std::ifstream(path, std::ios::binary).read(head, sizeof head)) return false;
+    for (const char* box : {"ftyp", "moov", "moof", "mdat", "free", "skip", "wide"})
+        if (std::memcmp(head + 4, box, 4) == 0) return true;
+    return false;
 }
 
 // The first video track's size and frame rate as the media knows them (zeros when unknown).
@@ -129,6 +141,10 @@ void VLCBitmap::play(const std::string& path, bool loop, bool prepareOnly) {
         fail();
         return;
     }
+    // An ISO media file goes straight to its reader. Otherwise LibVLC tries every reader it
+    // has in turn whenever a stop interrupts the opening (a video prepared at a screen's
+    // start), and loads each with its libraries: some 20 MB that the video never needs.
+    if (isIsoMedia(localPath(path))) libvlc_media_add_option(mediaItem_, ":demux=mp4");
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     libvlc_media_parse(mediaItem_);  // synchronous: the duration and the track's size are known after it
