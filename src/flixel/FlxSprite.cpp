@@ -1,6 +1,7 @@
 #include "flixel/FlxSprite.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "flixel/FlxCamera.h"
@@ -62,9 +63,14 @@ int32_t FlxSprite::set_color(int32_t c) {
 
 void FlxSprite::updateColorTransform() {
     if (!colorTransform_) colorTransform_ = runtime::make<openfl::geom::ColorTransform>();
-    colorTransform_->setMultipliers(util::FlxColor::red(color_) / 255.0, util::FlxColor::green(color_) / 255.0,
-                                    util::FlxColor::blue(color_) / 255.0, alpha_);
-    useColorTransform = !colorTransform_->isIdentity();
+    auto& t = *colorTransform_;
+    const double r = util::FlxColor::red(color_) / 255.0, g = util::FlxColor::green(color_) / 255.0, b = util::FlxColor::blue(color_) / 255.0;
+    // Notes set their alpha every frame, mostly to what it was: rewriting the same values
+    // would only make the memory write them back.
+    const auto same = [](double x, double y) { return std::bit_cast<uint64_t>(x) == std::bit_cast<uint64_t>(y); };
+    if (!same(t.redMultiplier, r) || !same(t.greenMultiplier, g) || !same(t.blueMultiplier, b) || !same(t.alphaMultiplier, alpha_))
+        t.setMultipliers(r, g, b, alpha_);
+    useColorTransform = !t.isIdentity();
     dirty = true;
 }
 

@@ -147,7 +147,7 @@ Note::Note(double time, int32_t lane, Ref<Note> prev, bool sustainNote, bool edi
     x += offsetX;
 }
 
-Ref<Note> Note::get_prevNote() const { return prevNote_ ? prevNote_ : Ref<Note>(const_cast<Note*>(this)); }
+Ref<Note> Note::get_prevNote() const { return Ref<Note>(const_cast<Note*>(&previous())); }
 
 Ref<Note> Note::set_prevNote(Ref<Note> note) {
     prevNote_ = note.get() == this ? nullptr : note;
@@ -252,13 +252,21 @@ void Note::update(double elapsed) {
         canBeHit = false;
         if (T < P + S * earlyHitMult) {
             if (isSustainNote) {
-                if (get_prevNote()->wasGoodHit) wasGoodHit = true;
+                if (previous().wasGoodHit) wasGoodHit = true;
             } else if (T <= P) {
                 wasGoodHit = true;
             }
         }
     }
     if (tooLate && !inEditor && get_alpha() > 0.3) set_alpha(0.3);
+}
+
+void Note::fetchParts(int depth) const {
+    FlxSprite::fetchParts(depth);
+    if (depth > 0 || !isSustainNote) return;
+    // A hold piece also reads its clip rectangle and whether the note before it was hit.
+    __builtin_prefetch(clipRect_.get());
+    if (prevNote_) __builtin_prefetch(&prevNote_->wasGoodHit);
 }
 
 void Note::followStrumNote(const Ref<StrumNote>& strum, double, double songSpeed) {
@@ -284,7 +292,7 @@ void Note::clipToStrumNote(const Ref<StrumNote>& strum) {
     if (!strum) return;
     const double centre = strum->get_y() + offsetY + swagWidth / 2;
     if (!isSustainNote || !(mustPress || !ignoreNote)) return;
-    if (!(!mustPress || wasGoodHit || (get_prevNote()->wasGoodHit && !canBeHit))) return;
+    if (!(!mustPress || wasGoodHit || (previous().wasGoodHit && !canBeHit))) return;
     Ref<flixel::math::FlxRect> rect = get_clipRect();
     if (!rect) rect = runtime::make<flixel::math::FlxRect>(0, 0, frameWidth, frameHeight);
     const double sy = scale().y, sx = scale().x;

@@ -131,8 +131,11 @@ public:
 
     void update(double elapsed) override;
     void destroy() override;
+    void fetchParts(int depth) const override;
 
 private:
+    // The previous note, read without a counted reference (which would write to it too).
+    const Note& previous() const { return prevNote_ ? *prevNote_ : *this; }
     void playAnim(const std::string& name, bool force = false);
     runtime::Ref<Note> nextNote_;
     bool nextIsSelf_ = false;

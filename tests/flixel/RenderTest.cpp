@@ -369,6 +369,27 @@ TEST_F(GameTest, ColourTransformsOfEveryKind) {
     }
 }
 
+TEST_F(GameTest, SettingAlphaWritesColourAndAlphaIntoTheTransformEvenWhenUnchanged) {
+    auto s = box(0, 0, 8, 8, 0xFFFFFFFF);
+    s->set_color(static_cast<int32_t>(0xFF336699));
+    s->set_alpha(0.5);
+    auto t = s->get_colorTransform();
+    t->redMultiplier = 1;  // changed behind the sprite's back
+    t->alphaMultiplier = 1;
+    t->redOffset = 10;
+    s->set_alpha(0.5);
+    EXPECT_DOUBLE_EQ(t->redMultiplier, 0x33 / 255.0);
+    EXPECT_DOUBLE_EQ(t->blueMultiplier, 0x99 / 255.0);
+    EXPECT_DOUBLE_EQ(t->alphaMultiplier, 0.5);
+    EXPECT_DOUBLE_EQ(t->redOffset, 10);
+    s->set_color(static_cast<int32_t>(0xFFFFFFFF));
+    s->set_alpha(1);
+    EXPECT_TRUE(s->useColorTransform);  // the offset still tints
+    t->redOffset = 0;
+    s->set_alpha(1);
+    EXPECT_FALSE(s->useColorTransform);
+}
+
 TEST_F(GameTest, ClipRectCutsTheDrawnFrame) {
     auto s = box(0, 0, 20, 20, 0xFFFF0000);
     s->set_clipRect(make<flixel::math::FlxRect>(0, 0, 10, 20));
