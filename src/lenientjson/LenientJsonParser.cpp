@@ -461,9 +461,10 @@ Dynamic LenientJsonParser::readObject() {
             Token v = next();
             const runtime::ClassInfo* cls = LenientJson::isDataClass(v.text) ? runtime::Registry::findClass(v.text) : nullptr;
             if (!cls || !cls->createEmpty) throwError("Invalid class name - " + std::string(v.text));
-            // The fields read so far stay with the object that references may already hold;
-            // the instance takes its place among the reference targets.
-            if (!fromClass) flushFields(*current.anonPtr(), fieldBase);
+            // The pairs read so far are dropped and the instance takes this object's place
+            // among the reference targets. Left on the object, they could tie it into a ring
+            // with a reference to it that nothing reachable would ever free.
+            fieldStack_.erase(fieldStack_.begin() + static_cast<ptrdiff_t>(fieldBase), fieldStack_.end());
             current = Dynamic(cls->createEmpty());
             cache->items[cacheIndex] = current;
             fromClass = true;

@@ -3,6 +3,7 @@
 #include "backend/Section.h"
 #include "backend/WeekData.h"
 #include "lenientjson/LenientJson.h"
+#include "runtime/AnonObj.h"
 #include "runtime/Access.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
@@ -32,6 +33,13 @@ TEST(LenientJsonClassKey, PairsBeforeTheKeyAreDroppedAndTheInstanceIsTheReferenc
     EXPECT_EQ(w->fileName, "");
     EXPECT_EQ(runtime::toString(w->storyName), "kept");
     EXPECT_TRUE(items[1].same(items[0]));
+
+    // An object that referred to the replaced one finds it empty: no ring is left behind.
+    const std::string inner = "'" + LenientJson::OBJECT_REFERENCE_PREFIX + "1'";
+    Dynamic ring = LenientJson::parse("[{child: {up: " + ref + "}, _hxcls: 'backend.WeekData'}, " + inner + "]");
+    Dynamic up = runtime::getField(ring.arrayPtr()->items[1], "up");
+    ASSERT_TRUE(up.isAnon());
+    EXPECT_TRUE(up.anonPtr()->fields().empty());
 }
 
 TEST(LenientJsonClassKey, AFieldTheClassLacksFails) {
