@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <unordered_set>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -367,6 +368,7 @@ Dynamic LenientJsonParser::convert(const Token& t) {
         const std::string& prefix = LenientJson::OBJECT_REFERENCE_PREFIX;
         if (s.substr(0, prefix.size()) == prefix) {
             int32_t index = runtime::parseInt(s.substr(prefix.size())).value_or(0);
+            referenced_ = true;
             return cache->get(index);
         }
         return stringValue(s);
@@ -657,11 +659,12 @@ Dynamic LenientJsonParser::closeArray(size_t base) {
 
 Dynamic LenientJsonParser::doParse() {
     depth_ = 0;
+    referenced_ = false;
     try {
         Token t = next();
-        if (t.text == "{") return readObject();
-        if (t.text == "[") return readArray();
-        return convert(t);
+        Dynamic out = t.text == "{" ? readObject() : t.text == "[" ? readArray() : convert(t);
+        if (referenced_) dropUnreachable(out);
+        return out;
     } catch (const runtime::ScriptException& e) {
         dropPartial();
         if (!e.value().isString()) throw;
@@ -674,17 +677,45 @@ Dynamic LenientJsonParser::doParse() {
 void LenientJsonParser::dropPartial() {
     stack_.clear();
     fieldStack_.clear();
-    for (const Dynamic& o : cache->items) {
-        if (runtime::AnonObj* anon = o.anonPtr()) {
-            while (!anon->fields().empty()) anon->remove(anon->fields().front().name);
-        } else if (const runtime::ClassInfo* cls = runtime::classOfValue(o)) {
+    for (const Dynamic& o : cache->items) empty(o);
+    cache->items.clear();
+}
+
+// References can also tie objects that the result no longer reaches (a value a repeated key
+// replaced) into a ring: those are emptied the same way. Only a text that used a reference
+// can make a ring, so only such a text pays for the walk.
+void LenientJsonParser::dropUnreachable(const Dynamic& result) {
+    std::unordered_set<const runtime::Object*> reached;
+    std::vector<Dynamic> todo{result};
+    while (!todo.empty()) {
+        const Dynamic v = std::move(todo.back());
+        todo.pop_back();
+        if (!v.objectPtr() || !reached.insert(v.objectPtr()).second) continue;
+        if (const runtime::AnonObj* anon = v.anonPtr()) {
+            for (const auto& f : anon->fields()) todo.push_back(f.value);
+        } else if (const runtime::ArrayObj* array = v.arrayPtr()) {
+            todo.insert(todo.end(), array->items.begin(), array->items.end());
+        } else if (const runtime::ClassInfo* cls = runtime::classOfValue(v)) {
             for (const std::string& name : cls->instanceFieldNames()) {
                 const runtime::Member* m = cls->findInstance(runtime::Symbol(name));
-                if (m && !m->isMethod() && m->set) m->set(o.objectPtr(), Dynamic());
+                if (m && !m->isMethod() && m->get) todo.push_back(m->get(v.objectPtr()));
             }
         }
     }
-    cache->items.clear();
+    for (const Dynamic& o : cache->items)
+        if (!reached.count(o.objectPtr())) empty(o);
+}
+
+// Clears an object read from the text: an anonymous object's fields, an instance's fields.
+void LenientJsonParser::empty(const Dynamic& o) {
+    if (runtime::AnonObj* anon = o.anonPtr()) {
+        while (!anon->fields().empty()) anon->remove(anon->fields().front().name);
+    } else if (const runtime::ClassInfo* cls = runtime::classOfValue(o)) {
+        for (const std::string& name : cls->instanceFieldNames()) {
+            const runtime::Member* m = cls->findInstance(runtime::Symbol(name));
+            if (m && !m->isMethod() && m->set) m->set(o.objectPtr(), Dynamic());
+        }
+    }
 }
 
 Dynamic LenientJsonParser::doParseOf(const std::string& source) {

@@ -74,6 +74,8 @@ private:
     bool plainValue(size_t p, runtime::Dynamic& out);
     bool numberWord(size_t p, runtime::Dynamic& out);
     void dropPartial();
+    void dropUnreachable(const runtime::Dynamic& result);
+    static void empty(const runtime::Dynamic& object);
     void flushFields(runtime::AnonObj& object, size_t base);
     runtime::Symbol keyName(std::string_view key, size_t index);
 
@@ -82,6 +84,7 @@ private:
     const std::string* borrowed_ = nullptr;  // the text being read by doParseOf
     size_t pos_ = 0;
     int depth_ = 0;
+    bool referenced_ = false;  // whether this reading resolved a reference
     std::string buf_;                    // token text when it cannot be a view
     std::vector<runtime::Dynamic> stack_;  // elements of the arrays being read
     std::vector<runtime::AnonObj::Field> fieldStack_;  // fields of the objects being read

@@ -231,6 +231,16 @@ TEST(LenientJsonParser, ReferencesResolveToObjectsInTheirOpeningOrder) {
     EXPECT_TRUE(up.same(parent));
     EXPECT_EQ(runtime::getField(up, "later").intValue(), 2);
     runtime::setField(runtime::getField(parent, "child"), "up", Dynamic());
+
+    // A text with references keeps everything its result reaches, through arrays and
+    // instances too, while a replaced value tied to itself is let go.
+    Dynamic kept = parse("[{_hxcls: 'backend.WeekData', storyName: {k: 1}, songs: [['" + prefix + "1']]}, {a: {b: '" + prefix +
+                         "3'}, a: 3}]");
+    Dynamic week = kept.arrayPtr()->items[0];
+    Dynamic story = runtime::getField(week, "storyName");
+    EXPECT_EQ(runtime::toString(story), "{ k : 1 }");
+    EXPECT_TRUE(runtime::getField(week, "songs").arrayPtr()->items[0].arrayPtr()->items[0].same(story));
+    EXPECT_EQ(runtime::toString(kept.arrayPtr()->items[1]), "{ a : 3 }");
 }
 
 TEST(LenientJsonParser, TheStringProcessorSeesEveryStringValue) {
