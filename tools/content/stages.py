@@ -10,7 +10,8 @@
       BGtvs3 (television casings), BGcounter2 (counter, a one-frame sheet "counter"
       placing its painted corner in the world), BGbanner1 (top banner),
       multiply (shading), static (sheet, "idle"), tvBgAnimations (sheet,
-      "animations", 100 frames)
+      "animations", 100 frames of the four sets on the top band; the two pillar sets
+      hold the title card in BGtvs3)
 """
 import math
 import random
@@ -242,6 +243,8 @@ def save_corner_layer(img, name, frame):
 SCREENS = [(380, 190, 700, 410), (900, 170, 1230, 400), (1330, 170, 1660, 400), (1860, 190, 2180, 410),
            (40, 560, 300, 800), (2260, 560, 2520, 800)]
 OPENING = (330, 470, 2230, 1440)
+# the strip plays on the top band; its sheet holds only that band's width and height
+BAND = SCREENS[:4]
 
 
 def city(img, seed):
@@ -327,8 +330,16 @@ def bg_tvs3():
             p.limb([((a + c) / 2 - 20, b - 34), ((a + c) / 2 - 90, b - 120)], 6, hexcol("2b2440"), ow=3)
             p.limb([((a + c) / 2 + 20, b - 34), ((a + c) / 2 + 80, b - 130)], 6, hexcol("2b2440"), ow=3)
         p.rrect(a - 8, b - 8, c + 8, e + 8, 18, INK, ow=0)
-        # screen hole: transparent, with a glassy rim
-        p.d.rounded_rectangle([a, b, c, e], radius=14, fill=(0, 0, 0, 0))
+        if i < len(BAND):
+            # screen hole: transparent, with a glassy rim; the strip shows through
+            p.d.rounded_rectangle([a, b, c, e], radius=14, fill=(0, 0, 0, 0))
+        else:
+            # the pillar sets stand on the title card
+            size = (c - a + 1, e - b + 1)
+            hole = Image.new("L", size, 0)
+            ImageDraw.Draw(hole).rounded_rectangle([0, 0, c - a, e - b], radius=14, fill=255)
+            card = scanlined(title_card(size[0] // SHOWN, size[1] // SHOWN, 0)).resize(size, Image.NEAREST)
+            img.paste(card, (a, b), hole)
         p.d.rounded_rectangle([a, b, c, e], radius=14, outline=(255, 255, 255, 60), width=4)
     save_layer(img, "BGtvs3")
 
@@ -400,11 +411,39 @@ def static_sheet():
 
 # ------------------------------------------------------------ the television strip
 
+def title_card(w, h, k):
+    """The song's title card at the resolution shown, its stars moved on by k."""
+    scr = Image.new("RGBA", (w, h), hexcol("2b1f4a"))
+    d = ImageDraw.Draw(scr)
+    for i in range(12):
+        x = (i * 40 + k * 27) % (w + 40) - 20
+        d.polygon(star(x, h * 0.2 + (i % 3) * 18, 9, 4), fill=hexcol("ffd36a"))
+    size = 44
+    while size > 12 and ImageFont.truetype(HEAVY, size).getlength("TOLLGATE") + 8 > w * 0.92:
+        size -= 2
+    d.text((w / 2, h / 2 + 10), "TOLLGATE", font=ImageFont.truetype(HEAVY, size), fill=hexcol("ff9bd2"), anchor="mm",
+           stroke_width=max(2, size // 11), stroke_fill=INK)
+    return scr
+
+
+def scanlined(scr):
+    """A picture with the sets' scanlines over it."""
+    w, h = scr.size
+    sl = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    sd = ImageDraw.Draw(sl)
+    for yy in range(0, h, 4):
+        sd.line([(0, yy), (w, yy)], fill=(0, 0, 0, 50))
+    out = scr.copy()
+    out.alpha_composite(sl)
+    return out
+
+
 PACE = 6  # frames of the strip a picture stays
 
 
 def tv_frames():
-    """100 frames on a 1280 x 720 canvas (the world as shown); only the screens hold pixels."""
+    """100 frames on a 1280 x 720 canvas (the world as shown); only the top band's screens hold
+    pixels, so the frames stay that band's size."""
     frames = []
     poses = []
     for v in range(3):
@@ -415,14 +454,13 @@ def tv_frames():
             im = CH.render(CH.pocklin_draw, P, (520, 560), (260, 540), CH.POCK[v], {"variant": v}, ss=1)
             row.append(im)
         poses.append(row)
-    f_big = ImageFont.truetype(HEAVY, 44)
     f_sm = ImageFont.truetype(BOLD, 22)
     bars = [hexcol(c) for c in ("ffffff", "ffe14a", "4af0f0", "4af04a", "f04af0", "f04a4a", "4a4af0")]
     for n in range(100):
         # the pictures move at 4 frames a second, a retro set's pace; repeated frames share their pixels in the sheet
         k = n // PACE
         canvas = Image.new("RGBA", (1280, 720), (0, 0, 0, 0))
-        for si, (a, b, c, e) in enumerate(SCREENS):
+        for si, (a, b, c, e) in enumerate(BAND):
             a, b, c, e = a // SHOWN, b // SHOWN, c // SHOWN, e // SHOWN
             w, h = c - a, e - b
             scr = Image.new("RGBA", (w, h), hexcol("101020"))
@@ -449,12 +487,8 @@ def tv_frames():
                 rng = np.random.default_rng((n // (PACE // 2)) * 10 + si)
                 arr = (rng.integers(0, 6, (h // 3 + 1, w // 3 + 1)) * 45).astype(np.uint8)
                 scr = Image.fromarray(arr, "L").resize((w, h), Image.NEAREST).convert("RGBA")
-            elif n < 62:  # the song's title card
-                d.rectangle([0, 0, w, h], fill=hexcol("2b1f4a"))
-                for i in range(12):
-                    x = (i * 40 + k * 27) % (w + 40) - 20
-                    d.polygon(star(x, h * 0.2 + (i % 3) * 18, 9, 4), fill=hexcol("ffd36a"))
-                d.text((w / 2, h / 2 + 10), "TOLLGATE", font=f_big, fill=hexcol("ff9bd2"), anchor="mm", stroke_width=4, stroke_fill=INK)
+            elif n < 62:
+                scr = title_card(w, h, k)
             elif n < 96:  # hearts rising: the finale
                 d.rectangle([0, 0, w, h], fill=hexcol("ff7ab8"))
                 rnd = random.Random(si)
@@ -470,13 +504,7 @@ def tv_frames():
                 d.rectangle([0, 0, w, h], fill=hexcol("0c0c18"))
                 r = max(2, int((100 - n) * 12))
                 d.ellipse([w / 2 - r, h / 2 - r / 6, w / 2 + r, h / 2 + r / 6], fill=(255, 255, 255, 255))
-            # scanlines over every picture
-            sl = Image.new("RGBA", (w, h), (0, 0, 0, 0))
-            sd = ImageDraw.Draw(sl)
-            for yy in range(0, h, 4):
-                sd.line([(0, yy), (w, yy)], fill=(0, 0, 0, 50))
-            scr.alpha_composite(sl)
-            canvas.paste(scr, (a, b))
+            canvas.paste(scanlined(scr), (a, b))
         frames.append(canvas)
     write_sheet("thestage/tvBgAnimations", seq("animations", frames), quant=True)
 
