@@ -10,6 +10,7 @@
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "lime/ui/Window.h"
 #include "openfl/display/Stage.h"
+#include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "videoplayer/VideoClips.h"
 #include "videoplayer/VideoHandler.h"
@@ -56,6 +57,8 @@ protected:
     }
     void TearDown() override {
         SDL_LogSetOutputFunction(oldLog, oldLogData);
+        // Stopped as its end would, short of the callbacks: the stage outlives the test.
+        flixel::FlxG::stage()->removeEventListener("enterFrame", runtime::getField(Dynamic(handler), "update"));
         handler->dispose();
         handler = nullptr;
         VideoGame::TearDown();
