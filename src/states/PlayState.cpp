@@ -362,6 +362,10 @@ void PlayState::create() {
     auto splash = runtime::make<objects::NoteSplash>(100, 100);
     grpNoteSplashes->add(splash);
     splash->set_alpha(0.000001);
+    // Its sheet too: a splash loads its frames when first set up, and decoding the sheet then
+    // would stall the frame of the song's first splash.
+    if (splash->_configLoaded && backend::Paths::fileExists("images/" + *splash->_configLoaded + ".png", "IMAGE"))
+        backend::Paths::image(*splash->_configLoaded);
 
     opponentStrums = runtime::make<flixel::group::FlxTypedGroup>();
     playerStrums = runtime::make<flixel::group::FlxTypedGroup>();

@@ -4,7 +4,9 @@
 
 #include "SmallSong.h"
 #include "flixel/FlxCamera.h"
+#include "backend/Paths.h"
 #include "objects/Note.h"
+#include "objects/NoteSplash.h"
 
 using states::PlayState;
 
@@ -37,4 +39,11 @@ TEST_F(SmallSong, ZeroRateSpeedAndZoomAndAStageWithoutPositionsTakeSafeValues) {
         ASSERT_TRUE(note);
         EXPECT_TRUE(std::isfinite(note->get_y()) && std::isfinite(note->scale().y)) << note->strumTime;
     }
+}
+
+TEST_F(SmallSong, SetUpLoadsTheSplashSheetBeforeTheFirstSplash) {
+    PlayState& p = startWith("[]");
+    ASSERT_EQ(p.grpNoteSplashes->members.size(), 1u);
+    const std::string sheet = backend::Paths::getPath("images/" + objects::NoteSplash::defaultNoteSplash + ".png", "IMAGE");
+    EXPECT_TRUE(backend::Paths::currentTrackedAssets->exists(runtime::Dynamic(sheet))) << sheet;
 }
