@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <simdjson.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "backend/Song.h"
 #include "lenientjson/LenientJson.h"
@@ -23,6 +25,7 @@
 namespace {
 
 constexpr int kNotes = 50000;
+constexpr int kRepetitions = 5;  // each benchmark's fastest run counts
 
 // A chart as the chart editor writes it: tab-indented, sections of 16 notes, a few events.
 std::string makeChart() {
@@ -112,18 +115,21 @@ void SimdjsonParse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chartText().size()));
 }
 
-BENCHMARK(ChartLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(StrictParseOurValues)->Unit(benchmark::kMillisecond);
-BENCHMARK(NlohmannParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(LenientRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(SimdjsonParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChartLoad)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(StrictParseOurValues)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(NlohmannParse)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(LenientRead)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
+BENCHMARK(SimdjsonParse)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
-// Keeps each benchmark's time per iteration for the ratios printed at the end.
+// Keeps each benchmark's fastest time per iteration for the ratios printed at the end.
 class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) seconds[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
+            const auto [it, fresh] = seconds.try_emplace(r.run_name.function_name, r.GetAdjustedRealTime());
+            if (!fresh) it->second = std::min(it->second, r.GetAdjustedRealTime());
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
@@ -139,12 +145,18 @@ void LenientReadOnly(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * chartText().size()));
 }
-BENCHMARK(LenientReadOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(LenientReadOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The runs of the benchmarks are shuffled together (flags given on the command line still
+    // win), so a drift of the machine's speed falls on all of them alike.
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     auto& t = recorder.seconds;
