@@ -114,6 +114,25 @@ TEST(RGBShaderReference, DisabledOwnerStillGetsTheCopysShader) {
     EXPECT_EQ(r->get_mult(), 0.5);
 }
 
+TEST(ShaderReflection, ShadersOfOneSourceHaveTheirOwnParametersAndSizes) {
+    const std::string source = "#pragma header\nuniform float amount, weights[3];\nuniform sampler2D mask;\n"
+                               "uniform vec2 far[99999999999];\nvoid main(void) {\n#pragma body\n}\n";
+    auto a = make<openfl::display::Shader>(source, "");
+    auto b = make<openfl::display::Shader>(source, "");
+    for (auto* s : {a.get(), b.get()}) {
+        ASSERT_TRUE(s->parameter("amount") && s->parameter("weights") && s->parameter("far"));
+        EXPECT_EQ(s->parameter("weights")->arraySize, 3);
+        EXPECT_EQ(s->parameter("far")->arraySize, 1);  // too large to hold: read as one, not thrown
+        EXPECT_TRUE(s->input("mask"));
+        EXPECT_FALSE(s->parameter("openfl_Alpha"));
+    }
+    EXPECT_NE(a->parameter("amount"), b->parameter("amount"));
+    a->set_glFragmentSource("#pragma header\nuniform float other;\nvoid main(void) {\n#pragma body\n}\n");
+    EXPECT_TRUE(a->parameter("other"));
+    EXPECT_FALSE(a->parameter("amount"));
+    EXPECT_TRUE(b->parameter("amount"));
+}
+
 TEST_F(GameTest, EveryShaderCompilesThroughTheDialect) {
     std::vector<Ref<openfl::display::Shader>> all = {make<shaders::RGBPaletteShader>(), make<shaders::White>(),
                                                      make<shaders::TRC>(), make<shaders::Bloomfast>(), make<shaders::ColorSwapShader>()};

@@ -1,7 +1,11 @@
 #include "openfl/display/Shader.h"
 
+#include <algorithm>
+#include <charconv>
 #include <regex>
 #include <sstream>
+#include <unordered_map>
+#include <vector>
 
 #include "lime/graphics/GL.h"
 #include "lime/graphics/ProgramCache.h"
@@ -99,6 +103,43 @@ bool builtIn(const std::string& name) {
     return name.rfind("openfl_", 0) == 0 || name == "hasTransform" || name == "hasColorTransform";
 }
 
+// A pair of sources expanded, and the uniforms they declare in order (built-ins and repeats
+// included). Read once per pair: every shader of a kind has the same sources, and the
+// regular expressions cost about a millisecond a shader.
+struct Reading {
+    struct Uniform {
+        std::string type, name;
+        int32_t arraySize;
+    };
+    std::string vertex, fragment;
+    std::vector<Uniform> uniforms;
+};
+
+const Reading& reading(const std::string& vertexSource, const std::string& fragmentSource) {
+    static std::unordered_map<std::string, Reading> readings;
+    auto [it, fresh] = readings.try_emplace(vertexSource + '\0' + fragmentSource);
+    Reading& r = it->second;
+    if (!fresh) return r;
+    r.vertex = expand(vertexSource, kVertexHeader, kVertexBody);
+    r.fragment = expand(fragmentSource, kFragmentHeader, kFragmentBody);
+    static const std::regex decl(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?(\w+)\s+([^;]+);)");
+    static const std::regex nameRe(R"(^\s*(\w+)\s*(?:\[\s*(\d+)\s*\])?\s*$)");
+    const std::string all = r.vertex + "\n" + r.fragment;
+    for (std::sregex_iterator at(all.begin(), all.end(), decl), end; at != end; ++at) {
+        std::stringstream names((*at)[2].str());
+        std::string item;
+        while (std::getline(names, item, ',')) {
+            std::smatch nm;
+            if (!std::regex_match(item, nm, nameRe)) continue;
+            int32_t size = 1;
+            // A size past what an int holds fails to compile anyway: it must not throw here.
+            if (nm[2].matched) std::from_chars(&*nm[2].first, &*nm[2].first + nm[2].length(), size);
+            r.uniforms.push_back({(*at)[1].str(), nm[1].str(), std::max(1, size)});
+        }
+    }
+    return r;
+}
+
 }  // namespace
 
 const std::string& Shader::defaultFragmentSource() {
@@ -140,36 +181,25 @@ void Shader::reflect() {
     data_ = runtime::makeAnon();
     params_.clear();
     samplers_.clear();
-    static const std::regex decl(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?(\w+)\s+([^;]+);)");
-    const std::string all = expandVertex(vertexSource_) + "\n" + expandFragment(fragmentSource_);
     int32_t index = 0;
-    for (std::sregex_iterator it(all.begin(), all.end(), decl), end; it != end; ++it) {
-        const std::string type = (*it)[1].str();
-        std::stringstream names((*it)[2].str());
-        std::string item;
-        while (std::getline(names, item, ',')) {
-            static const std::regex nameRe(R"(^\s*(\w+)\s*(?:\[\s*(\d+)\s*\])?\s*$)");
-            std::smatch nm;
-            if (!std::regex_match(item, nm, nameRe)) continue;
-            const std::string name = nm[1].str();
-            if (builtIn(name) || data_->has(runtime::Symbol(name))) continue;
-            const runtime::Dynamic prior = old ? old->get(runtime::Symbol(name)) : runtime::Dynamic();
-            if (type == "sampler2D") {
-                runtime::Ref<ShaderInput> in(prior.as<ShaderInput>());
-                if (!in) in = runtime::make<ShaderInput>(name, index);
-                in->index = index;
-                samplers_.push_back({in, -1});
-                data_->set(runtime::Symbol(name), runtime::Dynamic(in));
-            } else {
-                runtime::Ref<ShaderParameter> p(prior.as<ShaderParameter>());
-                if (!p || p->type != type) p = runtime::make<ShaderParameter>(name, type, index);
-                p->index = index;
-                p->arraySize = nm[2].matched ? std::max(1, std::stoi(nm[2].str())) : 1;
-                params_.push_back({p, -1});
-                data_->set(runtime::Symbol(name), runtime::Dynamic(p));
-            }
-            ++index;
+    for (const Reading::Uniform& u : reading(vertexSource_, fragmentSource_).uniforms) {
+        if (builtIn(u.name) || data_->has(runtime::Symbol(u.name))) continue;
+        const runtime::Dynamic prior = old ? old->get(runtime::Symbol(u.name)) : runtime::Dynamic();
+        if (u.type == "sampler2D") {
+            runtime::Ref<ShaderInput> in(prior.as<ShaderInput>());
+            if (!in) in = runtime::make<ShaderInput>(u.name, index);
+            in->index = index;
+            samplers_.push_back({in, -1});
+            data_->set(runtime::Symbol(u.name), runtime::Dynamic(in));
+        } else {
+            runtime::Ref<ShaderParameter> p(prior.as<ShaderParameter>());
+            if (!p || p->type != u.type) p = runtime::make<ShaderParameter>(u.name, u.type, index);
+            p->index = index;
+            p->arraySize = u.arraySize;
+            params_.push_back({p, -1});
+            data_->set(runtime::Symbol(u.name), runtime::Dynamic(p));
         }
+        ++index;
     }
     dirty_ = true;
     failed_ = false;
@@ -191,7 +221,8 @@ bool Shader::compile() {
     if (!dirty_ && program_ && programContext_ == lime::ui::Window::contextId()) return true;
     dirty_ = false;
     programContext_ = lime::ui::Window::contextId();
-    program_ = lime::graphics::ProgramCache::get(expandVertex(vertexSource_), expandFragment(fragmentSource_));
+    const Reading& sources = reading(vertexSource_, fragmentSource_);
+    program_ = lime::graphics::ProgramCache::get(sources.vertex, sources.fragment);
     if (!program_->valid()) {
         log_ = program_->log();
         return false;
