@@ -79,8 +79,10 @@ VLCBitmap::VLCBitmap() : Bitmap(nullptr, "auto", true) {
     // failures that matter reach the game as player events. Its Lua scripts stay off too:
     // they would bind to the game's own Lua library, which is a different Lua, and crash.
     const bool silent = !lime::media::AudioManager::init() || lime::media::AudioManager::get_silent();
-    const char* const args[] = {"--quiet", "--no-lua", "--aout=adummy"};
-    instance_ = libvlc_new(silent ? 3 : 2, args);
+    // Its decoder threads stay two: frame threading keeps a decoder and its pictures per
+    // thread, one per core by default, and the game's videos decode at ease on two.
+    const char* const args[] = {"--quiet", "--no-lua", "--avcodec-threads=2", "--aout=adummy"};
+    instance_ = libvlc_new(silent ? 4 : 3, args);
     if (instance_) audioOutput_ = libvlc_audio_output_list_get(instance_);
     // Held by this bitmap's own listener list only, so it must not hold the bitmap.
     addedListener_ = runtime::makeFunction(
