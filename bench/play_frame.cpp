@@ -4,7 +4,8 @@
 //   notes in play, with the three characters, the HUD and the bot hitting every note, on
 //   the main thread's CPU clock against the 16.67 ms of a 60 fps frame (goal: 1 ms at most);
 // - the generation of a 50,000-note song (notes and hold pieces made, sorted);
-// - the game's resident memory while the bot plays the build's own song (goal: 200 MB).
+// - the game's resident memory while the bot plays the build's own song, its video included
+//   (goal: 200 MB).
 // Frames are finished (glFinish) before the next, as presenting them would; the wait is not
 // counted as CPU time. The GL driver's own dispatch thread, which takes the draw calls' work
 // off the main thread, is timed beside it.
@@ -128,15 +129,23 @@ struct Game {
 
 double gFrame = 0, gDispatch = 0, gUpdate = 0, gNotes = 0, gDrawCalls = 0, gGenerate = 0, gResident = 0;
 
-// The build's own song with the bot: the highest resident size seen over its first 40 s.
+// The build's own song with the bot: the highest resident size seen over its first 40 s, and
+// over 20 s from just before the stage's video starts (its heaviest stretch), reached by
+// moving the song's time as the pause menu's skip does.
 // Registered first, so it runs in a process that has built nothing else yet.
 void BM_ResidentWhilePlaying(benchmark::State& state) {
+    constexpr double kVideoStep = 2299;  // where the stage starts its video
     for (auto _ : state) {
         Game g(backend::Song::loadFromJson("tollgate-hard", "tollgate"));
-        for (int i = 0; i < 40 * 60; ++i) {
-            g.frame();
-            if (i % 60 == 0) gResident = std::max(gResident, residentMB());
-        }
+        const auto play = [&g](int seconds) {
+            for (int i = 0; i < seconds * 60; ++i) {
+                g.frame();
+                if (i % 60 == 0) gResident = std::max(gResident, residentMB());
+            }
+        };
+        play(40);
+        PlayState::instance->setSongTime(backend::Conductor::stepToSeconds(kVideoStep) - 2000);
+        play(20);
     }
     state.counters["resident_MB"] = gResident;
 }
