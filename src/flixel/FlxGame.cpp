@@ -169,6 +169,7 @@ void FlxGame::draw() {
         }
         drawChildren(*renderer, dw, dh);
         drawOverlays(*renderer, dw, dh);
+        renderer->endFrame();
     }
     FlxG::signals()->postDraw->dispatch({});
 }

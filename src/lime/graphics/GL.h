@@ -65,9 +65,19 @@
     X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, glFramebufferRenderbuffer)             \
     X(PFNGLBLITFRAMEBUFFERPROC, glBlitFramebuffer)
 
+// Newer entry points the layer uses where the driver has them; null where it does not.
+#define LUMEN_GL_OPTIONAL_FUNCTIONS(X)                                         \
+    X(PFNGLBUFFERSTORAGEPROC, glBufferStorage)                                 \
+    X(PFNGLMAPBUFFERRANGEPROC, glMapBufferRange)                               \
+    X(PFNGLUNMAPBUFFERPROC, glUnmapBuffer)                                     \
+    X(PFNGLFENCESYNCPROC, glFenceSync)                                         \
+    X(PFNGLCLIENTWAITSYNCPROC, glClientWaitSync)                               \
+    X(PFNGLDELETESYNCPROC, glDeleteSync)
+
 namespace lime::graphics::gl {
 #define LUMEN_GL_DECLARE(type, name) extern type name;
 LUMEN_GL_FUNCTIONS(LUMEN_GL_DECLARE)
+LUMEN_GL_OPTIONAL_FUNCTIONS(LUMEN_GL_DECLARE)
 #undef LUMEN_GL_DECLARE
 }  // namespace lime::graphics::gl
 

@@ -166,6 +166,20 @@ void DrawList::addQuad(const openfl::geom::Matrix& m, double w, double h, const 
 namespace {
 std::unique_ptr<OpenGLRenderer> gRenderer;
 uint64_t gRendererContext = 0;
+
+// A reordered list's vertices run by run, with each run's first quad.
+void writeOrdered(const DrawList& list, char* to, std::vector<uint32_t>& firstQuads) {
+    firstQuads.resize(list.runs.size());
+    uint32_t next = 0;
+    for (size_t r = 0; r < list.runs.size(); ++r) {
+        firstQuads[r] = next;
+        next += list.runs[r].quadCount;
+    }
+    std::vector<uint32_t> fill = firstQuads;
+    constexpr size_t kQuadBytes = 4 * sizeof(QuadVertex);
+    for (size_t q = 0; q < list.quadRuns.size(); ++q)
+        std::memcpy(to + static_cast<size_t>(fill[list.quadRuns[q]]++) * kQuadBytes, &list.vertices[q * 4], kQuadBytes);
+}
 }  // namespace
 
 OpenGLRenderer* OpenGLRenderer::get() {
@@ -199,7 +213,6 @@ OpenGLRenderer::OpenGLRenderer() : context_(lime::ui::Window::contextId()) {
                             "#version 120\nvarying vec2 uv;\nuniform sampler2D bitmap;\nvoid main() { gl_FragColor = texture2D(bitmap, uv); }\n"))
         throw std::runtime_error("built-in bare shader: " + bareProgram_.log());
     glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ibo_);
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -215,7 +228,6 @@ OpenGLRenderer::OpenGLRenderer() : context_(lime::ui::Window::contextId()) {
 OpenGLRenderer::~OpenGLRenderer() {
     if (context_ != lime::ui::Window::contextId()) return;
     glDeleteVertexArrays(1, &vao_);
-    glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
     glDeleteTextures(1, &white_);
 }
@@ -322,42 +334,19 @@ lime::graphics::Program& OpenGLRenderer::multiTextureProgram(bool bare, int32_t 
     return p;
 }
 
-const QuadVertex* OpenGLRenderer::ordered(const DrawList& list, std::vector<uint32_t>& firstQuads) {
-    firstQuads.resize(list.runs.size());
-    uint32_t next = 0;
-    for (size_t r = 0; r < list.runs.size(); ++r) {
-        firstQuads[r] = next;
-        next += list.runs[r].quadCount;
-    }
-    ordered_.resize(list.vertices.size());
-    std::vector<uint32_t> fill = firstQuads;
-    for (size_t q = 0; q < list.quadRuns.size(); ++q)
-        std::memcpy(&ordered_[static_cast<size_t>(fill[list.quadRuns[q]]++) * 4], &list.vertices[q * 4], 4 * sizeof(QuadVertex));
-    return ordered_.data();
-}
-
 void OpenGLRenderer::render(const DrawList& list) {
     if (list.empty()) return;
     glBindVertexArray(vao_);
     ensureIndices(static_cast<uint32_t>(list.vertices.size() / 4));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    // Keep one store and overwrite it: a fresh store per frame costs the driver page faults.
     const size_t bytes = list.vertices.size() * sizeof(QuadVertex);
-    if (bytes > vertexBytes_) {
-        vertexBytes_ = std::max(bytes, vertexBytes_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes_), nullptr, GL_STREAM_DRAW);
-    }
+    char* to = vertices_.reserve(bytes);
     std::vector<uint32_t> firstQuads;
-    const QuadVertex* data = list.reordered ? ordered(list, firstQuads) : list.vertices.data();
-    // In pieces: the driver's threaded dispatch queues a small write and goes on, where a
-    // large one waits for the dispatch thread to drain first.
-    constexpr size_t kPiece = 8000;
-    const auto* from = reinterpret_cast<const char*>(data);
-    for (size_t offset = 0; offset < bytes; offset += kPiece)
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(offset), static_cast<GLsizeiptr>(std::min(kPiece, bytes - offset)), from + offset);
+    if (list.reordered) writeOrdered(list, to, firstQuads);
+    else std::memcpy(to, list.vertices.data(), bytes);
+    const size_t base = vertices_.commit();
     const GLsizei stride = sizeof(QuadVertex);
-    auto at = [](size_t offset) { return reinterpret_cast<void*>(offset); };
+    auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
     glEnableVertexAttribArray(attr::kPosition);
     glVertexAttribPointer(attr::kPosition, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(QuadVertex, x)));
     glEnableVertexAttribArray(attr::kTextureCoord);
@@ -428,5 +417,7 @@ void OpenGLRenderer::render(const DrawList& list) {
     }
     glBindVertexArray(0);
 }
+
+void OpenGLRenderer::endFrame() { vertices_.endFrame(); }
 
 }  // namespace openfl::display

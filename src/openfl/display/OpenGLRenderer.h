@@ -18,6 +18,7 @@
 #include "lime/graphics/Program.h"
 #include "openfl/display/BitmapData.h"
 #include "openfl/display/Shader.h"
+#include "openfl/display/VertexStream.h"
 #include "openfl/geom/Matrix.h"
 
 namespace openfl::display {
@@ -113,6 +114,8 @@ public:
     // Limits drawing to a rectangle of the target (pixels, y down); w < 0 turns it off.
     void scissor(int32_t x, int32_t y, int32_t w, int32_t h);
     void render(const DrawList& list);
+    // The frame's lists are all rendered (before it is shown).
+    void endFrame();
     // A 1x1 opaque white texture for fills and shapes.
     uint32_t whiteTexture();
     // Draw calls issued since the counter was last reset (tests and benchmarks read it).
@@ -124,16 +127,13 @@ private:
     void ensureIndices(uint32_t quads);
     // The built-in program drawing from `count` textures (2 and up), made on first use.
     lime::graphics::Program& multiTextureProgram(bool bare, int32_t count);
-    // The vertices of a reordered list, run by run, with each run's first quad.
-    const QuadVertex* ordered(const DrawList& list, std::vector<uint32_t>& firstQuads);
-    std::vector<QuadVertex> ordered_;
     lime::graphics::Program defaultProgram_;
     lime::graphics::Program plainProgram_;
     lime::graphics::Program bareProgram_;
     lime::graphics::Program multiTexturePrograms_[2][DrawRun::kMaxTextures + 1];  // [bare][count]
-    uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+    uint32_t vao_ = 0, ibo_ = 0, white_ = 0;
     uint32_t indexQuads_ = 0;
-    size_t vertexBytes_ = 0;
+    VertexStream vertices_;
     int32_t targetW_ = 0, targetH_ = 0;
     bool flipY_ = false;
     float projection_[16] = {};
