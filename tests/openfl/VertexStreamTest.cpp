@@ -39,11 +39,10 @@ protected:
 TEST_P(VertexStreamTest, ListsReadBackWhereTheyWentOverFramesAndGrowth) {
     VertexStream stream(GetParam());
     if (GetParam() && !stream.mapped()) GTEST_SKIP() << "the driver offers no buffer storage";
-    // Frames of two lists each, a list larger than any segment (3 MB) halfway
-    // through, and enough frames after it that the segments come round to the
-    // first again.
-    const size_t sizes[] = {300'000, 96,        300'000, 450'000, 3'000'000, 1'000'000, 1'000'000, 2'000'000,
-                            64,      1'500'000, 700'000, 32,      2'000'000, 2'500'000, 4'000'000, 16};
+    // Frames of two lists each: the first outgrows the first segments, a 3 MB one halfway
+    // outgrows those, and the last frames fill segments until they come round to the first.
+    const size_t sizes[] = {300'000, 96,     300'000, 450'000, 3'000'000, 1'000'000, 1'000'000, 2'000'000,   64,
+                            1'500'000, 700'000, 32,   2'000'000, 2'500'000, 4'000'000, 16,      5'000'000, 5'000'000};
     int seed = 0;
     for (size_t i = 0; i + 1 < std::size(sizes); i += 2) {
         size_t offsets[2];

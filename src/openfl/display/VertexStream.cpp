@@ -11,7 +11,8 @@ namespace openfl::display {
 using namespace lime::graphics::gl;
 
 namespace {
-constexpr size_t kFirstSegmentBytes = size_t{1} << 20;
+// Enough for a few frames of a usual screen (a play screen's frame is about 20 KB).
+constexpr size_t kFirstSegmentBytes = size_t{256} << 10;
 constexpr GLuint64 kWaitStepNs = 1'000'000'000;
 // glBufferSubData in pieces: the driver's threaded dispatch queues a small write and goes on,
 // where a large one waits for the dispatch thread to drain first.
@@ -94,9 +95,10 @@ char* VertexStream::reserve(size_t bytes) {
         return staging_.data();
     }
     if (bytes > segmentBytes_) {
-        // A list larger than a segment: a new buffer with room for it.
+        // A list larger than a segment: a new buffer with room for a few like it, so fences
+        // stay a few frames apart.
         size_t grown = segmentBytes_ * 2;
-        while (grown < bytes) grown *= 2;
+        while (grown < 2 * bytes) grown *= 2;
         releaseMapped();
         createMapped(grown);
         if (!mapped_) {
