@@ -258,3 +258,26 @@ TEST_F(StreamedSoundTest, DamagedOrShortenedFilesPlaySilenceToTheirLengthAndSayS
     EXPECT_LT(cut->get_length(), kClipSeconds * 1000 * 0.95);
     EXPECT_GT(cut->get_length(), kClipSeconds * 1000 * 0.5);
 }
+
+TEST_F(StreamedSoundTest, MixesLouderThanFullScaleClipInTheRecording) {
+    // Three full-scale squares in phase: their sum is well past what 16 bits hold.
+    const std::string loud = (dir / "loud.ogg").string();
+    ASSERT_EQ(std::system(("sox -q -n -r 44100 -c 2 " + loud + " synth 1 square 50 vol 0.9").c_str()), 0);
+    for (int i = 0; i < 3; ++i) front->play(Dynamic(Sound::fromFile(loud)), 1, false, nullptr, true, nullptr);
+    step(0.5);
+    support::Wav w = recorded();
+    ASSERT_GE(w.left.size(), 22050u);
+    size_t atTheRails = 0;
+    double last = 0;
+    bool wrapped = false;
+    for (size_t i = 2000; i < 20000; ++i) {
+        const double v = w.left[i];
+        if (std::abs(v) > 0.99) ++atTheRails;
+        // A square changes sign only every 441 samples; a sample that wrapped round flips it
+        // in the middle of a half wave.
+        if (i % 441 > 20 && i % 441 < 420 && last * v < 0) wrapped = true;
+        last = v;
+    }
+    EXPECT_GT(atTheRails, 17000u);
+    EXPECT_FALSE(wrapped);
+}

@@ -6,6 +6,8 @@
 #include <AL/efx.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +36,8 @@ struct State {
     uint32_t nextGeneration = 1;
     double pendingFrames = 0;
     LPALCRENDERSAMPLESSOFT render = nullptr;
-    std::vector<int16_t> scratch;
+    std::vector<float> scratch;
+    std::vector<int16_t> recordScratch;
     std::string recordPath;
     std::ofstream record;
     uint32_t recordedFrames = 0;
@@ -85,8 +88,11 @@ bool openLoopback(State& s) {
     if (!openLoop || !s.render) return false;
     s.device = openLoop(nullptr);
     if (!s.device) return false;
-    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, kSilentRate,
-                            ALC_MAX_AUXILIARY_SENDS, kEffectSends, 0};
+    // Nobody hears the silent output, so it mixes the cheapest way: in floats, without the
+    // limiter and dither, which cost six times the mixing itself. A recording rounds and
+    // clips to 16 bits on its own.
+    const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSilentRate,
+                            ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, kEffectSends, 0};
     s.context = alcCreateContext(s.device, attrs);
     s.silent = true;
     return s.context != nullptr;
@@ -115,6 +121,13 @@ void writeWavHeader(std::ofstream& out, uint32_t frames) {
     u16(16);
     out.write("data", 4);
     u32(bytes);
+}
+
+void writeRecorded(State& s, size_t frames) {
+    s.recordScratch.resize(frames * 2);
+    for (size_t i = 0; i < frames * 2; ++i)
+        s.recordScratch[i] = static_cast<int16_t>(std::lrint(std::clamp(s.scratch[i] * 32768.0f, -32768.0f, 32767.0f)));
+    s.record.write(reinterpret_cast<const char*>(s.recordScratch.data()), static_cast<std::streamsize>(frames * 4));
 }
 
 void closeRecording(State& s) {
@@ -222,14 +235,16 @@ void AudioManager::update(double elapsed) {
                 s.record.open(s.recordPath, std::ios::binary | std::ios::trunc);
                 writeWavHeader(s.record, 0);
             }
-            s.record.write(reinterpret_cast<const char*>(s.scratch.data()), static_cast<std::streamsize>(n * 4));
+            writeRecorded(s, n);
             s.recordedFrames += static_cast<uint32_t>(n);
         }
         frames -= n;
     }
 }
 
-bool AudioManager::get_silent() { return state().silent; }
+bool AudioManager::get_silent() {
+    return state().silent;
+}
 
 std::string AudioManager::get_deviceName() {
     State& s = state();
@@ -238,7 +253,9 @@ std::string AudioManager::get_deviceName() {
     return name ? name : "";
 }
 
-uint32_t AudioManager::generation() { return state().generation; }
+uint32_t AudioManager::generation() {
+    return state().generation;
+}
 
 }  // namespace lime::media
 
