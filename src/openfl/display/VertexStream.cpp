@@ -13,6 +13,10 @@ using namespace lime::graphics::gl;
 namespace {
 // Enough for a few frames of a usual screen (a play screen's frame is about 20 KB).
 constexpr size_t kFirstSegmentBytes = size_t{256} << 10;
+// A segment grows to hold this many frames like the largest yet, up to a size: each fence
+// costs a software driver a flush and a wake of all its threads.
+constexpr size_t kFramesPerSegment = 4;
+constexpr size_t kMostForFrames = size_t{4} << 20;
 constexpr GLuint64 kWaitStepNs = 1'000'000'000;
 // glBufferSubData in pieces: the driver's threaded dispatch queues a small write and goes on,
 // where a large one waits for the dispatch thread to drain first.
@@ -50,7 +54,7 @@ void VertexStream::createMapped(size_t segmentBytes) {
     segmentBytes_ = segmentBytes;
     segment_ = 0;
     used_ = frameStart_ = 0;
-    rotatePending_ = false;
+    rotatePending_ = growPending_ = false;
 }
 
 void VertexStream::releaseMapped() {
@@ -84,8 +88,10 @@ void VertexStream::rotate() {
 void VertexStream::endFrame() {
     if (!mapped_) return;
     const size_t frameBytes = used_ - frameStart_;
+    largestFrame_ = std::max(largestFrame_, frameBytes);
     rotatePending_ = frameBytes > segmentBytes_ - used_;
     frameStart_ = used_;
+    if (frameBytes * kFramesPerSegment > segmentBytes_ && segmentBytes_ < kMostForFrames) growPending_ = true;
 }
 
 char* VertexStream::reserve(size_t bytes) {
@@ -94,11 +100,11 @@ char* VertexStream::reserve(size_t bytes) {
         staging_.resize(bytes);
         return staging_.data();
     }
-    if (bytes > segmentBytes_) {
-        // A list larger than a segment: a new buffer with room for a few like it, so fences
-        // stay a few frames apart.
+    if (bytes > segmentBytes_ || growPending_) {
+        // A list larger than a segment, or frames that fill one too soon: a new buffer with
+        // room for a few like them, so fences stay a few frames apart.
         size_t grown = segmentBytes_ * 2;
-        while (grown < 2 * bytes) grown *= 2;
+        while (grown < 2 * bytes || grown < std::min(kFramesPerSegment * largestFrame_, kMostForFrames)) grown *= 2;
         releaseMapped();
         createMapped(grown);
         if (!mapped_) {

@@ -3,9 +3,10 @@
 //
 // Where the driver offers buffer storage, the buffer is mapped once for good and lists are
 // written straight into it, in three segments used in turn: a segment is fenced once it has
-// no room for another frame like the last, and waited on before it is written again. A
-// threaded driver then takes no copy of the vertices and no stream of upload commands, and
-// fences (which wake a software driver's threads) come every few frames, between frames.
+// no room for another frame like the last, and waited on before it is written again; segments
+// grow to hold a few frames like the largest yet. A threaded driver then takes no copy of the
+// vertices and no stream of upload commands, and fences (which wake a software driver's
+// threads) come every few frames, between frames.
 // Elsewhere each list is staged in memory and uploaded over the start of the buffer.
 #include <cstddef>
 #include <cstdint>
@@ -48,6 +49,8 @@ private:
     size_t reserved_ = 0, reservedAt_ = 0;
     size_t frameStart_ = 0;  // where in the segment the frame began
     bool rotatePending_ = false;
+    size_t largestFrame_ = 0;
+    bool growPending_ = false;
     GLsync fences_[kSegments] = {};
     // Unmapped: the staged list and the buffer's store.
     std::vector<char> staging_;
