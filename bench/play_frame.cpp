@@ -30,6 +30,7 @@
 #include "lime/media/AudioManager.h"
 #include "lime/ui/Window.h"
 #include "openfl/display/OpenGLRenderer.h"
+#include "runtime/HeapPolicy.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 
@@ -207,6 +208,7 @@ BENCHMARK(BM_Generate50k)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    runtime::HeapPolicy::restartOnHugePages();  // as the game does
     std::filesystem::current_path(LUMEN_SOURCE_DIR);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // No drivers named: without a sound device the game plays to its silent output.

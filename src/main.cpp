@@ -1,3 +1,7 @@
 #include "ApplicationMain.h"
+#include "runtime/HeapPolicy.h"
 
-int main() { return ApplicationMain::main(); }
+int main() {
+    runtime::HeapPolicy::restartOnHugePages();
+    return ApplicationMain::main();
+}

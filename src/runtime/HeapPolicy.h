@@ -14,6 +14,11 @@ struct HeapPolicy {
 
     // Sets the policy for the whole process (again is harmless).
     static void apply();
+    // Starts the program again, once, with the C library's heap on huge pages where the
+    // system gives them only on request: the library reads that setting only as a process
+    // starts. Walking thousands of objects (a dense chart's notes) then misses the address
+    // translation cache far less. First thing in main; when the restart fails it returns.
+    static void restartOnHugePages();
     // Hands every free page back to the system at once: after a screen has loaded, what its
     // loading freed would otherwise stay resident between live blocks.
     static void giveBackFree();
