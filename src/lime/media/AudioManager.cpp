@@ -89,7 +89,7 @@ bool openLoopback(State& s) {
     s.device = openLoop(nullptr);
     if (!s.device) return false;
     // Nobody hears the silent output, so it mixes the cheapest way: in floats, without the
-    // limiter and dither, which cost six times the mixing itself. A recording rounds and
+    // limiter and dither, which cost several times the mixing itself. A recording rounds and
     // clips to 16 bits on its own.
     const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kSilentRate,
                             ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, kEffectSends, 0};
@@ -242,9 +242,7 @@ void AudioManager::update(double elapsed) {
     }
 }
 
-bool AudioManager::get_silent() {
-    return state().silent;
-}
+bool AudioManager::get_silent() { return state().silent; }
 
 std::string AudioManager::get_deviceName() {
     State& s = state();
@@ -253,9 +251,7 @@ std::string AudioManager::get_deviceName() {
     return name ? name : "";
 }
 
-uint32_t AudioManager::generation() {
-    return state().generation;
-}
+uint32_t AudioManager::generation() { return state().generation; }
 
 }  // namespace lime::media
 
