@@ -5,9 +5,10 @@
 //
 // Blocks come in sizes of whole 16-byte granules, up to kMaxBytes, from 64 KiB pages of one
 // size each, owned by the thread that made them; every page keeps its own free list, so a
-// tree's blocks stay on few pages. A block freed on another thread goes back to its page's
-// owner. Pages are kept for reuse. The sanitizer build hands every block to the heap, where
-// use after free is caught.
+// tree's blocks stay on few pages. Sprites fit too (a note is under 1 KB): a chart's notes,
+// made one after another, then lie side by side, and walking them takes fewer cache misses.
+// A block freed on another thread goes back to its page's owner. Pages are kept for reuse.
+// The sanitizer build hands every block to the heap, where use after free is caught.
 //
 // Taking a block from the current page of its size and giving one back to a page of this
 // thread that stays in use are inline: they are most of the calls, and a call costs as much
@@ -21,7 +22,7 @@ namespace runtime {
 class SmallBlockPool {
 public:
     static constexpr std::size_t kGranule = 16;
-    static constexpr std::size_t kMaxBytes = 272;
+    static constexpr std::size_t kMaxBytes = 1024;
 
     // Whether blocks of this many bytes come from the pool (else from the heap).
     static bool pooled(std::size_t bytes) noexcept { return kEnabled && bytes <= kMaxBytes; }
