@@ -1,5 +1,5 @@
 """The stage video "CS": 30 s of our own animation, 1280 x 720 at 24 fps,
-on the song's beat (160 bpm), H.264 in MP4 without sound.
+on the song's beat (160 bpm), VP9 in MP4 without sound.
 
   videos/CS.mp4
 """
@@ -141,8 +141,12 @@ def build():
     P = poses()
     font = ImageFont.truetype(HEAVY, 56)
     path = out("videos", "CS.mp4")
+    # VP9 rather than H.264: LibVLC keeps 18 decoded pictures in reserve for any H.264 stream
+    # (about 18 MB more while the stage shows it), and two for VP9; at this size VP9 also
+    # looks better (SSIM 0.966 against 0.962 at the same 2.2 MB).
     cmd = ["ffmpeg", "-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "%dx%d" % (VW, VH),
-           "-r", str(FPS), "-i", "-", "-c:v", "libx264", "-preset", "medium", "-crf", "30", "-pix_fmt", "yuv420p",
+           "-r", str(FPS), "-i", "-", "-c:v", "libvpx-vp9", "-crf", "46", "-b:v", "0", "-deadline", "good", "-cpu-used", "2",
+           "-pix_fmt", "yuv420p",
            "-threads", "1", "-fflags", "+bitexact", "-flags:v", "+bitexact", "-map_metadata", "-1",
            "-movflags", "+faststart", path]
     proc = subprocess.Popen(cmd, stdin=subprocess.PIPE)
