@@ -141,9 +141,10 @@ def build():
     P = poses()
     font = ImageFont.truetype(HEAVY, 56)
     path = out("videos", "CS.mp4")
-    # VP9 rather than H.264: LibVLC keeps 18 decoded pictures in reserve for any H.264 stream
-    # (about 18 MB more while the stage shows it), and two for VP9; at this size VP9 also
-    # looks better (SSIM 0.966 against 0.962 at the same 2.2 MB).
+    # VP9 rather than H.264: LibVLC sizes its pool of decoded pictures for 18 reference
+    # pictures for any H.264 stream, whatever the stream needs, and for two for VP9 (with 20
+    # pictures at least either way), so the stage's video takes about 18 MB less. At this size
+    # VP9 also looks better (SSIM 0.966 against 0.962 at the same 2.2 MB).
     cmd = ["ffmpeg", "-y", "-loglevel", "error", "-f", "rawvideo", "-pix_fmt", "rgb24", "-s", "%dx%d" % (VW, VH),
            "-r", str(FPS), "-i", "-", "-c:v", "libvpx-vp9", "-crf", "46", "-b:v", "0", "-deadline", "good", "-cpu-used", "2",
            "-pix_fmt", "yuv420p",
