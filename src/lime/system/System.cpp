@@ -11,22 +11,25 @@
 #include <fstream>
 #include <thread>
 
+#include "lime/media/AudioManager.h"
+#include "lime/ui/Window.h"
 #include "runtime/Log.h"
 
 extern char** environ;
 
 namespace lime::system {
-namespace {
 
 namespace fs = std::filesystem;
 
-bool hasDisplay() {
+bool System::hasDisplay() {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver) return std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
     const char* wanted = std::getenv("SDL_VIDEODRIVER");
     if (wanted && (std::string_view(wanted) == "offscreen" || std::string_view(wanted) == "dummy")) return false;
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
+
+namespace {
 
 bool launch(const std::string& arg) {
     char* argv[] = {const_cast<char*>(System::opener.c_str()), const_cast<char*>(arg.c_str()), nullptr};
@@ -77,6 +80,12 @@ bool System::openFile(const std::string& path) {
     }
     if (!fs::is_directory(p, ec)) p = p.parent_path();
     return launch(p.lexically_normal().string());
+}
+
+void System::shutdown() {
+    media::AudioManager::shutdown();
+    if (ui::Window* window = ui::Window::current()) window->close();
+    SDL_Quit();
 }
 
 double System::get_processMemory() {
