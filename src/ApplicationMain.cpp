@@ -71,7 +71,13 @@ int32_t ApplicationMain::main() {
         return -1;
     }
     // Outside any handler: an error escaping a frame reaches the crash handler unwound.
-    return Main::instance->gameObject->run();
+    return run();
+}
+
+int32_t ApplicationMain::run() {
+    int32_t code = Main::instance->gameObject->run();
+    Main::shutdown();
+    return code;
 }
 
 LUMEN_CLASS(ApplicationMain, "ApplicationMain", void) {

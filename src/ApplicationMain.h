@@ -13,6 +13,9 @@ class ApplicationMain : public runtime::Object {
     // attributes by field name (and "rootPath"). Returns the window.
     static runtime::Ref<lime::ui::Window> create(const runtime::Dynamic& config = {});
     static void start();
+    // Runs the main loop until the player quits, then takes the game down; returns the
+    // process's exit code.
+    static int32_t run();
     // The window attributes with the fields of `config` applied.
     static lime::ui::WindowAttributes windowAttributes(const runtime::Dynamic& config);
 };

@@ -129,11 +129,23 @@ void Main::setupGame() {
         window->onFocusIn = [this] { onWindowFocusIn(); };
         window->onFocusOut = [this] { onWindowFocusOut(); };
     }
-    flixel::FlxG::signals()->postUpdate->add(runtime::Dynamic(runtime::makeFunction([this](runtime::Args) {
+    enterFrameListener_ = runtime::Dynamic(runtime::makeFunction([this](runtime::Args) {
         onEnterFrame();
         return runtime::Dynamic();
-    })));
+    }));
+    flixel::FlxG::signals()->postUpdate->add(enterFrameListener_);
     backend::DiscordClient::prepare();
+}
+
+void Main::shutdown() {
+    if (instance) {
+        flixel::FlxG::signals()->postUpdate->remove(instance->enterFrameListener_);
+        if (instance->gameObject) instance->gameObject->shutdown();
+        instance = nullptr;
+    }
+    backend::DiscordClient::shutdown();
+    runtime::Registry::releaseStatics();
+    lime::system::System::shutdown();
 }
 
 void Main::onEnterFrame() {

@@ -40,6 +40,11 @@ class Main : public runtime::Object {
     // current size by themselves, so there is nothing to drop.
     static void resetSpriteCache(const runtime::Dynamic&) {}
 
+    // Takes the game down in order once its loop has ended, while everything it stands on is
+    // alive: the game object (states, sounds, videos, graphics), the presence client, every
+    // static that holds a game object, then the platform.
+    static void shutdown();
+
     // Writes the crash dump for an error that escaped a frame, shows it and ends the
     // process with exit code 1.
     [[noreturn]] static void onCrash(const std::string& error, const std::vector<lime::system::CallStack::Frame>& stack);
@@ -51,5 +56,6 @@ class Main : public runtime::Object {
     static void installCrashHandler();
 
 private:
+    runtime::Dynamic enterFrameListener_;
     static void applyFilters(const runtime::Ref<runtime::ArrayObj>& list);
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
@@ -15,6 +16,7 @@
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "flixel/system/frontEnds/PluginFrontEnd.h"
 #include "flixel/system/frontEnds/SignalFrontEnd.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/system/GameServices.h"
 #include "lime/ui/Window.h"
 #include "openfl/display/BlendMode.h"
@@ -40,15 +42,31 @@ FlxGame::FlxGame(int32_t w, int32_t h, StateFactory initialState, int32_t update
     FlxG::height = h > 0 ? h : 720;
 }
 
-FlxGame::~FlxGame() {
-    if (FlxG::game() == this) FlxG::setGame(nullptr);
+FlxGame::~FlxGame() { shutdown(); }
+
+void FlxGame::shutdown() {
     if (auto* w = lime::ui::Window::current()) {
         w->onFocusIn = nullptr;
         w->onFocusOut = nullptr;
         w->onResize = nullptr;
     }
+    if (FlxG::game() != this) return;
     removeChildren();
     if (state_) state_->destroy();
+    state_ = requested_ = nullptr;
+    for (const auto& overlay : overlays) overlay->destroy();
+    overlays.clear();
+    filters_.clear();
+    canvas_ = spare_ = nullptr;
+    overlayCamera_ = nullptr;
+    FlxG::sound()->destroy(true);
+    tweens::FlxTween::globalManager->clear();
+    util::FlxTimer::globalManager->clear();
+    for (const auto& plugin : std::exchange(FlxG::plugins()->list, {})) plugin->destroy();
+    FlxG::cameras()->clear();
+    FlxG::bitmap()->clear();
+    FlxG::stage()->removeAllListeners();
+    FlxG::setGame(nullptr);
 }
 
 void FlxGame::start() {

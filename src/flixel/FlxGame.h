@@ -48,6 +48,11 @@ class FlxGame : public openfl::display::DisplayObjectContainer {
     void stepFrames(int32_t frames, double elapsed);
     // The main loop until the window is closed; returns the exit code.
     int32_t run();
+    // Ends the game while everything it stands on is alive: the current state with its
+    // substates, the overlays and children (videos among them), sounds, tweens, timers,
+    // plugins, cameras, every cached graphic and the stage's listeners. The destructor calls
+    // it too.
+    void shutdown();
     void resetGame();
     void onFocus();
     void onFocusLost();

@@ -31,6 +31,12 @@ const EnumInfo& Registry::defineEnum(std::string name, std::vector<EnumInfo::Con
     return e;
 }
 
+void Registry::releaseStatics() {
+    for (const ClassInfo* c : tables().classes)
+        for (const Member& m : c->members)
+            if (m.isStatic && m.kind == Member::Kind::Var && m.get && m.set && m.get(nullptr).kind() > ValueKind::String) m.set(nullptr, Dynamic());
+}
+
 const ClassInfo* Registry::findClass(std::string_view dottedName) {
     Tables& t = tables();
     auto it = t.classByName.find(std::string(dottedName));

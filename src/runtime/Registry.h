@@ -16,6 +16,10 @@ public:
     static const ClassInfo* findClass(std::string_view dottedName);
     static const EnumInfo* findEnum(std::string_view dottedName);
     static const std::vector<const ClassInfo*>& classes();  // registration order
+    // Sets every registered static slot that holds a counted value other than a string to
+    // null. The shutdown path calls it once the game is down, so that no game object is left
+    // for a static destructor, whose order across files the language leaves open.
+    static void releaseStatics();
 };
 
 }  // namespace runtime

@@ -15,6 +15,7 @@ class EventDispatcher : public runtime::Object {
     void addEventListener(const std::string& type, const runtime::Dynamic& listener);
     void removeEventListener(const std::string& type, const runtime::Dynamic& listener);
     bool hasEventListener(const std::string& type) const;
+    void removeAllListeners() { listeners_.clear(); }
     // Calls the listeners of the event's `type`; true when there were any.
     bool dispatchEvent(const runtime::Dynamic& event);
 

@@ -1,5 +1,6 @@
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 
+#include <utility>
 #include <vector>
 
 #include "runtime/MapObj.h"
@@ -9,8 +10,11 @@ namespace flixel::system::frontEnds {
 using graphics::FlxGraphic;
 
 // Graphics and their atlases point at each other; destroying them is what frees them.
-BitmapFrontEnd::~BitmapFrontEnd() {
-    for (auto& [key, g] : cache_)
+BitmapFrontEnd::~BitmapFrontEnd() { clear(); }
+
+void BitmapFrontEnd::clear() {
+    auto dropped = std::exchange(cache_, {});
+    for (auto& [key, g] : dropped)
         if (g) g->destroy();
 }
 

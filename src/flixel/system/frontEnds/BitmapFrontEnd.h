@@ -21,6 +21,8 @@ class BitmapFrontEnd : public runtime::Object {
     void removeByKey(const std::string& key);
     // Drops every graphic that is not persistent (done at each state switch).
     void clearCache();
+    // Destroys every graphic, persistent ones too (at shutdown).
+    void clear();
     void removeUnused();
     std::string generateKey(const std::string& base) const;
     std::vector<std::string> keys() const;

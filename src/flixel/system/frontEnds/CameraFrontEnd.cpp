@@ -1,6 +1,7 @@
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "flixel/FlxG.h"
 #include "flixel/util/FlxAxes.h"
@@ -43,6 +44,13 @@ void CameraFrontEnd::reset(runtime::Ref<FlxCamera> newCamera) {
     FlxG::setCamera(newCamera);
     add(newCamera, true);
     newCamera->ID = 0;
+}
+
+void CameraFrontEnd::clear() {
+    auto old = std::exchange(list, {});
+    defaults.clear();
+    FlxG::setCamera(nullptr);
+    for (auto& c : old) c->destroy();
 }
 
 void CameraFrontEnd::setDefaultDrawTarget(const runtime::Ref<FlxCamera>& camera, bool value) {

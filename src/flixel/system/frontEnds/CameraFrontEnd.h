@@ -22,6 +22,8 @@ class CameraFrontEnd : public runtime::Object {
     void remove(const runtime::Ref<FlxCamera>& camera, bool destroy);
     // Leaves one camera (a new default one when none is given) as FlxG.camera.
     void reset(runtime::Ref<FlxCamera> newCamera);
+    // Destroys every camera and leaves none (at shutdown).
+    void clear();
     void setDefaultDrawTarget(const runtime::Ref<FlxCamera>& camera, bool value);
     void update(double elapsed);
     void flash(int32_t color, double duration, const runtime::Dynamic& onComplete, bool force);
