@@ -10,7 +10,7 @@
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "backend/Song.h"
 #include "flixel/FlxG.h"
 #include "flixel/sound/FlxSound.h"
@@ -214,7 +214,7 @@ void MainMenuState::choose(const std::string& entry) {
     } else if (entry == "options") {
         switchState(screenByName(screenOf(entry)));
         setStaticByName("options.OptionsState", "onPlayState", false);
-        if (runtime::Dynamic song = backend::playstate::song(); !song.isNull()) {
+        if (runtime::Dynamic song = backend::PlaySession::chart; !song.isNull()) {
             runtime::setField(song, "arrowSkin", nullptr);
             runtime::setField(song, "splashSkin", nullptr);
             setStaticByName("states.PlayState", "stageUI", "normal");

@@ -44,30 +44,31 @@ namespace states {
 
 using backend::ClientPrefs;
 using backend::Conductor;
+using backend::PlaySession;
 using objects::Note;
 using runtime::Dynamic;
 using runtime::Ref;
 using namespace play;
 
 Ref<PlayState> PlayState::instance;
-Dynamic PlayState::SONG;
+Dynamic& PlayState::SONG = PlaySession::chart;
 std::string PlayState::curStage;
-std::optional<std::string> PlayState::stageUI = "normal";
-bool PlayState::isStoryMode = false;
-int32_t PlayState::storyWeek = 0;
+std::optional<std::string>& PlayState::stageUI = PlaySession::stageUI;
+bool& PlayState::isStoryMode = PlaySession::isStoryMode;
+int32_t& PlayState::storyWeek = PlaySession::storyWeek;
 Ref<runtime::ArrayObj> PlayState::storyPlaylist = runtime::makeArray();
-int32_t PlayState::storyDifficulty = 1;
+int32_t& PlayState::storyDifficulty = PlaySession::storyDifficulty;
 bool PlayState::changedDifficulty = false;
 bool PlayState::chartingMode = false;
 int32_t PlayState::campaignScore = 0;
 int32_t PlayState::campaignMisses = 0;
-bool PlayState::seenCutscene = false;
+bool& PlayState::seenCutscene = PlaySession::seenCutscene;
 int32_t PlayState::deathCounter = 0;
 double PlayState::startOnTime = 0;
 Ref<flixel::FlxObject> PlayState::prevCamFollow;
-double PlayState::daPixelZoom = 6;
-int32_t PlayState::STRUM_X = 42;
-int32_t PlayState::STRUM_X_MIDDLESCROLL = -278;
+double& PlayState::daPixelZoom = PlaySession::daPixelZoom;
+int32_t& PlayState::STRUM_X = PlaySession::STRUM_X;
+int32_t& PlayState::STRUM_X_MIDDLESCROLL = PlaySession::STRUM_X_MIDDLESCROLL;
 Ref<runtime::ArrayObj> PlayState::ratingStuff = runtime::makeArray({
     Dynamic(list({"You Suck!", 0.2})), Dynamic(list({"Shit", 0.4})), Dynamic(list({"Bad", 0.5})), Dynamic(list({"Bruh", 0.6})),
     Dynamic(list({"Meh", 0.69})), Dynamic(list({"Nice", 0.7})), Dynamic(list({"Good", 0.8})), Dynamic(list({"Great", 0.9})),
@@ -130,12 +131,7 @@ PlayState::PlayState(Dynamic transIn, Dynamic transOut) : MusicBeatState(std::mo
     girlfriendCameraOffset = list({0.0, 0.0});
 }
 
-bool PlayState::get_isPixelStage() {
-    if (!stageUI) return false;
-    const std::string& ui = *stageUI;
-    static const std::string suffix = "-pixel";
-    return ui == "pixel" || (ui.size() >= suffix.size() && ui.compare(ui.size() - suffix.size(), suffix.size(), suffix) == 0);
-}
+bool PlayState::get_isPixelStage() { return PlaySession::isPixelStage(); }
 
 double PlayState::set_playbackRate(double value) {
     value = positiveOr(value, 1);
@@ -143,7 +139,7 @@ double PlayState::set_playbackRate(double value) {
         if (vocals) vocals->set_pitch(value);
         if (opponentVocals) opponentVocals->set_pitch(value);
         if (auto& music = flixel::FlxG::sound()->music) music->set_pitch(value);
-        const double ratio = playbackRate_ / value;
+        const double ratio = get_playbackRate() / value;
         if (ratio != 1) {
             if (notes) notes->each([ratio](flixel::FlxBasic& n) {
                 if (auto* note = dynamic_cast<Note*>(&n)) note->resizeByRatio(ratio);
@@ -152,11 +148,11 @@ double PlayState::set_playbackRate(double value) {
                 if (auto* note = n.as<Note>()) note->resizeByRatio(ratio);
         }
     }
-    playbackRate_ = value;
+    PlaySession::playbackRate = value;
     flixel::FlxG::animationTimeScale = value;
     Conductor::safeZoneOffset = (ClientPrefs::data->safeFrames / 60) * 1000 * value;
-    setOnScripts("playbackRate", playbackRate_);
-    return playbackRate_;
+    setOnScripts("playbackRate", value);
+    return value;
 }
 
 double PlayState::set_songSpeed(double value) {
@@ -172,7 +168,7 @@ double PlayState::set_songSpeed(double value) {
         }
     }
     songSpeed_ = value;
-    noteKillOffset = std::max(Conductor::stepCrochet, 350 / value * playbackRate_);
+    noteKillOffset = std::max(Conductor::stepCrochet, 350 / value * get_playbackRate());
     return value;
 }
 
@@ -191,6 +187,7 @@ void PlayState::create() {
     startCallback = runtime::getField(me, runtime::Symbol("startCountdown"));
     endCallback = runtime::getField(me, runtime::Symbol("endSong"));
     instance = Ref<PlayState>(this);
+    PlaySession::host = instance;
     setStaticIfRegistered("substates.PauseSubState", "songName", Dynamic());
 
     set_playbackRate(number(gameplaySetting("songspeed"), 1));
@@ -542,8 +539,8 @@ void PlayState::generateSong(const Dynamic&) {
     } catch (const std::exception&) {
         // A track that fails to load plays as silence.
     }
-    vocals->set_pitch(playbackRate_);
-    opponentVocals->set_pitch(playbackRate_);
+    vocals->set_pitch(get_playbackRate());
+    opponentVocals->set_pitch(get_playbackRate());
     FlxG::sound()->list->add(vocals);
     FlxG::sound()->list->add(opponentVocals);
 
@@ -622,12 +619,12 @@ void PlayState::generateSong(const Dynamic&) {
                     if (!pixel) {
                         if (prev->isSustainNote) {
                             prev->scale().y *= Note::SUSTAIN_SIZE / static_cast<double>(std::max(1, prev->frameHeight));
-                            prev->scale().y /= playbackRate_;
+                            prev->scale().y /= get_playbackRate();
                             prev->updateHitbox();
                         }
                         if (downScroll) piece->correctionOffset = 0;
                     } else if (prev->isSustainNote) {
-                        prev->scale().y /= playbackRate_;
+                        prev->scale().y /= get_playbackRate();
                         prev->updateHitbox();
                     }
                     shiftForSide(*piece);

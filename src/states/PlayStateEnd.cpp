@@ -219,6 +219,7 @@ void PlayState::destroy() {
 
     // A screen that already replaced this one keeps its place.
     if (instance.get() == this) instance = nullptr;
+    if (backend::PlaySession::host.get() == this) backend::PlaySession::host = nullptr;
     MusicBeatState::destroy();
 }
 

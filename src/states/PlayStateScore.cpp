@@ -274,7 +274,7 @@ void PlayState::doScoreBop() {
 }
 
 void PlayState::__default_updateIconsScale(double elapsed) {
-    const double decay = std::exp(-elapsed * 9 * playbackRate_);
+    const double decay = std::exp(-elapsed * 9 * get_playbackRate());
     for (auto* icon : {iconP1.get(), iconP2.get()}) {
         if (!icon) continue;
         const double s = 1 + (icon->scale().x - 1) * decay;

@@ -5,6 +5,7 @@
 #include "backend/Conductor.h"
 #include "backend/MusicBeatState.h"
 #include "backend/MusicSync.h"
+#include "backend/PlaySession.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
@@ -33,8 +34,6 @@ struct RecordingStage : BaseStage {
     void update(double) override { note("update"); }
 };
 
-Dynamic gChart;
-
 class BaseStageTest : public GameTest {
 protected:
     void SetUp() override {
@@ -46,11 +45,10 @@ protected:
         auto song = runtime::makeAnon();
         song->set("notes", runtime::makeArray());
         song->set("bpm", 100);
-        gChart = Dynamic(song);
-        backend::MusicSync::chartSource = [] { return gChart; };
+        backend::PlaySession::chart = Dynamic(song);
     }
     void TearDown() override {
-        backend::MusicSync::chartSource = nullptr;
+        backend::PlaySession::chart = nullptr;
         GameTest::TearDown();
     }
     // Makes a music-synchronised screen current.

@@ -10,6 +10,7 @@
 #include "backend/LumenCamera.h"
 #include "backend/MusicBeatState.h"
 #include "backend/MusicBeatSubstate.h"
+#include "backend/PlaySession.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "flixel/tweens/FlxTween.h"
@@ -24,8 +25,6 @@ using runtime::Dynamic;
 
 namespace {
 
-Dynamic gChart;
-Dynamic chart() { return gChart; }
 
 // A chart of `count` sections, each `beats` long.
 Dynamic sections(int count, double beats = 4) {
@@ -67,12 +66,10 @@ protected:
         Conductor::bpmChangeMap = runtime::makeArray();
         Conductor::songPosition = 0;
         backend::ClientPrefs::data->noteOffset = 0;
-        backend::MusicSync::chartSource = chart;
-        gChart = sections(64);
+        backend::PlaySession::chart = sections(64);
     }
     void TearDown() override {
-        backend::MusicSync::chartSource = nullptr;
-        gChart = Dynamic();
+        backend::PlaySession::chart = Dynamic();
     }
     // Moves the song to `step` and runs one counter update of the overlay base.
     void moveTo(Recorder<backend::MusicBeatSubstate>& s, double step) {
@@ -114,7 +111,7 @@ TEST_F(MusicSyncTest, OverlayOpenedMidSongCatchesUp) {
     EXPECT_EQ(s.curSection, 31);
     EXPECT_EQ(s.stepsToDo, 512);
 
-    gChart = Dynamic();
+    backend::PlaySession::chart = Dynamic();
     Recorder<backend::MusicBeatSubstate> noChart;
     moveTo(noChart, 500);
     EXPECT_EQ(noChart.hooks, (std::vector<std::string>{"step500", "beat125"}));
@@ -151,7 +148,7 @@ TEST_F(MusicSyncTest, NoteOffsetShiftsTheSteps) {
 TEST_F(MusicSyncTest, FractionalSectionsRoundHalvesUp) {
     EXPECT_EQ(backend::MusicSync::stepsOf(2.5), 10);
     EXPECT_EQ(backend::MusicSync::stepsOf(3.375), 14);
-    gChart = sections(1, 2.5);
+    backend::PlaySession::chart = sections(1, 2.5);
     backend::MusicBeatSubstate s;
     EXPECT_EQ(s.getBeatsOnSection(), 2.5);
     s.curSection = 5;  // past the end
@@ -281,8 +278,8 @@ TEST_F(MusicSyncTest, StepsFollowTheTempoMapAcrossChanges) {
         notes->items.emplace_back(s);
     }
     song->set("notes", notes);
-    gChart = Dynamic(song);
-    Conductor::mapBPMChanges(gChart);
+    backend::PlaySession::chart = Dynamic(song);
+    Conductor::mapBPMChanges(backend::PlaySession::chart);
     Recorder<backend::MusicBeatSubstate> s;
     auto moveToTime = [&](double ms) {
         Conductor::songPosition = ms;
