@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Paths.h"
@@ -21,7 +22,6 @@
 #include "runtime/Access.h"
 #include "runtime/JsonReader.h"
 #include "runtime/Log.h"
-#include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 
 namespace objects {
@@ -270,8 +270,7 @@ void Character::loadMappedAnims() {
                 if (runtime::ArrayObj* notes = field(section, "sectionNotes").arrayPtr())
                     for (const Dynamic& note : notes->items) animationNotes->items.push_back(note);
             }
-        if (const runtime::ClassInfo* soldiers = runtime::Registry::findClass("states.stages.objects.SoldiersBG"))
-            runtime::setField(Dynamic(soldiers), "animationNotes", Dynamic(animationNotes));
+        backend::byname::setStatic("states.stages.objects.SoldiersBG", "animationNotes", Dynamic(animationNotes));
         std::stable_sort(animationNotes->items.begin(), animationNotes->items.end(),
                          [](const Dynamic& a, const Dynamic& b) { return sortAnims(a, b) < 0; });
     } catch (const runtime::ScriptException&) {

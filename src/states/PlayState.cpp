@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Main.h"
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
@@ -36,7 +37,6 @@
 #include "objects/NoteSplash.h"
 #include "objects/StrumNote.h"
 #include "openfl/display/Stage.h"
-#include "runtime/Registry.h"
 #include "shaders/Bloom.h"
 #include "states/PlaySupport.h"
 
@@ -88,22 +88,9 @@ Dynamic self(PlayState* p) { return Dynamic(Ref<runtime::Object>(p)); }
 
 Dynamic gameplaySetting(const char* key) { return ClientPrefs::getGameplaySetting(key); }
 
-// Reads and writes the static of a class that another part of the game registers, if it does.
-void setStaticIfRegistered(const char* cls, const char* name, const Dynamic& value) {
-    if (const runtime::ClassInfo* c = runtime::Registry::findClass(cls))
-        if (c->findStatic(runtime::Symbol(name))) runtime::setField(Dynamic(c), runtime::Symbol(name), value);
-}
-
-Dynamic createIfRegistered(const char* cls, std::vector<Dynamic> args = {}) {
-    const runtime::ClassInfo* c = runtime::Registry::findClass(cls);
-    return c ? Dynamic(c->create(runtime::Args(args.data(), args.size()))) : Dynamic();
-}
-
 // The chart editor's note types by index, which older charts store instead of names.
 Dynamic noteTypeAt(int32_t index) {
-    Dynamic names;
-    if (const runtime::ClassInfo* c = runtime::Registry::findClass("states.editors.ChartingState"))
-        runtime::tryGetField(Dynamic(c), runtime::Symbol("noteTypeList"), names);
+    const Dynamic names = backend::byname::staticOf("states.editors.ChartingState", "noteTypeList");
     static const Ref<runtime::ArrayObj> builtIn =
         runtime::makeArray({"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"});
     auto* list = names.as<runtime::ArrayObj>();
@@ -188,7 +175,7 @@ void PlayState::create() {
     endCallback = runtime::getField(me, runtime::Symbol("endSong"));
     instance = Ref<PlayState>(this);
     PlaySession::host = instance;
-    setStaticIfRegistered("substates.PauseSubState", "songName", Dynamic());
+    backend::byname::setStatic("substates.PauseSubState", "songName", Dynamic());
 
     set_playbackRate(number(gameplaySetting("songspeed"), 1));
     keysArray = list({"note_left", "note_down", "note_up", "note_right"});
@@ -229,8 +216,7 @@ void PlayState::create() {
         detailsText = "Freeplay";
     }
     detailsPausedText = "Paused - " + detailsText;
-    if (const runtime::ClassInfo* over = runtime::Registry::findClass("substates.GameOverSubstate"))
-        runtime::callField(Dynamic(over), runtime::Symbol("resetVariables"), {});
+    backend::byname::callStatic("substates.GameOverSubstate", "resetVariables");
 
     songName = backend::Paths::formatToSongPath(text(field(SONG, "song")));
     if (text(field(SONG, "stage")).empty()) runtime::setField(SONG, runtime::Symbol("stage"), backend::StageData::vanillaSongStage(songName));
@@ -269,12 +255,12 @@ void PlayState::create() {
     gfGroup = runtime::make<flixel::group::FlxSpriteGroup>(GF_X, GF_Y);
 
     if (curStage == "saffrastage") {
-        createIfRegistered("states.stages.SaffraStage");
+        backend::byname::create("states.stages.SaffraStage");
         Main::removeCamEffect(Main::crt, Main::cameffs);
         bloom = runtime::make<shaders::Bloom>();
         addCamEffect(Dynamic(bloom), camGame, gameeff);
     } else if (curStage == "stage") {
-        createIfRegistered("states.stages.StageWeek1");
+        backend::byname::create("states.stages.StageWeek1");
     }
     if (get_isPixelStage()) introSoundsSuffix = "-pixel";
 
@@ -452,9 +438,7 @@ void PlayState::create() {
     if (ClientPrefs::data->hitsoundVolume > 0) backend::Paths::sound("hitsound");
     for (int i = 1; i <= 3; ++i) backend::Paths::sound("missnote" + std::to_string(i));
     backend::Paths::image("alphabet");
-    Dynamic pauseSong;
-    if (const runtime::ClassInfo* pause = runtime::Registry::findClass("substates.PauseSubState"))
-        runtime::tryGetField(Dynamic(pause), runtime::Symbol("songName"), pauseSong);
+    const Dynamic pauseSong = backend::byname::staticOf("substates.PauseSubState", "songName");
     if (pauseSong.isString())
         backend::Paths::music(runtime::toString(pauseSong));
     else if (backend::Paths::formatToSongPath(ClientPrefs::data->pauseMusic) != "none")
@@ -490,7 +474,8 @@ void PlayState::startScriptsIn(const std::string& subPath) {
             const auto endsWith = [&](const std::string& s) {
                 return lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
             };
-            if (endsWith(".lua")) createIfRegistered("lumenlua.ZestroLua", {Dynamic(base + name)});
+            const Dynamic path(base + name);
+            if (endsWith(".lua")) backend::byname::create("lumenlua.ZestroLua", runtime::Args(&path, 1));
             if (endsWith(".hx")) initHScript(base + name);
         }
     }
