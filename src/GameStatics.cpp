@@ -7,6 +7,7 @@
 #include "backend/Mods.h"
 #include "backend/Paths.h"
 #include "backend/PlaySession.h"
+#include "backend/StageData.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "objects/Note.h"
 #include "states/PlayState.h"
@@ -33,10 +34,13 @@ void GameStatics::reset() {
     PlayState::startOnTime = 0;
     PlayState::prevCamFollow = nullptr;
     backend::Conductor::songPosition = 0;
+    backend::Conductor::bpmChangeMap = runtime::makeArray();
 
     backend::Mods::currentModDirectory.clear();
     backend::Mods::globalMods = runtime::makeArray();
+    backend::Mods::updatedOnState = false;
     backend::Paths::currentLevel.reset();
+    backend::StageData::forceNextDirectory.reset();
     backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
     backend::ClientPrefs::defaultData = runtime::make<backend::SaveVariables>();
     backend::Highscore::weekScores = runtime::makeMap(runtime::MapObj::Flavor::String);
@@ -44,6 +48,7 @@ void GameStatics::reset() {
     backend::Highscore::songRating = runtime::makeMap(runtime::MapObj::Flavor::String);
     backend::Controls::instance = nullptr;
     objects::Note::globalRgbShaders = runtime::makeArray();
+    objects::Note::_lastValidChecked.clear();
     flixel::addons::transition::FlxTransitionableState::skipNextTransIn = false;
     flixel::addons::transition::FlxTransitionableState::skipNextTransOut = false;
 }

@@ -70,9 +70,13 @@ protected:
 
     // Starts the game on a new play screen of the chart in PlayState.SONG and runs its first frame.
     states::PlayState& start(GameDriver::Audio audio = GameDriver::Audio::NoDevice) {
-        driver = std::make_unique<GameDriver>([this] { return makePlayScreen(); }, 1280, 720, audio);
-        driver->step(1);
+        launch(audio);
+        step();
         return play();
+    }
+    // The game with the play screen set up, before its first frame.
+    void launch(GameDriver::Audio audio = GameDriver::Audio::NoDevice, int32_t width = 1280, int32_t height = 720) {
+        driver = std::make_unique<GameDriver>([this] { return makePlayScreen(); }, width, height, audio);
     }
     // The first screen; a test may hand it what a song's scripts would.
     virtual runtime::Ref<states::PlayState> makePlayScreen() { return runtime::make<states::PlayState>(); }
