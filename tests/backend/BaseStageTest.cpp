@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../flixel/GameFixture.h"
+#include "GameStatics.h"
 #include "backend/BaseStage.h"
 #include "backend/Conductor.h"
 #include "backend/MusicBeatState.h"
@@ -38,17 +39,16 @@ class BaseStageTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        GameStatics::reset();
         gHooks.clear();
         Conductor::set_bpm(100);
-        Conductor::bpmChangeMap = runtime::makeArray();
-        Conductor::songPosition = 0;
         auto song = runtime::makeAnon();
         song->set("notes", runtime::makeArray());
         song->set("bpm", 100);
         backend::PlaySession::chart = Dynamic(song);
     }
     void TearDown() override {
-        backend::PlaySession::chart = nullptr;
+        GameStatics::reset();
         GameTest::TearDown();
     }
     // Makes a music-synchronised screen current.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../flixel/GameFixture.h"
+#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/CustomFadeTransition.h"
@@ -62,15 +63,11 @@ double atStep(double step) { return step * Conductor::stepCrochet; }
 class MusicSyncTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        GameStatics::reset();
         Conductor::set_bpm(100);
-        Conductor::bpmChangeMap = runtime::makeArray();
-        Conductor::songPosition = 0;
-        backend::ClientPrefs::data->noteOffset = 0;
         backend::PlaySession::chart = sections(64);
     }
-    void TearDown() override {
-        backend::PlaySession::chart = Dynamic();
-    }
+    void TearDown() override { GameStatics::reset(); }
     // Moves the song to `step` and runs one counter update of the overlay base.
     void moveTo(Recorder<backend::MusicBeatSubstate>& s, double step) {
         Conductor::songPosition = atStep(step);
@@ -167,10 +164,12 @@ class MusicBeatStateTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        GameStatics::reset();
         Conductor::set_bpm(100);
-        Conductor::songPosition = 0;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = false;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = false;
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        GameStatics::reset();
     }
     void step(int frames) { game->stepFrames(frames, 1.0 / 60); }
 };
