@@ -10,9 +10,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
+#include "backend/Controls.h"
 #include "backend/DiscordClient.h"
 #include "backend/MusicBeatState.h"
+#include "backend/PlaySession.h"
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/SignalFrontEnd.h"
 #include "flixel/util/FlxSignal.h"
@@ -34,13 +37,6 @@ namespace {
 
 // Where the dump asks players to report the crash.
 const char* const kReportAddress = "https://lumen-engine.example.org/issues";
-
-// A class of a later layer, when it is registered (the title screen, the screen effect,
-// the input actions): created by name so this layer does not depend on them.
-runtime::Dynamic createByName(const char* name) {
-    const runtime::ClassInfo* c = runtime::Registry::findClass(name);
-    return c && c->construct ? runtime::Dynamic(c->create({})) : runtime::Dynamic();
-}
 
 const runtime::ClassInfo& firstStateClass() {
     const runtime::ClassInfo* title = runtime::Registry::findClass("states.TitleState");
@@ -101,10 +97,9 @@ void Main::setupGame() {
         game->set("height", static_cast<int32_t>(std::ceil(stageHeight / zoom)));
     }
 
-    crt = createByName("shaders.CRT");
-    createByName("lumenlua.CallbackHandler");  // installs the Lua dispatcher when the host exists
-    if (const runtime::ClassInfo* controls = runtime::Registry::findClass("backend.Controls"))
-        runtime::setField(runtime::Dynamic(controls), "instance", createByName("backend.Controls"));
+    crt = runtime::Dynamic(backend::byname::create("shaders.CRT"));
+    backend::byname::create("lumenlua.CallbackHandler");  // installs the Lua dispatcher when the host exists
+    backend::Controls::instance = runtime::make<backend::Controls>();
     backend::ClientPrefs::loadDefaultKeys();
 
     const runtime::ClassInfo* first = game->get("initialState").classPtr();
@@ -152,25 +147,15 @@ void Main::onEnterFrame() {
     if (!crt.isNull()) runtime::callField(crt, "update", std::vector<runtime::Dynamic>{flixel::FlxG::elapsed});
 }
 
-namespace {
-// The running play screen, when there is one.
-runtime::Dynamic playScreen() {
-    const runtime::ClassInfo* play = runtime::Registry::findClass("states.PlayState");
-    runtime::Dynamic instance;
-    if (play) runtime::tryGetField(runtime::Dynamic(play), "instance", instance);
-    return instance;
-}
-}  // namespace
-
 void Main::onWindowFocusIn() {
     focused = true;
-    if (runtime::Dynamic play = playScreen(); !play.isNull()) runtime::callField(play, "onFocus", {});
+    if (backend::PlaySession::host) runtime::callField(runtime::Dynamic(backend::PlaySession::host), "onFocus", {});
     if (gameObject) gameObject->onFocus();
 }
 
 void Main::onWindowFocusOut() {
     focused = false;
-    if (runtime::Dynamic play = playScreen(); !play.isNull()) runtime::callField(play, "onFocusLost", {});
+    if (backend::PlaySession::host) runtime::callField(runtime::Dynamic(backend::PlaySession::host), "onFocusLost", {});
     if (gameObject) gameObject->onFocusLost();
 }
 

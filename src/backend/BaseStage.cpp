@@ -1,7 +1,7 @@
 #include "backend/BaseStage.h"
 
 #include "backend/MusicBeatState.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxObject.h"
@@ -10,7 +10,6 @@
 #include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "objects/Character.h"
 #include "runtime/Access.h"
-#include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 
 namespace backend {
@@ -20,10 +19,7 @@ using runtime::Ref;
 
 namespace {
 
-bool isPlayScreen(const Ref<MusicBeatState>& state) {
-    const runtime::ClassInfo* play = runtime::Registry::findClass("states.PlayState");
-    return state && play && state->classInfo() && state->classInfo()->isA(play);
-}
+bool isPlayScreen(const Ref<MusicBeatState>& state) { return state && state == PlaySession::host; }
 
 template <class T>
 Ref<T> objectOf(const Dynamic& value) {
@@ -31,7 +27,7 @@ Ref<T> objectOf(const Dynamic& value) {
 }
 
 // The play screen's instance, when it is the running one.
-Dynamic playScreen() { return playstate::instance(); }
+Dynamic playScreen() { return Dynamic(PlaySession::host); }
 
 }  // namespace
 
@@ -83,8 +79,8 @@ Dynamic BaseStage::get_songName() const {
     Dynamic name = hostField("songName");
     return name.isString() ? name : Dynamic();
 }
-bool BaseStage::get_isStoryMode() const { return playstate::isStoryMode(); }
-bool BaseStage::get_seenCutscene() const { return playstate::seenCutscene(); }
+bool BaseStage::get_isStoryMode() const { return PlaySession::isStoryMode; }
+bool BaseStage::get_seenCutscene() const { return PlaySession::seenCutscene; }
 bool BaseStage::get_inCutscene() const { return runtime::isTrue(hostField("inCutscene")); }
 bool BaseStage::set_inCutscene(bool value) {
     setHostField("inCutscene", value);
@@ -140,7 +136,7 @@ void BaseStage::addBehindBF(const Ref<flixel::FlxBasic>& object) { insertBehind(
 void BaseStage::addBehindDad(const Ref<flixel::FlxBasic>& object) { insertBehind("dadGroup", object); }
 
 void BaseStage::setDefaultGF(const std::string& name) {
-    Dynamic song = playstate::song();
+    Dynamic song = PlaySession::chart;
     if (song.isNull()) runtime::throwError("Null Object Reference");
     Dynamic current;
     runtime::tryGetField(song, "gfVersion", current);

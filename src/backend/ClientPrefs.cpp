@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "backend/ByClassName.h"
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
 #include "flixel/FlxG.h"
@@ -12,7 +13,6 @@
 #include "flixel/util/FlxSave.h"
 #include "lime/ui/Window.h"
 #include "runtime/Access.h"
-#include "runtime/Registry.h"
 #include "runtime/Values.h"
 
 namespace backend {
@@ -88,16 +88,13 @@ runtime::Ref<runtime::ArrayObj>& keptVolumeKeys(const char* name) {
 }
 
 runtime::Ref<runtime::ArrayObj> titleVolumeKeys(const char* name) {
-    if (const runtime::ClassInfo* title = runtime::Registry::findClass("states.TitleState"))
-        return runtime::Ref<runtime::ArrayObj>(runtime::getField(runtime::Dynamic(title), name).arrayPtr());
+    runtime::Dynamic keys;
+    if (byname::getStatic("states.TitleState", name, keys)) return runtime::Ref<runtime::ArrayObj>(keys.arrayPtr());
     return keptVolumeKeys(name);
 }
 
 void setTitleVolumeKeys(const char* name, const runtime::Ref<runtime::ArrayObj>& keys) {
-    if (const runtime::ClassInfo* title = runtime::Registry::findClass("states.TitleState"))
-        runtime::setField(runtime::Dynamic(title), name, runtime::Dynamic(keys));
-    else
-        keptVolumeKeys(name) = keys;
+    if (!byname::setStatic("states.TitleState", name, runtime::Dynamic(keys))) keptVolumeKeys(name) = keys;
 }
 
 runtime::Ref<runtime::ArrayObj> copyList(const runtime::Ref<runtime::MapObj>& map, const char* action) {
@@ -147,10 +144,8 @@ void ClientPrefs::loadPrefs() {
         if (name == "gameplaySettings" || !storedValue(save, name, stored)) continue;
         if (fitsField(runtime::getField(record, name), stored)) runtime::setField(record, name, stored);
     }
-    if (const runtime::ClassInfo* main = runtime::Registry::findClass("Main")) {
-        runtime::Dynamic counter = runtime::getField(runtime::Dynamic(main), "fpsVar");
-        if (!counter.isNull()) runtime::setField(counter, "visible", data->showFPS);
-    }
+    if (runtime::Dynamic counter = byname::staticOf("Main", "fpsVar"); !counter.isNull())
+        runtime::setField(counter, "visible", data->showFPS);
     flixel::FlxG::autoPause = data->autoPause;
 
     if (!storedValue(save, "framerate", stored) || stored.isNull()) {

@@ -2,7 +2,7 @@
 
 #include "backend/CoolUtil.h"
 #include "backend/Paths.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 
 namespace backend {
 
@@ -21,7 +21,7 @@ std::string Difficulty::getFilePath(const std::optional<int32_t>& num) {
 }
 
 Dynamic Difficulty::getString(const std::optional<int32_t>& num) {
-    return list ? list->get(num.value_or(playstate::storyDifficulty())) : Dynamic();
+    return list ? list->get(num.value_or(PlaySession::storyDifficulty)) : Dynamic();
 }
 
 std::string Difficulty::getDefault() { return defaultDifficulty; }

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <thread>
 
+#include "backend/Mods.h"
 #include "backend/SettingField.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
-#include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 
 namespace backend {
@@ -160,11 +160,9 @@ PresenceRecord DiscordClient::presence() {
 }
 
 void DiscordClient::loadModRPC() {
-    const runtime::ClassInfo* mods = runtime::Registry::findClass("backend.Mods");
-    if (!mods) return;
     runtime::Dynamic pack;
     try {
-        pack = runtime::callField(runtime::Dynamic(mods), "getPack", {});
+        pack = Mods::getPack();
     } catch (const runtime::ScriptException& e) {
         LUMEN_LOG(std::string("[ERROR] ") + e.what());
         return;

@@ -4,28 +4,13 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
+#include "backend/Controls.h"
+#include "backend/PlaySession.h"
 #include "runtime/Access.h"
-#include "runtime/Registry.h"
 
 namespace backend {
 
-runtime::Dynamic (*MusicSync::chartSource)() = nullptr;
-
-runtime::Dynamic MusicSync::loadedChart() {
-    if (chartSource) return chartSource();
-    // The play screen lives above this layer, so its chart is found by name.
-    static const runtime::Member* song = nullptr;
-    if (!song) {
-        const runtime::ClassInfo* play = runtime::Registry::findClass("states.PlayState");
-        if (!play || !(song = play->findStatic("SONG"))) return {};
-    }
-    return song->get ? song->get(nullptr) : runtime::Dynamic();
-}
-
-runtime::Dynamic MusicSync::controls() {
-    const runtime::ClassInfo* c = runtime::Registry::findClass("backend.Controls");
-    return c ? runtime::getField(runtime::Dynamic(c), "instance") : runtime::Dynamic();
-}
+runtime::Dynamic MusicSync::controls() { return runtime::Dynamic(Controls::instance); }
 
 int32_t MusicSync::stepsOf(double beats) { return static_cast<int32_t>(std::floor(beats * 4 + 0.5)); }
 
@@ -42,7 +27,7 @@ void MusicSync::updateBeat() {
 }
 
 double MusicSync::getBeatsOnSection() const {
-    runtime::Dynamic chart = loadedChart();
+    runtime::Dynamic chart = PlaySession::chart;
     if (chart.isNull()) return 4;
     runtime::Dynamic notes, beats;
     if (!runtime::tryGetField(chart, "notes", notes) || !notes.isArray()) return 4;
@@ -66,7 +51,7 @@ void MusicSync::rollbackSection(const std::function<void()>& sectionHit) {
     curSection = 0;
     stepsToDo = 0;
     runtime::Dynamic notes;
-    runtime::Dynamic chart = loadedChart();
+    runtime::Dynamic chart = PlaySession::chart;
     if (!chart.isNull()) runtime::tryGetField(chart, "notes", notes);
     runtime::ArrayObj* sections = notes.arrayPtr();
     size_t count = sections ? sections->items.size() : 0;
@@ -85,7 +70,7 @@ void MusicSync::advance(const std::function<void()>& stepHit, const std::functio
     updateBeat();
     if (curStep == oldStep) return;
     if (curStep > 0) stepHit();
-    if (loadedChart().isNull()) return;
+    if (PlaySession::chart.isNull()) return;
     if (oldStep < curStep)
         updateSection(sectionHit);
     else

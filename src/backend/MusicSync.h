@@ -1,7 +1,7 @@
 #pragma once
 // The song counters that the screen and overlay bases share: whole and fractional step and
 // beat, the section, and the step at which the next section starts. Both bases derive them
-// by the same rules from the music clock, the note offset and the loaded chart.
+// by the same rules from the music clock, the note offset and the loaded chart (the play session's).
 #include <functional>
 
 #include "runtime/ClassBuilder.h"
@@ -28,9 +28,6 @@ struct MusicSync {
 
     // The shared input actions (Controls.instance), or null before they exist.
     static runtime::Dynamic controls();
-    // The loaded chart, or null: the play screen's PlayState.SONG unless `chartSource` is set.
-    static runtime::Dynamic loadedChart();
-    static runtime::Dynamic (*chartSource)();
     // Steps of a section of that many beats: beats x 4 to the nearest step, halves up.
     static int32_t stepsOf(double beats);
 };

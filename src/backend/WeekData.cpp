@@ -5,7 +5,7 @@
 #include "backend/CoolUtil.h"
 #include "backend/DataField.h"
 #include "backend/Mods.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "backend/SafePath.h"
 #include "lenientjson/LenientJson.h"
 #include "runtime/AnonObj.h"
@@ -57,7 +57,7 @@ struct Loader {
     void addWeek(const std::string& name, const std::string& path, size_t i) {
         if (loaded(name)) return;
         Dynamic file = WeekData::getWeekFile(path);
-        if (isRecord(file)) store(name, file, i, playstate::isStoryMode());
+        if (isRecord(file)) store(name, file, i, PlaySession::isStoryMode);
     }
 };
 
@@ -141,7 +141,7 @@ runtime::Ref<WeekData> WeekData::getCurrentWeek() {
 }
 
 std::optional<std::string> WeekData::getWeekFileName() {
-    Dynamic name = weeksList->get(playstate::storyWeek());
+    Dynamic name = weeksList->get(PlaySession::storyWeek);
     if (!name.isString()) return std::nullopt;
     return name.stringValue();
 }

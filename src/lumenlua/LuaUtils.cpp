@@ -1,6 +1,7 @@
 #include "lumenlua/LuaUtils.h"
 
-#include "backend/PlayStateStatics.h"
+#include "backend/MusicBeatState.h"
+#include "backend/PlaySession.h"
 #include "runtime/Access.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
@@ -23,7 +24,7 @@ namespace {
 
 // The play screen's custom variables; a missing play screen is the null-access error.
 runtime::MapObj* variables() {
-    const Dynamic game = backend::playstate::instance();
+    const Dynamic game = Dynamic(backend::PlaySession::host);
     if (game.isNull()) runtime::throwError("Null Object Reference");
     return runtime::getField(game, Symbol("variables")).mapPtr();
 }
@@ -67,8 +68,8 @@ Dynamic indexInto(const Dynamic& container, int32_t index) {
 }  // namespace
 
 Dynamic LuaUtils::getObjectDirectly(const std::string& objectName, bool allowTexts, bool allowMaps) {
-    if (objectName == "game" || objectName == "instance" || objectName == "this") return backend::playstate::instance();
-    const Dynamic game = backend::playstate::instance();
+    if (objectName == "game" || objectName == "instance" || objectName == "this") return Dynamic(backend::PlaySession::host);
+    const Dynamic game = Dynamic(backend::PlaySession::host);
     if (!game.isNull()) {
         const Dynamic args[] = {Dynamic(objectName), Dynamic(allowTexts)};
         Dynamic found = runtime::callField(game, Symbol("getLuaObject"), args);
@@ -143,7 +144,7 @@ bool LuaUtils::isMap(const Dynamic& variable) {
 }
 
 Dynamic LuaUtils::getTargetInstance() {
-    const Dynamic game = backend::playstate::instance();
+    const Dynamic game = Dynamic(backend::PlaySession::host);
     if (game.isNull()) runtime::throwError("Null Object Reference");
     if (runtime::isTrue(readField(game, "isDead"))) {
         if (const runtime::ClassInfo* over = runtime::Registry::findClass("substates.GameOverSubstate"))

@@ -5,10 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
-#include "backend/MusicSync.h"
 #include "backend/Paths.h"
+#include "backend/PlaySession.h"
 #include "backend/Song.h"
 #include "backend/animation/LumenAnimationController.h"
 #include "flixel/FlxG.h"
@@ -21,7 +22,6 @@
 #include "runtime/Access.h"
 #include "runtime/JsonReader.h"
 #include "runtime/Log.h"
-#include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 
 namespace objects {
@@ -52,14 +52,6 @@ double entry(const Dynamic& list, size_t i) {
 }
 
 bool isGirlfriend(const std::string& name) { return name == "gf" || name.rfind("gf-", 0) == 0; }
-
-// The playback rate of the running play screen, 1 without one.
-double playbackRate() {
-    const runtime::ClassInfo* play = runtime::Registry::findClass("states.PlayState");
-    Dynamic instance, rate;
-    if (!play || !runtime::tryGetField(Dynamic(play), "instance", instance) || instance.isNull()) return 1;
-    return runtime::tryGetField(instance, "playbackRate", rate) ? runtime::toFloat(rate) : 1;
-}
 
 }  // namespace
 
@@ -198,7 +190,7 @@ void Character::update(double elapsed) {
         return;
     }
     if (heyTimer > 0) {
-        heyTimer -= elapsed * playbackRate();
+        heyTimer -= elapsed * backend::PlaySession::hostPlaybackRate();
         if (heyTimer <= 0) {
             std::string current = getAnimationName();
             if (specialAnim && (current == "hey" || current == "cheer")) {
@@ -269,7 +261,7 @@ void Character::quickAnimAdd(const std::string& name, const std::string& anim) {
 
 void Character::loadMappedAnims() {
     try {
-        Dynamic song = backend::MusicSync::loadedChart();
+        Dynamic song = backend::PlaySession::chart;
         std::string folder = backend::Paths::formatToSongPath(runtime::toString(field(song, "song")));
         Dynamic chart = backend::Song::loadFromJson("gunnerspeaker", folder);
         if (runtime::ArrayObj* sections = field(chart, "notes").arrayPtr())
@@ -278,8 +270,7 @@ void Character::loadMappedAnims() {
                 if (runtime::ArrayObj* notes = field(section, "sectionNotes").arrayPtr())
                     for (const Dynamic& note : notes->items) animationNotes->items.push_back(note);
             }
-        if (const runtime::ClassInfo* soldiers = runtime::Registry::findClass("states.stages.objects.SoldiersBG"))
-            runtime::setField(Dynamic(soldiers), "animationNotes", Dynamic(animationNotes));
+        backend::byname::setStatic("states.stages.objects.SoldiersBG", "animationNotes", Dynamic(animationNotes));
         std::stable_sort(animationNotes->items.begin(), animationNotes->items.end(),
                          [](const Dynamic& a, const Dynamic& b) { return sortAnims(a, b) < 0; });
     } catch (const runtime::ScriptException&) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
@@ -11,7 +12,6 @@
 #include "flixel/util/FlxStringUtil.h"
 #include "runtime/Access.h"
 #include "runtime/ArrayObj.h"
-#include "runtime/Registry.h"
 #include "runtime/Values.h"
 
 namespace objects {
@@ -29,12 +29,7 @@ FlxSound* music() {
 }
 
 // The menu's statics: the selected row and the vocals of the preview.
-runtime::Dynamic menuStatic(const char* name) {
-    const runtime::ClassInfo* cls = runtime::Registry::findClass("states.FreeplayState");
-    if (!cls) return nullptr;
-    runtime::Dynamic out;
-    return runtime::tryGetField(runtime::Dynamic(cls), runtime::Symbol(name), out) ? out : runtime::Dynamic();
-}
+runtime::Dynamic menuStatic(const char* name) { return backend::byname::staticOf("states.FreeplayState", name); }
 
 FlxSound* vocals() { return menuStatic("vocals").as<FlxSound>(); }
 

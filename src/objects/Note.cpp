@@ -7,9 +7,10 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Mods.h"
+#include "backend/MusicBeatState.h"
 #include "backend/NoteTypesConfig.h"
 #include "backend/Paths.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "backend/animation/LumenAnimationController.h"
 #include "objects/StrumNote.h"
 #include "runtime/Access.h"
@@ -21,7 +22,7 @@ namespace objects {
 
 using backend::ClientPrefs;
 using backend::Paths;
-namespace play = backend::playstate;
+using backend::PlaySession;
 using runtime::Dynamic;
 using runtime::Ref;
 using runtime::Symbol;
@@ -35,7 +36,7 @@ std::string Note::_lastValidChecked;
 
 namespace {
 
-bool chartDisablesRGB() { return runtime::isTrue(play::songField("disableNoteRGB")); }
+bool chartDisablesRGB() { return runtime::isTrue(PlaySession::chartField("disableNoteRGB")); }
 
 // A colour of a settings triple; a missing element is 0 (transparent black).
 int32_t tripleAt(const runtime::ArrayObj& triple, int i) { return runtime::toInt(triple.get(i)); }
@@ -73,13 +74,13 @@ Note::Note(double time, int32_t lane, Ref<Note> prev, bool sustainNote, bool edi
     noteSplashData->set(Symbol("texture"), nullptr);
     noteSplashData->set(Symbol("useGlobalShader"), false);
     noteSplashData->set(Symbol("useRGBShader"), !chartDisablesRGB());
-    noteSplashData->set(Symbol("antialiasing"), !play::isPixelStage());
+    noteSplashData->set(Symbol("antialiasing"), !PlaySession::isPixelStage());
     noteSplashData->set(Symbol("r"), -1);
     noteSplashData->set(Symbol("g"), -1);
     noteSplashData->set(Symbol("b"), -1);
     noteSplashData->set(Symbol("a"), prefs.splashAlpha);
 
-    if (createdFrom.isNull()) createdFrom = play::instance();
+    if (createdFrom.isNull()) createdFrom = Dynamic(PlaySession::host);
     // No counted reference to this note may be made and dropped before something holds it
     // (the count would fall back to 0), so the self links are kept as raw pointers here.
     if (prev.get() != this) prevNote_ = prev;
@@ -87,7 +88,7 @@ Note::Note(double time, int32_t lane, Ref<Note> prev, bool sustainNote, bool edi
     inEditor = editor;
     moves = false;
 
-    x += play::strumX(prefs.middleScroll) + 50;
+    x += PlaySession::strumX(prefs.middleScroll) + 50;
     y -= 2000;
     strumTime = time;
     if (!inEditor) strumTime += prefs.noteOffset;
@@ -113,7 +114,7 @@ Note::Note(double time, int32_t lane, Ref<Note> prev, bool sustainNote, bool edi
         centerOffsets(false);
         origin().set(frameWidth * 0.5, frameHeight * 0.5);
     } else {
-        const bool pixel = play::isPixelStage();
+        const bool pixel = PlaySession::isPixelStage();
         set_alpha(0.6);
         multAlpha = 0.6;
         hitsoundDisabled = true;
@@ -139,7 +140,7 @@ Note::Note(double time, int32_t lane, Ref<Note> prev, bool sustainNote, bool edi
             previous->updateHitbox();
         }
         if (pixel) {
-            scale().y *= play::daPixelZoom();
+            scale().y *= PlaySession::daPixelZoom;
             updateHitbox();
         }
         earlyHitMult = 0;
@@ -163,12 +164,12 @@ Ref<Note> Note::set_nextNote(Ref<Note> note) {
 }
 
 std::optional<std::string> Note::set_noteType(const std::optional<std::string>& value) {
-    const Dynamic chart = play::song();
+    const Dynamic chart = PlaySession::chart;
     if (chart.isNull()) {
         noteSplashData->set(Symbol("texture"), "noteSplashes");
     } else {
         // A chart without the key leaves the texture absent, so the splash takes the chart's or the default sheet.
-        const Dynamic skin = play::songField("splashSkin");
+        const Dynamic skin = PlaySession::chartField("splashSkin");
         noteSplashData->set(Symbol("texture"), skin.isNull() ? Dynamic() : Dynamic(runtime::toString(skin)));
     }
     defaultRGB();
@@ -205,7 +206,7 @@ std::optional<std::string> Note::set_noteType(const std::optional<std::string>& 
 
 Ref<runtime::ArrayObj> Note::laneColors(int32_t lane) {
     const auto& prefs = *ClientPrefs::data;
-    const Ref<runtime::ArrayObj>& set = play::isPixelStage() ? prefs.arrowRGBPixel : prefs.arrowRGB;
+    const Ref<runtime::ArrayObj>& set = PlaySession::isPixelStage() ? prefs.arrowRGBPixel : prefs.arrowRGB;
     if (!set || lane < 0) return nullptr;
     // Lanes past the settings' four take the colours of the lane they share a colour name with.
     const Dynamic triple = set->get(lane < set->length() ? lane : lane % 4);
@@ -281,7 +282,7 @@ void Note::followStrumNote(const Ref<StrumNote>& strum, double, double songSpeed
     if (copyY) {
         double ny = strum->get_y() + offsetY + correctionOffset + sin * distance;
         if (strum->downScroll && isSustainNote) {
-            if (play::isPixelStage()) ny -= play::daPixelZoom() * 9.5;
+            if (PlaySession::isPixelStage()) ny -= PlaySession::daPixelZoom * 9.5;
             ny -= frameHeight * scale().y - swagWidth * 0.5;
         }
         set_y(ny);
@@ -350,7 +351,7 @@ void Note::reloadNote(const std::optional<std::string>& textureArg, const std::o
     const std::string tex = textureArg.value_or(""), postfix = postfixArg.value_or("");
     std::string name = tex + postfix;
     if (tex.empty()) {
-        const Dynamic skin = play::songField("arrowSkin");
+        const Dynamic skin = PlaySession::chartField("arrowSkin");
         name = skin.isNull() ? "" : runtime::toString(skin);
         if (name.empty()) name = defaultNoteSkin + postfix;
     }
@@ -359,7 +360,7 @@ void Note::reloadNote(const std::optional<std::string>& textureArg, const std::o
     const std::string lastAnim = cur ? cur->name : std::string();
     const double lastScaleY = scale().y;
 
-    const bool pixel = play::isPixelStage();
+    const bool pixel = PlaySession::isPixelStage();
     std::string P = getNoteSkinPostfix();
     const std::string candidate = name + P;
     const std::string folder = pixel ? "pixelUI/" : "";
@@ -381,12 +382,12 @@ void Note::reloadNote(const std::optional<std::string>& textureArg, const std::o
         } else {
             LUMEN_LOG("Note skin not found: pixelUI/" + name + (ends ? "ENDS" : "") + P);
         }
-        setGraphicSize(static_cast<int32_t>(width * play::daPixelZoom()), 0);
+        setGraphicSize(static_cast<int32_t>(width * PlaySession::daPixelZoom), 0);
         loadPixelNoteAnims();
         antialiasing = false;
         if (isSustainNote) {
             offsetX += _lastNoteOffX;
-            _lastNoteOffX = (width - 7) * (play::daPixelZoom() / 2);
+            _lastNoteOffX = (width - 7) * (PlaySession::daPixelZoom / 2);
             offsetX -= _lastNoteOffX;
         }
     } else {

@@ -6,7 +6,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/CoolUtil.h"
 #include "backend/Paths.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "backend/SafePath.h"
 #include "backend/animation/LumenAnimationController.h"
 #include "flixel/FlxG.h"
@@ -21,7 +21,7 @@ namespace objects {
 
 using backend::ClientPrefs;
 using backend::Paths;
-namespace play = backend::playstate;
+using backend::PlaySession;
 using runtime::Dynamic;
 using runtime::Ref;
 using runtime::Symbol;
@@ -35,7 +35,7 @@ namespace {
 
 // The chart's splash sheet when it names one.
 std::optional<std::string> chartSplashSkin() {
-    const Dynamic skin = play::songField("splashSkin");
+    const Dynamic skin = PlaySession::chartField("splashSkin");
     if (skin.isString() && !skin.stringValue().empty()) return skin.stringValue();
     return std::nullopt;
 }
@@ -161,7 +161,7 @@ void NoteSplash::setupNoteSplash(double px, double py, int32_t direction, const 
 
     Ref<shaders::RGBPalette> palette;
     const bool noteWantsRGB = !data || runtime::isTrue(field(*data, "useRGBShader"));
-    if (noteWantsRGB && !runtime::isTrue(play::songField("disableNoteRGB"))) {
+    if (noteWantsRGB && !runtime::isTrue(PlaySession::chartField("disableNoteRGB"))) {
         if (data && !runtime::isTrue(field(*data, "useGlobalShader"))) {
             if (note->rgbShader) {
                 const Dynamic r = field(*data, "r"), g = field(*data, "g"), b = field(*data, "b");
@@ -180,7 +180,7 @@ void NoteSplash::setupNoteSplash(double px, double py, int32_t direction, const 
     rgbShader->copyValues(palette);
 
     if (data) antialiasing = runtime::isTrue(field(*data, "antialiasing"));
-    if (play::isPixelStage() || !ClientPrefs::data->antialiasing) antialiasing = false;
+    if (PlaySession::isPixelStage() || !ClientPrefs::data->antialiasing) antialiasing = false;
 
     _textureLoaded = texture;
     offset().set(10, 10);

@@ -1,6 +1,6 @@
 #include "objects/PixelSplashShaderRef.h"
 
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "runtime/ArrayObj.h"
 
 namespace objects {
@@ -26,7 +26,7 @@ PixelSplashShaderRef::PixelSplashShaderRef() : shader(runtime::make<PixelSplashS
     setUniform(*shader, "g", runtime::makeArray({0.0, 0.0, 0.0}));
     setUniform(*shader, "b", runtime::makeArray({0.0, 0.0, 0.0}));
     setUniform(*shader, "mult", runtime::makeArray({1.0}));
-    const double block = backend::playstate::isPixelStage() ? backend::playstate::daPixelZoom() : 1.0;
+    const double block = backend::PlaySession::isPixelStage() ? backend::PlaySession::daPixelZoom : 1.0;
     setUniform(*shader, "uBlocksize", runtime::makeArray({block, block}));
 }
 

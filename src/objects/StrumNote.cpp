@@ -5,7 +5,7 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/Paths.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "backend/animation/LumenAnimationController.h"
 #include "flixel/FlxG.h"
 #include "objects/Note.h"
@@ -16,7 +16,7 @@ namespace objects {
 
 using backend::ClientPrefs;
 using backend::Paths;
-namespace play = backend::playstate;
+using backend::PlaySession;
 using runtime::Dynamic;
 using runtime::Ref;
 
@@ -45,7 +45,7 @@ StrumNote::StrumNote(double px, double py, int32_t leData, int32_t leplayer) : F
     set_animation(runtime::make<backend::animation::LumenAnimationController>(this));
     rgbShader = runtime::make<shaders::RGBShaderReference>(Ref<FlxSprite>(this), Note::initializeGlobalRGBShader(leData));
     rgbShader->set_enabled(false);
-    if (runtime::isTrue(play::songField("disableNoteRGB"))) useRGBShader = false;
+    if (runtime::isTrue(PlaySession::chartField("disableNoteRGB"))) useRGBShader = false;
 
     if (auto triple = Note::laneColors(leData)) {
         rgbShader->set_r(runtime::toInt(triple->get(0)));
@@ -59,7 +59,7 @@ StrumNote::StrumNote(double px, double py, int32_t leData, int32_t leplayer) : F
     set_y(py);
 
     std::string skin = Note::defaultNoteSkin;
-    const Dynamic chartSkin = play::songField("arrowSkin");
+    const Dynamic chartSkin = PlaySession::chartField("arrowSkin");
     if (chartSkin.isString() && chartSkin.stringValue().size() > 1) skin = chartSkin.stringValue();
     const std::string candidate = skin + Note::getNoteSkinPostfix();
     if (Paths::fileExists("images/" + candidate + ".png", "IMAGE")) skin = candidate;
@@ -82,7 +82,7 @@ void StrumNote::reloadNote() {
     const int32_t lane = std::abs(noteData) % 4;
     const std::string tex = texture_.value_or("");
 
-    if (play::isPixelStage()) {
+    if (PlaySession::isPixelStage()) {
         auto graphic = Paths::image("pixelUI/" + tex);
         if (graphic) {
             loadGraphic(Dynamic(graphic), false, 0, 0, false, "");
@@ -94,7 +94,7 @@ void StrumNote::reloadNote() {
             LUMEN_LOG("Receptor skin not found: pixelUI/" + tex);
         }
         antialiasing = false;
-        setGraphicSize(static_cast<int32_t>(get_width() * play::daPixelZoom()), 0);
+        setGraphicSize(static_cast<int32_t>(get_width() * PlaySession::daPixelZoom), 0);
         const char* colours[4] = {"purple", "blue", "green", "red"};
         for (int i = 0; i < 4; ++i) animation().add(colours[i], {4 + i}, 30, true, false, false);
         animation().add("static", {lane}, 30, true, false, false);

@@ -1,5 +1,6 @@
 #include "states/FlashingState.h"
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
@@ -13,7 +14,6 @@
 #include "states/MenuActions.h"
 #include "states/MenuCallback.h"
 #include "states/MenuSound.h"
-#include "states/ScreenByName.h"
 
 namespace states {
 
@@ -26,7 +26,7 @@ const char* const FlashingState::kWarning =
     "Press ESCAPE to ignore this message.\n\n\t\t\tYou've been warned!";
 
 namespace {
-void backToTitle() { backend::MusicBeatState::switchState(screenByName("states.TitleState")); }
+void backToTitle() { backend::MusicBeatState::switchState(backend::byname::screen("states.TitleState")); }
 }  // namespace
 
 void FlashingState::create() {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/CoolUtil.h"
 #include "backend/Difficulty.h"
@@ -32,7 +33,6 @@
 #include "states/MenuCallback.h"
 #include "states/MenuSound.h"
 #include "states/PlayState.h"
-#include "states/ScreenByName.h"
 #include "states/StoryMenuState.h"
 
 namespace states {
@@ -331,7 +331,7 @@ void FreeplayState::update(double elapsed) {
         }
     }
     if (keyJustPressed("CONTROL") && !player->playingMusic) {
-        if (auto changers = screenByName("substates.GameplayChangersSubstate")) {
+        if (auto changers = backend::byname::screen("substates.GameplayChangersSubstate")) {
             persistentUpdate = false;
             openSubState(runtime::Ref<flixel::FlxSubState>(dynamic_cast<flixel::FlxSubState*>(changers.get())));
         }
@@ -342,7 +342,7 @@ void FreeplayState::update(double elapsed) {
     } else if (menuAction("RESET") && !player->playingMusic && count > 0) {
         SongMetadata& song = row(curSelected);
         runtime::Dynamic args[] = {runtime::Dynamic(song.songName), runtime::Dynamic(curDifficulty), runtime::Dynamic(song.songCharacter)};
-        if (auto reset = screenByName("substates.ResetScoreSubState", args)) {
+        if (auto reset = backend::byname::screen("substates.ResetScoreSubState", args)) {
             persistentUpdate = false;
             openSubState(runtime::Ref<flixel::FlxSubState>(dynamic_cast<flixel::FlxSubState*>(reset.get())));
             menuSound("scrollMenu");

@@ -7,7 +7,7 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/Paths.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "backend/StageData.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
@@ -49,17 +49,17 @@ void LoadingState::loadAndSwitchState(runtime::Ref<flixel::FlxState> target, boo
 }
 
 runtime::Ref<openfl::media::Sound> LoadingState::getSongPath() {
-    return backend::Paths::inst(runtime::toString(backend::playstate::songField("song")));
+    return backend::Paths::inst(runtime::toString(backend::PlaySession::chartField("song")));
 }
 
 runtime::Ref<openfl::media::Sound> LoadingState::getVocalPath() {
-    return backend::Paths::voices(runtime::toString(backend::playstate::songField("song")));
+    return backend::Paths::voices(runtime::toString(backend::PlaySession::chartField("song")));
 }
 
 bool LoadingState::initSongsManifest() { return Assets::hasLibrary("songs"); }
 
 std::string LoadingState::songTrackId(const std::string& track) {
-    std::string song = backend::Paths::formatToSongPath(runtime::toString(backend::playstate::songField("song")));
+    std::string song = backend::Paths::formatToSongPath(runtime::toString(backend::PlaySession::chartField("song")));
     return "songs:" + backend::Paths::libraryFile(backend::Paths::getPath(song + "/" + track + "." + backend::Paths::SOUND_EXTENSION, "SOUND", std::string("songs")));
 }
 
@@ -95,9 +95,9 @@ void LoadingState::setUpWait() {
     })));
     // Added before any load, so loads that finish at once cannot complete the group early.
     runtime::Dynamic intro = callbacks->add(std::string("introComplete"));
-    if (!backend::playstate::song().isNull()) {
+    if (!backend::PlaySession::chart.isNull()) {
         checkLoadSong(songTrackId("Inst"));
-        if (runtime::isTrue(backend::playstate::songField("needsVoices"))) checkLoadSong(songTrackId("Voices"));
+        if (runtime::isTrue(backend::PlaySession::chartField("needsVoices"))) checkLoadSong(songTrackId("Voices"));
     }
     if (directory && !directory->empty() && *directory != "shared") checkLibrary("week_assets");
     flixel::FlxG::camera()->fade(flixel::FlxG::camera()->bgColor, 0.5, true, nullptr, false);

@@ -4,13 +4,14 @@
 #include <cmath>
 
 #include "Main.h"
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Difficulty.h"
 #include "backend/DiscordClient.h"
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "backend/Song.h"
 #include "flixel/FlxG.h"
 #include "flixel/sound/FlxSound.h"
@@ -18,13 +19,11 @@
 #include "flixel/util/FlxAxes.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
-#include "runtime/Registry.h"
 #include "shaders/EffectFilters.h"
 #include "states/FreeplayState.h"
 #include "states/LoadingState.h"
 #include "states/MenuActions.h"
 #include "states/MenuSound.h"
-#include "states/ScreenByName.h"
 
 namespace states {
 
@@ -165,18 +164,18 @@ void MainMenuState::update(double elapsed) {
         if (menuAction("BACK")) {
             selectedSomethin = true;
             menuSound("cancelMenu");
-            switchState(screenByName("states.TitleState"));
+            switchState(backend::byname::screen("states.TitleState"));
         }
         // An entry whose screen is not part of this build yet is not taken.
         const std::string entry = runtime::toString(optionShit->items[curSelected]);
-        if (menuAction("ACCEPT") && runtime::Registry::findClass(screenOf(entry))) {
+        if (menuAction("ACCEPT") && backend::byname::isRegistered(screenOf(entry))) {
             menuSound("confirmMenu");
             selectedSomethin = true;
             choose(entry);
         }
         // The editors' menu opens only once a build registers it.
         if (menuBindJustPressed("debug_1")) {
-            if (auto editors = screenByName("states.editors.MasterEditorMenu")) {
+            if (auto editors = backend::byname::screen("states.editors.MasterEditorMenu")) {
                 selectedSomethin = true;
                 switchState(editors);
             }
@@ -199,25 +198,25 @@ void MainMenuState::update(double elapsed) {
 void MainMenuState::choose(const std::string& entry) {
     if (entry == "play") {
         persistentUpdate = false;
-        setStaticByName("states.PlayState", "storyDifficulty", kHardIndex);
+        backend::PlaySession::storyDifficulty = kHardIndex;
         // The build's song is always played on its hard chart, whatever list a week left.
         backend::Difficulty::resetList();
         const std::string chart = backend::Highscore::formatSong(kBuildSong, kHardIndex);
         LUMEN_LOG(chart);
-        setStaticByName("states.PlayState", "SONG", backend::Song::loadFromJson(chart, kBuildSong));
-        setStaticByName("states.PlayState", "isStoryMode", false);
-        switchState(LoadingState::getNextState(screenByName(screenOf(entry)), false));
+        backend::PlaySession::chart = backend::Song::loadFromJson(chart, kBuildSong);
+        backend::PlaySession::isStoryMode = false;
+        switchState(LoadingState::getNextState(backend::byname::screen(screenOf(entry)), false));
         if (FlxG::sound()->music) FlxG::sound()->music->set_volume(0);
         backend::DiscordClient::loadModRPC();
     } else if (entry == "credits") {
-        switchState(screenByName(screenOf(entry)));
+        switchState(backend::byname::screen(screenOf(entry)));
     } else if (entry == "options") {
-        switchState(screenByName(screenOf(entry)));
-        setStaticByName("options.OptionsState", "onPlayState", false);
-        if (runtime::Dynamic song = backend::playstate::song(); !song.isNull()) {
+        switchState(backend::byname::screen(screenOf(entry)));
+        backend::byname::setStatic("options.OptionsState", "onPlayState", false);
+        if (runtime::Dynamic song = backend::PlaySession::chart; !song.isNull()) {
             runtime::setField(song, "arrowSkin", nullptr);
             runtime::setField(song, "splashSkin", nullptr);
-            setStaticByName("states.PlayState", "stageUI", "normal");
+            backend::PlaySession::stageUI = "normal";
         }
     }
 }

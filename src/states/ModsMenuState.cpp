@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
@@ -31,7 +32,6 @@
 #include "states/MenuActions.h"
 #include "states/MenuCallback.h"
 #include "states/MenuSound.h"
-#include "states/ScreenByName.h"
 #include "states/TitleState.h"
 
 namespace states {
@@ -259,7 +259,7 @@ void ModsMenuState::openSettings() {
     runtime::ArrayObj* list = item ? item->settings.arrayPtr() : nullptr;
     if (!list || list->items.empty()) return;
     runtime::Dynamic args[] = {item->settings, runtime::Dynamic(item->folder), runtime::Dynamic(item->name)};
-    if (auto sub = screenByName("options.ModSettingsSubState", args))
+    if (auto sub = backend::byname::screen("options.ModSettingsSubState", args))
         openSubState(runtime::Ref<flixel::FlxSubState>(dynamic_cast<flixel::FlxSubState*>(sub.get())));
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "Main.h"
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
@@ -36,7 +37,6 @@
 #include "objects/NoteSplash.h"
 #include "objects/StrumNote.h"
 #include "openfl/display/Stage.h"
-#include "runtime/Registry.h"
 #include "shaders/Bloom.h"
 #include "states/PlaySupport.h"
 
@@ -44,30 +44,31 @@ namespace states {
 
 using backend::ClientPrefs;
 using backend::Conductor;
+using backend::PlaySession;
 using objects::Note;
 using runtime::Dynamic;
 using runtime::Ref;
 using namespace play;
 
 Ref<PlayState> PlayState::instance;
-Dynamic PlayState::SONG;
+Dynamic& PlayState::SONG = PlaySession::chart;
 std::string PlayState::curStage;
-std::optional<std::string> PlayState::stageUI = "normal";
-bool PlayState::isStoryMode = false;
-int32_t PlayState::storyWeek = 0;
+std::optional<std::string>& PlayState::stageUI = PlaySession::stageUI;
+bool& PlayState::isStoryMode = PlaySession::isStoryMode;
+int32_t& PlayState::storyWeek = PlaySession::storyWeek;
 Ref<runtime::ArrayObj> PlayState::storyPlaylist = runtime::makeArray();
-int32_t PlayState::storyDifficulty = 1;
+int32_t& PlayState::storyDifficulty = PlaySession::storyDifficulty;
 bool PlayState::changedDifficulty = false;
 bool PlayState::chartingMode = false;
 int32_t PlayState::campaignScore = 0;
 int32_t PlayState::campaignMisses = 0;
-bool PlayState::seenCutscene = false;
+bool& PlayState::seenCutscene = PlaySession::seenCutscene;
 int32_t PlayState::deathCounter = 0;
 double PlayState::startOnTime = 0;
 Ref<flixel::FlxObject> PlayState::prevCamFollow;
-double PlayState::daPixelZoom = 6;
-int32_t PlayState::STRUM_X = 42;
-int32_t PlayState::STRUM_X_MIDDLESCROLL = -278;
+double& PlayState::daPixelZoom = PlaySession::daPixelZoom;
+int32_t& PlayState::STRUM_X = PlaySession::STRUM_X;
+int32_t& PlayState::STRUM_X_MIDDLESCROLL = PlaySession::STRUM_X_MIDDLESCROLL;
 Ref<runtime::ArrayObj> PlayState::ratingStuff = runtime::makeArray({
     Dynamic(list({"You Suck!", 0.2})), Dynamic(list({"Shit", 0.4})), Dynamic(list({"Bad", 0.5})), Dynamic(list({"Bruh", 0.6})),
     Dynamic(list({"Meh", 0.69})), Dynamic(list({"Nice", 0.7})), Dynamic(list({"Good", 0.8})), Dynamic(list({"Great", 0.9})),
@@ -87,22 +88,9 @@ Dynamic self(PlayState* p) { return Dynamic(Ref<runtime::Object>(p)); }
 
 Dynamic gameplaySetting(const char* key) { return ClientPrefs::getGameplaySetting(key); }
 
-// Reads and writes the static of a class that another part of the game registers, if it does.
-void setStaticIfRegistered(const char* cls, const char* name, const Dynamic& value) {
-    if (const runtime::ClassInfo* c = runtime::Registry::findClass(cls))
-        if (c->findStatic(runtime::Symbol(name))) runtime::setField(Dynamic(c), runtime::Symbol(name), value);
-}
-
-Dynamic createIfRegistered(const char* cls, std::vector<Dynamic> args = {}) {
-    const runtime::ClassInfo* c = runtime::Registry::findClass(cls);
-    return c ? Dynamic(c->create(runtime::Args(args.data(), args.size()))) : Dynamic();
-}
-
 // The chart editor's note types by index, which older charts store instead of names.
 Dynamic noteTypeAt(int32_t index) {
-    Dynamic names;
-    if (const runtime::ClassInfo* c = runtime::Registry::findClass("states.editors.ChartingState"))
-        runtime::tryGetField(Dynamic(c), runtime::Symbol("noteTypeList"), names);
+    const Dynamic names = backend::byname::staticOf("states.editors.ChartingState", "noteTypeList");
     static const Ref<runtime::ArrayObj> builtIn =
         runtime::makeArray({"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"});
     auto* list = names.as<runtime::ArrayObj>();
@@ -130,12 +118,7 @@ PlayState::PlayState(Dynamic transIn, Dynamic transOut) : MusicBeatState(std::mo
     girlfriendCameraOffset = list({0.0, 0.0});
 }
 
-bool PlayState::get_isPixelStage() {
-    if (!stageUI) return false;
-    const std::string& ui = *stageUI;
-    static const std::string suffix = "-pixel";
-    return ui == "pixel" || (ui.size() >= suffix.size() && ui.compare(ui.size() - suffix.size(), suffix.size(), suffix) == 0);
-}
+bool PlayState::get_isPixelStage() { return PlaySession::isPixelStage(); }
 
 double PlayState::set_playbackRate(double value) {
     value = positiveOr(value, 1);
@@ -143,7 +126,7 @@ double PlayState::set_playbackRate(double value) {
         if (vocals) vocals->set_pitch(value);
         if (opponentVocals) opponentVocals->set_pitch(value);
         if (auto& music = flixel::FlxG::sound()->music) music->set_pitch(value);
-        const double ratio = playbackRate_ / value;
+        const double ratio = get_playbackRate() / value;
         if (ratio != 1) {
             if (notes) notes->each([ratio](flixel::FlxBasic& n) {
                 if (auto* note = dynamic_cast<Note*>(&n)) note->resizeByRatio(ratio);
@@ -152,11 +135,11 @@ double PlayState::set_playbackRate(double value) {
                 if (auto* note = n.as<Note>()) note->resizeByRatio(ratio);
         }
     }
-    playbackRate_ = value;
+    PlaySession::playbackRate = value;
     flixel::FlxG::animationTimeScale = value;
     Conductor::safeZoneOffset = (ClientPrefs::data->safeFrames / 60) * 1000 * value;
-    setOnScripts("playbackRate", playbackRate_);
-    return playbackRate_;
+    setOnScripts("playbackRate", value);
+    return value;
 }
 
 double PlayState::set_songSpeed(double value) {
@@ -172,7 +155,7 @@ double PlayState::set_songSpeed(double value) {
         }
     }
     songSpeed_ = value;
-    noteKillOffset = std::max(Conductor::stepCrochet, 350 / value * playbackRate_);
+    noteKillOffset = std::max(Conductor::stepCrochet, 350 / value * get_playbackRate());
     return value;
 }
 
@@ -191,7 +174,8 @@ void PlayState::create() {
     startCallback = runtime::getField(me, runtime::Symbol("startCountdown"));
     endCallback = runtime::getField(me, runtime::Symbol("endSong"));
     instance = Ref<PlayState>(this);
-    setStaticIfRegistered("substates.PauseSubState", "songName", Dynamic());
+    PlaySession::host = instance;
+    backend::byname::setStatic("substates.PauseSubState", "songName", Dynamic());
 
     set_playbackRate(number(gameplaySetting("songspeed"), 1));
     keysArray = list({"note_left", "note_down", "note_up", "note_right"});
@@ -232,8 +216,7 @@ void PlayState::create() {
         detailsText = "Freeplay";
     }
     detailsPausedText = "Paused - " + detailsText;
-    if (const runtime::ClassInfo* over = runtime::Registry::findClass("substates.GameOverSubstate"))
-        runtime::callField(Dynamic(over), runtime::Symbol("resetVariables"), {});
+    backend::byname::callStatic("substates.GameOverSubstate", "resetVariables");
 
     songName = backend::Paths::formatToSongPath(text(field(SONG, "song")));
     if (text(field(SONG, "stage")).empty()) runtime::setField(SONG, runtime::Symbol("stage"), backend::StageData::vanillaSongStage(songName));
@@ -272,12 +255,12 @@ void PlayState::create() {
     gfGroup = runtime::make<flixel::group::FlxSpriteGroup>(GF_X, GF_Y);
 
     if (curStage == "saffrastage") {
-        createIfRegistered("states.stages.SaffraStage");
+        backend::byname::create("states.stages.SaffraStage");
         Main::removeCamEffect(Main::crt, Main::cameffs);
         bloom = runtime::make<shaders::Bloom>();
         addCamEffect(Dynamic(bloom), camGame, gameeff);
     } else if (curStage == "stage") {
-        createIfRegistered("states.stages.StageWeek1");
+        backend::byname::create("states.stages.StageWeek1");
     }
     if (get_isPixelStage()) introSoundsSuffix = "-pixel";
 
@@ -455,9 +438,7 @@ void PlayState::create() {
     if (ClientPrefs::data->hitsoundVolume > 0) backend::Paths::sound("hitsound");
     for (int i = 1; i <= 3; ++i) backend::Paths::sound("missnote" + std::to_string(i));
     backend::Paths::image("alphabet");
-    Dynamic pauseSong;
-    if (const runtime::ClassInfo* pause = runtime::Registry::findClass("substates.PauseSubState"))
-        runtime::tryGetField(Dynamic(pause), runtime::Symbol("songName"), pauseSong);
+    const Dynamic pauseSong = backend::byname::staticOf("substates.PauseSubState", "songName");
     if (pauseSong.isString())
         backend::Paths::music(runtime::toString(pauseSong));
     else if (backend::Paths::formatToSongPath(ClientPrefs::data->pauseMusic) != "none")
@@ -493,7 +474,8 @@ void PlayState::startScriptsIn(const std::string& subPath) {
             const auto endsWith = [&](const std::string& s) {
                 return lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
             };
-            if (endsWith(".lua")) createIfRegistered("lumenlua.ZestroLua", {Dynamic(base + name)});
+            const Dynamic path(base + name);
+            if (endsWith(".lua")) backend::byname::create("lumenlua.ZestroLua", runtime::Args(&path, 1));
             if (endsWith(".hx")) initHScript(base + name);
         }
     }
@@ -542,8 +524,8 @@ void PlayState::generateSong(const Dynamic&) {
     } catch (const std::exception&) {
         // A track that fails to load plays as silence.
     }
-    vocals->set_pitch(playbackRate_);
-    opponentVocals->set_pitch(playbackRate_);
+    vocals->set_pitch(get_playbackRate());
+    opponentVocals->set_pitch(get_playbackRate());
     FlxG::sound()->list->add(vocals);
     FlxG::sound()->list->add(opponentVocals);
 
@@ -622,12 +604,12 @@ void PlayState::generateSong(const Dynamic&) {
                     if (!pixel) {
                         if (prev->isSustainNote) {
                             prev->scale().y *= Note::SUSTAIN_SIZE / static_cast<double>(std::max(1, prev->frameHeight));
-                            prev->scale().y /= playbackRate_;
+                            prev->scale().y /= get_playbackRate();
                             prev->updateHitbox();
                         }
                         if (downScroll) piece->correctionOffset = 0;
                     } else if (prev->isSustainNote) {
-                        prev->scale().y /= playbackRate_;
+                        prev->scale().y /= get_playbackRate();
                         prev->updateHitbox();
                     }
                     shiftForSide(*piece);

@@ -21,6 +21,7 @@
 
 #include "backend/LumenCamera.h"
 #include "backend/MusicBeatState.h"
+#include "backend/PlaySession.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxObject.h"
 #include "flixel/FlxSprite.h"
@@ -56,7 +57,7 @@ class PlayState : public backend::MusicBeatState {
     double set_songSpeed(double value);
     std::string songSpeedType = "multiplicative";
     runtime::Ref<flixel::tweens::FlxTween> songSpeedTween;
-    double get_playbackRate() const { return playbackRate_; }
+    double get_playbackRate() const { return backend::PlaySession::playbackRate; }
     double set_playbackRate(double value);
     double spawnTime = 2000;       // ms
     double noteKillOffset = 350;   // ms
@@ -212,27 +213,29 @@ class PlayState : public backend::MusicBeatState {
     std::string detailsText;
     std::string detailsPausedText;
 
-    // Statics
+    // Statics. The song's own are the play session's variables under the names scripts
+    // know, so the layers below read them there (backend/PlaySession.h). `instance` is the
+    // typed view of the session's host.
     static runtime::Ref<PlayState> instance;
-    static runtime::Dynamic SONG;
+    static runtime::Dynamic& SONG;
     static std::string curStage;
-    static std::optional<std::string> stageUI;
+    static std::optional<std::string>& stageUI;
     static bool get_isPixelStage();
-    static bool isStoryMode;
-    static int32_t storyWeek;
+    static bool& isStoryMode;
+    static int32_t& storyWeek;
     static runtime::Ref<runtime::ArrayObj> storyPlaylist;
-    static int32_t storyDifficulty;
+    static int32_t& storyDifficulty;
     static bool changedDifficulty;
     static bool chartingMode;
     static int32_t campaignScore;
     static int32_t campaignMisses;
-    static bool seenCutscene;
+    static bool& seenCutscene;
     static int32_t deathCounter;
     static double startOnTime;
     static runtime::Ref<flixel::FlxObject> prevCamFollow;
-    static double daPixelZoom;
-    static int32_t STRUM_X;
-    static int32_t STRUM_X_MIDDLESCROLL;
+    static double& daPixelZoom;
+    static int32_t& STRUM_X;
+    static int32_t& STRUM_X_MIDDLESCROLL;
     static runtime::Ref<runtime::ArrayObj> ratingStuff;
 
     // Set-up and song generation
@@ -385,7 +388,6 @@ private:
     void removeKeyListeners();
 
     double songSpeed_ = 1;
-    double playbackRate_ = 1;
     double health_ = 1;
     int32_t countdownTick_ = 0;
     runtime::Ref<runtime::MapObj> countdownImages_ = runtime::makeMap(runtime::MapObj::Flavor::String);

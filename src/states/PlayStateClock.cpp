@@ -105,7 +105,7 @@ bool PlayState::startCountdown() {
     moveCameraSection();
     startTimer = runtime::make<flixel::util::FlxTimer>();
     Ref<PlayState> keep(this);
-    startTimer->start(Conductor::crochet / 1000 / playbackRate_, Dynamic(runtime::makeFunction([keep](runtime::Args a) {
+    startTimer->start(Conductor::crochet / 1000 / get_playbackRate(), Dynamic(runtime::makeFunction([keep](runtime::Args a) {
         PlayState& p = *keep;
         auto* timer = a.empty() ? nullptr : a[0].as<flixel::util::FlxTimer>();
         p.characterBopper(timer ? timer->get_loopsLeft() : 0);
@@ -200,7 +200,7 @@ void PlayState::startSong() {
     Ref<PlayState> keep(this);
     FlxG::sound()->playMusic(Dynamic(inst ? inst->get_sound() : nullptr), 1, false, Dynamic());
     if (auto* m = music()) {
-        m->set_pitch(playbackRate_);
+        m->set_pitch(get_playbackRate());
         m->onComplete = Dynamic(runtime::makeFunction([keep](runtime::Args) {
             keep->finishSong(false);
             return Dynamic();
@@ -234,14 +234,14 @@ void PlayState::setSongTime(double time) {
     opponentVocals->pause();
     if (m) {
         m->set_time(time);
-        m->set_pitch(playbackRate_);
+        m->set_pitch(get_playbackRate());
         m->play(false, time, std::nullopt);
     }
     if (Conductor::songPosition <= vocals->get_length()) {
         vocals->set_time(time);
-        vocals->set_pitch(playbackRate_);
+        vocals->set_pitch(get_playbackRate());
         opponentVocals->set_time(time);
-        opponentVocals->set_pitch(playbackRate_);
+        opponentVocals->set_pitch(get_playbackRate());
     }
     vocals->play(false, time, std::nullopt);
     opponentVocals->play(false, time, std::nullopt);
@@ -281,7 +281,7 @@ void PlayState::startAndEnd() {
 
 void PlayState::update(double elapsed) {
     if (!inCutscene && !paused && !freezeCamera) {
-        camGame->set_followLerp(2.4 * cameraSpeed * playbackRate_);
+        camGame->set_followLerp(2.4 * cameraSpeed * get_playbackRate());
         if (!startingSong && !endingSong && boyfriend && startsWith(boyfriend->getAnimationName(), "idle")) {
             boyfriendIdleTime += elapsed;
             if (boyfriendIdleTime >= 0.15) boyfriendIdled = true;
@@ -324,7 +324,7 @@ void PlayState::update(double elapsed) {
 
     if (startedCountdown && !paused && !dpause) {
         Conductor::prevsongPosition = Conductor::songPosition;
-        Conductor::songPosition += FlxG::elapsed * 1000 * playbackRate_;
+        Conductor::songPosition += FlxG::elapsed * 1000 * get_playbackRate();
         Conductor::songElapsed = (Conductor::songPosition - Conductor::prevsongPosition) / 1000;
     }
 
@@ -347,7 +347,7 @@ void PlayState::update(double elapsed) {
     }
 
     if (camZooming) {
-        const double factor = std::exp(-elapsed * 3.125 * camZoomingDecay * playbackRate_);
+        const double factor = std::exp(-elapsed * 3.125 * camZoomingDecay * get_playbackRate());
         camGame->set_zoom(defaultCamZoom + factor * (camGame->get_zoom() - defaultCamZoom));
         camHUD->set_zoom(1 + factor * (camHUD->get_zoom() - 1));
     }
@@ -413,7 +413,7 @@ void PlayState::spawnNotes() {
     auto& waiting = unspawnNotes->items;
     if (waiting.empty()) return;
     Note* first = waiting.front().as<Note>();
-    double window = spawnTime * playbackRate_;
+    double window = spawnTime * get_playbackRate();
     if (songSpeed_ < 1) window /= songSpeed_;
     if (first && first->get_multSpeed() < 1) window /= first->get_multSpeed();
     // Spawned notes leave the front together, so a frame moves the waiting list once.
@@ -441,7 +441,7 @@ void PlayState::noteStep(Note& note, double fakeCrochet) {
     Ref<objects::StrumNote> strum;
     if (daNote->noteData >= 0 && static_cast<size_t>(daNote->noteData) < strums->members.size())
         strum = Ref<objects::StrumNote>(objects::StrumNote::of(strums->members[daNote->noteData].get()));
-    if (strum) daNote->followStrumNote(strum, fakeCrochet, songSpeed_ / playbackRate_);
+    if (strum) daNote->followStrumNote(strum, fakeCrochet, songSpeed_ / get_playbackRate());
 
     if (daNote->mustPress) {
         if (cpuControlled && !daNote->blockHit && daNote->canBeHit && (daNote->isSustainNote || daNote->strumTime <= Conductor::songPosition))
@@ -465,7 +465,7 @@ void PlayState::stepHit() {
         auto* m = music();
         if (m && m->get_time() >= -ClientPrefs::data->noteOffset) {
             const double target = Conductor::songPosition - Conductor::offset;
-            const double limit = 20 * playbackRate_;
+            const double limit = 20 * get_playbackRate();
             const auto drifted = [&](const flixel::sound::FlxSound& s) { return std::abs(s.get_time() - target) > limit; };
             if (drifted(*m) || (vocals->get_length() > 0 && drifted(*vocals)) ||
                 (opponentVocals->get_length() > 0 && drifted(*opponentVocals)))
@@ -485,13 +485,13 @@ void PlayState::resyncVocals() {
     opponentVocals->pause();
     auto* m = music();
     if (!m) return;
-    m->set_pitch(playbackRate_);
+    m->set_pitch(get_playbackRate());
     m->play(false, m->get_time(), std::nullopt);
     Conductor::songPosition = m->get_time();
     for (auto* track : {vocals.get(), opponentVocals.get()})
         if (!(track->get_length() < Conductor::songPosition)) {
             track->set_time(Conductor::songPosition);
-            track->set_pitch(playbackRate_);
+            track->set_pitch(get_playbackRate());
         }
     vocals->play(false, vocals->get_time(), std::nullopt);
     opponentVocals->play(false, opponentVocals->get_time(), std::nullopt);
@@ -566,7 +566,7 @@ void PlayState::characterBopper(int32_t beat) {
 void PlayState::playerDance() {
     if (!boyfriend) return;
     const std::string anim = boyfriend->getAnimationName();
-    const double pitch = music() && music()->get_pitch() > 0 ? music()->get_pitch() : playbackRate_;
+    const double pitch = music() && music()->get_pitch() > 0 ? music()->get_pitch() : get_playbackRate();
     const bool missPose = anim.size() >= 4 && anim.compare(anim.size() - 4, 4, "miss") == 0;
     if (boyfriend->holdTimer > Conductor::stepCrochet * (0.0011 / pitch) * boyfriend->singDuration && startsWith(anim, "sing") && !missPose)
         boyfriend->dance();

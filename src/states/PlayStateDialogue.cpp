@@ -1,11 +1,11 @@
 // A conversation in the dialogue box before the countdown or after the song, and the
 // answer to a video request.
 #include "flixel/FlxCamera.h"
+#include "backend/ByClassName.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxObject.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "runtime/FunctionObj.h"
-#include "states/ByClassName.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 
@@ -34,7 +34,8 @@ void PlayState::startDialogue(const Dynamic& dialogueFile, const Dynamic& song) 
         startAndEnd();
         return;
     }
-    Ref<flixel::FlxBasic> box = play::createRegistered<flixel::FlxBasic>("cutscenes.DialogueBoxLumen", {dialogueFile, song});
+    const Dynamic args[] = {dialogueFile, song};
+    Ref<flixel::FlxBasic> box = backend::byname::create<flixel::FlxBasic>("cutscenes.DialogueBoxLumen", args);
     if (!box) return;
     inCutscene = true;
     lumenDialogue = Dynamic(box);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "backend/ClientPrefs.h"
+#include "backend/ByClassName.h"
 #include "backend/Conductor.h"
 #include "backend/Difficulty.h"
 #include "backend/DiscordClient.h"
@@ -28,7 +29,6 @@
 #include "openfl/display/Stage.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
-#include "states/ByClassName.h"
 #include "states/PlayState.h"
 #include "states/LoadingState.h"
 #include "states/PlaySupport.h"
@@ -60,7 +60,7 @@ void closeWeek() {
     backend::Mods::loadTopMod();
     playMenuMusic();
     backend::DiscordClient::resetClientID();
-    play::switchToRegistered("states.StoryMenuState");
+    backend::byname::switchTo("states.StoryMenuState");
     if (!gameplayFlag("practice") && !gameplayFlag("botplay")) {
         const auto& weeks = backend::WeekData::weeksList->items;
         const int32_t week = PlayState::storyWeek;
@@ -159,7 +159,7 @@ bool PlayState::endSong() {
         LUMEN_LOG("WENT BACK TO FREEPLAY??");
         backend::Mods::loadTopMod();
         backend::DiscordClient::resetClientID();
-        play::switchToRegistered("states.MainMenuState");
+        backend::byname::switchTo("states.MainMenuState");
         playMenuMusic();
         changedDifficulty = false;
     }
@@ -183,8 +183,7 @@ void PlayState::destroy() {
             script->stop();
         }
     luaArray = runtime::makeArray();
-    if (const runtime::ClassInfo* lua = runtime::Registry::findClass("lumenlua.ZestroLua"))
-        if (auto* functions = play::field(Dynamic(lua), "customFunctions").mapPtr()) functions->clear();
+    if (auto* functions = backend::byname::staticOf("lumenlua.ZestroLua", "customFunctions").mapPtr()) functions->clear();
 
     for (const Dynamic& d : std::vector(hscriptArray->items))
         if (auto* script = d.as<tea::HScriptHookTarget>()) {
@@ -219,6 +218,7 @@ void PlayState::destroy() {
 
     // A screen that already replaced this one keeps its place.
     if (instance.get() == this) instance = nullptr;
+    if (backend::PlaySession::host.get() == this) backend::PlaySession::host = nullptr;
     MusicBeatState::destroy();
 }
 

@@ -269,7 +269,7 @@ void PlayState::goodNoteHit(const Ref<Note>& note) {
     }
 
     if (cpuControlled) {
-        strumPlayAnim(false, static_cast<int32_t>(std::abs(note->noteData)), Conductor::stepCrochet * 1.25 / 1000 / playbackRate_);
+        strumPlayAnim(false, static_cast<int32_t>(std::abs(note->noteData)), Conductor::stepCrochet * 1.25 / 1000 / get_playbackRate());
     } else if (auto* spr = strumOf(playerStrums, note->noteData)) {
         spr->playAnim("confirm", true);
     }
@@ -304,7 +304,7 @@ void PlayState::opponentNoteHit(const Ref<Note>& note) {
         }
     }
     if (opponentVocals->get_length() <= 0) vocals->set_volume(1);
-    strumPlayAnim(true, static_cast<int32_t>(std::abs(note->noteData)), Conductor::stepCrochet * 1.25 / 1000 / playbackRate_);
+    strumPlayAnim(true, static_cast<int32_t>(std::abs(note->noteData)), Conductor::stepCrochet * 1.25 / 1000 / get_playbackRate());
     note->hitByOpponent = true;
     sendNoteHook("opponentNoteHit", note, false);
     if (!note->isSustainNote) invalidateNote(note);
@@ -388,7 +388,7 @@ void PlayState::popUpScore(const Ref<Note>& note) {
         }
     }
     const double placement = FlxG::width * 0.35;
-    Ref<backend::Rating> daRating = Conductor::judgeNote(ratingsData, noteDiff / playbackRate_);
+    Ref<backend::Rating> daRating = Conductor::judgeNote(ratingsData, noteDiff / get_playbackRate());
     totalNotesHit += daRating->ratingMod;
     note->ratingMod = daRating->ratingMod;
     note->rating = daRating->name;
@@ -406,7 +406,7 @@ void PlayState::popUpScore(const Ref<Note>& note) {
 
     const PopUpStyle style = popUpStyle();
     const bool pixel = get_isPixelStage();
-    const double rate = playbackRate_;
+    const double rate = get_playbackRate();
     auto& random = *FlxG::random();
     const auto& offsets = ClientPrefs::data->comboOffset;
     const auto offset = [&](size_t i) { return offsets ? element(Dynamic(offsets), i) : 0.0; };

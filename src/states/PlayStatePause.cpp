@@ -1,6 +1,7 @@
 // Pausing for the pause menu, freezing and thawing the song around overlays, window focus,
 // the presence status, and leaving the song for the editors.
 #include "backend/ClientPrefs.h"
+#include "backend/ByClassName.h"
 #include "backend/Conductor.h"
 #include "backend/DiscordClient.h"
 #include "backend/LumenCamera.h"
@@ -16,7 +17,6 @@
 #include "objects/HealthIcon.h"
 #include "objects/StrumNote.h"
 #include "states/PlayState.h"
-#include "states/ByClassName.h"
 #include "states/PlaySupport.h"
 
 namespace states {
@@ -78,7 +78,7 @@ void PlayState::openPauseMenu() {
                 }
             }
     }
-    if (auto pause = play::createRegistered<flixel::FlxSubState>("substates.PauseSubState")) openSubState(pause);
+    if (auto pause = backend::byname::create<flixel::FlxSubState>("substates.PauseSubState")) openSubState(pause);
     if (autoUpdateRPC) showPresence(*this, detailsPausedText);
 }
 
@@ -128,13 +128,14 @@ void PlayState::openChartEditor() {
     chartingMode = true;
     DiscordClient::changePresence("Chart Editor", std::nullopt, std::nullopt, true);
     DiscordClient::resetClientID();
-    play::switchToRegistered("states.editors.ChartingState");
+    backend::byname::switchTo("states.editors.ChartingState");
 }
 
 void PlayState::openCharacterEditor() {
     leaveForEditor(*this);
     DiscordClient::resetClientID();
-    play::switchToRegistered("states.editors.CharacterEditorState", {play::field(SONG, "player2"), Dynamic(true)});
+    const Dynamic args[] = {play::field(SONG, "player2"), Dynamic(true)};
+    backend::byname::switchTo("states.editors.CharacterEditorState", args);
 }
 
 }  // namespace states

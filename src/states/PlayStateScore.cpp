@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "backend/ClientPrefs.h"
+#include "backend/ByClassName.h"
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
 #include "backend/Paths.h"
@@ -22,7 +23,6 @@
 #include "objects/Character.h"
 #include "objects/HealthIcon.h"
 #include "objects/Note.h"
-#include "runtime/Registry.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 
@@ -188,10 +188,7 @@ bool PlayState::doDeathCheck(bool skipHealthCheck) {
     flixel::tweens::FlxTween::globalManager->clear();
     modchartTimers->clear();
     modchartTweens->clear();
-    if (const runtime::ClassInfo* over = runtime::Registry::findClass("substates.GameOverSubstate")) {
-        Ref<flixel::FlxSubState> screen(dynamic_cast<flixel::FlxSubState*>(over->create({}).get()));
-        if (screen) openSubState(screen);
-    }
+    if (auto screen = backend::byname::create<flixel::FlxSubState>("substates.GameOverSubstate")) openSubState(screen);
     if (autoUpdateRPC)
         backend::DiscordClient::changePresence("Game Over - " + detailsText,
                                                text(field(SONG, "song")) + " (" + storyDifficultyText.value_or("null") + ")",
@@ -274,7 +271,7 @@ void PlayState::doScoreBop() {
 }
 
 void PlayState::__default_updateIconsScale(double elapsed) {
-    const double decay = std::exp(-elapsed * 9 * playbackRate_);
+    const double decay = std::exp(-elapsed * 9 * get_playbackRate());
     for (auto* icon : {iconP1.get(), iconP2.get()}) {
         if (!icon) continue;
         const double s = 1 + (icon->scale().x - 1) * decay;

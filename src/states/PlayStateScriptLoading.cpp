@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "backend/Paths.h"
+#include "backend/ByClassName.h"
 #include "backend/SafePath.h"
 #include "flixel/FlxSprite.h"
 #include "flixel/group/FlxTypedGroup.h"
@@ -10,7 +11,6 @@
 #include "lumenlua/DebugLuaText.h"
 #include "lumenlua/LuaHookTarget.h"
 #include "runtime/Log.h"
-#include "runtime/Registry.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 #include "states/ScriptErrorText.h"
@@ -38,8 +38,7 @@ std::string findScript(const std::string& path) {
 
 // The HScript host's registry of loaded files (ScriptHost.global), or null without a host.
 runtime::MapObj* loadedHScripts() {
-    const runtime::ClassInfo* host = runtime::Registry::findClass("tea.ScriptHost");
-    return host ? play::field(Dynamic(host), "global").mapPtr() : nullptr;
+    return backend::byname::staticOf("tea.ScriptHost", "global").mapPtr();
 }
 
 bool luaRunning(const ArrayObj& scripts, const std::string& path) {
@@ -55,10 +54,8 @@ bool hscriptRunning(const std::string& path) {
 
 // A new Lua script adds itself to the running play screen's scripts.
 void startLua(const std::string& path) {
-    if (const runtime::ClassInfo* c = runtime::Registry::findClass("lumenlua.ZestroLua")) {
-        const Dynamic args[] = {Dynamic(path)};
-        c->create(runtime::Args(args, 1));
-    }
+    const Dynamic args[] = {Dynamic(path)};
+    backend::byname::create("lumenlua.ZestroLua", args);
 }
 
 void dropScript(ArrayObj& scripts, const runtime::Object* script) {
@@ -70,12 +67,8 @@ void dropScript(ArrayObj& scripts, const runtime::Object* script) {
 
 void PlayState::initHScript(const std::string& file) {
     try {
-        Dynamic created;
-        if (const runtime::ClassInfo* c = runtime::Registry::findClass("lumenlua.HScript")) {
-            const Dynamic args[] = {Dynamic(), Dynamic(file), Dynamic()};
-            created = c->create(runtime::Args(args, 3));
-        }
-        Ref<HScriptHookTarget> script(created.as<HScriptHookTarget>());
+        const Dynamic args[] = {Dynamic(), Dynamic(file), Dynamic()};
+        Ref<HScriptHookTarget> script = backend::byname::create<HScriptHookTarget>("lumenlua.HScript", args);
         if (!script) return;
         if (!script->parsingException.isNull()) {
             addTextToDebug("ERROR ON LOADING: " + play::messageOf(script->parsingException), play::kErrorRed);

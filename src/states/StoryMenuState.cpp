@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Difficulty.h"
 #include "backend/DiscordClient.h"
@@ -30,7 +31,6 @@
 #include "states/MenuCallback.h"
 #include "states/MenuSound.h"
 #include "states/PlayState.h"
-#include "states/ScreenByName.h"
 
 namespace states {
 
@@ -226,13 +226,13 @@ void StoryMenuState::update(double elapsed) {
         else if (up || down) changeDifficulty();
 
         if (keyJustPressed("CONTROL")) {
-            if (auto changers = screenByName("substates.GameplayChangersSubstate")) {
+            if (auto changers = backend::byname::screen("substates.GameplayChangersSubstate")) {
                 persistentUpdate = false;
                 openSubState(runtime::Ref<flixel::FlxSubState>(dynamic_cast<flixel::FlxSubState*>(changers.get())));
             }
         } else if (menuAction("RESET")) {
             runtime::Dynamic args[] = {runtime::Dynamic(""), runtime::Dynamic(curDifficulty), runtime::Dynamic(""), runtime::Dynamic(listPosition())};
-            if (auto reset = screenByName("substates.ResetScoreSubState", args)) {
+            if (auto reset = backend::byname::screen("substates.ResetScoreSubState", args)) {
                 persistentUpdate = false;
                 openSubState(runtime::Ref<flixel::FlxSubState>(dynamic_cast<flixel::FlxSubState*>(reset.get())));
             }

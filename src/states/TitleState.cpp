@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "Main.h"
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
@@ -34,7 +35,6 @@
 #include "states/MenuActions.h"
 #include "states/MenuCallback.h"
 #include "states/MenuSound.h"
-#include "states/ScreenByName.h"
 #include "states/StoryMenuState.h"
 
 namespace states {
@@ -257,7 +257,7 @@ void TitleState::update(double elapsed) {
             menuSound("confirmMenu", 0.7);
             transitioning = true;
             runtime::make<flixel::util::FlxTimer>()->start(1, menuCallback([this] {
-                switchState(mustUpdate ? screenByName("states.OutdatedState") : screenByName("states.MainMenuState"));
+                switchState(mustUpdate ? backend::byname::screen("states.OutdatedState") : backend::byname::screen("states.MainMenuState"));
                 closedState = true;
             }), 1);
         }

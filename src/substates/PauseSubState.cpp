@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Controls.h"
@@ -29,7 +30,6 @@
 #include "runtime/Values.h"
 #include "states/PlayState.h"
 #include "states/MenuSound.h"
-#include "states/ScreenByName.h"
 #include "substates/SongExit.h"
 
 namespace substates {
@@ -281,7 +281,7 @@ void PauseSubState::act(const std::string& item) {
             play->paused = true;
             if (play->vocals) play->vocals->set_volume(0);
         }
-        if (runtime::Ref<flixel::FlxState> options = states::screenByName("options.OptionsState")) backend::MusicBeatState::switchState(options);
+        if (runtime::Ref<flixel::FlxState> options = backend::byname::screen("options.OptionsState")) backend::MusicBeatState::switchState(options);
         const std::string setting = backend::ClientPrefs::data->pauseMusic;
         if (setting != "None") {
             flixel::FlxG::sound()->playMusic(Dynamic(backend::Paths::music(backend::Paths::formatToSongPath(setting))), pauseMusic->get_volume(),
@@ -293,7 +293,7 @@ void PauseSubState::act(const std::string& item) {
                 music->set_time(pauseMusic->get_time());
             }
         }
-        states::setStaticByName("options.OptionsState", "onPlayState", true);
+        backend::byname::setStatic("options.OptionsState", "onPlayState", true);
     } else if (item == "Exit to menu") {
         leaveSongForMenus();
         PlayState::changedDifficulty = false;

@@ -1,5 +1,6 @@
 #include "substates/SongExit.h"
 
+#include "backend/ByClassName.h"
 #include "backend/DiscordClient.h"
 #include "backend/Mods.h"
 #include "backend/MusicBeatState.h"
@@ -7,7 +8,6 @@
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "states/PlayState.h"
-#include "states/ScreenByName.h"
 
 namespace substates {
 
@@ -19,7 +19,7 @@ void leaveSongForMenus() {
     PlayState::chartingMode = false;
     backend::Mods::loadTopMod();
     // The menus sit above the overlays, so they are reached by class name.
-    if (runtime::Ref<flixel::FlxState> menu = states::screenByName(PlayState::isStoryMode ? "states.StoryMenuState" : "states.MainMenuState"))
+    if (runtime::Ref<flixel::FlxState> menu = backend::byname::screen(PlayState::isStoryMode ? "states.StoryMenuState" : "states.MainMenuState"))
         backend::MusicBeatState::switchState(menu);
     flixel::FlxG::sound()->playMusic(runtime::Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
 }

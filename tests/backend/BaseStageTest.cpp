@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../flixel/GameFixture.h"
+#include "GameStatics.h"
 #include "backend/BaseStage.h"
 #include "backend/Conductor.h"
 #include "backend/MusicBeatState.h"
 #include "backend/MusicSync.h"
+#include "backend/PlaySession.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
@@ -33,24 +35,20 @@ struct RecordingStage : BaseStage {
     void update(double) override { note("update"); }
 };
 
-Dynamic gChart;
-
 class BaseStageTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        GameStatics::reset();
         gHooks.clear();
         Conductor::set_bpm(100);
-        Conductor::bpmChangeMap = runtime::makeArray();
-        Conductor::songPosition = 0;
         auto song = runtime::makeAnon();
         song->set("notes", runtime::makeArray());
         song->set("bpm", 100);
-        gChart = Dynamic(song);
-        backend::MusicSync::chartSource = [] { return gChart; };
+        backend::PlaySession::chart = Dynamic(song);
     }
     void TearDown() override {
-        backend::MusicSync::chartSource = nullptr;
+        GameStatics::reset();
         GameTest::TearDown();
     }
     // Makes a music-synchronised screen current.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "../flixel/GameFixture.h"
+#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/CustomFadeTransition.h"
@@ -10,6 +11,7 @@
 #include "backend/LumenCamera.h"
 #include "backend/MusicBeatState.h"
 #include "backend/MusicBeatSubstate.h"
+#include "backend/PlaySession.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "flixel/tweens/FlxTween.h"
@@ -24,8 +26,6 @@ using runtime::Dynamic;
 
 namespace {
 
-Dynamic gChart;
-Dynamic chart() { return gChart; }
 
 // A chart of `count` sections, each `beats` long.
 Dynamic sections(int count, double beats = 4) {
@@ -63,17 +63,11 @@ double atStep(double step) { return step * Conductor::stepCrochet; }
 class MusicSyncTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        GameStatics::reset();
         Conductor::set_bpm(100);
-        Conductor::bpmChangeMap = runtime::makeArray();
-        Conductor::songPosition = 0;
-        backend::ClientPrefs::data->noteOffset = 0;
-        backend::MusicSync::chartSource = chart;
-        gChart = sections(64);
+        backend::PlaySession::chart = sections(64);
     }
-    void TearDown() override {
-        backend::MusicSync::chartSource = nullptr;
-        gChart = Dynamic();
-    }
+    void TearDown() override { GameStatics::reset(); }
     // Moves the song to `step` and runs one counter update of the overlay base.
     void moveTo(Recorder<backend::MusicBeatSubstate>& s, double step) {
         Conductor::songPosition = atStep(step);
@@ -114,7 +108,7 @@ TEST_F(MusicSyncTest, OverlayOpenedMidSongCatchesUp) {
     EXPECT_EQ(s.curSection, 31);
     EXPECT_EQ(s.stepsToDo, 512);
 
-    gChart = Dynamic();
+    backend::PlaySession::chart = Dynamic();
     Recorder<backend::MusicBeatSubstate> noChart;
     moveTo(noChart, 500);
     EXPECT_EQ(noChart.hooks, (std::vector<std::string>{"step500", "beat125"}));
@@ -151,7 +145,7 @@ TEST_F(MusicSyncTest, NoteOffsetShiftsTheSteps) {
 TEST_F(MusicSyncTest, FractionalSectionsRoundHalvesUp) {
     EXPECT_EQ(backend::MusicSync::stepsOf(2.5), 10);
     EXPECT_EQ(backend::MusicSync::stepsOf(3.375), 14);
-    gChart = sections(1, 2.5);
+    backend::PlaySession::chart = sections(1, 2.5);
     backend::MusicBeatSubstate s;
     EXPECT_EQ(s.getBeatsOnSection(), 2.5);
     s.curSection = 5;  // past the end
@@ -170,10 +164,12 @@ class MusicBeatStateTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        GameStatics::reset();
         Conductor::set_bpm(100);
-        Conductor::songPosition = 0;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = false;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = false;
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        GameStatics::reset();
     }
     void step(int frames) { game->stepFrames(frames, 1.0 / 60); }
 };
@@ -281,8 +277,8 @@ TEST_F(MusicSyncTest, StepsFollowTheTempoMapAcrossChanges) {
         notes->items.emplace_back(s);
     }
     song->set("notes", notes);
-    gChart = Dynamic(song);
-    Conductor::mapBPMChanges(gChart);
+    backend::PlaySession::chart = Dynamic(song);
+    Conductor::mapBPMChanges(backend::PlaySession::chart);
     Recorder<backend::MusicBeatSubstate> s;
     auto moveToTime = [&](double ms) {
         Conductor::songPosition = ms;

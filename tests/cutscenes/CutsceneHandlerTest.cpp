@@ -9,10 +9,9 @@
 #include "flixel/FlxSprite.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
-#include "objects/ObjectFixture.h"
 #include "runtime/FunctionObj.h"
 #include "states/PlayState.h"
-#include "support/GameDriver.h"
+#include "support/PlayHarness.h"
 
 namespace {
 
@@ -25,24 +24,19 @@ public:
     void update(double elapsed) override { flixel::FlxState::update(elapsed); }
 };
 
-class CutsceneHandlerTest : public ::testing::Test {
+class CutsceneHandlerTest : public support::PlayHarness {
 protected:
     void SetUp() override {
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(LUMEN_SOURCE_DIR);
-        play = runtime::make<EmptyPlayScreen>();
-        driver = std::make_unique<support::GameDriver>([this] { return play; }, 320, 180, support::GameDriver::Audio::NoDevice);
-        setInstance(runtime::Dynamic(play));
+        PlayHarness::SetUp();
+        launch(support::GameDriver::Audio::NoDevice, 320, 180);
+        // The empty screen skips the set-up that makes a play screen the running one.
+        states::PlayState::instance = play;
     }
     void TearDown() override {
-        setInstance(nullptr);
-        driver.reset();
         play = nullptr;
-        std::filesystem::current_path(previous);
+        PlayHarness::TearDown();
     }
-    static void setInstance(const runtime::Dynamic& v) {
-        runtime::setField(runtime::Dynamic(standin::playState()), "instance", v);
-    }
+    runtime::Ref<states::PlayState> makePlayScreen() override { return play; }
     // A callback that appends a mark to the log.
     runtime::Dynamic mark(const std::string& name) {
         return runtime::Dynamic(runtime::makeFunction([this, name](runtime::Args) -> runtime::Dynamic {
@@ -51,9 +45,7 @@ protected:
         }, 0));
     }
 
-    std::filesystem::path previous;
-    runtime::Ref<flixel::FlxState> play;
-    std::unique_ptr<support::GameDriver> driver;
+    runtime::Ref<states::PlayState> play = runtime::make<EmptyPlayScreen>();
     std::vector<std::string> log;
 };
 
@@ -137,7 +129,7 @@ TEST_F(CutsceneHandlerTest, RunsInThePlayScreenLoopAndStandsStillElsewhere) {
     driver->step(3, 0.1);  // first frame arms, then two counted frames
     EXPECT_NEAR(cutscene->cutsceneTime, 0.2, 1e-9);
 
-    setInstance(nullptr);  // the current screen is no longer the play screen
+    states::PlayState::instance = nullptr;  // the current screen is no longer the play screen
     cutscene->update(0.25);
     cutscene->update(0.25);
     EXPECT_NEAR(cutscene->cutsceneTime, 0.2, 1e-9);

@@ -64,7 +64,7 @@ TEST_F(DialogueBeforeSongTest, TheConversationHoldsTheCountdownUntilItIsSkipped)
     EXPECT_TRUE(box->dialogueEnded);
     EXPECT_FALSE(play().startedCountdown);
 
-    driver->step(150);
+    step(150);
     EXPECT_TRUE(play().lumenDialogue.isNull());
     EXPECT_TRUE(play().startedCountdown);
     EXPECT_FALSE(play().inCutscene);

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
@@ -31,17 +32,14 @@ protected:
         }
         fs::copy(fs::path(LUMEN_SOURCE_DIR) / "assets/fonts", root_ / "assets/fonts", fs::copy_options::recursive);
         fs::current_path(root_);
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        backend::Mods::updatedOnState = false;
-        backend::Paths::currentLevel.reset();
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+        GameStatics::reset();
         screen = runtime::make<flixel::FlxState>();
         driver = std::make_unique<support::GameDriver>([this] { return screen; }, 1280, 720, support::GameDriver::Audio::NoDevice);
     }
     void TearDown() override {
         driver.reset();
         screen = nullptr;
+        GameStatics::reset();
         std::filesystem::current_path(previous_);
         std::filesystem::remove_all(root_);
     }

@@ -3,24 +3,19 @@
 #include <filesystem>
 
 #include "../flixel/GameFixture.h"
-#include "backend/ClientPrefs.h"
-#include "backend/Mods.h"
-#include "backend/Paths.h"
-#include "runtime/ArrayObj.h"
+#include "GameStatics.h"
 
 class MenuTest : public GameTest {
 protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(LUMEN_SOURCE_DIR);
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        backend::Paths::currentLevel.reset();
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+        GameStatics::reset();
         GameTest::SetUp();
     }
     void TearDown() override {
         GameTest::TearDown();
+        GameStatics::reset();
         std::filesystem::current_path(previous_);
     }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "MenuFixture.h"
+#include "backend/Paths.h"
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "objects/AttachedSprite.h"

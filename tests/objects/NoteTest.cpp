@@ -309,7 +309,7 @@ TEST_F(ObjectTest, TextureReloadKeepsStretchAndRestarts) {
 
 TEST_F(ObjectTest, PixelStageNotes) {
     Chain c;
-    setPlay("isPixelStage", true);
+    pixelStage(true);
     ClientPrefs::data->antialiasing = true;
     auto head = c.add(note(0, 1, true));
     auto piece = c.add(note(0, 1, true, head, true));

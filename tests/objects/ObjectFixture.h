@@ -1,57 +1,28 @@
 #pragma once
 // A working directory holding a copy of the game's HUD images (so tests can add mod files
-// beside them), an offscreen game to draw into, and the play screen's statics that the HUD
-// objects read by name: the real play screen's when it is registered, else a stand-in.
+// beside them), an offscreen game to draw into, and the song being played that the HUD
+// objects read (the play session).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
+#include "backend/PlaySession.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
 #include "flixel/FlxState.h"
 #include "lime/ui/Window.h"
 #include "objects/Note.h"
 #include "runtime/Access.h"
-#include "runtime/Registry.h"
 #include "runtime/Values.h"
 #include "support/HiddenWindow.h"
 #include "support/TextFiles.h"
-
-namespace standin {
-
-inline runtime::Dynamic SONG, instance;
-inline bool isPixelStage = false;
-
-inline runtime::Member staticVar(const char* name, runtime::Member::Get get, runtime::Member::Set set) {
-    runtime::Member m;
-    m.kind = runtime::Member::Kind::Var;
-    m.isStatic = true;
-    m.name = runtime::Symbol(name);
-    m.get = get;
-    m.set = set;
-    return m;
-}
-
-inline const runtime::ClassInfo* playState() {
-    if (auto* real = runtime::Registry::findClass("states.PlayState")) return real;
-    static runtime::ClassInfo info("states.PlayState", nullptr);
-    info.members.push_back(staticVar("SONG", +[](runtime::Object*) { return SONG; }, +[](runtime::Object*, const runtime::Dynamic& v) { SONG = v; }));
-    info.members.push_back(
-        staticVar("instance", +[](runtime::Object*) { return instance; }, +[](runtime::Object*, const runtime::Dynamic& v) { instance = v; }));
-    info.members.push_back(staticVar(
-        "isPixelStage", +[](runtime::Object*) { return runtime::Dynamic(isPixelStage); },
-        +[](runtime::Object*, const runtime::Dynamic& v) { isPixelStage = v.isBool() && v.boolValue(); }));
-    runtime::Registry::addClass(&info);
-    return &info;
-}
-
-}  // namespace standin
 
 class ObjectTest : public ::testing::Test {
 protected:
@@ -69,42 +40,25 @@ protected:
             fs::copy(src / part, to, fs::copy_options::recursive);
         }
         fs::current_path(root_);
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        backend::Mods::updatedOnState = false;
-        backend::Paths::currentLevel.reset();
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
-        backend::Conductor::songPosition = 0;
+        GameStatics::reset();
         backend::Conductor::safeZoneOffset = 10.0 / 60 * 1000;
-        objects::Note::globalRgbShaders = runtime::makeArray();
-        objects::Note::_lastValidChecked = "";
-        setPlay("SONG", nullptr);
-        setPlay("isPixelStage", false);
-        setPlay("instance", nullptr);
     }
     void TearDown() override {
         game = nullptr;
         state = nullptr;
         if (window) window->close();  // others may still hold it
         window = nullptr;
-        setPlay("SONG", nullptr);
-        setPlay("isPixelStage", false);
+        GameStatics::reset();
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(root_);
     }
 
-    static void setPlay(const char* name, const runtime::Dynamic& v) {
-        const runtime::Dynamic play(standin::playState());
-        // The real play screen derives isPixelStage from its UI set.
-        if (std::string(name) == "isPixelStage" && runtime::hasField(play, runtime::Symbol("stageUI")))
-            runtime::setField(play, runtime::Symbol("stageUI"), runtime::isTrue(v) ? "pixel" : "normal");
-        else
-            runtime::setField(play, runtime::Symbol(name), v);
-    }
+    // A pixel-art stage's UI set, or the normal one.
+    static void pixelStage(bool on) { backend::PlaySession::stageUI = on ? "pixel" : "normal"; }
     static runtime::Ref<runtime::AnonObj> chart() {
         auto c = runtime::makeAnon();
         c->set(runtime::Symbol("song"), "test");
-        setPlay("SONG", runtime::Dynamic(c));
+        backend::PlaySession::chart = runtime::Dynamic(c);
         return c;
     }
     static void write(const std::string& path, const std::string& bytes) { support::writeText(path, bytes); }

@@ -159,7 +159,7 @@ TEST_F(ObjectTest, SplashPalettes) {
     chart()->set(Symbol("disableNoteRGB"), true);
     s->setupNoteSplash(0, 0, 1);
     EXPECT_EQ(uniform(*s->rgbShader->shader, "mult"), (std::vector<double>{0}));
-    setPlay("isPixelStage", true);
+    pixelStage(true);
     Splash pixel;
     EXPECT_EQ(uniform(*pixel->rgbShader->shader, "uBlocksize"), (std::vector<double>{6, 6}));
     EXPECT_EQ(uniform(*s->rgbShader->shader, "uBlocksize"), (std::vector<double>{1, 1}));

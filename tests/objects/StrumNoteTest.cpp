@@ -76,7 +76,7 @@ TEST_F(ObjectTest, ReceptorTexturesAndSkins) {
 }
 
 TEST_F(ObjectTest, PixelReceptors) {
-    setPlay("isPixelStage", true);
+    pixelStage(true);
     for (int lane = 0; lane < 4; ++lane) {
         Strum s(0, 0, lane, 0);
         EXPECT_FALSE(s->antialiasing);

@@ -140,7 +140,7 @@ TEST_F(ChartEvents, ScrollSpeedChangesAtOnceOrOverTimeScaledByTheRate) {
     clockTo(200);
     ASSERT_TRUE(p.songSpeedTween);
     EXPECT_DOUBLE_EQ(p.songSpeedTween->duration, 0.5);
-    driver->step(40);  // 0.67 s of frames: done
+    step(40);  // 0.67 s of frames: done
     EXPECT_DOUBLE_EQ(p.get_songSpeed(), 1.5);
     EXPECT_FALSE(p.songSpeedTween);
 }

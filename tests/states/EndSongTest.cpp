@@ -7,6 +7,7 @@
 #include "flixel/util/FlxTimer.h"
 #include "flixel/util/FlxTimerManager.h"
 #include "objects/Note.h"
+#include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Reflect.h"
 #include "states/FakeScripts.h"
@@ -22,23 +23,12 @@ class EndSong : public SmallSong {
 protected:
     void SetUp() override {
         SmallSong::SetUp();
-        flixel::util::FlxSave::root = (root_ / "saves").string();
         flixel::FlxG::save()->bind("zestro", std::string("test"));
-        Highscore::songScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        Highscore::weekScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        Highscore::songRating = runtime::makeMap(runtime::MapObj::Flavor::String);
         backend::WeekData::weeksList = runtime::makeArray({"weekone"});
-        PlayState::chartingMode = false;
-        PlayState::storyWeek = 0;
-        PlayState::campaignScore = PlayState::campaignMisses = 0;
     }
     void TearDown() override {
         driver.reset();
-        PlayState::isStoryMode = false;
-        PlayState::chartingMode = false;
-        PlayState::storyPlaylist = runtime::makeArray();
         flixel::FlxG::save()->close();
-        flixel::util::FlxSave::root.clear();
         SmallSong::TearDown();
     }
     // A song whose notes were all played, with a score to save.
@@ -117,9 +107,7 @@ TEST_F(EndSong, TheLastSongOfAWeekSavesTheWeekUnlessPracticeOrTheBotPlayed) {
     };
     for (const Case c : {Case{nullptr, true}, Case{"practice", false}, Case{"botplay", false}}) {
         SCOPED_TRACE(c.modifier ? c.modifier : "none");
-        Highscore::weekScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        Highscore::songScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+        resetGame();
         if (c.modifier) setting(c.modifier, true);
         runtime::setField(flixel::FlxG::save()->data, runtime::Symbol("weekCompleted"), Dynamic());
         PlayState& p = scored(400);
@@ -160,7 +148,7 @@ TEST_F(EndSong, TheNoteOffsetDelaysTheEndUnlessIgnored) {
     EXPECT_EQ(ended, 0);
     ASSERT_TRUE(p.finishTimer);
     EXPECT_DOUBLE_EQ(p.finishTimer->time, 0.03);
-    driver->step(3);
+    step(3);
     EXPECT_EQ(ended, 1);
     p.finishSong(true);
     EXPECT_EQ(ended, 2);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "PlayerSession.h"
+#include "support/PlayerSession.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/MusicBeatState.h"

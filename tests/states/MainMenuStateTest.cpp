@@ -4,7 +4,7 @@
 
 #include "MenuFixture.h"
 #include "backend/Difficulty.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "flixel/sound/FlxSound.h"
 #include "runtime/Access.h"
 #include "runtime/Registry.h"
@@ -103,9 +103,9 @@ TEST_F(MainMenuTest, PlayLoadsTheHardChartOfTheBuildSongWhateverWasPlayedBefore)
     EXPECT_TRUE(menu.selectedSomethin);
     EXPECT_FALSE(menu.persistentUpdate);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_volume(), 0);
-    EXPECT_EQ(backend::playstate::storyDifficulty(), 2);
-    EXPECT_FALSE(backend::playstate::isStoryMode());
-    EXPECT_EQ(runtime::toString(backend::playstate::songField("song")), "Tollgate");
+    EXPECT_EQ(backend::PlaySession::storyDifficulty, 2);
+    EXPECT_FALSE(backend::PlaySession::isStoryMode);
+    EXPECT_EQ(runtime::toString(backend::PlaySession::chartField("song")), "Tollgate");
     EXPECT_TRUE(backend::Paths::currentLevel.has_value());
     EXPECT_TRUE(waitFor("states.PlayState", 1.5));
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "GameStatics.h"
 #include "ManifestResources.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Controls.h"
@@ -38,17 +39,12 @@ protected:
         flixel::util::FlxSave::root = (root_ / "save").string();
         flixel::FlxG::save()->bind("zestro", std::string("test"));
         ManifestResources::init({});
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        backend::Mods::updatedOnState = false;
-        backend::Paths::currentLevel.reset();
-        backend::StageData::forceNextDirectory.reset();
-        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = false;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = false;
+        GameStatics::reset();
         backend::Controls::instance = runtime::make<backend::Controls>();
     }
     void TearDown() override {
         driver.reset();
+        GameStatics::reset();
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(root_);
     }

@@ -22,9 +22,9 @@ protected:
     // Into the song: past the countdown, the music running.
     PlayState& playing() {
         PlayState& p = startWith("[]", 20);
-        for (int i = 0; i < 400 && p.startingSong; ++i) driver->step(1);
+        for (int i = 0; i < 400 && p.startingSong; ++i) step(1);
         EXPECT_FALSE(p.startingSong);
-        driver->step(30);
+        step(30);
         p.luaArray->items.emplace_back(script);
         return p;
     }
@@ -42,17 +42,17 @@ TEST_F(Pause, AnOverlayOpenedWhilePausedFreezesClockTracksTimersAndTweens) {
     auto done = runtime::make<flixel::util::FlxTimer>();
     done->start(0.01, Dynamic(), 1);
     auto tween = flixel::tweens::FlxTween::num(0, 1, 5, Dynamic(), Dynamic());
-    driver->step(2);
+    step(2);
     ASSERT_TRUE(done->finished);
 
     auto overlay = runtime::make<flixel::FlxSubState>();
     p.paused = true;
     p.persistentUpdate = false;
     p.openSubState(overlay);
-    driver->step(1);
+    step(1);
     log.clear();
     const double clock = Conductor::songPosition, musicTime = music->get_time(), timerAt = timer->get_elapsedTime(), tweenAt = tween->scale;
-    driver->step(30);
+    step(30);
     EXPECT_EQ(Conductor::songPosition, clock);
     EXPECT_TRUE(music->get_paused());
     EXPECT_EQ(music->get_time(), musicTime);
@@ -65,13 +65,13 @@ TEST_F(Pause, AnOverlayOpenedWhilePausedFreezesClockTracksTimersAndTweens) {
     overlay->close();
     EXPECT_FALSE(p.paused);
     EXPECT_EQ(log, (HookLog{"watch.lua:onResume"}));
-    driver->step(1);
+    step(1);
     EXPECT_TRUE(timer->active);
     EXPECT_TRUE(tween->active);
     EXPECT_TRUE(done->finished);  // a finished timer is not revived
     EXPECT_FALSE(music->get_paused());
     EXPECT_NEAR(Conductor::songPosition, musicTime + 1000.0 / 60, 40);  // lined up with the music again
-    driver->step(30);
+    step(30);
     EXPECT_GT(timer->get_elapsedTime(), timerAt + 0.4);
     EXPECT_GT(Conductor::songPosition, clock + 400);
 }
@@ -83,7 +83,7 @@ TEST_F(Pause, AnOverlayThatDoesNotPauseLeavesTheSongRunning) {
     auto timer = runtime::make<flixel::util::FlxTimer>();
     timer->start(5, Dynamic(), 1);
     p.openSubState(overlay);
-    driver->step(10);
+    step(10);
     EXPECT_FALSE(flixel::FlxG::sound()->music->get_paused());
     EXPECT_GT(timer->get_elapsedTime(), 0.1);
     log.clear();

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "PlayFixture.h"
 #include "backend/Rating.h"
 #include "flixel/FlxGame.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "states/PlaySupport.h"
+#include "support/PlayHarness.h"
 
 using backend::ClientPrefs;
 using runtime::Dynamic;
@@ -42,7 +42,7 @@ int hitsOf(PlayState& p, size_t rating) { return p.ratingsData->items[rating].as
 
 }  // namespace
 
-class PlayInputTest : public PlayFixture {
+class PlayInputTest : public support::PlayHarness {
 protected:
     double musicTime() const { return flixel::FlxG::sound()->music ? flixel::FlxG::sound()->music->get_time() : -1e9; }
 
@@ -55,8 +55,8 @@ protected:
     double key(int lane, bool down, double time) {
         runTo(time);
         const double at = musicTime();
-        driver->key(laneKey[lane], down);
-        driver->step(1);
+        PlayHarness::key(laneKey[lane], down);
+        step();
         return at - time;
     }
 };

@@ -1,12 +1,12 @@
 // The build's own song played from the countdown to its last note by the bot.
 #include <cmath>
 
-#include "PlayFixture.h"
 #include "backend/Rating.h"
 #include "flixel/FlxGame.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "states/PlaySupport.h"
+#include "support/PlayHarness.h"
 
 using backend::Conductor;
 using objects::Note;
@@ -22,10 +22,12 @@ double rms(const std::vector<float>& s, size_t from, size_t to) {
     return to > from ? std::sqrt(sum / double(to - from)) : 0;
 }
 
+class PlaySong : public support::PlayHarness {};
+
 }  // namespace
 
-TEST_F(PlayFixture, BotPlaysTheWholeSongWithoutAMissAndTheClockStaysWithTheMusic) {
-    PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
+TEST_F(PlaySong, BotPlaysTheWholeSongWithoutAMissAndTheClockStaysWithTheMusic) {
+    useSong("tollgate-hard", "tollgate");
     setting("botplay", true);
     PlayState& p = start(support::GameDriver::Audio::Recorded);
     ASSERT_TRUE(p.cpuControlled);

@@ -35,7 +35,7 @@ TEST_F(RuntimeShaders, AShaderFromAModsFolderColoursTheGameCamera) {
     p.addCamEffect(effect, p.camGame, p.gameeff);
     EXPECT_EQ(p.gameeff->items.size(), 1u);
     EXPECT_EQ(p.camGame->filterList().size(), 1u);
-    driver->step(1);
+    step(1);
     EXPECT_EQ(driver->pixel(4, 360) & 0xFFFFFFu, 0x00FF00u);
 }
 

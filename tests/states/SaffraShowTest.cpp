@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "MagicText.h"
-#include "StageHost.h"
 #include "backend/Conductor.h"
 #include "backend/Song.h"
 #include "flixel/animation/FlxAnimation.h"
@@ -17,7 +16,7 @@
 #include "runtime/Access.h"
 #include "states/PlayState.h"
 #include "states/stages/SaffraStage.h"
-#include "support/GameDriver.h"
+#include "support/PlayHarness.h"
 
 using backend::Conductor;
 using runtime::Dynamic;
@@ -36,33 +35,32 @@ public:
 constexpr size_t kWordLengths[] = {5, 5, 3, 4, 3, 1, 3, 4, 3, 3, 3, 5, 7, 2, 5, 3, 4, 2, 5, 4, 3, 5, 4, 3, 1,
                                    3, 5, 4, 2, 4, 4, 4, 2, 5, 5, 4, 3, 4, 4, 2, 3, 4, 3, 4, 4, 4, 5, 4, 5};
 
-class SaffraShowTest : public ::testing::Test {
+class SaffraShowTest : public support::PlayHarness {
 protected:
+    template <class T>
+    using Ref = runtime::Ref<T>;
+
     void SetUp() override {
-        folder = std::make_unique<GameFolder>();
-        states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
-        play = runtime::make<ClockedPlayScreen>();
-        driver = std::make_unique<support::GameDriver>([this] { return play; }, 320, 180, support::GameDriver::Audio::NoDevice);
+        PlayHarness::SetUp();
+        useSong("tollgate-hard", "tollgate");
+        launch(support::GameDriver::Audio::NoDevice, 320, 180);
+        play = Ref(dynamic_cast<ClockedPlayScreen*>(states::PlayState::instance.get()));
         Conductor::songPosition = 0;
-        driver->step(180);  // the countdown and the receptors' arrival, before the first entry is due
+        step(180);  // the countdown and the receptors' arrival, before the first entry is due
         for (const Dynamic& s : play->stages->items)
             if (auto* found = s.as<SaffraStage>()) stage = Ref(found);
     }
     void TearDown() override {
         stage = nullptr;
-        driver.reset();
         play = nullptr;
-        states::PlayState::instance = nullptr;
-        states::PlayState::SONG = nullptr;
-        folder.reset();
+        PlayHarness::TearDown();
     }
-    template <class T>
-    using Ref = runtime::Ref<T>;
+    runtime::Ref<states::PlayState> makePlayScreen() override { return runtime::make<ClockedPlayScreen>(); }
 
     // Puts the song at `step` (plus some seconds) and runs one frame.
     void at(double step, double seconds = 0) {
         Conductor::songPosition = Conductor::stepToSeconds(step) + seconds * 1000;
-        driver->step(1);
+        PlayHarness::step();
     }
     Ref<flixel::animation::FlxAnimation> strip() const { return stage->tvAnimations->animation().get_curAnim(); }
     bool videoPaused() const { return stage->videoSprite->bitmap->paused; }
@@ -83,10 +81,8 @@ protected:
         return out;
     }
 
-    std::unique_ptr<GameFolder> folder;
     Ref<ClockedPlayScreen> play;
     Ref<SaffraStage> stage;
-    std::unique_ptr<support::GameDriver> driver;
 };
 
 }  // namespace
@@ -106,7 +102,7 @@ TEST_F(SaffraShowTest, TheWholeShowAgainstTheSongClock) {
     at(20);
     at(20, 2);
     EXPECT_GT(stage->blackUI->get_alpha(), 0.9);  // a slow start, eased in
-    driver->step(10);  // the song stands still: so does the fade
+    step(10);  // the song stands still: so does the fade
     EXPECT_GT(stage->blackUI->get_alpha(), 0.9);
     at(20, 4);
     EXPECT_EQ(stage->blackUI->get_alpha(), 0);
@@ -188,7 +184,7 @@ TEST_F(SaffraShowTest, TheWholeShowAgainstTheSongClock) {
     at(2589);
     at(2589, 1);  // the static's fade runs on frame time: the song's jump does not finish it
     EXPECT_LT(stage->statics->get_alpha(), 0.5);
-    driver->step(61);
+    step(61);
     EXPECT_EQ(stage->statics->get_alpha(), 1);
     at(2591);
     EXPECT_EQ(stage->chosenMagic->text, "OPEN!");
@@ -209,7 +205,7 @@ TEST_F(SaffraShowTest, TheWholeShowAgainstTheSongClock) {
     EXPECT_EQ(receptors(true), 1);
     at(2880, 9.01);
     EXPECT_LT(stage->blackUI->get_alpha(), 0.5);
-    driver->step(250);
+    step(250);
     EXPECT_EQ(stage->blackUI->get_alpha(), 1);
     EXPECT_TRUE(play->events->items.empty());
 

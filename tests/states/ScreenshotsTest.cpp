@@ -12,7 +12,7 @@
 #include <set>
 #include <thread>
 
-#include "PlayerSession.h"
+#include "support/PlayerSession.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "lime/graphics/ImageCodec.h"

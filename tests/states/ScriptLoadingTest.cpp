@@ -16,10 +16,6 @@ protected:
         standin::linkLua();
         standin::linkHScript();
     }
-    void TearDown() override {
-        backend::Mods::currentModDirectory.clear();
-        SmallSong::TearDown();
-    }
     std::vector<std::string> luaNames() {
         std::vector<std::string> out;
         for (const Dynamic& d : play().luaArray->items) out.push_back(d.as<lumenlua::LuaHookTarget>()->scriptName);

@@ -5,13 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "PlayFixture.h"
-#include "flixel/group/FlxTypedGroup.h"
-#include "lumenlua/DebugLuaText.h"
 #include "states/FakeScripts.h"
-#include "support/TextFiles.h"
+#include "support/PlayHarness.h"
 
-class SmallSong : public PlayFixture {
+class SmallSong : public support::PlayHarness {
 protected:
     // events: a JSON list of [time, [[name, value 1, value 2], ...]].
     states::PlayState& startWith(const std::string& events, double instSeconds = 0) {
@@ -24,20 +21,13 @@ protected:
             const std::string cmd = "sox -q -n -r 22050 -c 1 mods/songs/evtest/Inst.ogg synth " + std::to_string(instSeconds) + " sine 440";
             EXPECT_EQ(std::system(cmd.c_str()), 0);
         }
-        states::PlayState::SONG = backend::Song::loadFromJson("evtest", "evtest");
+        useSong("evtest", "evtest");
         return start();
     }
-    static void write(const std::string& path, const std::string& text) { support::writeText(path, text); }
     // Moves the song clock and lets the queue fire what is due.
     void clockTo(double ms) {
         backend::Conductor::songPosition = ms;
         play().checkEventNote();
-    }
-    std::vector<std::string> debugLines() {
-        std::vector<std::string> out;
-        for (const auto& m : play().luaDebugGroup->members)
-            if (auto* t = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); t && t->alive) out.push_back(t->get_text());
-        return out;
     }
 
     // Outlives the play screen, which may still call the stand-in scripts while it goes.

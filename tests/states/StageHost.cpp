@@ -1,3 +1,4 @@
+#include "GameStatics.h"
 #include "StageHost.h"
 
 #include <unistd.h>
@@ -42,10 +43,8 @@ GameFolder::~GameFolder() {
 void StageTest::SetUp() {
     folder_ = std::make_unique<GameFolder>();
     GameTest::SetUp();
-    backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+    GameStatics::reset();
     backend::Conductor::set_bpm(160);
-    backend::Conductor::bpmChangeMap = runtime::makeArray();
-    backend::Conductor::songPosition = 0;
     host = runtime::make<StageHost>();
     flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
     game->requestState(host);
@@ -55,6 +54,7 @@ void StageTest::SetUp() {
 void StageTest::TearDown() {
     host = nullptr;
     GameTest::TearDown();
+    GameStatics::reset();
     folder_.reset();
 }
 

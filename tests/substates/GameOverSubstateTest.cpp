@@ -17,7 +17,7 @@ class GameOverTest : public PlayScreenTest {
 protected:
     GameOverSubstate& die() {
         play().set_health(0);
-        driver->step(2);
+        step(2);
         auto* over = dynamic_cast<GameOverSubstate*>(overlay());
         EXPECT_TRUE(over);
         EXPECT_EQ(GameOverSubstate::instance.get(), over);
@@ -32,9 +32,9 @@ TEST_F(GameOverTest, LosingAllHealthShowsTheGameOverScreen) {
     EXPECT_FALSE(over.boyfriend->visible);
     EXPECT_EQ(deathAnimation(over), "firstDeath");
     EXPECT_EQ(over.respawn->get_text(), "PRESS ''E'' TO RESTART");
-    driver->step(55);  // under a second: the line is still clear
+    step(55);  // under a second: the line is still clear
     EXPECT_EQ(over.respawn->get_alpha(), 0);
-    driver->step(125);  // past three seconds: fully shown
+    step(125);  // past three seconds: fully shown
     EXPECT_DOUBLE_EQ(over.respawn->get_alpha(), 1);
     EXPECT_TRUE(over.startedDeath);
     EXPECT_EQ(deathAnimation(over), "deathLoop");
@@ -49,11 +49,11 @@ TEST_F(GameOverTest, AcceptDoesNothingAndERetriesOnce) {
     tap(SDLK_e);
     EXPECT_TRUE(over.isEnding);
     EXPECT_EQ(deathAnimation(over), "deathConfirm");
-    driver->step(5);
+    step(5);
     const int32_t frame = over.boyfriend->animation().curAnim()->get_curFrame();
     tap(SDLK_e);  // a second press does not restart the confirmation
     EXPECT_GE(over.boyfriend->animation().curAnim()->get_curFrame(), frame);
-    driver->step(110);  // 0.7 s, then the 1 s fade
+    step(110);  // 0.7 s, then the 1 s fade
     ASSERT_TRUE(PlayState::instance);
     EXPECT_NE(PlayState::instance.get(), dead);
     EXPECT_EQ(PlayState::deathCounter, 1);  // a retry keeps the count
@@ -72,7 +72,7 @@ TEST_F(GameOverTest, BackLeavesForTheMenus) {
     ASSERT_TRUE(music);
     EXPECT_TRUE(music->get_looped());
     EXPECT_DOUBLE_EQ(music->get_volume(), 1);
-    driver->step(60);  // a story run goes back to the story menu
+    step(60);  // a story run goes back to the story menu
     EXPECT_TRUE(dynamic_cast<states::StoryMenuState*>(flixel::FlxG::state().get()));
 }
 

@@ -199,7 +199,6 @@ TEST_F(ModifiersTest, ASongPlaysWithTheModifiersSet) {
     EXPECT_TRUE(play.practiceMode);
     EXPECT_TRUE(play.cpuControlled);
     EXPECT_FALSE(play.instakillOnMiss);
-    states::PlayState::instance = nullptr;
 }
 
 }  // namespace

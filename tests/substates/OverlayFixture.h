@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Controls.h"
 #include "flixel/FlxG.h"
@@ -16,7 +17,7 @@ class OverlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::make_unique<support::GameFolder>();
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+        GameStatics::reset();
         backend::ClientPrefs::loadDefaultKeys();
         screen = runtime::make<flixel::FlxState>();
         driver = std::make_unique<support::GameDriver>([this] { return screen; }, 1280, 720, support::GameDriver::Audio::NoDevice);
@@ -24,7 +25,7 @@ protected:
     }
     void TearDown() override {
         driver.reset();
-        backend::Controls::instance = nullptr;
+        GameStatics::reset();
         folder.reset();
     }
     template <class T>

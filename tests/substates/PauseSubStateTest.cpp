@@ -62,7 +62,7 @@ TEST_F(PauseTest, RestartBuildsANewPlayScreen) {
     const PlayState* first = &play();
     openPause();
     choose("Restart Song");
-    driver->step(3);
+    step(3);
     ASSERT_TRUE(PlayState::instance);
     EXPECT_NE(PlayState::instance.get(), first);
     EXPECT_FALSE(dynamic_cast<PauseSubState*>(overlay()));
@@ -107,12 +107,12 @@ TEST_F(PauseTest, SkipTimeWrapsBelowZeroAndHoldingRuns) {
     EXPECT_NEAR(menu.curTime, length - 1000, 1e-6);
 
     menu.curTime = 10000;
-    driver->key(SDLK_RIGHT, true);
-    driver->step(30);  // 0.5 s: only the press counted
+    key(SDLK_RIGHT, true);
+    step(30);  // 0.5 s: only the press counted
     EXPECT_DOUBLE_EQ(menu.curTime, 11000);
-    driver->step(6);  // then 45 s of song per second held
-    driver->key(SDLK_RIGHT, false);
-    driver->step();
+    step(6);  // then 45 s of song per second held
+    key(SDLK_RIGHT, false);
+    step();
     EXPECT_NEAR(menu.curTime, 11000 + 45000 * 5 / 60.0, 800);
     EXPECT_EQ(menu.skipTimeText->get_text().find(':') != std::string::npos, true);
 }
@@ -138,7 +138,7 @@ TEST_F(PauseTest, ChangingDifficultyLoadsTheChartOrShowsWhyNot) {
     runtime::setField(PlayState::SONG, "song", "Tollgate");
     const PlayState* before = &play();
     tap(SDLK_RETURN);  // "Hard"
-    driver->step(3);
+    step(3);
     EXPECT_NE(PlayState::instance.get(), before);
     EXPECT_EQ(PlayState::storyDifficulty, 1);
     EXPECT_TRUE(PlayState::changedDifficulty);
@@ -160,7 +160,7 @@ TEST_F(PauseTest, PracticeToggleAndExitToTheMenus) {
     EXPECT_EQ(PlayState::deathCounter, 0);
     EXPECT_FALSE(PlayState::chartingMode);
     EXPECT_FALSE(PlayState::changedDifficulty);
-    driver->step(60);  // the fade out, then the switch
+    step(60);  // the fade out, then the switch
     EXPECT_TRUE(dynamic_cast<states::MainMenuState*>(flixel::FlxG::state().get()));
 }
 

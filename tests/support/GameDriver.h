@@ -31,6 +31,17 @@
 
 namespace support {
 
+// A key press or release queued as the platform delivers a player's, so it takes the same
+// path into the game; every test's key input comes through here.
+inline void pushKey(SDL_Keycode keycode, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = keycode;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
+    SDL_PushEvent(&e);
+}
+
 class GameDriver {
 public:
     // Wave: the wave writer at real speed. NoDevice: the silent output, on the game's clock.
@@ -82,14 +93,7 @@ public:
         }
     }
 
-    void key(SDL_Keycode keycode, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = keycode;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
-        SDL_PushEvent(&e);
-    }
+    void key(SDL_Keycode keycode, bool down) { pushKey(keycode, down); }
     // Window pixels.
     void mouseMove(int32_t x, int32_t y) {
         SDL_Event e{};

@@ -1,7 +1,8 @@
 #pragma once
 // A working folder of its own for a test that runs the game: it sees the game's assets
 // through a link, and what the game writes (saves, the mod list, mods a test adds) lands in
-// it instead of the source tree. The folder goes when the object does.
+// it instead of the source tree. The folder goes when the object does, and the game's
+// working folder and save folder are back as they were.
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,7 +16,7 @@ namespace support {
 
 class GameFolder {
 public:
-    GameFolder() : previous_(std::filesystem::current_path()) {
+    GameFolder() : previous_(std::filesystem::current_path()), previousSaveRoot_(flixel::util::FlxSave::root) {
         char pattern[] = "/tmp/lumen-game-XXXXXX";
         root_ = mkdtemp(pattern);
         std::filesystem::create_directory_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", root_ / "assets");
@@ -23,6 +24,7 @@ public:
         flixel::util::FlxSave::root = (root_ / "saves").string();
     }
     ~GameFolder() {
+        flixel::util::FlxSave::root = previousSaveRoot_;
         std::error_code ec;
         std::filesystem::current_path(previous_, ec);
         std::filesystem::remove_all(root_, ec);
@@ -30,6 +32,7 @@ public:
     GameFolder(const GameFolder&) = delete;
     GameFolder& operator=(const GameFolder&) = delete;
 
+    const std::filesystem::path& root() const { return root_; }
     // Writes a file under the folder (its parents made as needed).
     void write(const std::string& path, const std::string& text) const {
         writeText(root_ / path, text);
@@ -37,6 +40,7 @@ public:
 
 private:
     std::filesystem::path previous_, root_;
+    std::string previousSaveRoot_;
 };
 
 }  // namespace support

@@ -6,7 +6,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Paths.h"
-#include "backend/PlayStateStatics.h"
+#include "backend/PlaySession.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/animation/FlxAnimation.h"
@@ -104,7 +104,7 @@ void setStripFrame(const Ref<BGSprite>& strip, int32_t frame) {
 
 // One side's receptors, then that side's notes still waiting to spawn, each fade on its own.
 void fadeSide(bool player, double alpha, double seconds) {
-    Dynamic play = backend::playstate::instance();
+    Dynamic play = Dynamic(backend::PlaySession::host);
     if (play.isNull()) return;
     const Dynamic strums = field(field(play, player ? "playerStrums" : "opponentStrums"), "members");
     if (runtime::ArrayObj* list = strums.arrayPtr())
@@ -373,7 +373,7 @@ void SaffraStage::debugText() {
 }
 
 void SaffraStage::setUpEvents() {
-    Dynamic play = backend::playstate::instance();
+    Dynamic play = Dynamic(backend::PlaySession::host);
     if (play.isNull()) return;
     auto at = [&play](double value, const char* unit, std::function<void()> action) {
         runtime::callField(play, "addevents",
@@ -430,7 +430,7 @@ void SaffraStage::setUpEvents() {
         songTimer(9, [self] { fade(Dynamic(self->blackUI), 1, 4, &FlxEase::expoOut, false); });
     });
     at(2332, nullptr, [] {
-        Dynamic vocals = field(backend::playstate::instance(), "vocals");
+        Dynamic vocals = field(Dynamic(backend::PlaySession::host), "vocals");
         if (!vocals.isNull()) runtime::setField(vocals, "volume", 1.0);
     });
 

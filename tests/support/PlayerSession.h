@@ -26,6 +26,7 @@
 #include "flixel/util/FlxSave.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassInfo.h"
+#include "support/GameDriver.h"
 
 class PlayerSession {
 public:
@@ -94,14 +95,7 @@ public:
         }
     }
     void wait(double seconds) { step(static_cast<int>(seconds / kFrameTime + 0.5)); }
-    void key(SDL_Keycode keycode, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = keycode;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
-        SDL_PushEvent(&e);
-    }
+    void key(SDL_Keycode keycode, bool down) { support::pushKey(keycode, down); }
     // A press and release over two frames.
     void press(SDL_Keycode keycode) {
         key(keycode, true);

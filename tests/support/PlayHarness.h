@@ -1,0 +1,123 @@
+#pragma once
+// The real play screen in an offscreen game: the one harness of every test that plays a
+// song. Each test gets a game folder of its own (the repository's assets, and what the test
+// writes there: a song's chart and music under mods/, its scripts), the game's statics at
+// their start values before and after it (GameStatics::reset), default settings and key
+// bindings, no screen fades, and a driver that steps 60 fps frames on the game's clock.
+// Without a sound device the silent output plays every sound on that clock, so music time
+// and song clock can be compared frame by frame.
+//
+//   class ScriptedSong : public support::PlayHarness {};
+//   TEST_F(ScriptedSong, PrintsOnCreate) {
+//       write("mods/scripts/hello.lua", "function onCreatePost() debugPrint('hi') end");
+//       useSong("tollgate-hard", "tollgate");
+//       start();
+//       tap(SDLK_LEFT);
+//       EXPECT_EQ(debugLines(), std::vector<std::string>{"hi"});
+//   }
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GameStatics.h"
+#include "backend/ClientPrefs.h"
+#include "backend/Conductor.h"
+#include "backend/Controls.h"
+#include "backend/Song.h"
+#include "flixel/FlxG.h"
+#include "flixel/FlxSubState.h"
+#include "flixel/addons/transition/FlxTransitionableState.h"
+#include "flixel/group/FlxTypedGroup.h"
+#include "lumenlua/DebugLuaText.h"
+#include "states/PlayState.h"
+#include "support/GameDriver.h"
+#include "support/GameFolder.h"
+
+namespace support {
+
+class PlayHarness : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::make_unique<GameFolder>();
+        resetGame();
+    }
+    void TearDown() override {
+        driver.reset();
+        GameStatics::reset();
+        folder.reset();
+    }
+
+    // The game's statics as a test starts with them; a table of cases runs it between cases.
+    static void resetGame() {
+        GameStatics::reset();
+        backend::ClientPrefs::loadDefaultKeys();
+        backend::Controls::instance = runtime::make<backend::Controls>();
+        // No fades over the screen: the tests look at the play screen itself.
+        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+    }
+
+    // ---- the song ----
+    // A file of the game folder, such as a chart or script under mods/.
+    void write(const std::string& path, const std::string& text) const { folder->write(path, text); }
+    // The chart to play: data/<folder>/<name>.json of the assets or a mod.
+    static void useSong(const std::string& name, const std::string& songFolder) {
+        states::PlayState::SONG = backend::Song::loadFromJson(name, songFolder);
+    }
+    static void setting(const char* key, const runtime::Dynamic& v) { backend::ClientPrefs::data->gameplaySettings->set(key, v); }
+
+    // Starts the game on a new play screen of the chart in PlayState.SONG and runs its first frame.
+    states::PlayState& start(GameDriver::Audio audio = GameDriver::Audio::NoDevice) {
+        launch(audio);
+        step();
+        return play();
+    }
+    // The game with the play screen set up, before its first frame.
+    void launch(GameDriver::Audio audio = GameDriver::Audio::NoDevice, int32_t width = 1280, int32_t height = 720) {
+        driver = std::make_unique<GameDriver>([this] { return makePlayScreen(); }, width, height, audio);
+    }
+    // The first screen; a test may hand it what a song's scripts would.
+    virtual runtime::Ref<states::PlayState> makePlayScreen() { return runtime::make<states::PlayState>(); }
+
+    // ---- frames ----
+    // Frames as the main loop runs them: pending input, one update, one draw.
+    void step(int frames = 1) { driver->step(frames); }
+    // One 60 fps frame of update alone, drawing only when asked (judging needs no pixels);
+    // input waits for the next step.
+    void frame(bool draw = false) {
+        driver->game().step(1.0 / 60);
+        if (draw) driver->game().draw();
+    }
+    // Frames until the song clock passes a time (ms), at most `limit` frames.
+    void runUntil(double songMs, int limit = 2000) {
+        for (int i = 0; i < limit && backend::Conductor::songPosition < songMs; ++i) step();
+    }
+
+    // ---- input: every key reaches the game through here ----
+    void key(SDL_Keycode keycode, bool down) { driver->key(keycode, down); }
+    // A key pressed for one frame and released in the next.
+    void tap(SDL_Keycode keycode) {
+        key(keycode, true);
+        step();
+        key(keycode, false);
+        step();
+    }
+
+    // ---- state ----
+    states::PlayState& play() { return *states::PlayState::instance; }
+    flixel::FlxSubState* overlay() { return states::PlayState::instance ? states::PlayState::instance->openSub() : nullptr; }
+    // The lines on the screen's script debug text, oldest first.
+    std::vector<std::string> debugLines() {
+        std::vector<std::string> out;
+        for (const auto& m : play().luaDebugGroup->members)
+            if (auto* t = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); t && t->alive) out.push_back(t->get_text());
+        return out;
+    }
+
+    std::unique_ptr<GameFolder> folder;
+    std::unique_ptr<GameDriver> driver;
+};
+
+}  // namespace support
