@@ -28,6 +28,9 @@ namespace savefixture {
 
 class Score : public runtime::Object {
     LUMEN_OBJECT(Score)
+    Score() { ++alive; }
+    ~Score() override { --alive; }
+    static inline int alive = 0;
     std::string song = "none";
     int32_t points = 0;
     double accuracy = 0;
@@ -165,6 +168,29 @@ TEST_F(FlxSaveTest, EveryValueKindRoundTrips) {
     EXPECT_TRUE(get("fn").isNull());
     c->items.clear();  // break the loops so the test leaks nothing
     cyclic->items.clear();
+}
+
+// A score whose extra refers back to the score is a ring; a read that fails after it, or that
+// drops it, must still free it.
+TEST(FlxSaveFormatRings, RingsTheResultDoesNotHoldAreFreed) {
+    const std::string ring = "Os17:savefixture.Score1:s5:extrar0;";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {ring + "x", false},                        // trailing bytes
+        {"a2:" + ring + "i1", false},                // cut off after the ring
+        {"a2:" + ring + "r9;", false},               // a bad reference after it
+        {"o2:s1:k" + ring + "s1:kn", true},          // a repeated key replaces it
+        {"vs11:nosuch.Enums1:X1:" + ring, true},     // the arguments of an unknown enum
+    };
+    for (const auto& [text, reads] : cases) {
+        const int before = savefixture::Score::alive;
+        try {
+            FlxSaveFormat::read(text);
+            EXPECT_TRUE(reads) << text;
+        } catch (const FlxSaveFormat::FormatError&) {
+            EXPECT_FALSE(reads) << text;
+        }
+        EXPECT_EQ(savefixture::Score::alive, before) << text;
+    }
 }
 
 TEST_F(FlxSaveTest, NothingStoredBindsEmptyAndEraseDeletes) {
