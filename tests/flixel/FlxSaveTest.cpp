@@ -248,16 +248,45 @@ TEST_F(FlxSaveTest, CorruptSaveLoadsEmptyWithOneLogLineAndIsKeptUntilAGoodFlush)
         EXPECT_NE(log.find("damaged"), std::string::npos);
         EXPECT_EQ(support::readText(good.filePath()), bytes);  // not rewritten by binding
     }
-    FlxSave save;
-    support::writeText(good.filePath(), "garbage");
+}
+
+// The first flush after a damaged bind keeps the damaged file beside the new save, under a
+// name no earlier kept file has; later flushes just write.
+TEST_F(FlxSaveTest, ADamagedSaveIsKeptBesideTheNewOne) {
+    FlxSave good;
+    good.bind("slot", std::string("game"));
+    good.data.anonPtr()->set("score", 5);
+    ASSERT_TRUE(good.flush(0));
+    const std::string file = good.filePath();
+    const std::string truncated = support::readText(file).substr(0, 20);
+    const std::string garbage = "\xC6\x01not a save at all";
+    for (const auto& [bytes, kept] : {std::pair{truncated, file + ".bad"}, std::pair{garbage, file + ".bad2"}}) {
+        support::writeText(file, bytes);
+        FlxSave save;
+        ::testing::internal::CaptureStdout();
+        save.bind("slot", std::string("game"));
+        save.data.anonPtr()->set("fresh", true);
+        ASSERT_TRUE(save.flush(0));
+        ASSERT_TRUE(save.flush(0));
+        std::string log = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("is kept as " + kept + "\n"), std::string::npos) << log;
+        EXPECT_EQ(support::readText(kept), bytes);
+        FlxSave after;
+        after.bind("slot", std::string("game"));
+        EXPECT_TRUE(after.data.anonPtr()->get("fresh").boolValue());
+    }
+    EXPECT_EQ(support::readText(file + ".bad"), truncated);  // the first kept file stays as it was
+    EXPECT_FALSE(fs::exists(file + ".bad3"));
+
+    // Erasing a damaged slot keeps the file too.
+    support::writeText(file, garbage);
+    FlxSave erased;
     ::testing::internal::CaptureStdout();
-    save.bind("slot", std::string("game"));
+    erased.bind("slot", std::string("game"));
+    EXPECT_TRUE(erased.erase());
     ::testing::internal::GetCapturedStdout();
-    save.data.anonPtr()->set("fresh", true);
-    ASSERT_TRUE(save.flush(0));
-    FlxSave after;
-    after.bind("slot", std::string("game"));
-    EXPECT_TRUE(after.data.anonPtr()->get("fresh").boolValue());
+    EXPECT_EQ(support::readText(file + ".bad3"), garbage);
+    EXPECT_FALSE(fs::exists(file));
 }
 
 // A process killed at any moment of a flush leaves either the old save or the new one.
