@@ -221,6 +221,8 @@ public:
                 size_t n = count();
                 for (size_t i = 0; i < n; ++i) {
                     Dynamic k = value(depth + 1);
+                    // Enum keys are compared by value; any other kind there only slows every lookup.
+                    if (f == MapObj::Flavor::EnumValue && !k.isEnumValue() && !k.isNull()) fail("bad enum map key");
                     m->set(k, value(depth + 1));
                 }
                 return Dynamic(m);
