@@ -23,7 +23,7 @@ class LenientJsonEncoder : public runtime::Object {
     // Values nest at most this deep; a self-containing array fails instead of recursing forever.
     static constexpr int kMaxDepth = 512;
     static constexpr size_t kRepeatFactor = 64;
-    static constexpr size_t kRepeatAllowance = 4 << 20;
+    static constexpr size_t kRepeatAllowance = 1 << 20;
 
     explicit LenientJsonEncoder(bool useCache = true);
 
