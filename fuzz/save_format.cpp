@@ -5,13 +5,21 @@
 #include <string_view>
 
 #include "flixel/util/FlxSaveFormat.h"
+#include "runtime/ValueRings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using flixel::util::FlxSaveFormat;
+    runtime::Dynamic v;
     try {
-        runtime::Dynamic v = FlxSaveFormat::read(std::string_view(reinterpret_cast<const char*>(data), size));
-        FlxSaveFormat::read(FlxSaveFormat::write(v));
+        v = FlxSaveFormat::read(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const FlxSaveFormat::FormatError&) {
+        return 0;
+    }
+    try {
+        runtime::emptyReachable(FlxSaveFormat::read(FlxSaveFormat::write(v)));
     } catch (const FlxSaveFormat::FormatError&) {
     }
+    // Back-references can make rings, which the reader hands to its caller to cut.
+    runtime::emptyReachable(v);
     return 0;
 }

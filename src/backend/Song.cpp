@@ -24,8 +24,9 @@ Song::Song(std::string s, runtime::Ref<runtime::ArrayObj> n, double b)
 
 Dynamic Song::loadFromJson(const std::string& jsonInput, const std::string& folder) {
     const std::string name = "data/" + Paths::formatToSongPath(folder) + "/" + Paths::formatToSongPath(jsonInput) + ".json";
-    std::optional<std::string> text = SafePath::readText(Paths::modFolders(name));
-    if (!text) text = SafePath::readText(Paths::libraryFile(Paths::getPath(name, "TEXT")));
+    std::string path = Paths::modFolders(name);
+    std::optional<std::string> text = SafePath::readText(path);
+    if (!text) text = SafePath::readText(path = Paths::libraryFile(Paths::getPath(name, "TEXT")));
     if (!text) runtime::throwError("Missing chart file " + name);
 
     // Whatever follows the last "}" (a stray line, a NUL, a second fragment) is dropped.
@@ -34,7 +35,7 @@ Dynamic Song::loadFromJson(const std::string& jsonInput, const std::string& fold
     if (close == std::string::npos) runtime::throwError("The chart file " + name + " holds no JSON object");
     raw.resize(close + 1);
 
-    Dynamic chart = parseJSONshit(raw);
+    Dynamic chart = dataField(runtime::parseJson(raw, path), "song");
     if (!chart.isAnon() && !chart.isObject()) runtime::throwError("The chart file " + name + " has no \"song\" object");
     if (jsonInput != "events") StageData::loadDirectory(chart);
     onLoadJson(chart);

@@ -39,10 +39,11 @@ Dynamic StageData::dummy() {
 
 Dynamic StageData::getStageFile(const std::string& stage) {
     const std::string file = "stages/" + stage + ".json";
-    std::optional<std::string> text = SafePath::readText(Paths::modFolders(file));
-    if (!text) text = SafePath::readText(Paths::getSharedPath(file));
+    std::string path = Paths::modFolders(file);
+    std::optional<std::string> text = SafePath::readText(path);
+    if (!text) text = SafePath::readText(path = Paths::getSharedPath(file));
     if (!text) return Dynamic();
-    return lenientjson::LenientJson::parse(*text);
+    return lenientjson::LenientJson::parse(*text, Dynamic(path));
 }
 
 std::string StageData::vanillaSongStage(const std::string& songName) {

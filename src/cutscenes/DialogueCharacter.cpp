@@ -7,7 +7,7 @@
 #include "flixel/math/FlxRandom.h"
 #include "runtime/Access.h"
 #include "runtime/ArrayObj.h"
-#include "runtime/Json.h"
+#include "runtime/JsonReader.h"
 #include "runtime/Log.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
@@ -42,7 +42,7 @@ void DialogueCharacter::reloadCharacterJson(const std::string& character) {
     if (!backend::SafePath::isFile(path)) path = backend::Paths::getSharedPath("images/dialogue/" + DEFAULT_CHARACTER + ".json");
     std::optional<std::string> source = backend::SafePath::readText(path);
     if (!source) runtime::throwError("Could not read the dialogue character file " + path);
-    jsonFile = runtime::Json::parse(*source);
+    jsonFile = runtime::parseJson(*source, path);
 }
 
 void DialogueCharacter::reloadAnimations() {

@@ -79,8 +79,32 @@ bool LenientJsonEncoder::reference(std::string& out, const Dynamic& v) {
     return false;
 }
 
+template <class F>
+void LenientJsonEncoder::container(std::string& out, const runtime::Object* o, F&& write) {
+    if (!o || met_.insert(o).second || repeatStart_ != kNotRepeating) return write();
+    repeatStart_ = out.size();
+    try {
+        write();
+    } catch (...) {
+        repeatStart_ = kNotRepeating;
+        throw;
+    }
+    repeatedBytes_ += out.size() - repeatStart_;
+    repeatStart_ = kNotRepeating;
+}
+
+void LenientJsonEncoder::checkRepeats(const std::string& out) const {
+    // Each call of the public steps writes its own text; a second one starts from nothing.
+    const size_t once = repeatStart_ > repeatedBytes_ ? repeatStart_ - repeatedBytes_ : 0;
+    const size_t limit = kRepeatAllowance + kRepeatFactor * once;
+    if (repeatedBytes_ + (out.size() - repeatStart_) > limit)
+        runtime::throwError("Structure too large to write: values that appear in several places would repeat past " +
+                            std::to_string(limit) + " bytes");
+}
+
 bool LenientJsonEncoder::value(std::string& out, const Dynamic& v, EncodeStyle& style, int32_t depth) {
     if (depth > kMaxDepth) runtime::throwError("Structure too deep to write (more than " + std::to_string(kMaxDepth) + " levels)");
+    if (repeatStart_ != kNotRepeating) checkRepeats(out);
     switch (v.kind()) {
         case ValueKind::Int: out += std::to_string(v.intValue()); return true;
         case ValueKind::Float: appendFloat(out, v.floatValue()); return true;
@@ -103,68 +127,74 @@ bool LenientJsonEncoder::value(std::string& out, const Dynamic& v, EncodeStyle& 
 }
 
 void LenientJsonEncoder::object(std::string& out, const Dynamic& obj, EncodeStyle& style, int32_t depth) {
-    out += style.beginObject(depth);
-    bool first = true;
-    auto entry = [&] {
-        out += first ? style.firstEntry(depth) : style.entrySeperator(depth);
-        first = false;
-    };
-    std::vector<std::string> names;
-    std::vector<std::string> skipped;
-    if (runtime::AnonObj* anon = obj.anonPtr()) {
-        for (const auto& f : anon->fields()) names.push_back(f.name.str());
-    } else if (const runtime::ClassInfo* cls = runtime::classOfValue(obj)) {
-        entry();
-        out += "\"_hxcls\"";
-        out += style.keyValueSeperator(depth);
-        appendQuoted(out, cls->name);
-        Dynamic hook;
-        if (runtime::tryGetField(obj, "TJ_noEncode", hook) && hook.isFunction()) {
-            Dynamic listed = runtime::call(hook, {});
-            if (runtime::ArrayObj* a = listed.arrayPtr())
-                for (const Dynamic& n : a->items) skipped.push_back(runtime::toString(n));
+    container(out, obj.objectPtr(), [&] {
+        out += style.beginObject(depth);
+        bool first = true;
+        auto entry = [&] {
+            out += first ? style.firstEntry(depth) : style.entrySeperator(depth);
+            first = false;
+        };
+        std::vector<std::string> names;
+        std::vector<std::string> skipped;
+        if (runtime::AnonObj* anon = obj.anonPtr()) {
+            for (const auto& f : anon->fields()) names.push_back(f.name.str());
+        } else if (const runtime::ClassInfo* cls = runtime::classOfValue(obj)) {
+            entry();
+            out += "\"_hxcls\"";
+            out += style.keyValueSeperator(depth);
+            appendQuoted(out, cls->name);
+            Dynamic hook;
+            if (runtime::tryGetField(obj, "TJ_noEncode", hook) && hook.isFunction()) {
+                Dynamic listed = runtime::call(hook, {});
+                if (runtime::ArrayObj* a = listed.arrayPtr())
+                    for (const Dynamic& n : a->items) skipped.push_back(runtime::toString(n));
+            }
+            names = cls->instanceFieldNames();
         }
-        names = cls->instanceFieldNames();
-    }
-    for (const std::string& name : names) {
-        if (std::find(skipped.begin(), skipped.end(), name) != skipped.end()) continue;
-        Dynamic fieldValue = runtime::getField(obj, runtime::Symbol(name));
-        const size_t mark = out.size();
-        const bool wasFirst = first;
-        entry();
-        appendQuoted(out, name);
-        out += style.keyValueSeperator(depth);
-        if (!value(out, fieldValue, style, depth)) {
-            out.resize(mark);
-            first = wasFirst;
+        for (const std::string& name : names) {
+            if (std::find(skipped.begin(), skipped.end(), name) != skipped.end()) continue;
+            Dynamic fieldValue = runtime::getField(obj, runtime::Symbol(name));
+            const size_t mark = out.size();
+            const bool wasFirst = first;
+            entry();
+            appendQuoted(out, name);
+            out += style.keyValueSeperator(depth);
+            if (!value(out, fieldValue, style, depth)) {
+                out.resize(mark);
+                first = wasFirst;
+            }
         }
-    }
-    out += style.endObject(depth);
+        out += style.endObject(depth);
+    });
 }
 
 void LenientJsonEncoder::map(std::string& out, const Dynamic& m, EncodeStyle& style, int32_t depth) {
     if (reference(out, m)) return;
-    runtime::MapObj* mp = m.mapPtr();
-    std::vector<Dynamic> keys = mp->keys();
-    out += style.beginObject(depth);
-    for (size_t i = 0; i < keys.size(); ++i) {
-        out += i == 0 ? style.firstEntry(depth) : style.entrySeperator(depth);
-        appendQuoted(out, runtime::toString(keys[i]));
-        out += style.keyValueSeperator(depth);
-        if (!value(out, mp->get(keys[i]), style, depth)) out += "null";
-    }
-    out += style.endObject(depth);
+    container(out, m.objectPtr(), [&] {
+        runtime::MapObj* mp = m.mapPtr();
+        std::vector<Dynamic> keys = mp->keys();
+        out += style.beginObject(depth);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            out += i == 0 ? style.firstEntry(depth) : style.entrySeperator(depth);
+            appendQuoted(out, runtime::toString(keys[i]));
+            out += style.keyValueSeperator(depth);
+            if (!value(out, mp->get(keys[i]), style, depth)) out += "null";
+        }
+        out += style.endObject(depth);
+    });
 }
 
 void LenientJsonEncoder::iterable(std::string& out, const Dynamic& seq, EncodeStyle& style, int32_t depth) {
-    runtime::ArrayObj* a = seq.arrayPtr();
-    out += style.beginArray(depth);
-    for (size_t i = 0; a && i < a->items.size(); ++i) {
-        Dynamic element = a->items[i];
-        out += i == 0 ? style.firstEntry(depth) : style.entrySeperator(depth);
-        if (!value(out, element, style, depth)) out += "null";
-    }
-    out += style.endArray(depth);
+    container(out, seq.objectPtr(), [&] {
+        runtime::ArrayObj* a = seq.arrayPtr();
+        out += style.beginArray(depth);
+        for (size_t i = 0; a && i < a->items.size(); ++i) {
+            Dynamic element = a->items[i];
+            out += i == 0 ? style.firstEntry(depth) : style.entrySeperator(depth);
+            if (!value(out, element, style, depth)) out += "null";
+        }
+        out += style.endArray(depth);
+    });
 }
 
 std::string LenientJsonEncoder::doEncode(const Dynamic& v, const Dynamic& styleArg) {

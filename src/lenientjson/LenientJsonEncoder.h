@@ -2,8 +2,14 @@
 // One writing of a value as lenient JSON (see LenientJson.h). With references on, every
 // object and map is numbered when first met, in the order the reader numbers their "{",
 // and a second meeting writes a quoted reference instead of the object again.
+//
+// What is not written as a reference (arrays, and every object when references are off) is
+// written again in full wherever it appears, so a few levels of sharing can ask for a text
+// exponentially larger than the values: the writer keeps count of the text it repeats and
+// refuses past kRepeatFactor times the text it wrote once, plus kRepeatAllowance bytes.
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "lenientjson/EncodeStyle.h"
 #include "runtime/ArrayObj.h"
@@ -16,6 +22,8 @@ class LenientJsonEncoder : public runtime::Object {
 
     // Values nest at most this deep; a self-containing array fails instead of recursing forever.
     static constexpr int kMaxDepth = 512;
+    static constexpr size_t kRepeatFactor = 64;
+    static constexpr size_t kRepeatAllowance = 1 << 20;
 
     explicit LenientJsonEncoder(bool useCache = true);
 
@@ -40,8 +48,17 @@ private:
     void map(std::string& out, const runtime::Dynamic& map, EncodeStyle& style, int32_t depth);
     void iterable(std::string& out, const runtime::Dynamic& seq, EncodeStyle& style, int32_t depth);
     bool reference(std::string& out, const runtime::Dynamic& v);
+    // Runs write() for the container o, counting its text as repeated when o was met before.
+    template <class F>
+    void container(std::string& out, const runtime::Object* o, F&& write);
+    void checkRepeats(const std::string& out) const;
+
+    static constexpr size_t kNotRepeating = static_cast<size_t>(-1);
 
     std::unordered_map<const runtime::Object*, int32_t> numbers_;
+    std::unordered_set<const runtime::Object*> met_;
+    size_t repeatStart_ = kNotRepeating;  // where the outermost repeated container began in the text
+    size_t repeatedBytes_ = 0;            // text of the repeated containers finished so far
 };
 
 }  // namespace lenientjson

@@ -15,6 +15,7 @@
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Utf8.h"
+#include "runtime/ValueRings.h"
 #include "runtime/Values.h"
 
 namespace lenientjson {
@@ -677,7 +678,7 @@ Dynamic LenientJsonParser::doParse() {
 void LenientJsonParser::dropPartial() {
     stack_.clear();
     fieldStack_.clear();
-    for (const Dynamic& o : cache->items) empty(o);
+    for (const Dynamic& o : cache->items) runtime::emptyContainer(o);
     cache->items.clear();
 }
 
@@ -686,36 +687,9 @@ void LenientJsonParser::dropPartial() {
 // can make a ring, so only such a text pays for the walk.
 void LenientJsonParser::dropUnreachable(const Dynamic& result) {
     std::unordered_set<const runtime::Object*> reached;
-    std::vector<Dynamic> todo{result};
-    while (!todo.empty()) {
-        const Dynamic v = std::move(todo.back());
-        todo.pop_back();
-        if (!v.objectPtr() || !reached.insert(v.objectPtr()).second) continue;
-        if (const runtime::AnonObj* anon = v.anonPtr()) {
-            for (const auto& f : anon->fields()) todo.push_back(f.value);
-        } else if (const runtime::ArrayObj* array = v.arrayPtr()) {
-            todo.insert(todo.end(), array->items.begin(), array->items.end());
-        } else if (const runtime::ClassInfo* cls = runtime::classOfValue(v)) {
-            for (const std::string& name : cls->instanceFieldNames()) {
-                const runtime::Member* m = cls->findInstance(runtime::Symbol(name));
-                if (m && !m->isMethod() && m->get) todo.push_back(m->get(v.objectPtr()));
-            }
-        }
-    }
+    for (const Dynamic& c : runtime::containersReachable(result)) reached.insert(c.objectPtr());
     for (const Dynamic& o : cache->items)
-        if (!reached.count(o.objectPtr())) empty(o);
-}
-
-// Clears an object read from the text: an anonymous object's fields, an instance's fields.
-void LenientJsonParser::empty(const Dynamic& o) {
-    if (runtime::AnonObj* anon = o.anonPtr()) {
-        while (!anon->fields().empty()) anon->remove(anon->fields().front().name);
-    } else if (const runtime::ClassInfo* cls = runtime::classOfValue(o)) {
-        for (const std::string& name : cls->instanceFieldNames()) {
-            const runtime::Member* m = cls->findInstance(runtime::Symbol(name));
-            if (m && !m->isMethod() && m->set) m->set(o.objectPtr(), Dynamic());
-        }
-    }
+        if (!reached.count(o.objectPtr())) runtime::emptyContainer(o);
 }
 
 Dynamic LenientJsonParser::doParseOf(const std::string& source) {

@@ -75,7 +75,6 @@ private:
     bool numberWord(size_t p, runtime::Dynamic& out);
     void dropPartial();
     void dropUnreachable(const runtime::Dynamic& result);
-    static void empty(const runtime::Dynamic& object);
     void flushFields(runtime::AnonObj& object, size_t base);
     runtime::Symbol keyName(std::string_view key, size_t index);
 

@@ -67,7 +67,7 @@ Character::Character(double x, double y, const std::string& character, bool play
         set_alpha(0.6);
     }
     try {
-        loadCharacterFile(runtime::parseJson(readFile(path)));
+        loadCharacterFile(runtime::parseJson(readFile(path), path));
     } catch (const runtime::ScriptException& e) {
         LUMEN_LOG("Error loading character file of \"" + character + "\": " + e.what());
     }

@@ -7,7 +7,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
-#include "runtime/Json.h"
+#include "runtime/JsonReader.h"
 #include "runtime/Log.h"
 #include "runtime/Values.h"
 
@@ -56,7 +56,7 @@ void MenuCharacter::changeCharacter(const std::optional<std::string>& requested)
     try {
         const std::optional<std::string> text = backend::SafePath::readText(path);
         if (!text) throw std::runtime_error("no such file");
-        file = runtime::Json::parse(*text);
+        file = runtime::parseJson(*text, path);
     } catch (const std::exception& e) {
         // A broken or missing file leaves the slot without a picture rather than failing the menu.
         LUMEN_LOG("Menu character \"" + name + "\": cannot read " + path + ": " + e.what());

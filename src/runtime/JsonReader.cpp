@@ -16,7 +16,7 @@ constexpr size_t kScanLimit = 16;
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : s_(text) {}
+    Reader(std::string_view text, std::string_view fileName) : s_(text), fileName_(fileName) {}
 
     Dynamic document() {
         skipBlanks();
@@ -37,7 +37,8 @@ private:
                 ++column;
             }
         }
-        throwError(what + " at line " + std::to_string(line) + ", column " + std::to_string(column));
+        const std::string place = what + " at line " + std::to_string(line) + ", column " + std::to_string(column);
+        throwError(fileName_.empty() ? place : std::string(fileName_) + ": " + place);
     }
     [[noreturn]] void invalidChar() const {
         if (i_ >= s_.size()) fail("Unexpected end of JSON", i_);
@@ -235,11 +236,12 @@ private:
     }
 
     std::string_view s_;
+    std::string_view fileName_;
     size_t i_ = 0;
 };
 
 }  // namespace
 
-Dynamic parseJson(std::string_view text) { return Reader(text).document(); }
+Dynamic parseJson(std::string_view text, std::string_view fileName) { return Reader(text, fileName).document(); }
 
 }  // namespace runtime

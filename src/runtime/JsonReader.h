@@ -8,8 +8,9 @@
 // still loads; escapes decode to UTF-8 (a lone surrogate becomes U+FFFD).
 //
 // Bad input throws a ScriptException whose text names the fault and its place, e.g.
-// "Invalid char ',' at line 2, column 7". Nesting is bounded, so hostile input cannot
-// exhaust the stack.
+// "Invalid char ',' at line 2, column 7", after the file's name when the text came from a
+// file: "mods/pack/data/song/song.json: Invalid char ',' at line 2, column 7". Nesting is
+// bounded, so hostile input cannot exhaust the stack.
 #include <string_view>
 
 #include "runtime/Dynamic.h"
@@ -18,6 +19,7 @@ namespace runtime {
 
 constexpr int kMaxJsonDepth = 512;
 
-Dynamic parseJson(std::string_view text);
+// fileName: where the text was read from, for the error text; empty for text of no file.
+Dynamic parseJson(std::string_view text, std::string_view fileName = {});
 
 }  // namespace runtime

@@ -86,14 +86,17 @@ void appendText(std::string& out, const Dynamic& v, int depth) {
             out += ']';
             return;
         case ValueKind::Map: {
+            // Entries side by side, not looked up by key: a lookup compares keys, which for some
+            // key kinds prints them, and that print would start again from depth 0.
             MapObj* m = v.mapPtr();
             auto keys = m->keys();
+            auto values = m->values();
             out += '[';
             for (size_t i = 0; i < keys.size(); ++i) {
                 if (i) out += ", ";
                 appendText(out, keys[i], depth + 1);
                 out += " => ";
-                appendText(out, m->get(keys[i]), depth + 1);
+                appendText(out, values[i], depth + 1);
             }
             out += ']';
             return;

@@ -117,8 +117,9 @@ void TitleState::create() {
     backend::ClientPrefs::loadPrefs();
     backend::Highscore::load();
 
-    std::optional<std::string> layout = backend::Paths::getTextFromFile("images/gfDanceTitle.json");
-    titleJSON = layout ? lenientjson::LenientJson::parse(*layout) : runtime::Dynamic(runtime::makeAnon());
+    const std::string layoutFile = "images/gfDanceTitle.json";
+    std::optional<std::string> layout = backend::Paths::getTextFromFile(layoutFile);
+    titleJSON = layout ? lenientjson::LenientJson::parse(*layout, runtime::Dynamic(layoutFile)) : runtime::Dynamic(runtime::makeAnon());
 
     if (!initialized) {
         if (runtime::isTrue(saved("fullscreen"))) FlxG::set_fullscreen(true);

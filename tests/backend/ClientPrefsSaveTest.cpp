@@ -18,6 +18,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Values.h"
+#include "support/TextFiles.h"
 
 namespace fs = std::filesystem;
 using backend::ClientPrefs;
@@ -122,6 +123,36 @@ TEST_F(SettingsSave, FirstRunTakesTheDisplayRateAndSaveWritesEveryField) {
     EXPECT_EQ(text(runtime::getField(binds->data, "keyboard").mapPtr()->get("accept")), "[32,13]");
     EXPECT_EQ(text(runtime::getField(binds->data, "gamepad").mapPtr()->get("accept")), "[0,7]");
     EXPECT_EQ(backend::CoolUtil::getSavePath(), "Lumen Team/Lumen-Engine");
+}
+
+// A damaged settings or bindings file starts the game with defaults; the first save keeps
+// it beside the new one instead of writing over it.
+TEST_F(SettingsSave, DamagedSavesAreKeptWhenSettingsAreSaved) {
+    bindMainSave();
+    ClientPrefs::data->downScroll = true;
+    ClientPrefs::saveSettings();
+    ClientPrefs::data = runtime::make<backend::SaveVariables>();
+    const std::string settingsFile = flixel::FlxG::save()->filePath();
+    const std::string full = support::readText(settingsFile);
+    const std::string truncated = full.substr(0, full.size() / 2);
+    const std::string controlsFile = (fs::path(settingsFile).parent_path() / "controls_v3.sav").string();
+    const std::string garbage = "\xC6\xFF\x00 not a save";
+    std::ofstream(settingsFile, std::ios::binary | std::ios::trunc) << truncated;
+    std::ofstream(controlsFile, std::ios::binary | std::ios::trunc).write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+
+    ::testing::internal::CaptureStdout();
+    bindMainSave();
+    ClientPrefs::loadPrefs();
+    EXPECT_FALSE(ClientPrefs::data->downScroll);
+    ClientPrefs::saveSettings();
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    for (const auto& [file, bytes] : {std::pair{settingsFile, truncated}, std::pair{controlsFile, garbage}}) {
+        EXPECT_EQ(support::readText(file + ".bad"), bytes) << file;
+        EXPECT_NE(log.find(file + " is kept as " + file + ".bad"), std::string::npos) << log;
+    }
+    bindMainSave();
+    EXPECT_FALSE(runtime::isTrue(stored("downScroll")));
+    EXPECT_FALSE(stored("framerate").isNull());  // the new save reads
 }
 
 TEST_F(SettingsSave, StoredBindingsOnlyReplaceKnownActions) {

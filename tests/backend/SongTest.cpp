@@ -62,8 +62,12 @@ TEST_F(SongTest, FailuresReachTheCaller) {
     EXPECT_EQ(error("b", "b"), "The chart file data/b/b.json has no \"song\" object");
     write("assets/shared/data/c/c.json", "{\"song\": {\"bpm\": 100}}");
     EXPECT_EQ(error("c", "c"), "The chart has neither \"events\" nor \"notes\"");
+    // The reader's errors name the file that was read, the mod's or the game's own.
     write("assets/shared/data/d/d.json", "{\"song\": {'notes': []}}");
-    EXPECT_NE(error("d", "d").find("Invalid char"), std::string::npos);
+    EXPECT_EQ(error("d", "d"), "assets/shared/data/d/d.json: Invalid char ''' at line 1, column 11");
+    write("mods/mine/data/g/g.json", "\xC6\x17\x9B garbage } more");
+    backend::Mods::currentModDirectory = "mine";
+    EXPECT_EQ(error("g", "g"), "mods/mine/data/g/g.json: Invalid char code 198 at line 1, column 1");
     // Without confinement this folder would reach outside/f.json beside the trees.
     write("outside/f.json", chart("escaped"));
     EXPECT_EQ(error("f", "../../../../outside"), "Missing chart file data/./../../../outside/f.json");

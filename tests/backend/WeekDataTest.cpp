@@ -87,7 +87,7 @@ TEST_F(WeekDataTest, ARejectedFileEndsTheReloadWithTheReadersError) {
         WeekData::reloadWeekFiles(false);
         FAIL();
     } catch (const runtime::ScriptException& e) {
-        EXPECT_STREQ(e.what(), "JSON Data on line 1: Unexpected end of data. Expected ( ' )");
+        EXPECT_STREQ(e.what(), "assets/shared/weeks/bad.json on line 1: Unexpected end of data. Expected ( ' )");
     }
     EXPECT_EQ(loadedNames(), "[good]");
 }

@@ -28,6 +28,9 @@ namespace savefixture {
 
 class Score : public runtime::Object {
     LUMEN_OBJECT(Score)
+    Score() { ++alive; }
+    ~Score() override { --alive; }
+    static inline int alive = 0;
     std::string song = "none";
     int32_t points = 0;
     double accuracy = 0;
@@ -167,6 +170,29 @@ TEST_F(FlxSaveTest, EveryValueKindRoundTrips) {
     cyclic->items.clear();
 }
 
+// A score whose extra refers back to the score is a ring; a read that fails after it, or that
+// drops it, must still free it.
+TEST(FlxSaveFormatRings, RingsTheResultDoesNotHoldAreFreed) {
+    const std::string ring = "Os17:savefixture.Score1:s5:extrar0;";
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {ring + "x", false},                        // trailing bytes
+        {"a2:" + ring + "i1", false},                // cut off after the ring
+        {"a2:" + ring + "r9;", false},               // a bad reference after it
+        {"o2:s1:k" + ring + "s1:kn", true},          // a repeated key replaces it
+        {"vs11:nosuch.Enums1:X1:" + ring, true},     // the arguments of an unknown enum
+    };
+    for (const auto& [text, reads] : cases) {
+        const int before = savefixture::Score::alive;
+        try {
+            FlxSaveFormat::read(text);
+            EXPECT_TRUE(reads) << text;
+        } catch (const FlxSaveFormat::FormatError&) {
+            EXPECT_FALSE(reads) << text;
+        }
+        EXPECT_EQ(savefixture::Score::alive, before) << text;
+    }
+}
+
 TEST_F(FlxSaveTest, NothingStoredBindsEmptyAndEraseDeletes) {
     FlxSave save;
     ASSERT_TRUE(save.bind("fresh", std::nullopt));
@@ -208,7 +234,8 @@ TEST_F(FlxSaveTest, CorruptSaveLoadsEmptyWithOneLogLineAndIsKeptUntilAGoodFlush)
 
     // Every truncation of a good file, and some garbage, read as empty without crashing.
     std::vector<std::string> damaged = {"garbage", "", "LUMENSAVE 1\na99999999999:", "LUMENSAVE 1\ni12", "LUMENSAVE 1\ns5:ab",
-                                        "LUMENSAVE 1\nr0;", "LUMENSAVE 1\na1:n", "LUMENSAVE 1\nontrailing"};
+                                        "LUMENSAVE 1\nr0;", "LUMENSAVE 1\na1:n", "LUMENSAVE 1\nontrailing",
+                                        "LUMENSAVE 1\nmE2:s1:xi1;a1:r0;i2;"};
     for (size_t n = 0; n + 1 < valid.size(); ++n) damaged.push_back(valid.substr(0, n));
     for (const std::string& bytes : damaged) {
         support::writeText(good.filePath(), bytes);
@@ -222,16 +249,45 @@ TEST_F(FlxSaveTest, CorruptSaveLoadsEmptyWithOneLogLineAndIsKeptUntilAGoodFlush)
         EXPECT_NE(log.find("damaged"), std::string::npos);
         EXPECT_EQ(support::readText(good.filePath()), bytes);  // not rewritten by binding
     }
-    FlxSave save;
-    support::writeText(good.filePath(), "garbage");
+}
+
+// The first flush after a damaged bind keeps the damaged file beside the new save, under a
+// name no earlier kept file has; later flushes just write.
+TEST_F(FlxSaveTest, ADamagedSaveIsKeptBesideTheNewOne) {
+    FlxSave good;
+    good.bind("slot", std::string("game"));
+    good.data.anonPtr()->set("score", 5);
+    ASSERT_TRUE(good.flush(0));
+    const std::string file = good.filePath();
+    const std::string truncated = support::readText(file).substr(0, 20);
+    const std::string garbage = "\xC6\x01not a save at all";
+    for (const auto& [bytes, kept] : {std::pair{truncated, file + ".bad"}, std::pair{garbage, file + ".bad2"}}) {
+        support::writeText(file, bytes);
+        FlxSave save;
+        ::testing::internal::CaptureStdout();
+        save.bind("slot", std::string("game"));
+        save.data.anonPtr()->set("fresh", true);
+        ASSERT_TRUE(save.flush(0));
+        ASSERT_TRUE(save.flush(0));
+        std::string log = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(log.find("is kept as " + kept + "\n"), std::string::npos) << log;
+        EXPECT_EQ(support::readText(kept), bytes);
+        FlxSave after;
+        after.bind("slot", std::string("game"));
+        EXPECT_TRUE(after.data.anonPtr()->get("fresh").boolValue());
+    }
+    EXPECT_EQ(support::readText(file + ".bad"), truncated);  // the first kept file stays as it was
+    EXPECT_FALSE(fs::exists(file + ".bad3"));
+
+    // Erasing a damaged slot keeps the file too.
+    support::writeText(file, garbage);
+    FlxSave erased;
     ::testing::internal::CaptureStdout();
-    save.bind("slot", std::string("game"));
+    erased.bind("slot", std::string("game"));
+    EXPECT_TRUE(erased.erase());
     ::testing::internal::GetCapturedStdout();
-    save.data.anonPtr()->set("fresh", true);
-    ASSERT_TRUE(save.flush(0));
-    FlxSave after;
-    after.bind("slot", std::string("game"));
-    EXPECT_TRUE(after.data.anonPtr()->get("fresh").boolValue());
+    EXPECT_EQ(support::readText(file + ".bad3"), garbage);
+    EXPECT_FALSE(fs::exists(file));
 }
 
 // A process killed at any moment of a flush leaves either the old save or the new one.

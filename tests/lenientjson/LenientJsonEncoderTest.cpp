@@ -126,6 +126,34 @@ TEST(LenientJsonEncoder, StructuresWithoutEndFailInsteadOfOverflowing) {
     runtime::setField(self, "self", Dynamic());
 }
 
+// Each level holds the one below twice: small as values, 2^levels copies as text.
+Dynamic doublingChain(int levels, bool arrays) {
+    Dynamic node = anon({{"leaf", Dynamic("x")}});
+    for (int i = 0; i < levels; ++i) node = arrays ? array({node, node}) : anon({{"l", node}, {"r", node}});
+    return node;
+}
+
+TEST(LenientJsonEncoder, SharingThatWouldMultiplyTheTextIsRefused) {
+    struct Case {
+        bool arrays;
+        bool references;
+    };
+    for (Case c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+        try {
+            LenientJson::encode(doublingChain(60, c.arrays), nullptr, c.references);
+            ADD_FAILURE() << "arrays " << c.arrays << ", references " << c.references;
+        } catch (const runtime::ScriptException& e) {
+            EXPECT_NE(std::string(e.what()).find("Structure too large to write"), std::string::npos) << e.what();
+        }
+    }
+    // Objects shared through references stay small, and sharing within bounds is written out.
+    EXPECT_LT(LenientJson::encode(doublingChain(60, false)).size(), 3000u);
+    EXPECT_EQ(LenientJson::encode(doublingChain(10, false), nullptr, false).size(), 1023 * 11 + 1024 * 12);
+    Dynamic style = anon({{"n", 1}});
+    std::vector<Dynamic> notes(2000, style);
+    EXPECT_EQ(LenientJson::encode(array(notes), nullptr, false).size(), 2000 * 8 + 1);
+}
+
 TEST(LenientJsonEncoder, WhatIsWrittenReadsBackTheSame) {
     Dynamic v = anon({{"odd key \"q\"", Dynamic("line\nbreak\r'single' \\ \"double\"")},
                       {"list", array({1, 2.5, Dynamic(), Dynamic(false), anon({{"deep", array({})}})})},

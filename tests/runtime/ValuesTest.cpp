@@ -53,6 +53,18 @@ TEST(Values, SelfContainingArrayPrintsBounded) {
     a->items.clear();  // break the cycle
 }
 
+// An enum-value map compares its keys by printing them: a key that holds the map must not
+// restart the print's depth through a key lookup.
+TEST(Values, AMapHoldingItselfThroughAKeyPrintsBounded) {
+    auto map = makeMap(MapObj::Flavor::EnumValue);
+    auto key = makeArray();
+    map->set(Dynamic("text"), 1);
+    map->set(Dynamic(key), 2);
+    key->items.push_back(Dynamic(map));
+    EXPECT_NE(toString(Dynamic(map)).find("..."), std::string::npos);
+    key->items.clear();
+}
+
 TEST(Values, NumberResultsKeepSmallWholeNumbersAsInt) {
     struct Case {
         double value;

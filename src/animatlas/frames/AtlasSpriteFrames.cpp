@@ -160,7 +160,7 @@ Ref<AtlasSpriteFrames> fromFolder(const std::string& path) {
     std::vector<Page> loaded;
     for (const std::string& name : pages) {
         Page p;
-        p.json = runtime::parseJson(withoutLeadingBom(readTextOrFail(path + "/" + name)));
+        p.json = runtime::parseJson(withoutLeadingBom(readTextOrFail(path + "/" + name)), path + "/" + name);
         p.image = textOf(member(member(p.json, "meta"), "image"));
         std::string imagePath = path + "/" + p.image;
         if (backend::SafePath::isFile(imagePath)) p.bitmap = openfl::display::BitmapData::fromFile(imagePath);
@@ -196,7 +196,7 @@ Ref<AtlasSpriteFrames> fromZip(const std::string& path) {
         if (!e) continue;
         std::string ext = extensionOf(e->fileName);
         if (ext == "json")
-            put(pages, e->fileName, runtime::parseJson(withoutBoms(e->data)));
+            put(pages, e->fileName, runtime::parseJson(withoutBoms(e->data), e->fileName));
         else if (ext == "png")
             put(images, e->fileName.substr(e->fileName.find_last_of('/') + 1), e);
     }
@@ -409,7 +409,7 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromJson(const Dynamic& source, cons
     if (source.isString()) {
         const std::string& path = source.stringValue();
         if (!isAsset(path)) return nullptr;
-        description = runtime::parseJson(readTextOrFail(path));
+        description = runtime::parseJson(readTextOrFail(path), path);
         if (img.isNull()) img = Dynamic(besideDescription(path, textOf(member(need(description, "meta"), "image"))));
     } else if (img.isNull()) {
         logError("The Path isn't a String but a Json, you need to set an image if you use Jsons!");

@@ -97,6 +97,7 @@ bool FlxSave::bind(const std::string& name, const std::optional<std::string>& pa
     name_ = clean;
     path_ = cleanPath(path.value_or(""));
     bound_ = true;
+    damaged_ = false;
     data = runtime::makeAnon();
 
     std::ifstream in(filePath(), std::ios::binary);
@@ -111,6 +112,7 @@ bool FlxSave::bind(const std::string& name, const std::optional<std::string>& pa
         data = loaded;
     } catch (const FlxSaveFormat::FormatError& e) {
         LUMEN_LOG("Save " + filePath() + " is damaged (" + e.what() + "); starting with empty data");
+        damaged_ = !text.empty();
     }
     return true;
 }
@@ -139,6 +141,10 @@ bool FlxSave::flush(int32_t) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
+    if (ok && damaged_ && !keepDamaged()) {
+        fs::remove(temp, ec);
+        return false;
+    }
     if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         LUMEN_LOG("Save " + target.string() + " not written: " + std::strerror(errno));
@@ -154,9 +160,27 @@ bool FlxSave::flush(int32_t) {
     return true;
 }
 
+bool FlxSave::keepDamaged() {
+    const std::string target = filePath();
+    for (int n = 1; n <= 100; ++n) {
+        const std::string kept = target + ".bad" + (n == 1 ? "" : std::to_string(n));
+        // A second name for the same file: the slot keeps its file until the rename replaces
+        // it, and an existing name is never taken over.
+        const bool linked = ::link(target.c_str(), kept.c_str()) == 0;
+        if (linked || errno == ENOENT) {  // no file any more: nothing to keep
+            if (linked) LUMEN_LOG("The damaged save " + target + " is kept as " + kept);
+            damaged_ = false;
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    LUMEN_LOG("Save " + target + " not written: the damaged file could not be kept (" + std::strerror(errno) + ")");
+    return false;
+}
+
 bool FlxSave::erase() {
     data = runtime::makeAnon();
-    if (!bound_) return false;
+    if (!bound_ || (damaged_ && !keepDamaged())) return false;
     std::error_code ec;
     fs::remove(filePath(), ec);
     return !ec;

@@ -8,7 +8,9 @@
 // dropped, so a slot never leaves the root. A flush writes the whole file to a temporary
 // beside it, syncs it and renames it over the old one: a crash at any moment leaves either
 // the old or the new save. A file that cannot be read binds as empty data with one log
-// line, and stays on disk untouched until a flush succeeds.
+// line and stays on disk untouched; the flush or erase that would replace it first keeps it
+// beside the slot as <name>.sav.bad (.bad2, .bad3, ... when that exists: a kept file is never
+// overwritten), so whatever it still holds can be recovered by hand.
 #include <optional>
 #include <string>
 
@@ -45,9 +47,13 @@ class FlxSave : public runtime::Object {
     static std::string root;
 
 private:
+    // Keeps the damaged file at a free .bad name; false (with a log line) when it could not.
+    bool keepDamaged();
+
     std::string name_;
     std::string path_;
     bool bound_ = false;
+    bool damaged_ = false;  // the bound file did not read and has not been kept yet
 };
 
 }  // namespace flixel::util

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "runtime/Access.h"
@@ -15,6 +16,7 @@
 #include "runtime/EnumValueObj.h"
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
+#include "runtime/ValueRings.h"
 
 namespace flixel::util {
 namespace {
@@ -184,6 +186,7 @@ public:
                 size_t i = 0;
                 auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
                 if (ec != std::errc() || end != digits.data() + digits.size() || i >= refs_.size()) fail("bad reference");
+                referenced_ = true;
                 return refs_[i];
             }
             case 'a': {
@@ -218,6 +221,8 @@ public:
                 size_t n = count();
                 for (size_t i = 0; i < n; ++i) {
                     Dynamic k = value(depth + 1);
+                    // Enum keys are compared by value; any other kind there only slows every lookup.
+                    if (f == MapObj::Flavor::EnumValue && !k.isEnumValue() && !k.isNull()) fail("bad enum map key");
                     m->set(k, value(depth + 1));
                 }
                 return Dynamic(m);
@@ -249,6 +254,22 @@ public:
     }
 
     bool atEnd() const { return pos_ == s_.size(); }
+
+    // Back-references can tie containers into rings that counting alone never frees. After a
+    // failure nothing is handed out, so every container read is emptied; after a success,
+    // those the result no longer reaches (a value a repeated key replaced, the arguments of
+    // an enum that is gone).
+    void dropAll() {
+        for (const Dynamic& c : refs_) runtime::emptyContainer(c);
+        refs_.clear();
+    }
+    void dropUnreachable(const Dynamic& result) {
+        if (!referenced_) return;
+        std::unordered_set<const runtime::Object*> reached;
+        for (const Dynamic& c : runtime::containersReachable(result)) reached.insert(c.objectPtr());
+        for (const Dynamic& c : refs_)
+            if (!reached.count(c.objectPtr())) runtime::emptyContainer(c);
+    }
 
 private:
     [[noreturn]] void fail(const char* what) const {
@@ -287,6 +308,7 @@ private:
     std::string_view s_;
     size_t pos_ = 0;
     std::vector<Dynamic> refs_;
+    bool referenced_ = false;
 };
 
 }  // namespace
@@ -299,9 +321,15 @@ std::string FlxSaveFormat::write(const runtime::Dynamic& value) {
 
 runtime::Dynamic FlxSaveFormat::read(std::string_view text) {
     Reader r(text);
-    Dynamic v = r.value(0);
-    if (!r.atEnd()) throw FormatError("trailing bytes after the data");
-    return v;
+    try {
+        Dynamic v = r.value(0);
+        if (!r.atEnd()) throw FormatError("trailing bytes after the data");
+        r.dropUnreachable(v);
+        return v;
+    } catch (...) {
+        r.dropAll();
+        throw;
+    }
 }
 
 }  // namespace flixel::util
