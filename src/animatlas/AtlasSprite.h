@@ -37,6 +37,12 @@ class AtlasSprite : public flixel::FlxSprite {
     bool pressed = false;
     runtime::Ref<flixel::math::FlxMatrix> _mat;
 
+    // Share another object's points: the sprite then moves, scales and pivots with them.
+    void shareScrollFactor(runtime::Ref<flixel::math::FlxPoint> p) { if (p) scrollFactor_ = std::move(p); }
+    void shareScale(runtime::Ref<flixel::math::FlxPoint> p) { if (p) scale_ = std::move(p); }
+    void shareOffset(runtime::Ref<flixel::math::FlxPoint> p) { if (p) offset_ = std::move(p); }
+    void shareOrigin(runtime::Ref<flixel::math::FlxPoint> p) { if (p) origin_ = std::move(p); }
+
     void setTheSettings(const runtime::Dynamic& settings);
     void loadAtlas(const std::string& path);
     runtime::Dynamic atlasSetting(const std::string& path);
