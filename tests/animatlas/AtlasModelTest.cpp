@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "animatlas/AtlasRecords.h"
+#include "animatlas/animate/FlxLabel.h"
 #include "animatlas/animate/FlxSymbol.h"
 #include "animatlas/data/ColorEffect.h"
 #include "animatlas/effects/FlxTint.h"
+#include "animatlas/geom/FlxMatrix3D.h"
 #include "openfl/filters/BlurFilter.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Values.h"
@@ -331,4 +333,42 @@ TEST(FlxKeyFrame, ElementsCallbacksAndCopies) {
     read->filters = runtime::makeArray();
     read->update(0);
     EXPECT_FALSE(read->_renderDirty);
+}
+
+TEST(FlxMatrix3D, ConvertsToAndFromTheTwoDimensionalMatrix) {
+    using animatlas::geom::FlxMatrix3D;
+    for (size_t n : {15u, 17u}) EXPECT_EQ(make<FlxMatrix3D>(std::vector<double>(n, 7.0))->rawData, openfl::geom::Matrix3D::identityValues());
+    std::vector<double> values(16, 9.0);
+    auto kept = make<FlxMatrix3D>(values);
+    values[0] = 1;
+    EXPECT_EQ((*kept->rawData)[0], 9.0);
+    auto from = FlxMatrix3D::fromMatrix(make<flixel::math::FlxMatrix>(2, 3, 4, 5, 6, 7));
+    EXPECT_EQ(*from->rawData, (std::vector<double>{2, 3, 0, 0, 4, 5, 0, 0, 0, 0, 1, 0, 6, 7, 0, 1}));
+    for (int slot : {2, 3, 6, 7, 8, 9, 10, 11, 14, 15}) (*from->rawData)[static_cast<size_t>(slot)] = 99;
+    auto back = from->toMatrix();
+    EXPECT_EQ(back->a, 2);
+    EXPECT_EQ(back->b, 3);
+    EXPECT_EQ(back->c, 4);
+    EXPECT_EQ(back->d, 5);
+    EXPECT_EQ(back->tx, 6);
+    EXPECT_EQ(back->ty, 7);
+    runtime::Ref<openfl::geom::Matrix3D> copy = from->clone();
+    (*copy->rawData)[0] = -1;
+    EXPECT_EQ((*from->rawData)[0], 2);
+    from->rawData.reset();
+    EXPECT_FALSE(from->toString().has_value());
+}
+
+TEST(FlxLabel, CallbacksAndText) {
+    auto label = make<FlxLabel>(std::string("intro"), 12);
+    int calls = 0;
+    label->callbacks->items.push_back(runtime::makeAction([&] { ++calls; }));
+    label->fireCallbacks();
+    EXPECT_EQ(calls, 1);
+    const runtime::Ref<runtime::ArrayObj> held = label->callbacks;
+    label->removeCallbacks();
+    label->fireCallbacks();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(held->items.size(), 1u);
+    EXPECT_EQ(label->toString(), "(frame: 12 || callbacks: [])");
 }

@@ -201,7 +201,7 @@ TEST_F(Playback, GoToFrameLabelJumpsAndPlays) {
     EXPECT_EQ(anim->get_curFrame(), 4);
     EXPECT_TRUE(anim->isPlaying);
     EXPECT_EQ(*anim->getNextToFrameLabel("hit"), "end");
-    EXPECT_NE(captured([&] { anim->goToFrameLabel("zz"); }).find("The frame label \"zz\" does not exist!"), std::string::npos);
+    EXPECT_NE(captured([&] { anim->goToFrameLabel("nowhere"); }).find("The frame label \"nowhere\" does not exist!"), std::string::npos);
     EXPECT_EQ(anim->get_curFrame(), 4);
 }
 
