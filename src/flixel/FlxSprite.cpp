@@ -281,6 +281,10 @@ void FlxSprite::stamp(const runtime::Ref<FlxSprite>& brush, int32_t sx, int32_t 
 
 void FlxSprite::update(double elapsed) {
     FlxObject::update(elapsed);
+    updateAnimation(elapsed);
+}
+
+void FlxSprite::updateAnimation(double elapsed) {
     if (animation_) animation_->update(elapsed);
 }
 
@@ -398,6 +402,7 @@ LUMEN_CLASS(flixel::FlxSprite, "flixel.FlxSprite", flixel::FlxObject) {
     b.method<&FlxSprite::loadGraphicFromSprite>("loadGraphicFromSprite");
     b.method<&FlxSprite::setGraphicSize>("setGraphicSize", {0.0, 0.0});
     b.method<&FlxSprite::updateHitbox>("updateHitbox");
+    b.method<&FlxSprite::updateAnimation>("updateAnimation");
     b.method<&FlxSprite::centerOffsets>("centerOffsets", {false});
     b.method<&FlxSprite::centerOrigin>("centerOrigin");
     b.method<&FlxSprite::resetSizeFromFrame>("resetSizeFromFrame");

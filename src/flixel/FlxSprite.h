@@ -97,6 +97,8 @@ class FlxSprite : public FlxObject {
     void stamp(const runtime::Ref<FlxSprite>& brush, int32_t x, int32_t y);
 
     void update(double elapsed) override;
+    // Advances the animation; called once a frame by update.
+    virtual void updateAnimation(double elapsed);
     void draw() override;
     void destroy() override;
     void fetchParts(int depth) const override;

@@ -92,10 +92,17 @@ void Character::loadCharacterFile(const Dynamic& json) {
     isAnimateAtlas = std::filesystem::is_regular_file(atlasPath) || backend::Paths::libraryHas(atlasPath);
     scale().set(1, 1);
     updateHitbox();
-    if (isAnimateAtlas)
-        flixel::FlxG::log()->warn("Could not load atlas " + image + ": animation-atlas characters cannot be played by this build");
-    else
+    if (isAnimateAtlas) {
+        atlas = runtime::make<animatlas::AtlasSprite>();
+        atlas->showPivot = false;
+        try {
+            backend::Paths::loadAnimateAtlas(Dynamic(atlas), Dynamic(image), std::nullopt, std::nullopt);
+        } catch (const std::exception& e) {
+            flixel::FlxG::log()->warn("Could not load atlas " + image + ": " + e.what());
+        }
+    } else {
         set_frames(backend::Paths::getAtlas(image));
+    }
 
     imageFile = image;
     Dynamic scaleValue = field(json, "scale");
@@ -131,7 +138,12 @@ void Character::loadCharacterFile(const Dynamic& json) {
             Dynamic loopValue = field(a, "loop");
             bool loop = loopValue.isBool() && loopValue.boolValue();
             std::vector<int32_t> indices = runtime::fromDynamic<std::vector<int32_t>>(field(a, "indices"));
-            if (!isAnimateAtlas && get_frames()) {
+            if (atlas && isAnimateAtlas) {
+                if (!indices.empty())
+                    atlas->anim->addBySymbolIndices(anim, name, indices, fps, loop);
+                else
+                    atlas->anim->addBySymbol(anim, name, fps, loop);
+            } else if (!isAnimateAtlas && get_frames()) {
                 if (!indices.empty())
                     animation().addByIndices(anim, name, indices, "", fps, loop, false, false);
                 else
@@ -144,13 +156,17 @@ void Character::loadCharacterFile(const Dynamic& json) {
                 addOffset(anim, 0, 0);
         }
     }
+    if (isAnimateAtlas) copyAtlasValues();
 }
 
 void Character::addOffset(const std::string& name, double x, double y) { animOffsets->set(name, Dynamic(runtime::makeArray({x, y}))); }
 
 void Character::playAnim(const std::string& name, bool force, bool reversed, int32_t frame) {
     specialAnim = false;
-    animation().play(name, force, reversed, frame);
+    if (isAnimateAtlas && atlas && atlas->anim)
+        atlas->anim->play(name, force, reversed, frame);
+    else
+        animation().play(name, force, reversed, frame);
     if (animOffsets->exists(name)) {
         Dynamic o = animOffsets->get(name);
         offset().set(entry(o, 0), entry(o, 1));
@@ -185,6 +201,7 @@ void Character::recalculateDanceIdle() {
 }
 
 void Character::update(double elapsed) {
+    if (isAnimateAtlas && atlas) atlas->update(elapsed);
     if (debugMode || isAnimationNull()) {
         FlxOutlineSprite::update(elapsed);
         return;
@@ -240,21 +257,82 @@ void Character::updateSpeaker() {
     }
 }
 
-bool Character::isAnimationNull() const { return !get_animation() || !get_animation()->get_curAnim(); }
-
-std::string Character::getAnimationName() const { return isAnimationNull() ? std::string() : get_animation()->get_curAnim()->name; }
-
-bool Character::isAnimationFinished() const { return !isAnimationNull() && get_animation()->get_curAnim()->finished; }
-
-void Character::finishAnimation() {
-    if (!isAnimationNull()) get_animation()->get_curAnim()->finish();
+bool Character::isAnimationNull() const {
+    if (isAnimateAtlas) return !atlas || !atlas->anim || !atlas->anim->curSymbol();
+    return !get_animation() || !get_animation()->get_curAnim();
 }
 
-bool Character::get_animPaused() const { return !isAnimationNull() && get_animation()->get_curAnim()->paused; }
+std::string Character::getAnimationName() const {
+    if (isAnimationNull()) return std::string();
+    return isAnimateAtlas ? atlas->anim->lastPlayedAnim.value_or("") : get_animation()->get_curAnim()->name;
+}
+
+bool Character::isAnimationFinished() const {
+    if (isAnimationNull()) return false;
+    return isAnimateAtlas ? atlas->anim->get_finished() : get_animation()->get_curAnim()->finished;
+}
+
+void Character::finishAnimation() {
+    if (isAnimationNull()) return;
+    if (isAnimateAtlas)
+        atlas->anim->set_curFrame(atlas->anim->get_length() - 1);
+    else
+        get_animation()->get_curAnim()->finish();
+}
+
+bool Character::get_animPaused() const {
+    if (isAnimationNull()) return false;
+    return isAnimateAtlas ? !atlas->anim->isPlaying : get_animation()->get_curAnim()->paused;
+}
 
 bool Character::set_animPaused(bool value) {
-    if (!isAnimationNull()) get_animation()->get_curAnim()->paused = value;
+    if (isAnimationNull()) return value;
+    if (!isAnimateAtlas)
+        get_animation()->get_curAnim()->paused = value;
+    else if (value)
+        atlas->anim->pause();
+    else
+        atlas->anim->resume();
     return value;
+}
+
+void Character::copyAtlasValues() {
+    if (!atlas) return;
+    atlas->setCameras(getCameras());
+    atlas->shareScrollFactor(get_scrollFactor());
+    atlas->shareScale(get_scale());
+    atlas->shareOffset(get_offset());
+    atlas->shareOrigin(get_origin());
+    atlas->set_x(x);
+    atlas->set_y(y);
+    atlas->set_angle(angle);
+    atlas->set_alpha(get_alpha());
+    atlas->visible = visible;
+    atlas->set_flipX(get_flipX());
+    atlas->set_flipY(get_flipY());
+    atlas->shader = shader;
+    atlas->antialiasing = antialiasing;
+    atlas->set_colorTransform(get_colorTransform());
+    atlas->set_color(get_color());
+}
+
+void Character::draw() {
+    if (!isAnimateAtlas) {
+        FlxOutlineSprite::draw();
+        return;
+    }
+    copyAtlasValues();
+    if (atlas) atlas->draw();
+}
+
+void Character::destroy() {
+    FlxOutlineSprite::destroy();
+    destroyAtlas();
+}
+
+void Character::destroyAtlas() {
+    if (atlas) atlas->destroy();
+    atlas = nullptr;
 }
 
 void Character::quickAnimAdd(const std::string& name, const std::string& anim) { animation().addByPrefix(name, anim, 24, false, false, false); }
@@ -320,6 +398,7 @@ LUMEN_CLASS(objects::Character, "objects.Character", FlxOutlineSprite) {
     b.var<&Character::danceEveryNumBeats>("danceEveryNumBeats");
     b.var<&Character::settingCharacterUp>("settingCharacterUp");
     b.var<&Character::isAnimateAtlas>("isAnimateAtlas");
+    b.var<&Character::atlas>("atlas");
     b.method<&Character::loadCharacterFile>("loadCharacterFile");
     b.method<&Character::addOffset>("addOffset", {0.0, 0.0});
     b.method<&Character::playAnim>("playAnim", {false, false, 0});
@@ -333,4 +412,6 @@ LUMEN_CLASS(objects::Character, "objects.Character", FlxOutlineSprite) {
     b.method<&Character::quickAnimAdd>("quickAnimAdd");
     b.method<&Character::loadMappedAnims>("loadMappedAnims");
     b.staticMethod<&Character::sortAnims>("sortAnims");
+    b.method<&Character::copyAtlasValues>("copyAtlasValues");
+    b.method<&Character::destroyAtlas>("destroyAtlas");
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FlxOutlineSprite.h"
+#include "animatlas/AtlasSprite.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/MapObj.h"
 
@@ -47,6 +48,7 @@ class Character : public FlxOutlineSprite {
     int32_t danceEveryNumBeats = 2;
     bool settingCharacterUp = true;
     bool isAnimateAtlas = false;
+    runtime::Ref<animatlas::AtlasSprite> atlas;  // the graphics of an atlas character
 
     void loadCharacterFile(const runtime::Dynamic& json);
     void addOffset(const std::string& name, double x = 0, double y = 0);
@@ -54,6 +56,11 @@ class Character : public FlxOutlineSprite {
     void dance();
     void recalculateDanceIdle();
     void update(double elapsed) override;
+    void draw() override;
+    void destroy() override;
+    // An atlas character's sprite takes the character's place, size and colour.
+    void copyAtlasValues();
+    void destroyAtlas();
 
     bool isAnimationNull() const;
     std::string getAnimationName() const;

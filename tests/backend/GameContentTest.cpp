@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "animatlas/AtlasSprite.h"
 #include "backend/Conductor.h"
 #include "backend/Difficulty.h"
 #include "backend/Mods.h"
@@ -152,14 +154,29 @@ protected:
         const runtime::Dynamic file = readJson("characters/" + name + ".json");
         if (file.isNull()) return;
         const std::string image = text(member(file, "image"));
-        auto frames = Paths::getAtlas(image);
-        ASSERT_NE(frames, nullptr) << "sheet " << image;
+        // An animation-atlas character plays symbols: count those a prefix names.
+        std::function<size_t(const std::string&)> frameCount;
+        runtime::Ref<flixel::graphics::frames::FlxFramesCollection> frames;
+        auto atlas = runtime::make<animatlas::AtlasSprite>();
+        if (Paths::fileExists("images/" + image + "/Animation.json", "TEXT")) {
+            Paths::loadAnimateAtlas(runtime::Dynamic(atlas), runtime::Dynamic(image), std::nullopt, std::nullopt);
+            ASSERT_NE(atlas->anim->symbolDictionary, nullptr) << "atlas " << image;
+            frameCount = [&](const std::string& prefix) {
+                size_t n = 0;
+                for (const runtime::Dynamic& key : atlas->anim->symbolDictionary->keys()) n += key.stringValue().rfind(prefix, 0) == 0;
+                return n;
+            };
+        } else {
+            frames = Paths::getAtlas(image);
+            ASSERT_NE(frames, nullptr) << "sheet " << image;
+            frameCount = [&](const std::string& prefix) { return framesStartingWith(*frames, prefix); };
+        }
         std::set<std::string> have;
         if (runtime::ArrayObj* list = member(file, "animations").arrayPtr())
             for (const runtime::Dynamic& a : list->items) {
                 const std::string anim = text(member(a, "anim")), prefix = text(member(a, "name"));
                 have.insert(anim);
-                const size_t count = framesStartingWith(*frames, prefix);
+                const size_t count = frameCount(prefix);
                 EXPECT_GT(count, 0u) << anim << ": no frame starts with \"" << prefix << '"';
                 if (runtime::ArrayObj* indices = member(a, "indices").arrayPtr()) {
                     for (const runtime::Dynamic& i : indices->items) EXPECT_LT(runtime::toInt(i), static_cast<int32_t>(count)) << anim;
@@ -186,6 +203,15 @@ protected:
             const std::string anim = text(member(a, "anim"));
             c->playAnim(anim, true);
             const double sx = c->scale().x, sy = c->scale().y;
+            if (c->isAnimateAtlas) {
+                // An atlas character has no frame of its own: it is drawn from its position in
+                // the 520 x 560 box the mascots' sheets fill, and the camera aims at its middle.
+                auto aim = c->getGraphicMidpoint(nullptr);
+                EXPECT_NEAR(aim->x + runtime::toFloat(c->cameraPosition.arrayPtr()->get(0)), c->x + 260, 0.5) << anim << ": camera aim";
+                EXPECT_NEAR(aim->y + runtime::toFloat(c->cameraPosition.arrayPtr()->get(1)), c->y + 280, 0.5) << anim << ": camera aim";
+                EXPECT_EQ(c->offset().x, 0) << anim;
+                continue;
+            }
             EXPECT_NEAR(c->x - c->offset().x + c->origin().x * (1 - sx), c->x, 0.5) << anim << ": left edge";
             EXPECT_NEAR(c->y - c->offset().y + c->origin().y * (1 - sy), c->y, 0.5) << anim << ": top edge";
             auto aim = c->getGraphicMidpoint(nullptr);

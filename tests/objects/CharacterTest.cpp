@@ -162,3 +162,38 @@ TEST_F(CharacterTest, MissingFileIsDrawnAsAHalfClearBlackFigure) {
     EXPECT_EQ(coloured, 0);
     EXPECT_GT(figure, 30);
 }
+
+TEST_F(CharacterTest, AtlasCharacterPlaysItsSymbolsAndDraws) {
+    auto m = runtime::make<Character>(0, 0, "pocklin2");
+    ASSERT_TRUE(m->isAnimateAtlas);
+    ASSERT_NE(m->atlas, nullptr);
+    EXPECT_EQ(m->getAnimationName(), "idle");
+    EXPECT_TRUE(m->atlas->anim->isPlaying);
+    EXPECT_EQ(*m->atlas->anim->curSymbol()->name, "pocklin2 idle");
+    m->playAnim("singLEFT", true);
+    EXPECT_EQ(m->getAnimationName(), "singLEFT");
+    run(*m, 0.2);
+    EXPECT_TRUE(m->isAnimationFinished());
+    run(*m, 0.6);  // held past 1.1 x 4 steps: back to the dance
+    EXPECT_EQ(m->getAnimationName(), "idle");
+    m->set_animPaused(true);
+    EXPECT_TRUE(m->get_animPaused());
+    const int32_t frame0 = m->atlas->anim->get_curFrame();
+    run(*m, 0.2);
+    EXPECT_EQ(m->atlas->anim->get_curFrame(), frame0);
+    m->set_animPaused(false);
+    m->finishAnimation();
+    EXPECT_TRUE(m->isAnimationFinished());
+
+    // Drawn small in the view: the character's scale, offset and position move the atlas.
+    m->scale().set(0.08, 0.08);
+    m->setPosition(10, 4);
+    state->add(m);
+    frame();
+    int body = 0;
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x) body += near(at(x, y), 0xFF6FD3A8, 24);
+    EXPECT_GT(body, 40);
+    m->destroy();
+    EXPECT_EQ(m->atlas, nullptr);
+}

@@ -1,5 +1,7 @@
 // The build's own song played from the countdown to its last note by the bot.
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "backend/Rating.h"
 #include "flixel/FlxGame.h"
@@ -51,9 +53,17 @@ TEST_F(PlaySong, BotPlaysTheWholeSongWithoutAMissAndTheClockStaysWithTheMusic) {
     double worstDrift = 0;
     int frames = 0, musicFrames = 0;
     bool vocalsPlayed = false;
+    // The second mascot, drawn from an animation atlas, takes the opponent's place mid-song.
+    std::set<std::string> atlasPoses;
+    int atlasFrames = 0, atlasLastFrame = 0;
     while (Conductor::songPosition < lastNote + 1000 && frames < 60 * 400) {
         frame(frames % 120 == 0);
         ++frames;
+        if (p.dad && p.dad->curCharacter == "pocklin2" && p.dad->atlas) {
+            atlasPoses.insert(p.dad->getAnimationName());
+            atlasFrames += p.dad->atlas->anim->get_curFrame() != atlasLastFrame;
+            atlasLastFrame = p.dad->atlas->anim->get_curFrame();
+        }
         if (p.startingSong || !sound.music || !sound.music->get_playing()) continue;
         ++musicFrames;
         const double clock = Conductor::songPosition;
@@ -65,6 +75,9 @@ TEST_F(PlaySong, BotPlaysTheWholeSongWithoutAMissAndTheClockStaysWithTheMusic) {
     EXPECT_GT(musicFrames, static_cast<int>(lastNote / 1000 * 60) - 10);
     EXPECT_LE(worstDrift, limit);
     EXPECT_TRUE(vocalsPlayed);
+    EXPECT_TRUE(atlasPoses.count("idle"));
+    EXPECT_GE(std::count_if(atlasPoses.begin(), atlasPoses.end(), [](const std::string& a) { return a.rfind("sing", 0) == 0; }), 4);
+    EXPECT_GT(atlasFrames, 500);  // it moved all along
     EXPECT_GT(p.vocals->get_length(), 0);
     EXPECT_GT(p.opponentVocals->get_length(), 0);
 

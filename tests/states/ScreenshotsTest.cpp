@@ -1,5 +1,6 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
-// the play screen mid-song, and the build's stage during its video and during its lyrics.
+// the play screen mid-song and with the mascot drawn from an animation atlas, and the
+// build's stage during its video and during its lyrics.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
@@ -90,6 +91,10 @@ std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots
     if (!playTo(game, 62000)) return failures + "the song did not reach a minute";
     watch(game, 0.5);
     failures += shoot(game, shots, "play");
+
+    if (!playTo(game, 130000)) return failures + "the song did not reach the second mascot";
+    watch(game, 0.5);
+    failures += shoot(game, shots, "play-atlas-character");
 
     if (!playTo(game, 2300 * step)) return failures + "the song did not reach the stage's video";
     watch(game, 2);

@@ -6,7 +6,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(__file__))
 
-ORDER = ["fonts", "sfx", "notes", "hud", "characters", "stages", "song", "video", "alphabet", "menus", "extras"]
+ORDER = ["fonts", "sfx", "notes", "hud", "characters", "atlas_character", "stages", "song", "video", "alphabet", "menus", "extras"]
 
 
 def main(argv):

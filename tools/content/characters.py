@@ -684,7 +684,8 @@ def build():
     human_sheet("opponent", "dad", "OPPONENT", DAD, DAD_FEAT, (520, 820), (250, 800), "dad", [175, 102, 206], [0, -120], [0, 0], False,
                 sheet_scale=1)
     gf_sheet()
-    for i in range(3):
+    # the second mascot is an animation atlas (atlas_character.py)
+    for i in (0, 2):
         pocklin_sheet(i)
     icons()
     menu_characters()

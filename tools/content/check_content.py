@@ -52,6 +52,33 @@ def sheet_names(xml_rel):
     return names
 
 
+def check_atlas_character(rel, ch, atlas_rel, anims):
+    """An animation-atlas character: every animation names a symbol, every piece a symbol
+    shows is on the sprite map, and every nested symbol exists."""
+    atlas = load_json(atlas_rel)
+    page = load_json(os.path.join(os.path.dirname(atlas_rel), "spritemap1.json"))
+    if atlas is None or page is None:
+        return
+    symbols = {s["SN"]: s for s in atlas.get("SD", {}).get("S", [])}
+    symbols[atlas["AN"]["SN"]] = atlas["AN"]
+    pieces = {s["SPRITE"]["name"] for s in page["ATLAS"]["SPRITES"]}
+    have = {a["anim"] for a in ch.get("animations", [])}
+    for a in anims:
+        if a not in have:
+            problems.append("%s: animation %r missing" % (rel, a))
+    for a in ch.get("animations", []):
+        if not any(name.startswith(a["name"]) for name in symbols):
+            problems.append("%s: no symbol for %r" % (rel, a["name"]))
+    for name, s in symbols.items():
+        for layer in s["TL"]["L"]:
+            for f in layer.get("FR", []):
+                for e in f.get("E", []):
+                    if "SI" in e and e["SI"]["SN"] not in symbols:
+                        problems.append("%s: symbol %r shows a missing symbol %r" % (atlas_rel, name, e["SI"]["SN"]))
+                    if "ASI" in e and e["ASI"]["N"] not in pieces:
+                        problems.append("%s: symbol %r shows a missing piece %r" % (atlas_rel, name, e["ASI"]["N"]))
+
+
 def check_files():
     for rel in FILES:
         if not exists(rel):
@@ -92,6 +119,10 @@ def check_characters():
             continue
         image = ch.get("image", "")
         xml_rel = "shared/images/%s.xml" % image
+        atlas_rel = "shared/images/%s/Animation.json" % image
+        if exists(atlas_rel):
+            check_atlas_character(rel, ch, atlas_rel, anims)
+            continue
         if not exists(xml_rel):
             problems.append("%s: sheet %s missing" % (rel, xml_rel))
             continue

@@ -1,5 +1,6 @@
 #include "animatlas/data/Loop.h"
 
+#include "runtime/EnumValueObj.h"
 #include "runtime/Registry.h"
 
 namespace animatlas::data {
@@ -14,6 +15,14 @@ namespace {
 }
 
 runtime::Dynamic toDynamic(Loop loop) { return loopEnum().create(static_cast<int>(loop)); }
+
+runtime::Dynamic toDynamic(const std::optional<Loop>& loop) { return loop ? toDynamic(*loop) : runtime::Dynamic(); }
+
+std::optional<Loop> loopFromDynamic(const runtime::Dynamic& v) {
+    const runtime::EnumValueObj* e = v.enumValuePtr();
+    if (!e || e->enumInfo != &loopEnum()) return std::nullopt;
+    return static_cast<Loop>(e->index);
+}
 
 Loop loopOf(const std::optional<std::string>& lp) {
     std::string mode = lp.value_or("LP");

@@ -13,6 +13,9 @@ enum class Loop : int32_t { Loop, PlayOnce, SingleFrame };
 
 const runtime::EnumInfo& loopEnum();
 runtime::Dynamic toDynamic(Loop loop);
+runtime::Dynamic toDynamic(const std::optional<Loop>& loop);  // null when absent
+// The mode of a script's enum value; nothing for null or any other value.
+std::optional<Loop> loopFromDynamic(const runtime::Dynamic& v);
 // The mode an instance's LP text gives (absent counts as "LP"): the part before the first
 // capital R decides.
 Loop loopOf(const std::optional<std::string>& lp);

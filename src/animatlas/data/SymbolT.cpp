@@ -1,5 +1,6 @@
 #include "animatlas/data/SymbolT.h"
 
+#include "runtime/EnumValueObj.h"
 #include "runtime/Registry.h"
 
 namespace animatlas::data {
@@ -15,6 +16,14 @@ namespace {
 }
 
 runtime::Dynamic toDynamic(SymbolT type) { return symbolTEnum().create(static_cast<int>(type)); }
+
+runtime::Dynamic toDynamic(const std::optional<SymbolT>& type) { return type ? toDynamic(*type) : runtime::Dynamic(); }
+
+std::optional<SymbolT> symbolTFromDynamic(const runtime::Dynamic& v) {
+    const runtime::EnumValueObj* e = v.enumValuePtr();
+    if (!e || e->enumInfo != &symbolTEnum()) return std::nullopt;
+    return static_cast<SymbolT>(e->index);
+}
 
 SymbolT symbolTypeOf(const std::optional<std::string>& st) {
     if (st == "B" || st == "button") return SymbolT::Button;

@@ -13,6 +13,8 @@ class ColorMatrixFilter : public BitmapFilter {
     explicit ColorMatrixFilter(std::vector<double> values = {});
 
     std::vector<double> matrix;
+
+    openfl::display::Shader* __initShader(int32_t pass, openfl::display::BitmapData* source) override;
 };
 
 }  // namespace openfl::filters

@@ -1,5 +1,6 @@
 #pragma once
 #include "openfl/filters/BitmapFilter.h"
+#include "openfl/filters/BlurAlphaShader.h"
 
 namespace openfl::filters {
 
@@ -7,8 +8,7 @@ namespace openfl::filters {
 class GlowFilter : public BitmapFilter {
     LUMEN_OBJECT(GlowFilter)
     explicit GlowFilter(int32_t color = 0xFF0000, double alpha = 1, double blurX = 6, double blurY = 6, double strength = 2,
-                        int32_t quality = 1, bool inner = false, bool knockout = false)
-        : color(color), alpha(alpha), blurX(blurX), blurY(blurY), strength(strength), quality(quality), inner(inner), knockout(knockout) {}
+                        int32_t quality = 1, bool inner = false, bool knockout = false);
 
     int32_t color;  // 0xRRGGBB
     double alpha;
@@ -18,6 +18,17 @@ class GlowFilter : public BitmapFilter {
     int32_t quality;
     bool inner;
     bool knockout;  // the glow alone, without the image
+
+    // The alpha-blur pass shared by glows and bevels; never freed.
+    static BlurAlphaShader& blurAlphaShader();
+
+    // Blur passes of the alpha (horizontal, then vertical), then the pass that lays the glow
+    // under or inside the image.
+    openfl::display::Shader* __initShader(int32_t pass, openfl::display::BitmapData* source) override;
+
+private:
+    int32_t horizontalPasses() const;
+    int32_t verticalPasses() const;
 };
 
 }  // namespace openfl::filters

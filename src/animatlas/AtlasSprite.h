@@ -1,0 +1,87 @@
+#pragma once
+// The sprite that plays an animation atlas. It owns its controller (`anim`), which holds
+// the symbol tree and plays the current symbol, and draws that symbol's tree every frame:
+// matrices and colour transforms multiply down the tree, every piece of the sprite map is
+// one draw call on each camera, and symbols cached as bitmaps or keyframes with filters
+// are drawn off-screen once, filtered on the GPU and then drawn as one picture until the
+// model marks them dirty.
+//
+// After an atlas is loaded the sprite's `origin` is the stage instance's transformation
+// point itself, not a copy.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "animatlas/animate/FlxAnim.h"
+#include "animatlas/display/AtlasSpriteFilterRenderer.h"
+#include "flixel/FlxSprite.h"
+#include "openfl/geom/Rectangle.h"
+
+namespace animatlas {
+
+class AtlasSprite : public flixel::FlxSprite {
+    LUMEN_OBJECT(AtlasSprite)
+    using Cameras = std::vector<runtime::Ref<flixel::FlxCamera>>;
+    using Frame = runtime::Ref<flixel::graphics::frames::FlxFrame>;
+
+    explicit AtlasSprite(double x = 0, double y = 0, std::optional<std::string> path = std::nullopt, const runtime::Dynamic& settings = {});
+
+    runtime::Ref<animate::FlxAnim> anim;
+    runtime::Ref<openfl::geom::Rectangle> rect;
+    runtime::Dynamic _symbols;
+    bool showPivot = false;
+    Frame _pivot;
+    Frame _indicator;
+    runtime::Ref<display::AtlasSpriteFilterRenderer> renderer;
+    runtime::Ref<flixel::FlxCamera> filterCamera;
+    bool pressed = false;
+    runtime::Ref<flixel::math::FlxMatrix> _mat;
+
+    // Share another object's points: the sprite then moves, scales and pivots with them.
+    void shareScrollFactor(runtime::Ref<flixel::math::FlxPoint> p) { if (p) scrollFactor_ = std::move(p); }
+    void shareScale(runtime::Ref<flixel::math::FlxPoint> p) { if (p) scale_ = std::move(p); }
+    void shareOffset(runtime::Ref<flixel::math::FlxPoint> p) { if (p) offset_ = std::move(p); }
+    void shareOrigin(runtime::Ref<flixel::math::FlxPoint> p) { if (p) origin_ = std::move(p); }
+
+    void setTheSettings(const runtime::Dynamic& settings);
+    void loadAtlas(const std::string& path);
+    runtime::Dynamic atlasSetting(const std::string& path);
+    void loadAtlasEx(const runtime::Dynamic& graphic, const runtime::Dynamic& spriteMap = {}, const runtime::Dynamic& animation = {});
+    static std::string _removeBOM(const std::string& text);
+    void updateAnimation(double elapsed) override;
+    void destroy() override;
+    void draw() override;
+
+    // A filter pass draws a symbol's content off-screen: `instance` is the symbol instance
+    // whose cached picture is being made (none for a keyframe's filters).
+    struct FilterPass {
+        const animate::FlxElement* instance = nullptr;
+    };
+    void parseElement(animate::FlxElement* instance, int32_t frame, const openfl::geom::Matrix& m, const openfl::geom::ColorTransform& colorFilter,
+                      bool topLevel, const FilterPass* filterPass, const Cameras& cameras, int32_t depth = 0);
+    void drawLimb(const flixel::graphics::frames::FlxFrame* limb, const openfl::geom::Matrix& matrix, const openfl::geom::ColorTransform* colorTransform,
+                  bool filterin, const Cameras& cameras);
+    bool limbOnScreen(const flixel::graphics::frames::FlxFrame& limb, const openfl::geom::Matrix& m, flixel::FlxCamera* camera);
+    // Turns what was drawn on a filter camera into the target frame's picture, placed by the matrix.
+    void renderFilter(flixel::FlxCamera& camera, const runtime::Ref<runtime::ArrayObj>& filters, flixel::graphics::frames::FlxFrame& target,
+                      flixel::math::FlxMatrix& matrix);
+    runtime::Ref<openfl::display::BitmapData> applyFilter(const runtime::Ref<openfl::display::BitmapData>& bitmap,
+                                                          const runtime::Ref<runtime::ArrayObj>& filters, openfl::geom::Rectangle& bounds);
+    int32_t setButtonFrames(int32_t frame);
+    void setButtonPack(const std::string& button, const runtime::Dynamic& callbacks, const runtime::Dynamic& sound);
+
+    // How deep symbols may nest: a symbol that contains itself stops here.
+    static constexpr int32_t kMaxDepth = 64;
+
+private:
+    // Points the sprite's origin at the stage instance's transformation point.
+    void takeOrigin();
+    static Frame blankFrame();
+    static Frame markerFrame(const char* path, const char* key);
+    openfl::geom::Matrix flip_;
+    // What the last draw covered on screen.
+    double boundsX0_ = 0, boundsY0_ = 0, boundsX1_ = 0, boundsY1_ = 0;
+    bool boundsEmpty_ = true;
+};
+
+}  // namespace animatlas

@@ -1,0 +1,221 @@
+// The atlas sprite drawn in the running game: an atlas made by the test (nested symbols,
+// layer order, colour effects, a blur, a glow and a bevel rendered on the GPU, a button),
+// checked by the pixels the player would see.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "animatlas/AtlasFolder.h"
+#include "animatlas/AtlasRecords.h"
+#include "animatlas/AtlasSprite.h"
+#include "flixel/FlxCamera.h"
+#include "flixel/FlxG.h"
+#include "flixel/FlxState.h"
+#include "lime/graphics/ImageCodec.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/JsonPrinter.h"
+#include "support/GameDriver.h"
+
+using animatlas::AtlasSprite;
+using namespace testatlas;
+using runtime::make;
+
+namespace {
+
+constexpr int32_t W = 128, H = 64;
+
+struct Piece {
+    const char* name;
+    int x, y, w, h;
+    uint32_t argb;
+};
+// The sprite map: four 8x8 squares and a 16x16 grey one.
+const Piece kPieces[] = {{"red", 0, 0, 8, 8, 0xFFFF0000},    {"blue", 8, 0, 8, 8, 0xFF0000FF},  {"green", 16, 0, 8, 8, 0xFF00FF00},
+                         {"white", 24, 0, 8, 8, 0xFFFFFFFF}, {"grey", 32, 0, 16, 16, 0xFF808080}};
+
+uint8_t red(uint32_t c) { return (c >> 16) & 0xFF; }
+uint8_t green(uint32_t c) { return (c >> 8) & 0xFF; }
+uint8_t blue(uint32_t c) { return c & 0xFF; }
+
+::testing::AssertionResult near(uint32_t actual, uint32_t expected, int tol = 6) {
+    for (int s = 0; s < 24; s += 8)
+        if (std::abs(int((actual >> s) & 0xFF) - int((expected >> s) & 0xFF)) > tol) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "got %06X, want %06X", actual & 0xFFFFFF, expected & 0xFFFFFF);
+            return ::testing::AssertionFailure() << buf;
+        }
+    return ::testing::AssertionSuccess();
+}
+
+class AtlasDraw : public GameFolder {
+protected:
+    void SetUp() override {
+        GameFolder::SetUp();
+        std::vector<uint32_t> pixels(64 * 16, 0);
+        std::vector<Dynamic> sprites;
+        for (const Piece& p : kPieces) {
+            for (int y = p.y; y < p.y + p.h; ++y)
+                for (int x = p.x; x < p.x + p.w; ++x) pixels[static_cast<size_t>(y * 64 + x)] = p.argb;
+            sprites.push_back(obj({{"SPRITE", obj({{"name", p.name}, {"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}})}}));
+        }
+        std::vector<uint8_t> png = lime::graphics::encodePNG(pixels, 64, 16);
+        write("assets/images/test/spritemap1.png", std::string(png.begin(), png.end()));
+        write("assets/images/test/spritemap1.json",
+              runtime::printJson(obj({{"ATLAS", obj({{"SPRITES", list(sprites)}})}, {"meta", obj({{"image", "spritemap1.png"}})}})));
+        game = std::make_unique<support::GameDriver>([this] { return state; }, W, H, support::GameDriver::Audio::NoDevice);
+    }
+    void TearDown() override {
+        game.reset();
+        GameFolder::TearDown();
+    }
+
+    // Writes the animation file and shows its atlas at the origin.
+    runtime::Ref<AtlasSprite> show(const Dynamic& animation) {
+        write("assets/images/test/Animation.json", runtime::printJson(animation));
+        auto sprite = make<AtlasSprite>(0, 0, std::string("assets/images/test"));
+        state->add(sprite);
+        return sprite;
+    }
+    uint32_t at(int x, int y) { return game->pixel(x, y); }
+
+    runtime::Ref<flixel::FlxState> state = make<flixel::FlxState>();
+    std::unique_ptr<support::GameDriver> game;
+};
+
+// Three frames of one square each: red, blue, green.
+Dynamic colours(const std::string& name) {
+    return symbol(name, {layer("l", {key({.index = 0, .elements = {piece("red")}}), key({.index = 1, .elements = {piece("blue")}}),
+                                     key({.index = 2, .elements = {piece("green")}})})});
+}
+
+}  // namespace
+
+TEST_F(AtlasDraw, FirstLayerOnTopAndNestedSymbolsFollowTheFrame) {
+    auto sprite = show(animationFile({layer("front", {key({.duration = 6, .elements = {piece("red", 10, 10)}})}),
+                                      layer("back", {key({.duration = 6, .elements = {piece("blue", 14, 10), instance({.symbol = "Cycle", .x = 40, .y = 10})}})})},
+                                     {colours("Cycle")}));
+    const uint32_t cycle[] = {0xFF0000, 0x0000FF, 0x00FF00, 0xFF0000, 0x0000FF};
+    for (int f = 0; f < 5; ++f) {
+        sprite->anim->set_curFrame(f);
+        game->step();
+        SCOPED_TRACE(f);
+        EXPECT_TRUE(near(at(16, 14), 0xFF0000));  // the front square covers the back one
+        EXPECT_TRUE(near(at(20, 14), 0x0000FF));
+        EXPECT_TRUE(near(at(44, 14), cycle[f]));
+    }
+    EXPECT_EQ(sprite->width, 38);  // from x 10 to 48
+    EXPECT_EQ(sprite->height, 8);
+    // A hidden layer is not drawn at the top level.
+    sprite->anim->curSymbol()->hideLayer(Dynamic("front"));
+    game->step();
+    EXPECT_TRUE(near(at(16, 14), 0x0000FF));
+}
+
+TEST_F(AtlasDraw, PlayingAdvancesTheNestedSymbolOnTheGameClock) {
+    auto sprite = show(animationFile({layer("l", {key({.duration = 6, .elements = {instance({.symbol = "Cycle", .x = 4, .y = 4})}})})},
+                                     {colours("Cycle")}, 30));
+    sprite->anim->play("main-animation", true);
+    game->step(1, 0.034);  // one frame at 30 per second
+    EXPECT_EQ(sprite->anim->get_curFrame(), 1);
+    EXPECT_TRUE(near(at(8, 8), 0x0000FF));
+}
+
+TEST_F(AtlasDraw, ColourEffectsMultiplyDownTheTree) {
+    const Dynamic toGreen = obj({{"M", "T"}, {"TC", "#00FF00"}, {"TM", 1}});
+    const Dynamic halfRed = obj({{"M", "T"}, {"TC", "#FF0000"}, {"TM", 0.5}});
+    const Dynamic alphaHalf = obj({{"M", "CA"}, {"AM", 0.5}});
+    auto sprite = show(animationFile({layer("a", {key({.elements = {piece("white", 4, 4)}, .color = toGreen})}),
+                                      layer("b", {key({.elements = {instance({.symbol = "W", .x = 20, .y = 4, .color = halfRed})}})}),
+                                      layer("c", {key({.elements = {instance({.symbol = "W", .x = 36, .y = 4, .color = alphaHalf})}})})},
+                                     {symbol("W", {layer("l", {key({.elements = {piece("white")}})})})}));
+    game->step();
+    EXPECT_TRUE(near(at(8, 8), 0x00FF00));
+    EXPECT_TRUE(near(at(24, 8), 0xFF8080));
+    EXPECT_TRUE(near(at(40, 8), 0x808080, 8));
+    // The sprite's own colour multiplies everything below it.
+    sprite->set_color(0xFF0000);
+    game->step();
+    EXPECT_TRUE(near(at(8, 8), 0x000000));
+    EXPECT_TRUE(near(at(24, 8), 0xFF0000));
+}
+
+TEST_F(AtlasDraw, BlurGlowAndBevelFiltersRenderOnTheGpu) {
+    const Dynamic blur = obj({{"BLF", obj({{"BLX", 6}, {"BLY", 6}, {"Q", 1}})}});
+    const Dynamic glow = obj({{"GF", obj({{"BLX", 6}, {"BLY", 6}, {"C", "#FF0000"}, {"A", 1}, {"STR", 2}, {"Q", 1}})}});
+    const Dynamic bevel = obj({{"BF", obj({{"DST", 4}, {"AL", 45}, {"HC", "#FFFFFF"}, {"HA", 1}, {"SC", "#000000"}, {"SA", 1},
+                                          {"BLX", 2}, {"BLY", 2}, {"STR", 1}, {"Q", 1}, {"TP", "inner"}})}});
+    show(animationFile({layer("blurred", {key({.elements = {piece("white", 10, 20)}, .filters = blur})}),
+                        layer("glowing", {key({.elements = {instance({.symbol = "W", .type = "MC", .x = 50, .y = 20, .filters = glow})}})}),
+                        layer("bevelled", {key({.elements = {instance({.symbol = "G", .type = "MC", .x = 90, .y = 16, .filters = bevel})}})})},
+                       {symbol("W", {layer("l", {key({.elements = {piece("white")}})})}), symbol("G", {layer("l", {key({.elements = {piece("grey")}})})})}));
+    for (int i = 0; i < 2; ++i) {  // the second frame draws from the cached pictures
+        game->step();
+        SCOPED_TRACE(i);
+        // Blur: the square's edge spreads out, its middle stays bright.
+        EXPECT_GT(red(at(8, 24)), 20);
+        EXPECT_LT(red(at(10, 24)), 230);
+        EXPECT_GT(red(at(14, 24)), 150);
+        EXPECT_EQ(red(at(2, 24)), 0);
+        // Glow: red around the white square, which stays white.
+        EXPECT_TRUE(near(at(54, 24), 0xFFFFFF));
+        EXPECT_GT(red(at(48, 24)), 60);
+        EXPECT_LT(green(at(48, 24)), 20);
+        // Inner bevel lit from the top left: lighter there, darker at the bottom right.
+        EXPECT_GT(red(at(91, 17)), 0xA0);
+        EXPECT_LT(red(at(104, 30)), 0x60);
+        EXPECT_TRUE(near(at(97, 23), 0x808080, 12));
+        EXPECT_EQ(blue(at(88, 24)), 0);  // inner: nothing outside the square
+    }
+}
+
+TEST_F(AtlasDraw, ButtonFramesFollowTheMouseAndFireItsCallbacks) {
+    auto sprite = show(animationFile({layer("l", {key({.elements = {instance({.symbol = "Btn", .type = "B", .x = 0, .y = 0})}})})},
+                                     {colours("Btn")}));
+    sprite->setPosition(20, 20);
+    int clicks = 0, releases = 0;
+    auto callbacks = runtime::makeAnon();
+    callbacks->set("OnClick", runtime::makeAction([&] { ++clicks; }));
+    callbacks->set("OnRelease", runtime::makeAction([&] { ++releases; }));
+    sprite->setButtonPack("Main", Dynamic(callbacks), Dynamic());
+    game->mouseMove(2, 2);
+    game->step(2);
+    EXPECT_TRUE(near(at(24, 24), 0xFF0000));  // up
+    game->mouseMove(24, 24);
+    game->step(2);
+    EXPECT_TRUE(near(at(24, 24), 0x0000FF));  // over
+    game->mouseButton(SDL_BUTTON_LEFT, true, 24, 24);
+    game->step(2);
+    EXPECT_TRUE(near(at(24, 24), 0x00FF00));  // down
+    EXPECT_EQ(clicks, 1);
+    game->mouseButton(SDL_BUTTON_LEFT, false, 24, 24);
+    game->step(2);
+    EXPECT_EQ(releases, 1);
+    EXPECT_TRUE(near(at(24, 24), 0x0000FF));
+    // A press that began outside shows "down" over the button but clicks nothing.
+    game->mouseButton(SDL_BUTTON_LEFT, true, 2, 2);
+    game->step();
+    game->mouseMove(24, 24);
+    game->step(2);
+    EXPECT_TRUE(near(at(24, 24), 0x00FF00));
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(AtlasDraw, SelfContainingSymbolsAndMissingFilesAreBounded) {
+    // A symbol that shows itself stops at the nesting limit instead of recursing for ever.
+    auto sprite = show(animationFile({layer("l", {key({.elements = {instance({.symbol = "Loop", .x = 4, .y = 4})}})})},
+                                     {symbol("Loop", {layer("l", {key({.elements = {piece("red"), instance({.symbol = "Loop", .x = 1})}})})})}));
+    testing::internal::CaptureStdout();
+    game->step();
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("nest deeper"), std::string::npos);
+    EXPECT_TRUE(near(at(6, 6), 0xFF0000));
+
+    testing::internal::CaptureStdout();
+    auto missing = make<AtlasSprite>(0, 0, std::string("assets/images/none"));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Animation file not found in specified path: \"assets/images/none\""), std::string::npos);
+    state->add(missing);
+    game->step();  // an empty sprite draws nothing
+    missing->destroy();
+    sprite->destroy();
+    game->step();
+}
