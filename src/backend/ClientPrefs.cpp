@@ -153,14 +153,7 @@ void ClientPrefs::loadPrefs() {
         int32_t rate = window ? window->displayRefreshRate() : 0;
         data->framerate = std::clamp(rate, 60, 240);
     }
-    // The update rate never drops below the draw rate in between.
-    if (data->framerate > flixel::FlxG::get_drawFramerate()) {
-        flixel::FlxG::set_updateFramerate(data->framerate);
-        flixel::FlxG::set_drawFramerate(data->framerate);
-    } else {
-        flixel::FlxG::set_drawFramerate(data->framerate);
-        flixel::FlxG::set_updateFramerate(data->framerate);
-    }
+    applyFramerate();
 
     if (storedValue(save, "gameplaySettings", stored))
         if (const runtime::MapObj* modifiers = stored.mapPtr())
@@ -175,6 +168,17 @@ void ClientPrefs::loadPrefs() {
     if (storedValue(binds.get(), "keyboard", stored)) restoreBindings(*keyBinds, stored);
     if (storedValue(binds.get(), "gamepad", stored)) restoreBindings(*gamepadBinds, stored);
     reloadVolumeKeys();
+}
+
+void ClientPrefs::applyFramerate() {
+    // The update rate never drops below the draw rate in between.
+    if (data->framerate > flixel::FlxG::get_drawFramerate()) {
+        flixel::FlxG::set_updateFramerate(data->framerate);
+        flixel::FlxG::set_drawFramerate(data->framerate);
+    } else {
+        flixel::FlxG::set_drawFramerate(data->framerate);
+        flixel::FlxG::set_updateFramerate(data->framerate);
+    }
 }
 
 void ClientPrefs::saveSettings() {

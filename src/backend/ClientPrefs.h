@@ -23,6 +23,8 @@ class ClientPrefs : public runtime::Object {
     // merges the stored modifiers, and applies frame rate, auto-pause, frame counter,
     // volume, mute, presence and the bindings.
     static void loadPrefs();
+    // Sets the game's update and draw rates to the `framerate` setting.
+    static void applyFramerate();
     // Writes all fields into the main save and the bindings into their own; both flushed.
     static void saveSettings();
 

@@ -1,0 +1,83 @@
+// The delay and combo calibration: keys and the mouse move the pop-ups, Left and Right set
+// the delay within its bounds, and the play screen places its notes by the new delay.
+#include <gtest/gtest.h>
+
+#include "backend/ClientPrefs.h"
+#include "backend/Song.h"
+#include "options/NoteOffsetState.h"
+#include "options/OptionsFixture.h"
+#include "options/OptionsState.h"
+#include "objects/Note.h"
+#include "runtime/Access.h"
+#include "runtime/Values.h"
+#include "states/PlayState.h"
+
+namespace {
+
+using options::NoteOffsetState;
+
+class CalibrationTest : public OptionsTest {
+protected:
+    NoteOffsetState& openCalibration() {
+        options::OptionsState::curSelected = 2;
+        start([] { return runtime::make<options::OptionsState>(); });
+        tap(SDLK_RETURN);
+        EXPECT_TRUE(waitFor("options.NoteOffsetState"));
+        step(2);
+        return *dynamic_cast<NoteOffsetState*>(flixel::FlxG::state().get());
+    }
+    static int32_t combo(int i) { return runtime::toInt(backend::ClientPrefs::data->comboOffset->get(i)); }
+};
+
+TEST_F(CalibrationTest, KeysAndADragMoveThePopUps) {
+    NoteOffsetState& screen = openCalibration();
+    tap(SDLK_LEFT);
+    tap(SDLK_w);
+    EXPECT_EQ(combo(0), -419);
+    EXPECT_EQ(combo(3), -242);
+    // Dragging the rating 30 pixels right and 20 up.
+    const int32_t x = static_cast<int32_t>(screen.rating->get_x() + 5), y = static_cast<int32_t>(screen.rating->get_y() + 5);
+    driver->mouseMove(x, y);
+    step();
+    driver->mouseButton(SDL_BUTTON_LEFT, true, x, y);
+    step();
+    driver->mouseMove(x + 30, y - 20);
+    step();
+    driver->mouseButton(SDL_BUTTON_LEFT, false, x + 30, y - 20);
+    step();
+    EXPECT_EQ(combo(0), -389);
+    EXPECT_EQ(combo(1), -268);
+    tap(SDLK_r);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(combo(i), 0);
+}
+
+TEST_F(CalibrationTest, TheDelayStaysWithinItsBoundsAndThePlayScreenUsesIt) {
+    NoteOffsetState& screen = openCalibration();
+    tap(SDLK_SPACE);  // to the delay mode
+    EXPECT_FALSE(screen.onComboMenu);
+    tap(SDLK_RIGHT, 3);
+    EXPECT_EQ(backend::ClientPrefs::data->noteOffset, 3);
+    EXPECT_EQ(screen.timeTxt->get_text(), "Current offset: 3 ms");
+    hold(SDLK_RIGHT, true);
+    step(600);  // ten seconds at 100 ms a second
+    hold(SDLK_RIGHT, false);
+    EXPECT_EQ(backend::ClientPrefs::data->noteOffset, 500);
+    tap(SDLK_r);
+    tap(SDLK_LEFT, 40);
+    EXPECT_EQ(backend::ClientPrefs::data->noteOffset, -40);
+
+    // The play screen's notes come that much earlier.
+    states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
+    double chartTime = 1e12;
+    for (const auto& section : runtime::getField(states::PlayState::SONG, "notes").arrayPtr()->items)
+        for (const auto& entry : runtime::getField(section, "sectionNotes").arrayPtr()->items)
+            chartTime = std::min(chartTime, runtime::toFloat(entry.arrayPtr()->get(0)));
+    backend::MusicBeatState::switchState(runtime::make<states::PlayState>());
+    ASSERT_TRUE(waitFor("states.PlayState"));
+    step(2);
+    double first = 1e12;
+    for (const auto& note : states::PlayState::instance->unspawnNotes->items) first = std::min(first, note.as<objects::Note>()->strumTime);
+    EXPECT_DOUBLE_EQ(first, chartTime - 40);
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#pragma once
+// The options screens in a game folder of their own: the save slots live there, settings
+// and binds start at their defaults, transitions are skipped, and keys (and a virtual pad)
+// are pressed as a player would. `restarted` runs a scenario in a child process, a second
+// start of the game that reads the settings back from the save on disk.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backend/ClientPrefs.h"
+#include "backend/Controls.h"
+#include "backend/CoolUtil.h"
+#include "backend/Paths.h"
+#include "flixel/FlxG.h"
+#include "flixel/FlxSubState.h"
+#include "flixel/addons/transition/FlxTransitionableState.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
+#include "flixel/util/FlxSave.h"
+#include "runtime/ClassInfo.h"
+#include "support/GameDriver.h"
+#include "support/GameFolder.h"
+
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override { folder = std::make_unique<support::GameFolder>(); }
+    void TearDown() override {
+        driver.reset();
+        backend::Controls::instance = nullptr;
+        folder.reset();
+    }
+
+    // What the game's start does before its first menu: the save slot bound and read.
+    static void startOfGame() {
+        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+        backend::Controls::instance = runtime::make<backend::Controls>();
+        backend::ClientPrefs::loadDefaultKeys();
+        flixel::FlxG::save()->bind("zestro", backend::CoolUtil::getSavePath());
+        backend::ClientPrefs::loadPrefs();
+    }
+    // Starts the game on `first` (made once the game is up) and runs two frames.
+    void start(std::function<runtime::Ref<flixel::FlxState>()> first) {
+        driver = std::make_unique<support::GameDriver>(
+            [first] {
+                startOfGame();
+                return first();
+            },
+            1280, 720, support::GameDriver::Audio::NoDevice);
+        driver->step(2);
+    }
+    // Runs `scenario` as a fresh start of the game in a child process: "" when it passed.
+    std::string restarted(const std::function<std::string(OptionsTest&)>& scenario) {
+        int channel[2];
+        if (pipe(channel) != 0) return "no pipe";
+        const pid_t child = fork();
+        if (child == 0) {
+            close(channel[0]);
+            std::string message;
+            try {
+                message = scenario(*this);
+            } catch (const std::exception& e) {
+                message = std::string("error: ") + e.what();
+            }
+            driver.reset();
+            if (!message.empty() && write(channel[1], message.data(), message.size()) < 0) std::_Exit(3);
+            std::_Exit(message.empty() ? 0 : 1);
+        }
+        close(channel[1]);
+        std::string message;
+        char buffer[512];
+        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
+        close(channel[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (WIFSIGNALED(status)) return "the game died with signal " + std::to_string(WTERMSIG(status)) + " " + message;
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return message.empty() ? "the game failed" : message;
+        return "";
+    }
+
+    void step(int frames = 1) { driver->step(frames); }
+    void hold(SDL_Keycode key, bool down) {
+        driver->key(key, down);
+        step();
+    }
+    // Down for one frame, up in the next.
+    void tap(SDL_Keycode key) {
+        hold(key, true);
+        hold(key, false);
+    }
+    void tap(SDL_Keycode key, int times) {
+        for (int i = 0; i < times; ++i) tap(key);
+    }
+    void click(int32_t x, int32_t y) {
+        driver->mouseMove(x, y);
+        step();
+        driver->mouseButton(SDL_BUTTON_LEFT, true, x, y);
+        step();
+        driver->mouseButton(SDL_BUTTON_LEFT, false, x, y);
+        step();
+    }
+
+    std::string stateName() const {
+        runtime::Ref<flixel::FlxState> s = flixel::FlxG::state();
+        return s && s->classInfo() ? s->classInfo()->name : std::string();
+    }
+    // The overlay open on the current state, if any.
+    template <class T>
+    T* overlay() const {
+        runtime::Ref<flixel::FlxState> s = flixel::FlxG::state();
+        return s ? dynamic_cast<T*>(s->subState.get()) : nullptr;
+    }
+    bool waitFor(const std::string& className, int frames = 120) {
+        for (; frames > 0 && stateName() != className; --frames) step();
+        return stateName() == className;
+    }
+    // How many sounds playing now came from the sound `key`.
+    static int playing(const std::string& key) {
+        runtime::Ref<openfl::media::Sound> wanted = backend::Paths::sound(key);
+        int n = 0;
+        for (const auto& s : flixel::FlxG::sound()->sounds()) n += s->exists && s->get_sound() == wanted;
+        return n;
+    }
+
+    std::unique_ptr<support::GameFolder> folder;
+    std::unique_ptr<support::GameDriver> driver;
+};

@@ -1,0 +1,54 @@
+// The options menu: its categories, saving when built and when an overlay closes, reading
+// the save back when left, and where back leads.
+#include <gtest/gtest.h>
+
+#include "backend/ClientPrefs.h"
+#include "options/OptionsFixture.h"
+#include "options/OptionsState.h"
+#include "runtime/Access.h"
+#include "runtime/Values.h"
+
+namespace {
+
+using options::OptionsState;
+
+class OptionsMenuTest : public OptionsTest {
+protected:
+    OptionsState& openMenu() {
+        start([] { return runtime::make<OptionsState>(); });
+        return *dynamic_cast<OptionsState*>(flixel::FlxG::state().get());
+    }
+    static runtime::Dynamic saved(const char* field) { return runtime::getField(flixel::FlxG::save()->data, field); }
+};
+
+TEST_F(OptionsMenuTest, SelectionWrapsOverTheSixCategories) {
+    OptionsState::curSelected = 0;
+    OptionsState& menu = openMenu();
+    EXPECT_EQ(menu.options->length(), 6);
+    tap(SDLK_UP);
+    EXPECT_EQ(OptionsState::curSelected, 5);
+    tap(SDLK_DOWN);
+    EXPECT_EQ(OptionsState::curSelected, 0);
+}
+
+TEST_F(OptionsMenuTest, ClosingAListSavesAndLeavingReadsTheSaveBack) {
+    OptionsState::curSelected = 5;
+    openMenu();
+    EXPECT_FALSE(runtime::isTrue(saved("downScroll")));
+    tap(SDLK_RETURN);
+    step(5);
+    tap(SDLK_SPACE);  // Downscroll on
+    EXPECT_FALSE(runtime::isTrue(saved("downScroll")));  // not on disk while the list is open
+    tap(SDLK_ESCAPE);
+    EXPECT_TRUE(runtime::isTrue(saved("downScroll")));
+
+    // A change that never reached the save is dropped when the menu is left.
+    backend::ClientPrefs::data->middleScroll = true;
+    OptionsState::onPlayState = false;
+    tap(SDLK_ESCAPE);
+    ASSERT_TRUE(waitFor("states.MainMenuState"));
+    EXPECT_FALSE(backend::ClientPrefs::data->middleScroll);
+    EXPECT_TRUE(backend::ClientPrefs::data->downScroll);
+}
+
+}  // namespace
