@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "backend/ChartCheck.h"
 #include "backend/Rating.h"
 #include "flixel/util/FlxTimer.h"
 #include "runtime/Access.h"
@@ -115,8 +116,7 @@ void Conductor::mapBPMChanges(const Dynamic& song) {
 double Conductor::getSectionBeats(const Dynamic& song, int32_t section) {
     runtime::ArrayObj* sections = field(song, "notes").arrayPtr();
     if (!sections || section < 0) return 4;
-    Dynamic beats = field(sections->get(section), "sectionBeats");
-    return beats.isNull() ? 4 : runtime::toFloat(beats);
+    return ChartCheck::sectionBeats(sections->get(section));
 }
 
 double Conductor::calculateCrochet(double tempo) { return (60 / tempo) * 1000; }

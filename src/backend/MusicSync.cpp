@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "backend/ChartCheck.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Controls.h"
@@ -29,11 +30,9 @@ void MusicSync::updateBeat() {
 double MusicSync::getBeatsOnSection() const {
     runtime::Dynamic chart = PlaySession::chart;
     if (chart.isNull()) return 4;
-    runtime::Dynamic notes, beats;
+    runtime::Dynamic notes;
     if (!runtime::tryGetField(chart, "notes", notes) || !notes.isArray()) return 4;
-    runtime::Dynamic section = notes.arrayPtr()->get(curSection);
-    if (section.isNull() || !runtime::tryGetField(section, "sectionBeats", beats) || beats.isNull()) return 4;
-    return runtime::toFloat(beats);
+    return ChartCheck::sectionBeats(notes.arrayPtr()->get(curSection));
 }
 
 void MusicSync::updateSection(const std::function<void()>& sectionHit) {

@@ -25,7 +25,7 @@
 #include "options/OptionsState.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Values.h"
-#include "states/ByClassName.h"
+#include "backend/ByClassName.h"
 #include "states/PlaySupport.h"
 
 namespace options {
@@ -86,7 +86,7 @@ void NoteOffsetState::create() {
 
     backend::Paths::setCurrentLevel(stageDirectory);
     // The stage registers itself with this screen and builds its sprites into it.
-    states::play::createRegistered<backend::BaseStage>("states.stages.StageWeek1");
+    backend::byname::create<backend::BaseStage>("states.stages.StageWeek1");
     auto placed = [](objects::Character& character) {
         character.set_x(character.get_x() + states::play::element(character.positionArray, 0));
         character.set_y(character.get_y() + states::play::element(character.positionArray, 1));

@@ -16,7 +16,8 @@
 #include "options/OptionsLook.h"
 #include "runtime/Values.h"
 #include "shaders/EffectFilters.h"
-#include "states/ByClassName.h"
+#include "backend/ByClassName.h"
+#include "states/PlaySupport.h"
 #include "states/LoadingState.h"
 #include "states/MainMenuState.h"
 #include "states/MenuSound.h"
@@ -168,7 +169,7 @@ void OptionsState::openSelectedSubstate(const std::string& label) {
         if (category.overlay) {
             if (auto overlay = states::play::createRegistered<flixel::FlxSubState>(category.screen)) openSubState(overlay);
         } else {
-            states::play::switchToRegistered(category.screen);
+            backend::byname::switchTo(category.screen);
         }
         return;
     }

@@ -12,7 +12,7 @@
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
-#include "backend/Song.h"
+#include "backend/PlayChart.h"
 #include "backend/WeekData.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSubState.h"
@@ -27,6 +27,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Log.h"
+#include "states/ChartErrorBox.h"
 #include "states/LoadingState.h"
 #include "states/MainMenuState.h"
 #include "states/MenuActions.h"
@@ -156,17 +157,7 @@ void FreeplayState::create() {
     add(diffText);
     add(scoreText);
 
-    missingTextBG = runtime::make<flixel::FlxSprite>();
-    missingTextBG->makeGraphic(FlxG::width, FlxG::height, static_cast<int32_t>(0xFF000000), false, "");
-    missingTextBG->set_alpha(0.6);
-    missingTextBG->visible = false;
-    add(missingTextBG);
-    missingText = runtime::make<flixel::text::FlxText>(50, 0, FlxG::width - 100, "", 24);
-    missingText->setFormat(runtime::Dynamic(mono), 24, static_cast<int32_t>(0xFFFFFFFF), runtime::Dynamic("center"), runtime::Dynamic("outline"),
-                           static_cast<int32_t>(0xFF000000), true);
-    missingText->scrollFactor().set(0, 0);
-    missingText->visible = false;
-    add(missingText);
+    ChartErrorBox::add(*this, missingTextBG, missingText);
 
     bottomBG = runtime::make<flixel::FlxSprite>(0, FlxG::height - 26);
     bottomBG->makeGraphic(FlxG::width, 26, static_cast<int32_t>(0xFF000000), false, "");
@@ -249,8 +240,7 @@ void FreeplayState::changeDiff(int32_t change) {
     const std::string shown = upper(lastDifficultyName);
     diffText->set_text(n > 1 ? "< " + shown + " >" : shown);
     positionHighscore();
-    missingText->visible = false;
-    missingTextBG->visible = false;
+    ChartErrorBox::hide(missingTextBG.get(), missingText.get());
 }
 
 void FreeplayState::_updateSongLastDifficulty() {
@@ -361,12 +351,12 @@ void FreeplayState::togglePreview() {
         backend::Mods::currentModDirectory = song.folder;
         std::string folder = song.songName;
         std::transform(folder.begin(), folder.end(), folder.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        try {
-            PlayState::SONG = backend::Song::loadFromJson(backend::Highscore::formatSong(folder, curDifficulty), folder);
-        } catch (const std::exception& e) {
-            showLoadError(e.what());
+        backend::PlayChart loaded = backend::PlayChart::load(backend::Highscore::formatSong(folder, curDifficulty), folder);
+        if (!loaded) {
+            showLoadError(loaded.error);
             return;
         }
+        PlayState::SONG = loaded.chart;
         const std::string name = runtime::toString(runtime::getField(PlayState::SONG, "song"));
         if (runtime::isTrue(runtime::getField(PlayState::SONG, "needsVoices"))) {
             vocals = runtime::make<flixel::sound::FlxSound>();
@@ -407,35 +397,25 @@ void FreeplayState::startSong() {
     const std::string folder = backend::Paths::formatToSongPath(song.songName);
     const std::string chart = backend::Highscore::formatSong(folder, curDifficulty);
     LUMEN_LOG(chart);
-    try {
-        PlayState::SONG = backend::Song::loadFromJson(chart, folder);
-        PlayState::isStoryMode = false;
-        PlayState::storyDifficulty = curDifficulty;
-        std::optional<std::string> week = backend::WeekData::getWeekFileName();
-        LUMEN_LOG("CURRENT WEEK: " + week.value_or("null"));
-        if (colorTween) colorTween->cancel();
-    } catch (const std::exception& e) {
-        showLoadError(e.what());
+    backend::PlayChart loaded = backend::PlayChart::load(chart, folder);
+    if (!loaded) {
+        showLoadError(loaded.error);
         persistentUpdate = true;
         return;
     }
+    PlayState::SONG = loaded.chart;
+    PlayState::isStoryMode = false;
+    PlayState::storyDifficulty = curDifficulty;
+    std::optional<std::string> week = backend::WeekData::getWeekFileName();
+    LUMEN_LOG("CURRENT WEEK: " + week.value_or("null"));
+    if (colorTween) colorTween->cancel();
     switchState(LoadingState::getNextState(runtime::make<PlayState>(), false));
     if (FlxG::sound()->music) FlxG::sound()->music->set_volume(0);
     destroyFreeplayVocals();
     backend::DiscordClient::loadModRPC();
 }
 
-void FreeplayState::showLoadError(const std::string& error) {
-    LUMEN_LOG("ERROR! " + error);
-    std::string message = error;
-    const std::string prefix = "[file_contents,assets/data/";
-    if (message.rfind(prefix, 0) == 0) message = "Missing file: " + message.substr(prefix.size(), message.size() - prefix.size() - 1);
-    missingText->set_text("ERROR WHILE LOADING CHART:\n" + message);
-    missingText->screenCenterAxes(flixel::util::FlxAxes::Y);
-    missingText->visible = true;
-    missingTextBG->visible = true;
-    menuSound("cancelMenu");
-}
+void FreeplayState::showLoadError(const std::string& message) { ChartErrorBox::show(*missingTextBG, *missingText, message); }
 
 void FreeplayState::updateTexts(double elapsed) {
     lerpSelected = curSelected + (lerpSelected - curSelected) * std::exp(-9.6 * elapsed);

@@ -67,7 +67,7 @@ private:
     void togglePreview();
     void stopPreview();
     void startSong();
-    void showLoadError(const std::string& error);
+    void showLoadError(const std::string& message);
 };
 
 }  // namespace states

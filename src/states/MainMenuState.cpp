@@ -11,8 +11,8 @@
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
+#include "backend/PlayChart.h"
 #include "backend/PlaySession.h"
-#include "backend/Song.h"
 #include "flixel/FlxG.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
@@ -20,6 +20,7 @@
 #include "runtime/Access.h"
 #include "runtime/Log.h"
 #include "shaders/EffectFilters.h"
+#include "states/ChartErrorBox.h"
 #include "states/FreeplayState.h"
 #include "states/LoadingState.h"
 #include "states/MenuActions.h"
@@ -125,6 +126,7 @@ void MainMenuState::create() {
         texts->items.emplace_back(text);
     }
     if (!texts->items.empty()) s->set_y(word(0).get_y() - kHighlightLift);
+    ChartErrorBox::add(*this, missingTextBG, missingText);
 
     backend::MusicBeatState::create();
     camGame->follow(camFollow, flixel::FlxCamera::LOCKON, 9);
@@ -132,6 +134,7 @@ void MainMenuState::create() {
 
 void MainMenuState::changeItem(int32_t step) {
     menuSound("scrollMenu");
+    ChartErrorBox::hide(missingTextBG.get(), missingText.get());
     auto sprite = [this](int32_t i) { return runtime::Ref<flixel::FlxSprite>(dynamic_cast<flixel::FlxSprite*>(menuItems->members[i].get())); };
     const int32_t n = menuItems->get_length();
     if (n == 0) return;
@@ -197,13 +200,20 @@ void MainMenuState::update(double elapsed) {
 
 void MainMenuState::choose(const std::string& entry) {
     if (entry == "play") {
-        persistentUpdate = false;
-        backend::PlaySession::storyDifficulty = kHardIndex;
         // The build's song is always played on its hard chart, whatever list a week left.
         backend::Difficulty::resetList();
         const std::string chart = backend::Highscore::formatSong(kBuildSong, kHardIndex);
         LUMEN_LOG(chart);
-        backend::PlaySession::chart = backend::Song::loadFromJson(chart, kBuildSong);
+        backend::PlayChart loaded = backend::PlayChart::load(chart, kBuildSong);
+        if (!loaded) {
+            // The menu stays and takes input again; the next move hides the message.
+            ChartErrorBox::show(*missingTextBG, *missingText, loaded.error);
+            selectedSomethin = false;
+            return;
+        }
+        persistentUpdate = false;
+        backend::PlaySession::storyDifficulty = kHardIndex;
+        backend::PlaySession::chart = loaded.chart;
         backend::PlaySession::isStoryMode = false;
         switchState(LoadingState::getNextState(backend::byname::screen(screenOf(entry)), false));
         if (FlxG::sound()->music) FlxG::sound()->music->set_volume(0);

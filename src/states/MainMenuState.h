@@ -22,6 +22,9 @@ class MainMenuState : public backend::MusicBeatState {
     runtime::Ref<backend::LumenCamera> camGame;
     runtime::Ref<runtime::ArrayObj> gameeff = runtime::makeArray();
     bool selectedSomethin = false;
+    // Why the build's chart did not load, shown over the menu.
+    runtime::Ref<flixel::FlxSprite> missingTextBG;
+    runtime::Ref<flixel::text::FlxText> missingText;
 
     static int32_t curSelected;
     static std::string lumenEngineVersion;

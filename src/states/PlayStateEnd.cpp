@@ -11,7 +11,7 @@
 #include "backend/Mods.h"
 #include "backend/NoteTypesConfig.h"
 #include "backend/Paths.h"
-#include "backend/Song.h"
+#include "backend/PlayChart.h"
 #include "backend/WeekData.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
@@ -29,6 +29,7 @@
 #include "openfl/display/Stage.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
+#include "states/ChartErrorBox.h"
 #include "states/PlayState.h"
 #include "states/LoadingState.h"
 #include "states/PlaySupport.h"
@@ -55,12 +56,16 @@ void playMenuMusic() {
 
 bool gameplayFlag(const char* name) { return runtime::isTrue(ClientPrefs::getGameplaySetting(name)); }
 
-// The week is over: its score and completion are saved unless practice or the bot played.
-void closeWeek() {
+void backToStoryMenu() {
     backend::Mods::loadTopMod();
     playMenuMusic();
     backend::DiscordClient::resetClientID();
     backend::byname::switchTo("states.StoryMenuState");
+}
+
+// The week is over: its score and completion are saved unless practice or the bot played.
+void closeWeek() {
+    backToStoryMenu();
     if (!gameplayFlag("practice") && !gameplayFlag("botplay")) {
         const auto& weeks = backend::WeekData::weeksList->items;
         const int32_t week = PlayState::storyWeek;
@@ -84,7 +89,16 @@ void nextSongOfWeek(PlayState& p) {
     flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
     flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
     PlayState::prevCamFollow = p.camFollow;
-    PlayState::SONG = backend::Song::loadFromJson(next + suffix, next);
+    backend::PlayChart loaded = backend::PlayChart::load(next + suffix, next);
+    if (!loaded) {
+        // The week cannot go on: it ends on the story menu, which shows why, and is not
+        // counted as completed.
+        ChartErrorBox::showOnNextScreen(loaded.error);
+        backToStoryMenu();
+        PlayState::changedDifficulty = false;
+        return;
+    }
+    PlayState::SONG = loaded.chart;
     if (flixel::FlxG::sound()->music) flixel::FlxG::sound()->music->stop();
     // The loading step picks the asset folder of the new song and hands the screen back.
     backend::MusicBeatState::switchState(LoadingState::getNextState(runtime::make<PlayState>(), false));

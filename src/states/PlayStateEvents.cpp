@@ -1,6 +1,7 @@
 // Chart events: queueing while the song is generated, the preparation each event needs,
 // firing on the song clock, and the built-in events; every event then reaches the stage
 // objects and the scripts.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -37,16 +38,18 @@ using runtime::StringTools;
 
 namespace {
 
-// The number at the start of an event value; none when the text does not begin with one.
+// The number at the start of an event value; none when the text does not begin with one or
+// it is no finite number ("1e999"), so the event takes its fallback as for an empty value.
 std::optional<double> eventNumber(const std::string& value) {
     const double n = runtime::parseFloat(value);
-    return std::isnan(n) ? std::nullopt : std::optional<double>(n);
+    return std::isfinite(n) ? std::optional<double>(n) : std::nullopt;
 }
 
 // The whole number at the start of a value, 0 when it has none.
 int32_t wholeNumber(const std::string& value) { return runtime::parseInt(value).value_or(0); }
 
-int32_t roundHalfUp(double v) { return static_cast<int32_t>(std::floor(v + 0.5)); }
+// Saturates, so a huge event value gives the largest count instead of an undefined one.
+int32_t roundHalfUp(double v) { return static_cast<int32_t>(std::clamp(std::floor(v + 0.5), -2147483648.0, 2147483647.0)); }
 
 std::string lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -9,7 +9,7 @@
 #include "backend/DiscordClient.h"
 #include "backend/Highscore.h"
 #include "backend/Paths.h"
-#include "backend/Song.h"
+#include "backend/PlayChart.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSubState.h"
 #include "flixel/input/keyboard/FlxKey.h"
@@ -24,6 +24,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Log.h"
+#include "states/ChartErrorBox.h"
 #include "states/FreeplayState.h"
 #include "states/LoadingState.h"
 #include "states/MainMenuState.h"
@@ -191,6 +192,7 @@ void StoryMenuState::create() {
     add(txtTracklist);
     add(scoreText);
     add(txtWeekTitle);
+    ChartErrorBox::add(*this, missingTextBG, missingText);
 
     if (!loadedWeeks->items.empty()) {
         changeWeek();
@@ -255,6 +257,7 @@ void StoryMenuState::update(double elapsed) {
 }
 
 void StoryMenuState::changeWeek(int32_t change) {
+    ChartErrorBox::hide(missingTextBG.get(), missingText.get());
     const int32_t n = static_cast<int32_t>(loadedWeeks->items.size());
     curWeek += change;
     if (curWeek >= n) curWeek = 0;
@@ -290,6 +293,7 @@ void StoryMenuState::changeWeek(int32_t change) {
 }
 
 void StoryMenuState::changeDifficulty(int32_t change) {
+    ChartErrorBox::hide(missingTextBG.get(), missingText.get());
     const int32_t n = static_cast<int32_t>(backend::Difficulty::list->items.size());
     curDifficulty += change;
     if (curDifficulty < 0) curDifficulty = n - 1;
@@ -342,23 +346,22 @@ void StoryMenuState::selectWeek() {
     if (runtime::ArrayObj* songs = w.songs.arrayPtr())
         for (const runtime::Dynamic& song : songs->items)
             if (runtime::ArrayObj* entry = song.arrayPtr()) playlist->items.emplace_back(textOf(entry->get(0)));
-    try {
-        PlayState::storyPlaylist = playlist;
-        PlayState::isStoryMode = true;
-        selectedWeek = true;
-        const std::string suffix = backend::Difficulty::getFilePath(curDifficulty);
-        PlayState::storyDifficulty = curDifficulty;
-        if (playlist->items.empty()) throw std::runtime_error("the week has no songs");
-        const std::string first = lower(runtime::toString(playlist->items[0]));
-        PlayState::SONG = backend::Song::loadFromJson(first + suffix, first);
-        PlayState::campaignScore = 0;
-        PlayState::campaignMisses = 0;
-    } catch (const std::exception& e) {
-        LUMEN_LOG(std::string("ERROR! ") + e.what());
-        // The start failed: the menu takes input again.
-        selectedWeek = false;
+    PlayState::storyPlaylist = playlist;
+    PlayState::isStoryMode = true;
+    const std::string suffix = backend::Difficulty::getFilePath(curDifficulty);
+    PlayState::storyDifficulty = curDifficulty;
+    const std::string first = playlist->items.empty() ? std::string() : lower(runtime::toString(playlist->items[0]));
+    backend::PlayChart loaded = first.empty() ? backend::PlayChart::refused("The week " + w.fileName + " has no songs.")
+                                              : backend::PlayChart::load(first + suffix, first);
+    if (!loaded) {
+        // The menu takes input again; the next move hides the message.
+        ChartErrorBox::show(*missingTextBG, *missingText, loaded.error);
         return;
     }
+    selectedWeek = true;
+    PlayState::SONG = loaded.chart;
+    PlayState::campaignScore = 0;
+    PlayState::campaignMisses = 0;
     if (!stopspamming) {
         menuSound("confirmMenu");
         member<objects::MenuItem>(*grpWeekText, curWeek).set_isFlashing(true);

@@ -32,6 +32,9 @@ class StoryMenuState : public backend::MusicBeatState {
     bool movedBack = false;
     bool selectedWeek = false;
     bool stopspamming = false;
+    // Why the week's first chart did not load, shown over the menu.
+    runtime::Ref<flixel::FlxSprite> missingTextBG;
+    runtime::Ref<flixel::text::FlxText> missingText;
     runtime::Ref<flixel::tweens::FlxTween> tweenDifficulty;
     int32_t lerpScore = 0;
     int32_t intendedScore = 0;

@@ -13,7 +13,7 @@
 #include "backend/Highscore.h"
 #include "backend/MusicBeatState.h"
 #include "backend/Paths.h"
-#include "backend/Song.h"
+#include "backend/PlayChart.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
@@ -28,8 +28,9 @@
 #include "runtime/AnonObj.h"
 #include "runtime/Log.h"
 #include "runtime/Values.h"
-#include "states/PlayState.h"
+#include "states/ChartErrorBox.h"
 #include "states/MenuSound.h"
+#include "states/PlayState.h"
 #include "substates/SongExit.h"
 
 namespace substates {
@@ -162,14 +163,7 @@ void PauseSubState::create() {
     grpMenuShit = runtime::make<flixel::group::FlxTypedGroup>();
     add(grpMenuShit);
 
-    missingTextBG = backdrop(0.6);
-    missingTextBG->visible = false;
-    add(missingTextBG);
-    missingText = runtime::make<flixel::text::FlxText>(50, 0, flixel::FlxG::width - 100, "", 24);
-    outlinedFormat(*missingText, 24);
-    missingText->scrollFactor().set(0, 0);
-    missingText->visible = false;
-    add(missingText);
+    states::ChartErrorBox::add(*this, missingTextBG, missingText);
 
     regenMenu();
     const auto& cameras = flixel::FlxG::cameras()->list;
@@ -241,29 +235,20 @@ void PauseSubState::update(double elapsed) {
 }
 
 bool PauseSubState::loadDifficulty(double elapsed) {
-    try {
-        const std::string name = chartSongName();
-        const std::string key = backend::Highscore::formatSong(name, curSelected);
-        PlayState::SONG = backend::Song::loadFromJson(key, name);
-        PlayState::storyDifficulty = curSelected;
-        backend::MusicBeatState::resetState();
-        if (auto& music = flixel::FlxG::sound()->music) music->set_volume(0);
-        PlayState::changedDifficulty = true;
-        PlayState::chartingMode = false;
-        return true;
-    } catch (const std::exception& e) {
-        LUMEN_LOG(std::string("ERROR! ") + e.what());
-        std::string message = e.what();
-        static const std::string missing = "[file_contents,assets/data/";
-        if (message.rfind(missing, 0) == 0) message = "Missing file: " + message.substr(27, message.size() - 28);
-        missingText->set_text("ERROR WHILE LOADING CHART:\n" + message);
-        missingText->screenCenterAxes(flixel::util::FlxAxes::Y);
-        missingText->visible = true;
-        missingTextBG->visible = true;
-        states::menuSound("cancelMenu");
+    const std::string name = chartSongName();
+    backend::PlayChart loaded = backend::PlayChart::load(backend::Highscore::formatSong(name, curSelected), name);
+    if (!loaded) {
+        states::ChartErrorBox::show(*missingTextBG, *missingText, loaded.error);
         MusicBeatSubstate::update(elapsed);
         return false;
     }
+    PlayState::SONG = loaded.chart;
+    PlayState::storyDifficulty = curSelected;
+    backend::MusicBeatState::resetState();
+    if (auto& music = flixel::FlxG::sound()->music) music->set_volume(0);
+    PlayState::changedDifficulty = true;
+    PlayState::chartingMode = false;
+    return true;
 }
 
 void PauseSubState::act(const std::string& item) {
@@ -381,8 +366,7 @@ void PauseSubState::changeSelection(int32_t change) {
             }
         }
     }
-    missingText->visible = false;
-    missingTextBG->visible = false;
+    states::ChartErrorBox::hide(missingTextBG.get(), missingText.get());
 }
 
 std::optional<std::string> PauseSubState::getPauseSong() const {

@@ -1,0 +1,40 @@
+#pragma once
+// The values a chart must hold before a song is built from it. A chart is a file a mod
+// brings; the play screen sizes and loops by its tempo, its note times and its holds, so a
+// tempo of 1e9 or a hold of a year would otherwise become billions of notes or a clock that
+// never reaches the song. One rule per value, here; the play screen and the music clock
+// read their fallbacks from here too.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/Dynamic.h"
+
+namespace backend {
+
+class ChartCheck {
+public:
+    // Tempo in beats per minute: above 0, at most this (a step is then 1.5 ms).
+    static constexpr double kMaxBpm = 10000;
+    // Note times and hold lengths, in ms: a day is already far past any song.
+    static constexpr double kMaxTimeMs = 24.0 * 60 * 60 * 1000;
+    // Notes and hold pieces a chart may make together: several times the densest charts
+    // played, and still far within memory.
+    static constexpr int64_t kMaxNotes = 300000;
+    // Beats in one section; the music clock counts round(beats x 4) steps for it.
+    static constexpr double kMaxSectionBeats = 1000;
+
+    // Why the chart cannot be played ("The tempo ..."), or nothing when it can.
+    static std::optional<std::string> problem(const runtime::Dynamic& chart);
+    // The same for a list of event entries alone (an events file).
+    static std::optional<std::string> eventsProblem(const runtime::Dynamic& events);
+    // A section's "sectionBeats", or 4 where it is absent or cannot make a section of at
+    // least one step.
+    static double sectionBeats(const runtime::Dynamic& section);
+    // A tempo the clock can run at, or nothing.
+    static bool usableBpm(const runtime::Dynamic& value);
+    // The hold pieces of a note: floor(sustain / step), 0 where that is no count.
+    static int64_t holdPieces(double sustainMs, double stepCrochet);
+};
+
+}  // namespace backend
