@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStatics.h"
 #include "backend/Conductor.h"
 #include "backend/Difficulty.h"
 #include "backend/Mods.h"
@@ -115,9 +116,7 @@ class GameContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::make_unique<support::GameFolder>();
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        Paths::currentLevel.reset();
+        GameStatics::reset();
     }
     void TearDown() override {
         Paths::clearStoredMemory();
