@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../flixel/GameFixture.h"
+#include "GameStatics.h"
 #include "Main.h"
 #include "backend/ClientPrefs.h"
 #include "backend/CoolUtil.h"
@@ -41,7 +42,7 @@ protected:
         ClientPrefs::loadDefaultKeys();
     }
     void TearDown() override {
-        ClientPrefs::data = runtime::make<backend::SaveVariables>();
+        GameStatics::reset();
         ClientPrefs::resetKeys();
         flixel::FlxG::sound()->set_muted(false);
         flixel::FlxG::sound()->set_volume(1);

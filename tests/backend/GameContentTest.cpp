@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStatics.h"
 #include "animatlas/AtlasSprite.h"
 #include "backend/Conductor.h"
 #include "backend/Difficulty.h"
@@ -117,9 +118,7 @@ class GameContentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = std::make_unique<support::GameFolder>();
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        Paths::currentLevel.reset();
+        GameStatics::reset();
     }
     void TearDown() override {
         Paths::clearStoredMemory();

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "GameStatics.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
 #include "backend/StageData.h"
@@ -20,13 +21,10 @@ protected:
         char pattern[] = "/tmp/lumen-data-XXXXXX";
         root_ = mkdtemp(pattern);
         std::filesystem::current_path(root_);
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        backend::Mods::updatedOnState = false;
-        backend::Paths::currentLevel.reset();
-        backend::StageData::forceNextDirectory.reset();
+        GameStatics::reset();
     }
     void TearDown() override {
+        GameStatics::reset();
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(root_);
     }

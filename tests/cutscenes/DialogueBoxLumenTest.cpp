@@ -31,10 +31,6 @@ protected:
                        {"anim": "talk", "loop_name": "bf talk talk", "loop_offsets": [0, 0], "idle_name": "bf talk idle", "idle_offsets": [0, 0]}]})");
         }
     }
-    void TearDown() override {
-        backend::Controls::instance = nullptr;
-        DialogueTest::TearDown();
-    }
     runtime::Dynamic mark(const std::string& name) {
         return runtime::Dynamic(runtime::makeFunction([this, name](runtime::Args) -> runtime::Dynamic {
             log.push_back(name);

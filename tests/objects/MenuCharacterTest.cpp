@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "../flixel/GameFixture.h"
+#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
@@ -31,10 +32,7 @@ protected:
         fs::create_directories(to.parent_path());
         fs::copy(fs::path(LUMEN_SOURCE_DIR) / "assets/shared/images/menucharacters", to, fs::copy_options::recursive);
         fs::current_path(root_);
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        backend::Paths::currentLevel.reset();
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+        GameStatics::reset();
         MenuCharacter::DEFAULT_CHARACTER = "bf";
         GameTest::SetUp();
     }

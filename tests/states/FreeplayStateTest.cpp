@@ -22,9 +22,6 @@ protected:
         FreeplayState::curSelected = 0;
         FreeplayState::lastDifficultyName = "Normal";
         states::StoryMenuState::weekCompleted = runtime::makeMap(runtime::MapObj::Flavor::String);
-        backend::Highscore::songScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        backend::Highscore::songRating = runtime::makeMap(runtime::MapObj::Flavor::String);
-        PlayState::SONG = nullptr;
         // A mod with a week of two songs on three difficulties, and a week locked behind the
         // build's own week.
         write("modsList.txt", "extra|1");

@@ -20,8 +20,6 @@ protected:
         StoryMenuState::curWeek = 0;
         StoryMenuState::lastDifficultyName.clear();
         StoryMenuState::weekCompleted = runtime::makeMap(runtime::MapObj::Flavor::String);
-        backend::Highscore::weekScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        PlayState::SONG = nullptr;
         // After the build's own week: one locked and hidden, one locked, one open (with a
         // song whose chart is missing).
         write("modsList.txt", "extra|1");
