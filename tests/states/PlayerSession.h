@@ -5,10 +5,9 @@
 // second start (fresh statics, the save read back from disk).
 //
 //   std::string failure = PlayerSession::inChild(folder, [](PlayerSession& game) {
-//       game.press(SDLK_RETURN);
+//       game.press(KeyCode::RETURN);
 //       return game.waitFor("states.MainMenuState", 10) ? "" : "no main menu";
 //   });
-#include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +23,11 @@
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
 #include "flixel/util/FlxSave.h"
+#include "lime/ui/Window.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassInfo.h"
+
+using lime::ui::KeyCode;
 
 class PlayerSession {
 public:
@@ -94,16 +96,9 @@ public:
         }
     }
     void wait(double seconds) { step(static_cast<int>(seconds / kFrameTime + 0.5)); }
-    void key(SDL_Keycode keycode, bool down) {
-        SDL_Event e{};
-        e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-        e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = keycode;
-        e.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
-        SDL_PushEvent(&e);
-    }
+    void key(KeyCode key, bool down) { lime::ui::Window::inject(lime::ui::WindowEvent::keyPress(key, down)); }
     // A press and release over two frames.
-    void press(SDL_Keycode keycode) {
+    void press(KeyCode keycode) {
         key(keycode, true);
         step();
         key(keycode, false);

@@ -49,7 +49,7 @@ protected:
     states::PlayState& play() { return *states::PlayState::instance; }
     flixel::FlxSubState* overlay() { return states::PlayState::instance ? states::PlayState::instance->openSub() : nullptr; }
     // A key pressed for one frame and released in the next.
-    void tap(SDL_Keycode key) {
+    void tap(KeyCode key) {
         driver->key(key, true);
         driver->step();
         driver->key(key, false);
