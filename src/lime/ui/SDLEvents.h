@@ -1,7 +1,7 @@
 #pragma once
-// SDL's events turned into window events; only lime includes this. Controllers are opened
-// here when SDL reports them and closed when they go, so a pad's id is SDL's instance id of
-// its joystick.
+// SDL's events turned into window events; only lime and its tests include this. Controllers
+// are opened here when SDL reports them and closed when they go, so a pad's id is SDL's
+// instance id of its joystick.
 #include <cstdint>
 #include <optional>
 
