@@ -1,7 +1,5 @@
 #include "debug/FPSCounter.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
 #include "flixel/FlxG.h"
@@ -26,7 +24,7 @@ void FPSCounter::__enterFrame(double deltaTime) {
         deltaTimeout = 0;
         return;
     }
-    double now = static_cast<double>(SDL_GetTicks64());
+    double now = lime::system::System::getTimer();
     if (now <= 0) now = 0;
     times.push_back(now);
     while (times.front() < now - 1000) times.erase(times.begin());

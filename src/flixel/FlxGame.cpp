@@ -1,7 +1,5 @@
 #include "flixel/FlxGame.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -18,6 +16,7 @@
 #include "flixel/system/frontEnds/SignalFrontEnd.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/system/GameServices.h"
+#include "lime/system/System.h"
 #include "lime/ui/Window.h"
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
@@ -237,7 +236,7 @@ int32_t FlxGame::run() {
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
         if (focusLost_ && FlxG::autoPause) {
-            SDL_Delay(10);
+            lime::system::System::sleep(10);
             continue;
         }
         if (FlxG::fixedTimestep) elapsed = 1.0 / updateFramerate;
@@ -246,7 +245,7 @@ int32_t FlxGame::run() {
         if (window) window->swap();
         const double budget = 1.0 / drawFramerate;
         const double spent = std::chrono::duration<double>(clock::now() - now).count();
-        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+        if (spent < budget) lime::system::System::sleep(static_cast<uint32_t>((budget - spent) * 1000));
     }
     return 0;
 }

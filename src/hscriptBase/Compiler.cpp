@@ -498,7 +498,7 @@ template <Op op>
         return assignTo(f, l, r);
     } else if constexpr (op == Op::Is) {
         return Dynamic(checkIs(f, l, r));
-    } else if constexpr (op >= Op::AddAssign && op <= Op::XorAssign) {
+    } else if constexpr (isCompoundAssign(op)) {
         return compoundAssign<op>(f, l, r);
     } else {
         // Read in place when neither operand can run code in between.
@@ -513,7 +513,7 @@ inline bool readInline(const Node* n) { return n->target == Node::Target::Index 
 
 // Both operands evaluated in order, then the operator's value routine (no short circuit, no store).
 constexpr bool plainOperands(Op op) {
-    return op != Op::BoolOr && op != Op::BoolAnd && op != Op::Assign && op != Op::Is && !(op >= Op::AddAssign && op <= Op::XorAssign);
+    return op != Op::BoolOr && op != Op::BoolAnd && op != Op::Assign && op != Op::Is && !isCompoundAssign(op);
 }
 
 // Operands that are index reads, evaluated in one routine. Kept apart so that an operator
@@ -573,18 +573,20 @@ template <Op op>
     }
 }
 
+// An operator of the table on its syntax nodes; null for the others.
+template <Op op>
+Dynamic applyTableOp(Frame& f, Node* l, Node* r) {
+    if constexpr (isTableOp(op)) return applyOp<op>(f, l, r);
+    else return Dynamic();
+}
+
 Dynamic applyAny(Op op, Frame& f, Node* l, Node* r) {
     switch (op) {
-#define LUMEN_OP(X) \
-    case Op::X: return applyOp<Op::X>(f, l, r);
-        LUMEN_OP(Add) LUMEN_OP(Sub) LUMEN_OP(Mul) LUMEN_OP(Div) LUMEN_OP(Mod) LUMEN_OP(And) LUMEN_OP(Or) LUMEN_OP(Xor)
-        LUMEN_OP(Shl) LUMEN_OP(Shr) LUMEN_OP(UShr) LUMEN_OP(Eq) LUMEN_OP(NotEq) LUMEN_OP(GtEq) LUMEN_OP(LtEq) LUMEN_OP(Gt)
-        LUMEN_OP(Lt) LUMEN_OP(BoolOr) LUMEN_OP(BoolAnd) LUMEN_OP(Assign) LUMEN_OP(Is) LUMEN_OP(Interval)
-        LUMEN_OP(AddAssign) LUMEN_OP(SubAssign) LUMEN_OP(MulAssign) LUMEN_OP(DivAssign) LUMEN_OP(ModAssign)
-        LUMEN_OP(AndAssign) LUMEN_OP(OrAssign) LUMEN_OP(XorAssign) LUMEN_OP(ShlAssign) LUMEN_OP(ShrAssign)
-        LUMEN_OP(UShrAssign)
-#undef LUMEN_OP
-        default: break;
+#define LUMEN_OP_APPLY(code, text, level, kind) \
+    case Op::code: return applyTableOp<Op::code>(f, l, r);
+        LUMEN_HSCRIPT_OPERATORS(LUMEN_OP_APPLY)
+#undef LUMEN_OP_APPLY
+        case Op::None: break;
     }
     return Dynamic();
 }
@@ -616,7 +618,7 @@ public:
         return applyOp<op>(f, l, r);
     }
     void exec(Frame& f) override {
-        if constexpr (op >= Op::AddAssign && op <= Op::XorAssign) {
+        if constexpr (isCompoundAssign(op)) {
             f.in->curExpr = e;
             if (f.in->opsPristine() && compoundFast<op>(f, l, r)) return;
         }
@@ -714,6 +716,13 @@ private:
     uint64_t reciprocal_;  // 2^64 / d rounded up (wraps to 0 for d = 1, which still gives 0)
 };
 
+// The node of a binary operator: its own for operators of the table, the table's for others.
+template <Op op>
+Node* newBinNode(const Expr* e, Node* l, Node* r) {
+    if constexpr (isTableOp(op)) return new BinNode<op>(e, l, r);
+    else return new TableOpNode(e, l, r);
+}
+
 Node* makeBinNode(Program& p, const Expr* e, Node* l, Node* r) {
     auto keep = [&](Node* n) {
         p.nodes.emplace_back(n);
@@ -721,17 +730,13 @@ Node* makeBinNode(Program& p, const Expr* e, Node* l, Node* r) {
     };
     if (e->op == Op::Mod && ModConstNode::fits(r)) return keep(new ModConstNode(e, l, r));
     switch (e->op) {
-#define LUMEN_OP(X) \
-    case Op::X: return keep(new BinNode<Op::X>(e, l, r));
-        LUMEN_OP(Add) LUMEN_OP(Sub) LUMEN_OP(Mul) LUMEN_OP(Div) LUMEN_OP(Mod) LUMEN_OP(And) LUMEN_OP(Or) LUMEN_OP(Xor)
-        LUMEN_OP(Shl) LUMEN_OP(Shr) LUMEN_OP(UShr) LUMEN_OP(Eq) LUMEN_OP(NotEq) LUMEN_OP(GtEq) LUMEN_OP(LtEq) LUMEN_OP(Gt)
-        LUMEN_OP(Lt) LUMEN_OP(BoolOr) LUMEN_OP(BoolAnd) LUMEN_OP(Assign) LUMEN_OP(Is) LUMEN_OP(Interval)
-        LUMEN_OP(AddAssign) LUMEN_OP(SubAssign) LUMEN_OP(MulAssign) LUMEN_OP(DivAssign) LUMEN_OP(ModAssign)
-        LUMEN_OP(AndAssign) LUMEN_OP(OrAssign) LUMEN_OP(XorAssign) LUMEN_OP(ShlAssign) LUMEN_OP(ShrAssign)
-        LUMEN_OP(UShrAssign)
-#undef LUMEN_OP
-        default: return keep(new TableOpNode(e, l, r));
+#define LUMEN_OP_NODE(code, text, level, kind) \
+    case Op::code: return keep(newBinNode<Op::code>(e, l, r));
+        LUMEN_HSCRIPT_OPERATORS(LUMEN_OP_NODE)
+#undef LUMEN_OP_NODE
+        case Op::None: break;
     }
+    return keep(new TableOpNode(e, l, r));
 }
 
 class SwitchBinopNode final : public Node {

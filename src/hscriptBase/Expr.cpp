@@ -30,9 +30,10 @@ const KindRow constKinds[] = {{"CInt", 1}, {"CFloat", 1}, {"CString", 2}};
 const KindRow ctypeKinds[] = {{"CTPath", 2}, {"CTFun", 2}, {"CTAnon", 1}, {"CTParent", 1}, {"CTOpt", 1}, {"CTNamed", 2}};
 
 const char* const opTexts[kOpCount] = {
-    "",   "is", "%",   "*",  "/",  "+",  "-",   "<<",  ">>",   ">>>", "|",  "&",  "^",  "==",
-    "!=", ">",  "<",   ">=", "<=", "...", "&&", "||",  "=",    "+=",  "-=", "*=", "/=", "%=",
-    "<<=", ">>=", ">>>=", "|=", "&=", "^=", "=>", "->", "!",  "++",  "--", "~",
+    "",
+#define LUMEN_OP_TEXT(code, text, level, kind) text,
+    LUMEN_HSCRIPT_OPERATORS(LUMEN_OP_TEXT)
+#undef LUMEN_OP_TEXT
 };
 
 template <size_t N>

@@ -66,6 +66,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "hscriptBase/Operators.h"
 #include "runtime/Dynamic.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Symbol.h"
@@ -125,64 +126,32 @@ const char* constKindName(ConstKind k);
 enum class CTypeKind : uint8_t { CTPath, CTFun, CTAnon, CTParent, CTOpt, CTNamed };
 const char* ctypeKindName(CTypeKind k);
 
-// Every operator the lexer knows, as a code for fast dispatch. The text is in the node's
-// `name` too (opText gives it from the code).
+// Every operator the lexer knows, as a code for fast dispatch (the list is in Operators.h).
+// The text is in the node's `name` too (opText gives it from the code).
 enum class Op : uint8_t {
     None,
-    // binary, by level (see Parser): 0
-    Is,
-    // 1
-    Mod,
-    // 2
-    Mul,
-    Div,
-    // 3
-    Add,
-    Sub,
-    // 4
-    Shl,
-    Shr,
-    UShr,
-    // 5
-    Or,
-    And,
-    Xor,
-    // 6
-    Eq,
-    NotEq,
-    Gt,
-    Lt,
-    GtEq,
-    LtEq,
-    // 7
-    Interval,  // "..."
-    // 8
-    BoolAnd,
-    // 9
-    BoolOr,
-    // 10, right-associative
-    Assign,
-    AddAssign,
-    SubAssign,
-    MulAssign,
-    DivAssign,
-    ModAssign,
-    ShlAssign,
-    ShrAssign,
-    UShrAssign,
-    OrAssign,
-    AndAssign,
-    XorAssign,
-    Arrow,  // "=>"
-    // 11
-    Lambda,  // "->"
-    // unary
-    Not,     // "!"
-    Incr,    // "++"
-    Decr,    // "--"
-    BitNot,  // "~"
+#define LUMEN_OP_CODE(code, text, level, kind) code,
+    LUMEN_HSCRIPT_OPERATORS(LUMEN_OP_CODE)
+#undef LUMEN_OP_CODE
 };
-constexpr int kOpCount = static_cast<int>(Op::BitNot) + 1;
+#define LUMEN_OP_COUNT(code, text, level, kind) +1
+constexpr int kOpCount = 1 LUMEN_HSCRIPT_OPERATORS(LUMEN_OP_COUNT);
+#undef LUMEN_OP_COUNT
+
+enum class OpKind : uint8_t { None, Table, Compound, Syntax, Unary };
+constexpr OpKind opKind(Op op) {
+    constexpr OpKind kinds[kOpCount] = {
+        OpKind::None,
+#define LUMEN_OP_KIND(code, text, level, kind) OpKind::kind,
+        LUMEN_HSCRIPT_OPERATORS(LUMEN_OP_KIND)
+#undef LUMEN_OP_KIND
+    };
+    return kinds[static_cast<int>(op)];
+}
+// The binary operators the interpreter's operator table holds (compound assignments included).
+constexpr bool isTableOp(Op op) { return opKind(op) == OpKind::Table || opKind(op) == OpKind::Compound; }
+constexpr bool isCompoundAssign(Op op) { return opKind(op) == OpKind::Compound; }
+
 const char* opText(Op op);
 // The code of an operator text, Op::None when it is not one.
 Op opFromText(std::string_view text);

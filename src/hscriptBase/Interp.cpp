@@ -1,5 +1,6 @@
 #include "hscriptBase/Interp.h"
 
+#include <array>
 #include <cmath>
 
 #include "hscriptBase/InterpIterator.h"
@@ -33,13 +34,18 @@ const Symbol kObj("obj"), kIncludeFunctions("includeFunctions"), kExclusions("ex
 const Symbol kHasNext("hasNext"), kNext("next"), kIterator("iterator");
 
 // The entries of the operator table, in the order initOps registers them.
-const Op kTableOps[] = {
-    Op::Add,       Op::Sub,       Op::Mul,       Op::Div,       Op::Mod,       Op::And,        Op::Or,
-    Op::Xor,       Op::Shl,       Op::Shr,       Op::UShr,      Op::Eq,        Op::NotEq,      Op::GtEq,
-    Op::LtEq,      Op::Gt,        Op::Lt,        Op::BoolOr,    Op::BoolAnd,   Op::Assign,     Op::Is,
-    Op::Interval,  Op::AddAssign, Op::SubAssign, Op::MulAssign, Op::DivAssign, Op::ModAssign,  Op::AndAssign,
-    Op::OrAssign,  Op::XorAssign, Op::ShlAssign, Op::ShrAssign, Op::UShrAssign,
-};
+constexpr size_t kTableOpCount = [] {
+    size_t n = 0;
+    for (int i = 1; i < kOpCount; ++i) n += isTableOp(static_cast<Op>(i));
+    return n;
+}();
+constexpr auto kTableOps = [] {
+    std::array<Op, kTableOpCount> ops{};
+    size_t n = 0;
+    for (int i = 1; i < kOpCount; ++i)
+        if (isTableOp(static_cast<Op>(i))) ops[n++] = static_cast<Op>(i);
+    return ops;
+}();
 
 Ref<AnonObj> record(std::initializer_list<std::pair<const char*, Dynamic>> fields) {
     auto r = runtime::makeAnon();

@@ -1,6 +1,7 @@
 #include "hscriptBase/Parser.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -116,26 +117,21 @@ uint64_t packOp(const char* s, size_t n) {
     for (size_t i = 0; i < n; ++i) v = (v << 8) | static_cast<unsigned char>(s[i]);
     return v | (uint64_t(n) << 56);
 }
+// The operators of one character, by that character.
+constexpr std::array<Op, 128> kOneCharOps = [] {
+    std::array<Op, 128> t{};
+    const char* const texts[] = {
+#define LUMEN_OP_TEXT(code, text, level, kind) text,
+        LUMEN_HSCRIPT_OPERATORS(LUMEN_OP_TEXT)
+#undef LUMEN_OP_TEXT
+    };
+    for (size_t i = 0; i < std::size(texts); ++i)
+        if (texts[i][0] != '\0' && texts[i][1] == '\0') t[static_cast<unsigned char>(texts[i][0])] = static_cast<Op>(i + 1);
+    return t;
+}();
 Op lookupOpSlow(const char* s, size_t n);
 Op lookupOp(const char* s, size_t n) {
-    if (n == 1) {
-        switch (s[0]) {
-            case '%': return Op::Mod;
-            case '*': return Op::Mul;
-            case '/': return Op::Div;
-            case '+': return Op::Add;
-            case '-': return Op::Sub;
-            case '|': return Op::Or;
-            case '&': return Op::And;
-            case '^': return Op::Xor;
-            case '>': return Op::Gt;
-            case '<': return Op::Lt;
-            case '=': return Op::Assign;
-            case '!': return Op::Not;
-            case '~': return Op::BitNot;
-            default: return Op::None;
-        }
-    }
+    if (n == 1) return static_cast<unsigned char>(s[0]) < kOneCharOps.size() ? kOneCharOps[static_cast<unsigned char>(s[0])] : Op::None;
     return lookupOpSlow(s, n);
 }
 Op lookupOpSlow(const char* s, size_t n) {
@@ -247,26 +243,13 @@ Dynamic lookupType(const std::string& path, bool enums) {
 // ---- tables ----
 
 int Parser::priority(Op op) {
-    switch (op) {
-        case Op::Is: return 0;
-        case Op::Mod: return 1;
-        case Op::Mul: case Op::Div: return 2;
-        case Op::Add: case Op::Sub: return 3;
-        case Op::Shl: case Op::Shr: case Op::UShr: return 4;
-        case Op::Or: case Op::And: case Op::Xor: return 5;
-        case Op::Eq: case Op::NotEq: case Op::Gt: case Op::Lt: case Op::GtEq: case Op::LtEq: return 6;
-        case Op::Interval: return 7;
-        case Op::BoolAnd: return 8;
-        case Op::BoolOr: return 9;
-        case Op::Assign: case Op::AddAssign: case Op::SubAssign: case Op::MulAssign: case Op::DivAssign:
-        case Op::ModAssign: case Op::ShlAssign: case Op::ShrAssign: case Op::UShrAssign: case Op::OrAssign:
-        case Op::AndAssign: case Op::XorAssign: case Op::Arrow: return 10;
-        case Op::Lambda: return 11;
-        case Op::Incr: case Op::Decr: return -1;
-        case Op::Not: case Op::BitNot: return -2;
-        case Op::None: break;
-    }
-    return kNoPriority;
+    static constexpr int8_t levels[kOpCount] = {
+        kNoPriority,
+#define LUMEN_OP_LEVEL(code, text, level, kind) level,
+        LUMEN_HSCRIPT_OPERATORS(LUMEN_OP_LEVEL)
+#undef LUMEN_OP_LEVEL
+    };
+    return levels[static_cast<int>(op)];
 }
 
 bool Parser::rightAssociative(Op op) { return priority(op) == 10; }

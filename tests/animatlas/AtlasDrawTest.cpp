@@ -183,16 +183,16 @@ TEST_F(AtlasDraw, ButtonFramesFollowTheMouseAndFireItsCallbacks) {
     game->mouseMove(24, 24);
     game->step(2);
     EXPECT_TRUE(near(at(24, 24), 0x0000FF));  // over
-    game->mouseButton(SDL_BUTTON_LEFT, true, 24, 24);
+    game->mouseButton(MouseButton::LEFT, true, 24, 24);
     game->step(2);
     EXPECT_TRUE(near(at(24, 24), 0x00FF00));  // down
     EXPECT_EQ(clicks, 1);
-    game->mouseButton(SDL_BUTTON_LEFT, false, 24, 24);
+    game->mouseButton(MouseButton::LEFT, false, 24, 24);
     game->step(2);
     EXPECT_EQ(releases, 1);
     EXPECT_TRUE(near(at(24, 24), 0x0000FF));
     // A press that began outside shows "down" over the button but clicks nothing.
-    game->mouseButton(SDL_BUTTON_LEFT, true, 2, 2);
+    game->mouseButton(MouseButton::LEFT, true, 2, 2);
     game->step();
     game->mouseMove(24, 24);
     game->step(2);

@@ -11,7 +11,8 @@
 #include "backend/Conductor.h"
 #include "flixel/FlxSubState.h"
 #include "states/PlayState.h"
-#include "states/PlayerSession.h"
+#include "lime/ui/Window.h"
+#include "support/PlayerSession.h"
 
 namespace {
 
@@ -26,22 +27,19 @@ const char* nameOf(Quit how) {
 }
 void PrintTo(Quit how, std::ostream* out) { *out << nameOf(how); }
 
-void pushQuit() {
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
-}
+// What the platform delivers when the player closes the window.
+void pushQuit() { lime::ui::Window::inject(lime::ui::WindowEvent::of(lime::ui::WindowEvent::Type::QUIT)); }
 
 std::string playThenQuit(PlayerSession& game, Quit how) {
     game.step();
-    if (game.stateName() == "states.FlashingState") game.press(SDLK_RETURN);
+    if (game.stateName() == "states.FlashingState") game.press(KeyCode::RETURN);
     if (!game.waitFor("states.TitleState", 3)) return "no title screen";
     game.wait(1.05);
-    game.press(SDLK_RETURN);  // skips the intro
-    game.press(SDLK_RETURN);
+    game.press(KeyCode::RETURN);  // skips the intro
+    game.press(KeyCode::RETURN);
     if (!game.waitFor("states.MainMenuState", 3)) return "no main menu";
     game.wait(0.7);
-    game.press(SDLK_RETURN);  // "play"
+    game.press(KeyCode::RETURN);  // "play"
     if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start the song";
     for (int i = 0; i < 200 && backend::Conductor::songPosition < 3000; ++i) game.step();
     if (backend::Conductor::songPosition < 3000) return "the song did not play";
@@ -50,7 +48,7 @@ std::string playThenQuit(PlayerSession& game, Quit how) {
         case Quit::CloseWindow: pushQuit(); break;
         case Quit::Terminate: std::raise(SIGTERM); break;
         case Quit::CloseWhilePaused:
-            game.press(SDLK_RETURN);
+            game.press(KeyCode::RETURN);
             if (!states::PlayState::instance->openSub()) return "the song did not pause";
             pushQuit();
             break;

@@ -81,18 +81,18 @@ TEST_F(ControlsTest, RebindingIsSeenByTheNextQuery) {
 }
 
 TEST_F(ControlsTest, GamepadAnswersSetControllerModeAndTheKeyboardWinsATie) {
-    support::VirtualPad pad("Controls Pad", 0x045e, 0x028e);
+    support::VirtualPad xbox = pad("Controls Pad", GamepadFamily::XBOX);
     frame();
     ASSERT_EQ(flixel::FlxG::gamepads()->get_numActiveGamepads(), 1);
 
-    pad.button(SDL_CONTROLLER_BUTTON_START, true);  // accept's second button
+    xbox.button(GamepadButton::START, true);  // accept's second button
     frame();
     EXPECT_TRUE(action("ACCEPT"));
     EXPECT_TRUE(controls->controllerMode);
     EXPECT_FALSE(action("NOTE_LEFT"));
     EXPECT_TRUE(controls->controllerMode);
 
-    pad.button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    xbox.button(GamepadButton::DPAD_UP, true);
     flixel::FlxG::keys()->onKeyDown(87);  // W: the same bind on both devices in one frame
     frame();
     EXPECT_TRUE(controls->get_NOTE_UP_P());
@@ -104,13 +104,13 @@ TEST_F(ControlsTest, GamepadAnswersSetControllerModeAndTheKeyboardWinsATie) {
     frame();
     EXPECT_TRUE(controls->get_UI_UP());
     EXPECT_TRUE(controls->controllerMode);
-    pad.button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    xbox.button(GamepadButton::DPAD_UP, false);
     frame();
     EXPECT_TRUE(controls->justReleased("note_up"));
 
     // volume binds have no gamepad list: the keyboard alone answers
     EXPECT_FALSE(controls->pressed("volume_up"));
-    pad.detach();
+    xbox.detach();
     frame();
 }
 

@@ -32,15 +32,15 @@ TEST_F(InputFormatterPads, ButtonNamesFollowTheFirstActiveModel) {
     };
     for (const Row& r : rows) EXPECT_EQ(InputFormatter::getGamepadName(r.code), r.other) << "no pad, " << r.code;
 
-    support::VirtualPad ps("Formatter PS", 0x054c, 0x09cc);
+    support::VirtualPad ps = pad("Formatter PS", GamepadFamily::PLAYSTATION);
     frame();
-    support::VirtualPad xb("Formatter XB", 0x045e, 0x028e);
+    support::VirtualPad xb = pad("Formatter XB", GamepadFamily::XBOX);
     frame();
     for (const Row& r : rows) EXPECT_EQ(InputFormatter::getGamepadName(r.code), r.ps4) << "PS4 first, " << r.code;
     ps.detach();
     frame();
     for (const Row& r : rows) EXPECT_EQ(InputFormatter::getGamepadName(r.code), r.xinput) << "XInput first, " << r.code;
-    support::VirtualPad plain("Formatter Plain", 0x1234, 0x5678);
+    support::VirtualPad plain = pad("Formatter Plain", GamepadFamily::UNKNOWN);
     frame();
     EXPECT_EQ(InputFormatter::getGamepadName(0), "Action Down");  // the new pad takes the free first slot
     plain.detach();

@@ -54,13 +54,13 @@ TEST_F(DialogueBeforeSongTest, TheConversationHoldsTheCountdownUntilItIsSkipped)
     auto* box = play().lumenDialogue.as<DialogueBoxLumen>();
     ASSERT_TRUE(box);
 
-    tap(SDLK_SPACE);  // the first line is still typing: complete it
+    tap(KeyCode::SPACE);  // the first line is still typing: complete it
     EXPECT_EQ(count("onSkipDialogue"), 1u);
-    tap(SDLK_SPACE);
+    tap(KeyCode::SPACE);
     EXPECT_EQ(count("onNextDialogue"), 1u);
     EXPECT_EQ(box->currentText, 2);
-    tap(SDLK_SPACE);
-    tap(SDLK_SPACE);  // the last line complete: the box closes
+    tap(KeyCode::SPACE);
+    tap(KeyCode::SPACE);  // the last line complete: the box closes
     EXPECT_TRUE(box->dialogueEnded);
     EXPECT_FALSE(play().startedCountdown);
 

@@ -46,9 +46,9 @@ protected:
         return box;
     }
     void accept() {
-        driver->key(SDLK_RETURN, true);
+        driver->key(KeyCode::RETURN, true);
         driver->step();
-        driver->key(SDLK_RETURN, false);
+        driver->key(KeyCode::RETURN, false);
         driver->step();
     }
     static std::string bubble(const DialogueBoxLumen& b) { return b.box->animation().get_name(); }
@@ -62,9 +62,9 @@ const char* kTwoLines = R"({"dialogue": [
 
 TEST_F(DialogueBoxTest, AcceptCompletesThenAdvancesThenCloses) {
     auto box = open(kTwoLines);
-    driver->key(SDLK_RETURN, true);
+    driver->key(KeyCode::RETURN, true);
     driver->step();  // the first update ignores input
-    driver->key(SDLK_RETURN, false);
+    driver->key(KeyCode::RETURN, false);
     driver->step();
     EXPECT_FALSE(box->daText->finishedText);
     EXPECT_EQ(box->currentText, 1);

@@ -21,7 +21,7 @@ protected:
     }
     void press(bool down, int32_t x, int32_t y) {
         driver->mouseMove(x, y);
-        driver->mouseButton(SDL_BUTTON_LEFT, down, x, y);
+        driver->mouseButton(MouseButton::LEFT, down, x, y);
         driver->step();
     }
 

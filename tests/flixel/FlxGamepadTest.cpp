@@ -1,5 +1,4 @@
-// Gamepads through SDL's virtual joysticks: real SDL game controller events, no hardware.
-#include <SDL.h>
+// Gamepads driven by the platform layer's events, as the window hands them over.
 #include <gtest/gtest.h>
 
 #include "flixel/input/gamepad/FlxGamepadInputID.h"
@@ -14,6 +13,9 @@ using flixel::input::gamepad::FlxGamepadInputID;
 using flixel::input::gamepad::FlxGamepadManager;
 using runtime::Dynamic;
 using ID = FlxGamepadInputID;
+using lime::ui::GamepadAxis;
+using lime::ui::GamepadButton;
+using lime::ui::GamepadFamily;
 
 namespace {
 
@@ -21,24 +23,11 @@ using support::VirtualPad;
 
 class FlxGamepadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
-        ASSERT_TRUE(pads->init()) << SDL_GetError();
-        pump();
-    }
-    void TearDown() override {
-        pads = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    }
-    // One frame: SDL's events into the manager, then the input update.
-    void frame() {
-        pump();
-        pads->update();
-    }
-    void pump() {
-        SDL_JoystickUpdate();
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) pads->handleEvent(e);
+    // One frame's input update, after the events the pads sent.
+    void frame() { pads->update(); }
+    // A pad whose events go straight to the manager.
+    VirtualPad pad(std::string name, GamepadFamily family) {
+        return {[this](const lime::ui::WindowEvent& e) { pads->handleEvent(e); }, std::move(name), family};
     }
     runtime::Ref<FlxGamepadManager> pads = runtime::make<FlxGamepadManager>();
 };
@@ -62,14 +51,14 @@ TEST(FlxGamepadInputID, NamesAndCodesBothWays) {
 
 TEST_F(FlxGamepadTest, HotPlugGivesIdsNamesAndModels) {
     EXPECT_EQ(pads->get_numActiveGamepads(), 0);
-    VirtualPad ps("Test Pad PS", 0x054c, 0x09cc);
+    VirtualPad ps = pad("Test Pad PS", GamepadFamily::PLAYSTATION);
     frame();
     ASSERT_EQ(pads->get_numActiveGamepads(), 1);
     auto first = pads->getByID(0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->name, "Test Pad PS");
     EXPECT_EQ(modelName(first->get_detectedModel()), "PS4");
-    VirtualPad xb("Test Pad XB", 0x045e, 0x028e);
+    VirtualPad xb = pad("Test Pad XB", GamepadFamily::XBOX);
     frame();
     auto second = pads->getByID(1);
     ASSERT_TRUE(second);
@@ -86,19 +75,19 @@ TEST_F(FlxGamepadTest, HotPlugGivesIdsNamesAndModels) {
     EXPECT_FALSE(pads->getByID(-1));
     EXPECT_FALSE(pads->getByID(5));
 
-    VirtualPad again("Test Pad Plain", 0x1234, 0x5678);
+    VirtualPad again = pad("Test Pad Plain", GamepadFamily::UNKNOWN);
     frame();
     ASSERT_TRUE(pads->getByID(0));  // the lowest free ID
     EXPECT_EQ(modelName(pads->getByID(0)->model), "UNKNOWN");
 }
 
 TEST_F(FlxGamepadTest, ButtonsGoThroughJustPressedHeldAndJustReleased) {
-    VirtualPad vp("Test Pad", 0x054c, 0x09cc);
+    VirtualPad vp = pad("Test Pad", GamepadFamily::PLAYSTATION);
     frame();
     auto pad = pads->getByID(0);
     ASSERT_TRUE(pad);
-    vp.button(SDL_CONTROLLER_BUTTON_A, true);
-    vp.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    vp.button(GamepadButton::A, true);
+    vp.button(GamepadButton::DPAD_LEFT, true);
     frame();
     EXPECT_TRUE(pad->checkStatus(ID::A, FlxInputState::JUST_PRESSED));
     EXPECT_TRUE(pad->checkStatus(ID::DPAD_LEFT, FlxInputState::PRESSED));
@@ -113,7 +102,7 @@ TEST_F(FlxGamepadTest, ButtonsGoThroughJustPressedHeldAndJustReleased) {
     frame();
     EXPECT_FALSE(pad->checkStatus(ID::A, FlxInputState::JUST_PRESSED));
     EXPECT_TRUE(pad->checkStatus(ID::A, FlxInputState::PRESSED));
-    vp.button(SDL_CONTROLLER_BUTTON_A, false);
+    vp.button(GamepadButton::A, false);
     frame();
     EXPECT_TRUE(pad->checkStatus(ID::A, FlxInputState::JUST_RELEASED));
     EXPECT_TRUE(pads->anyJustReleased(ID::A));
@@ -122,20 +111,20 @@ TEST_F(FlxGamepadTest, ButtonsGoThroughJustPressedHeldAndJustReleased) {
 }
 
 TEST_F(FlxGamepadTest, SticksAndTriggersAsAxesAndDirections) {
-    VirtualPad vp("Test Pad", 0x054c, 0x09cc);
+    VirtualPad vp = pad("Test Pad", GamepadFamily::PLAYSTATION);
     frame();
     auto pad = pads->getByID(0);
     ASSERT_TRUE(pad);
-    vp.axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
-    vp.axis(SDL_CONTROLLER_AXIS_LEFTY, -32768);
-    vp.axis(SDL_CONTROLLER_AXIS_RIGHTX, 3000);  // inside the dead zone
-    vp.axis(SDL_CONTROLLER_AXIS_RIGHTY, 20000);
-    vp.axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    vp.axis(GamepadAxis::LEFT_X, 1);
+    vp.axis(GamepadAxis::LEFT_Y, -1);
+    vp.axis(GamepadAxis::RIGHT_X, 0.09);  // inside the dead zone
+    vp.axis(GamepadAxis::RIGHT_Y, 0.6);
+    vp.axis(GamepadAxis::TRIGGER_LEFT, 1);
     frame();
     EXPECT_NEAR(pad->getXAxis(ID::LEFT_ANALOG_STICK), 1, 1e-9);
     EXPECT_NEAR(pad->getYAxis(ID::LEFT_ANALOG_STICK), -1, 1e-9);
     EXPECT_EQ(pad->getXAxis(ID::RIGHT_ANALOG_STICK), 0);
-    EXPECT_NEAR(pad->getYAxis(ID::RIGHT_ANALOG_STICK), 20000 / 32767.0, 1e-9);
+    EXPECT_NEAR(pad->getYAxis(ID::RIGHT_ANALOG_STICK), 0.6, 1e-9);
     EXPECT_NEAR(pad->getAxis(ID::LEFT_TRIGGER), 1, 1e-9);
     struct Dir {
         int input;
@@ -152,7 +141,7 @@ TEST_F(FlxGamepadTest, SticksAndTriggersAsAxesAndDirections) {
     pads->globalDeadZone = 0.7;  // a global dead zone overrides each pad's
     EXPECT_EQ(pad->getYAxis(ID::RIGHT_ANALOG_STICK), 0);
     pads->globalDeadZone.reset();
-    vp.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    vp.axis(GamepadAxis::LEFT_X, 0);
     frame();
     EXPECT_TRUE(pad->checkStatus(ID::LEFT_STICK_DIGITAL_RIGHT, FlxInputState::JUST_RELEASED));
 }
@@ -160,24 +149,24 @@ TEST_F(FlxGamepadTest, SticksAndTriggersAsAxesAndDirections) {
 TEST_F(FlxGamepadTest, AnyPadQueriesAndLastActive) {
     EXPECT_FALSE(pads->anyPressed(ID::ANY));
     EXPECT_FALSE(pads->anyPressed(ID::NONE));  // no pad, no answer
-    VirtualPad one("One", 0x054c, 0x09cc);
-    VirtualPad two("Two", 0x045e, 0x028e);
+    VirtualPad one = pad("One", GamepadFamily::PLAYSTATION);
+    VirtualPad two = pad("Two", GamepadFamily::XBOX);
     frame();
     EXPECT_FALSE(pads->anyPressed(ID::ANY));
     EXPECT_TRUE(pads->anyPressed(ID::NONE));  // some pad has nothing held
-    two.button(SDL_CONTROLLER_BUTTON_START, true);
+    two.button(GamepadButton::START, true);
     frame();
     EXPECT_EQ(pads->lastActive, pads->getByID(1));
     EXPECT_TRUE(pads->anyPressed(ID::START));
     EXPECT_TRUE(pads->anyButton(FlxInputState::PRESSED));
     EXPECT_TRUE(pads->anyPressed(ID::NONE));  // pad 0 still holds nothing
-    one.button(SDL_CONTROLLER_BUTTON_B, true);
+    one.button(GamepadButton::B, true);
     frame();
     EXPECT_EQ(pads->lastActive, pads->getByID(0));
     EXPECT_FALSE(pads->anyPressed(ID::NONE));
     EXPECT_EQ(pads->getActiveGamepadIDs().arrayPtr()->items.size(), 2u);
     two.detach();
-    one.button(SDL_CONTROLLER_BUTTON_B, false);
+    one.button(GamepadButton::B, false);
     frame();
     EXPECT_EQ(pads->get_numActiveGamepads(), 1);
 }

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "flixel/input/FlxInputState.h"
@@ -11,6 +10,8 @@
 using flixel::input::FlxInputState;
 using flixel::input::keyboard::FlxKey;
 using flixel::input::keyboard::FlxKeyboard;
+using lime::ui::KeyCode;
+using lime::ui::WindowEvent;
 using runtime::Dynamic;
 
 TEST(FlxKey, NamesAndCodesBothWays) {
@@ -36,15 +37,15 @@ TEST(FlxKey, NamesAndCodesBothWays) {
     EXPECT_EQ(runtime::getField(cls, "fromStringMap").mapPtr()->get(Dynamic("F5")).intValue(), 116);
 }
 
-TEST(FlxKey, SdlKeysMapToFrameworkCodes) {
-    const std::tuple<SDL_Keycode, SDL_Scancode, int> cases[] = {
-        {SDLK_a, SDL_SCANCODE_A, 65}, {SDLK_SPACE, SDL_SCANCODE_SPACE, 32}, {SDLK_RETURN, SDL_SCANCODE_RETURN, 13},
-        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, 13}, {SDLK_KP_0, SDL_SCANCODE_KP_0, 96}, {SDLK_KP_5, SDL_SCANCODE_KP_5, 101},
-        {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, 107}, {SDLK_EQUALS, SDL_SCANCODE_EQUALS, 187}, {SDLK_MINUS, SDL_SCANCODE_MINUS, 189},
-        {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, 16}, {SDLK_F10, SDL_SCANCODE_F10, 121}, {SDLK_LEFT, SDL_SCANCODE_LEFT, 37},
-        {SDLK_7, SDL_SCANCODE_7, 55}, {SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, 192}, {SDLK_F13, SDL_SCANCODE_F13, -1},
+TEST(FlxKey, PlatformKeysMapToFrameworkCodes) {
+    const std::pair<KeyCode, int> cases[] = {
+        {KeyCode::A, 65},           {KeyCode::Z, 90},          {KeyCode::SPACE, 32},       {KeyCode::RETURN, 13},
+        {KeyCode::NUMPAD_ENTER, 13}, {KeyCode::NUMPAD_0, 96},  {KeyCode::NUMPAD_5, 101},   {KeyCode::NUMPAD_PLUS, 107},
+        {KeyCode::EQUALS, 187},     {KeyCode::PLUS, 187},      {KeyCode::MINUS, 189},      {KeyCode::RIGHT_SHIFT, 16},
+        {KeyCode::LEFT_SHIFT, 16},  {KeyCode::F10, 121},       {KeyCode::LEFT, 37},        {KeyCode::NUMBER_7, 55},
+        {KeyCode::BACKQUOTE, 192},  {KeyCode::APPLICATION, 302}, {KeyCode::RIGHT_META, 15}, {KeyCode::UNKNOWN, -1},
     };
-    for (const auto& [key, scan, code] : cases) EXPECT_EQ(FlxKey::fromSDL(key, scan), code) << SDL_GetKeyName(key);
+    for (const auto& [key, code] : cases) EXPECT_EQ(FlxKey::fromKeyCode(key), code) << static_cast<int>(key);
 }
 
 TEST(FlxKeyboard, JustStatesLastOneFrame) {
@@ -129,13 +130,9 @@ TEST(FlxKeyboard, EventsReachListenersAfterTheStateChanged) {
         EXPECT_EQ(keys->checkStatus(code, FlxInputState::JUST_PRESSED), down);
         seen.emplace_back(code, down);
     });
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = SDLK_d;
-    e.key.keysym.scancode = SDL_SCANCODE_D;
-    keys->handleEvent(e);
-    e.type = SDL_KEYUP;
-    keys->handleEvent(e);
+    keys->handleEvent(WindowEvent::keyPress(KeyCode::D, true));
+    keys->handleEvent(WindowEvent::mouseMove(1, 1));  // not a key: ignored
+    keys->handleEvent(WindowEvent::keyPress(KeyCode::D, false));
     EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{68, true}, {68, false}}));
     keys->enabled = false;
     keys->onKeyDown(68);

@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "flixel/FlxCamera.h"
@@ -86,28 +85,21 @@ TEST_F(FlxMouseTest, ButtonsAndWheelFollowTheFrames) {
     EXPECT_TRUE(runtime::getField(m, "pressedRight").boolValue());
 }
 
-TEST_F(FlxMouseTest, SdlEventsMoveAndClick) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = 321;
-    e.motion.y = 123;
-    mouse->handleEvent(e);
-    e = {};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_MIDDLE;
-    e.button.x = 321;
-    e.button.y = 123;
-    mouse->handleEvent(e);
-    e = {};
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = -1;
-    mouse->handleEvent(e);
+TEST_F(FlxMouseTest, WindowEventsMoveAndClick) {
+    using lime::ui::MouseButton;
+    using lime::ui::WindowEvent;
+    mouse->handleEvent(WindowEvent::mouseMove(321, 123));
+    mouse->handleEvent(WindowEvent::mousePress(MouseButton::MIDDLE, true, 321, 123));
+    mouse->handleEvent(WindowEvent::mousePress(MouseButton::OTHER, true, 321, 123));  // a side button: no state
+    mouse->handleEvent(WindowEvent::mouseWheel(-1));
     mouse->update();
     EXPECT_EQ(mouse->screenX, 321);
     EXPECT_EQ(mouse->screenY, 123);
     EXPECT_TRUE(mouse->justMoved);
     EXPECT_EQ(mouse->deltaScreenX, 321);
     EXPECT_TRUE(mouse->get_justPressedMiddle());
+    EXPECT_FALSE(mouse->get_pressed());
+    EXPECT_FALSE(mouse->get_pressedRight());
     EXPECT_EQ(mouse->wheel, -1);
     mouse->update();
     EXPECT_FALSE(mouse->justMoved);

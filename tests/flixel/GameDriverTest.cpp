@@ -92,13 +92,13 @@ TEST(GameDriver, KeysPadAndMouseReachTheStateAndItsSoundIsHeard) {
     auto pad = game.attachPad();
     game.step(1);
     ASSERT_EQ(FlxG::gamepads()->get_numActiveGamepads(), 1);
-    pad->button(SDL_CONTROLLER_BUTTON_A, true);
+    pad->button(GamepadButton::A, true);
     game.step(1);
     EXPECT_EQ(game.pixel(10, 10) & 0xFFFFFF, 0xFF0000u);
 
     FlxG::camera()->scroll().set(40, 20);
     game.mouseMove(100, 50);
-    game.mouseButton(SDL_BUTTON_LEFT, true, 100, 50);
+    game.mouseButton(MouseButton::LEFT, true, 100, 50);
     game.mouseWheel(3);
     game.step(1);
     EXPECT_EQ(state->clickX, 140);
@@ -106,11 +106,11 @@ TEST(GameDriver, KeysPadAndMouseReachTheStateAndItsSoundIsHeard) {
     EXPECT_TRUE(state->clicked);
     EXPECT_EQ(state->wheel, 3);
 
-    game.key(SDLK_SPACE, true);
+    game.key(KeyCode::SPACE, true);
     game.step(1);
     EXPECT_EQ(state->stageKeys, std::vector<int>{32});
     EXPECT_EQ(FlxG::sound()->sounds().size(), 1u);
-    game.key(SDLK_SPACE, false);
+    game.key(KeyCode::SPACE, false);
     game.run(600);
     support::Wav played = game.recordedAudio();
     size_t start = support::onset(played);
@@ -127,7 +127,7 @@ TEST(GameDriver, RunsWithoutASoundDeviceAndSaysSoOnce) {
         runtime::Ref<ProbeState> state;
         support::GameDriver game([&] { return state = runtime::make<ProbeState>(); }, 320, 180, support::GameDriver::Audio::NoDevice);
         game.step(2);
-        game.key(SDLK_SPACE, true);
+        game.key(KeyCode::SPACE, true);
         game.step(1);
         auto sounds = FlxG::sound()->sounds();
         EXPECT_EQ(sounds.size(), 1u);

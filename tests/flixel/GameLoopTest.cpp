@@ -1,19 +1,16 @@
 // The game's own loop, ended by a quit event that another thread sends after a while.
-#include <SDL.h>
-
 #include <chrono>
 #include <thread>
 
 #include "GameFixture.h"
+#include "lime/ui/Window.h"
 
 namespace {
 
 void runFor(flixel::FlxGame& game, std::chrono::milliseconds time) {
     std::thread quit([time] {
         std::this_thread::sleep_for(time);
-        SDL_Event e{};
-        e.type = SDL_QUIT;
-        SDL_PushEvent(&e);
+        lime::ui::Window::inject(lime::ui::WindowEvent::of(lime::ui::WindowEvent::Type::QUIT));
     });
     game.run();
     quit.join();

@@ -17,7 +17,7 @@ protected:
     ControlsSubState& openControls() {
         options::OptionsState::curSelected = 1;
         start([] { return runtime::make<options::OptionsState>(); });
-        tap(SDLK_RETURN);
+        tap(KeyCode::RETURN);
         ControlsSubState* menu = overlay<ControlsSubState>();
         EXPECT_NE(menu, nullptr);
         step(8);  // past the first tenth of a second
@@ -40,21 +40,21 @@ TEST_F(ControlsTest, KeyboardModeShowsEighteenRowsAndSelectionWrapsToTheResetRow
     EXPECT_EQ(menu.curOptions->length(), 18);
     EXPECT_EQ(menu.lastID, 27);
     EXPECT_TRUE(menu.selectSpr->visible);
-    tap(SDLK_UP);
+    tap(KeyCode::UP);
     EXPECT_EQ(menu.curSelected, 17);
     EXPECT_FALSE(menu.selectSpr->visible);
-    tap(SDLK_DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(menu.curSelected, 0);
 }
 
 TEST_F(ControlsTest, ALetterBindsAndTheOtherBindOfTheSameCodeIsCleared) {
     openControls();
-    tap(SDLK_RETURN);  // capture for "Left" under NOTES, first bind
-    tap(SDLK_j);
+    tap(KeyCode::RETURN);  // capture for "Left" under NOTES, first bind
+    tap(KeyCode::J);
     EXPECT_EQ(keys("note_left"), (std::vector<int32_t>{74, 37}));
     // Binding the first slot to the second's code leaves only one of them.
-    tap(SDLK_RETURN);
-    tap(SDLK_LEFT);
+    tap(KeyCode::RETURN);
+    tap(KeyCode::LEFT);
     EXPECT_EQ(keys("note_left"), (std::vector<int32_t>{37}));
     // Other actions may share a code.
     EXPECT_EQ(keys("ui_left"), (std::vector<int32_t>{65, 37}));
@@ -62,28 +62,28 @@ TEST_F(ControlsTest, ALetterBindsAndTheOtherBindOfTheSameCodeIsCleared) {
 
 TEST_F(ControlsTest, EscapeIsBoundByATapAndCancelsWhenHeld) {
     ControlsSubState& menu = openControls();
-    tap(SDLK_RETURN);
-    hold(SDLK_ESCAPE, true);
+    tap(KeyCode::RETURN);
+    hold(KeyCode::ESCAPE, true);
     step(40);  // past half a second
-    hold(SDLK_ESCAPE, false);
+    hold(KeyCode::ESCAPE, false);
     EXPECT_FALSE(menu.binding);
     EXPECT_EQ(keys("note_left"), (std::vector<int32_t>{65, 37}));
-    tap(SDLK_RETURN);
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::RETURN);
+    tap(KeyCode::ESCAPE);
     EXPECT_EQ(keys("note_left"), (std::vector<int32_t>{27, 37}));
     EXPECT_EQ(overlay<ControlsSubState>(), &menu);  // the tap did not close the menu
 }
 
 TEST_F(ControlsTest, HoldingBackspaceDeletesAndResetRestoresTheKeyboardBinds) {
     ControlsSubState& menu = openControls();
-    tap(SDLK_RETURN);
-    hold(SDLK_BACKSPACE, true);
+    tap(KeyCode::RETURN);
+    hold(KeyCode::BACKSPACE, true);
     step(40);
-    hold(SDLK_BACKSPACE, false);
+    hold(KeyCode::BACKSPACE, false);
     EXPECT_EQ(keys("note_left"), (std::vector<int32_t>{37}));
     EXPECT_EQ(bindText(menu, 0), "---");
-    tap(SDLK_UP);  // the reset row
-    tap(SDLK_RETURN);
+    tap(KeyCode::UP);  // the reset row
+    tap(KeyCode::RETURN);
     EXPECT_EQ(keys("note_left"), (std::vector<int32_t>{65, 37}));
     EXPECT_EQ(menu.curSelected, 17);
 }
@@ -92,14 +92,14 @@ TEST_F(ControlsTest, GamepadModeEditsThePadBindsOnly) {
     ControlsSubState& menu = openControls();
     auto pad = driver->attachPad();
     step(2);
-    tap(SDLK_LCTRL);
+    tap(KeyCode::LEFT_CTRL);
     EXPECT_FALSE(menu.onKeyboardMode);
     EXPECT_EQ(menu.curOptions->length(), 13);
     EXPECT_EQ(menu.lastID, 18);
-    tap(SDLK_RETURN);
-    pad->axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767);
+    tap(KeyCode::RETURN);
+    pad->axis(lime::ui::GamepadAxis::TRIGGER_LEFT, 1.0);
     step(2);
-    pad->axis(SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0);
+    pad->axis(lime::ui::GamepadAxis::TRIGGER_LEFT, 0.0);
     step(2);
     EXPECT_EQ(buttons("note_left"), (std::vector<int32_t>{17, 2}));
     EXPECT_EQ(keys("note_left"), (std::vector<int32_t>{65, 37}));

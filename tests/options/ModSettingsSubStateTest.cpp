@@ -39,13 +39,13 @@ TEST_F(ModSettingsTest, RowsComeFromTheFileAndValuesAreKeptPerModWhenTheListClos
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->entry(0).name, "shake");
     EXPECT_EQ(list->entry(0).description, "No description provided.");
-    tap(SDLK_DOWN);
-    tap(SDLK_RIGHT, 3);
+    tap(KeyCode::DOWN);
+    tap(KeyCode::RIGHT, 3);
     EXPECT_EQ(list->entry(1).get_text(), "4x");
-    tap(SDLK_DOWN);
-    tap(SDLK_RETURN);  // rebinding "dodge"
-    tap(SDLK_k);
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::DOWN);
+    tap(KeyCode::RETURN);  // rebinding "dodge"
+    tap(KeyCode::K);
+    tap(KeyCode::ESCAPE);
     EXPECT_EQ(overlay<ModSettingsSubState>(), nullptr);
     EXPECT_TRUE(runtime::isTrue(stored("alpha-mod", "shake")));
     EXPECT_EQ(runtime::toInt(stored("alpha-mod", "speed")), 4);

@@ -21,7 +21,7 @@ protected:
     NoteOffsetState& openCalibration() {
         options::OptionsState::curSelected = 2;
         start([] { return runtime::make<options::OptionsState>(); });
-        tap(SDLK_RETURN);
+        tap(KeyCode::RETURN);
         EXPECT_TRUE(waitFor("options.NoteOffsetState"));
         step(2);
         return *dynamic_cast<NoteOffsetState*>(flixel::FlxG::state().get());
@@ -31,39 +31,39 @@ protected:
 
 TEST_F(CalibrationTest, KeysAndADragMoveThePopUps) {
     NoteOffsetState& screen = openCalibration();
-    tap(SDLK_LEFT);
-    tap(SDLK_w);
+    tap(KeyCode::LEFT);
+    tap(KeyCode::W);
     EXPECT_EQ(combo(0), -419);
     EXPECT_EQ(combo(3), -242);
     // Dragging the rating 30 pixels right and 20 up.
     const int32_t x = static_cast<int32_t>(screen.rating->get_x() + 5), y = static_cast<int32_t>(screen.rating->get_y() + 5);
     driver->mouseMove(x, y);
     step();
-    driver->mouseButton(SDL_BUTTON_LEFT, true, x, y);
+    driver->mouseButton(MouseButton::LEFT, true, x, y);
     step();
     driver->mouseMove(x + 30, y - 20);
     step();
-    driver->mouseButton(SDL_BUTTON_LEFT, false, x + 30, y - 20);
+    driver->mouseButton(MouseButton::LEFT, false, x + 30, y - 20);
     step();
     EXPECT_EQ(combo(0), -389);
     EXPECT_EQ(combo(1), -268);
-    tap(SDLK_r);
+    tap(KeyCode::R);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(combo(i), 0);
 }
 
 TEST_F(CalibrationTest, TheDelayStaysWithinItsBoundsAndThePlayScreenUsesIt) {
     NoteOffsetState& screen = openCalibration();
-    tap(SDLK_SPACE);  // to the delay mode
+    tap(KeyCode::SPACE);  // to the delay mode
     EXPECT_FALSE(screen.onComboMenu);
-    tap(SDLK_RIGHT, 3);
+    tap(KeyCode::RIGHT, 3);
     EXPECT_EQ(backend::ClientPrefs::data->noteOffset, 3);
     EXPECT_EQ(screen.timeTxt->get_text(), "Current offset: 3 ms");
-    hold(SDLK_RIGHT, true);
+    hold(KeyCode::RIGHT, true);
     step(600);  // ten seconds at 100 ms a second
-    hold(SDLK_RIGHT, false);
+    hold(KeyCode::RIGHT, false);
     EXPECT_EQ(backend::ClientPrefs::data->noteOffset, 500);
-    tap(SDLK_r);
-    tap(SDLK_LEFT, 40);
+    tap(KeyCode::R);
+    tap(KeyCode::LEFT, 40);
     EXPECT_EQ(backend::ClientPrefs::data->noteOffset, -40);
 
     // The play screen's notes come that much earlier.

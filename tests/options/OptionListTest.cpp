@@ -25,14 +25,14 @@ protected:
     BaseOptionsMenu& gameplay() {
         OptionsState::curSelected = 5;
         start([] { return runtime::make<OptionsState>(); });
-        tap(SDLK_RETURN);
+        tap(KeyCode::RETURN);
         BaseOptionsMenu* list = overlay<GameplaySettingsSubState>();
         EXPECT_NE(list, nullptr);
         step(5);
         return *list;
     }
     void select(BaseOptionsMenu& list, const std::string& name) {
-        for (int i = 0; i < 20 && list.curOption->name != name; ++i) tap(SDLK_DOWN);
+        for (int i = 0; i < 20 && list.curOption->name != name; ++i) tap(KeyCode::DOWN);
         ASSERT_EQ(list.curOption->name, name);
     }
     static backend::SaveVariables& prefs() { return *backend::ClientPrefs::data; }
@@ -43,33 +43,33 @@ TEST_F(OptionListTest, OpensOnTheFirstRowAndSelectionWraps) {
     EXPECT_EQ(list.entryCount(), 13);
     EXPECT_EQ(list.curOption->name, "Downscroll");
     EXPECT_EQ(list.descText->get_text(), "If checked, notes go Down instead of Up, simple enough.");
-    tap(SDLK_UP);
+    tap(KeyCode::UP);
     EXPECT_EQ(list.curOption->name, "Sustains as One Note");
-    tap(SDLK_DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(list.curOption->name, "Downscroll");
 }
 
 TEST_F(OptionListTest, ValueKeysWaitFiveFramesWhileSelectionMoves) {
     OptionsState::curSelected = 5;
     start([] { return runtime::make<OptionsState>(); });
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     BaseOptionsMenu& list = *overlay<GameplaySettingsSubState>();
-    tap(SDLK_SPACE);  // accept, inside the first five frames
+    tap(KeyCode::SPACE);  // accept, inside the first five frames
     EXPECT_FALSE(prefs().downScroll);
-    tap(SDLK_DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(list.curOption->name, "Middlescroll");
     step(3);
-    tap(SDLK_SPACE);
+    tap(KeyCode::SPACE);
     EXPECT_TRUE(prefs().middleScroll);
 }
 
 TEST_F(OptionListTest, AcceptTogglesACheckBoxAndResetRestoresIt) {
     BaseOptionsMenu& list = gameplay();
-    tap(SDLK_SPACE);
+    tap(KeyCode::SPACE);
     EXPECT_TRUE(prefs().downScroll);
     auto* box = dynamic_cast<objects::CheckboxThingie*>(list.checkboxGroup->members[0].get());
     EXPECT_TRUE(box->get_daValue());
-    tap(SDLK_r);
+    tap(KeyCode::R);
     EXPECT_FALSE(prefs().downScroll);
     EXPECT_FALSE(box->get_daValue());
 }
@@ -78,18 +78,18 @@ TEST_F(OptionListTest, NumbersStepWithinTheirBoundsAndShowTheirFormat) {
     BaseOptionsMenu& list = gameplay();
     select(list, "Hitsound Volume");
     EXPECT_EQ(list.curOption->get_text(), "0%");
-    tap(SDLK_RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_DOUBLE_EQ(prefs().hitsoundVolume, 0.1);
     EXPECT_EQ(list.curOption->get_text(), "10%");
     EXPECT_GE(playing("hitsound"), 1);
 
     select(list, "Rating Offset");
-    for (int i = 0; i < 35; ++i) tap(SDLK_LEFT);
+    for (int i = 0; i < 35; ++i) tap(KeyCode::LEFT);
     EXPECT_EQ(prefs().ratingOffset, -30);
     EXPECT_EQ(list.curOption->get_text(), "-30ms");
 
     select(list, "Safe Frames");
-    tap(SDLK_LEFT);
+    tap(KeyCode::LEFT);
     EXPECT_DOUBLE_EQ(prefs().safeFrames, 9.9);
     EXPECT_EQ(list.curOption->get_text(), "9.9");
 }
@@ -97,13 +97,13 @@ TEST_F(OptionListTest, NumbersStepWithinTheirBoundsAndShowTheirFormat) {
 TEST_F(OptionListTest, HoldingScrollsAfterHalfASecondAndResetRestoresTheDefault) {
     BaseOptionsMenu& list = gameplay();
     select(list, "Good Hit Window");
-    hold(SDLK_LEFT, true);
+    hold(KeyCode::LEFT, true);
     step(29);  // half a second: one step only
     EXPECT_EQ(prefs().goodWindow, 89);
     step(31);  // another half second at 30 ms a second
     EXPECT_NEAR(prefs().goodWindow, 89 - 15, 1);
-    hold(SDLK_LEFT, false);
-    tap(SDLK_r);
+    hold(KeyCode::LEFT, false);
+    tap(KeyCode::R);
     EXPECT_EQ(prefs().goodWindow, 90);
     EXPECT_EQ(list.curOption->get_text(), "90ms");
 }
@@ -111,10 +111,10 @@ TEST_F(OptionListTest, HoldingScrollsAfterHalfASecondAndResetRestoresTheDefault)
 TEST_F(OptionListTest, AutoPauseAppliesAtOnce) {
     BaseOptionsMenu& list = gameplay();
     select(list, "Auto Pause");
-    tap(SDLK_SPACE);
+    tap(KeyCode::SPACE);
     EXPECT_FALSE(prefs().autoPause);
     EXPECT_FALSE(flixel::FlxG::autoPause);
-    tap(SDLK_r);
+    tap(KeyCode::R);
     EXPECT_TRUE(flixel::FlxG::autoPause);
 }
 
@@ -128,7 +128,7 @@ protected:
     List& openList(int32_t category) {
         options::OptionsState::curSelected = category;
         start([] { return runtime::make<options::OptionsState>(); });
-        tap(SDLK_RETURN);
+        tap(KeyCode::RETURN);
         List* list = overlay<List>();
         EXPECT_NE(list, nullptr);
         step(5);
@@ -139,16 +139,16 @@ protected:
 TEST_F(OtherListsTest, GraphicsShowsThePreviewOnlyOnAntiAliasingAndAppliesTheFrameRate) {
     auto& list = openList<options::GraphicsSettingsSubState>(3);
     EXPECT_FALSE(list.boyfriend->visible);
-    tap(SDLK_DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_TRUE(list.boyfriend->visible);
-    tap(SDLK_SPACE);
+    tap(KeyCode::SPACE);
     EXPECT_FALSE(prefs().antialiasing);
     EXPECT_FALSE(list.bg->antialiasing);
-    tap(SDLK_DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_FALSE(list.boyfriend->visible);
     select(list, "Framerate");
     EXPECT_EQ(list.curOption->get_text(), "60 FPS");
-    tap(SDLK_RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_EQ(prefs().framerate, 61);
     EXPECT_EQ(flixel::FlxG::get_drawFramerate(), 61);
     EXPECT_EQ(flixel::FlxG::get_updateFramerate(), 61);
@@ -162,20 +162,20 @@ TEST_F(OtherListsTest, VisualsOffersListedSkinsButNoneThatLeavesTheSkinFolder) {
     std::vector<std::string> choices;
     for (const auto& choice : list.entry(0).options->items) choices.push_back(runtime::toString(choice));
     EXPECT_EQ(choices, (std::vector<std::string>{"Lumen", "Electric"}));
-    tap(SDLK_RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_EQ(prefs().splashSkin, "Electric");
 }
 
 TEST_F(OtherListsTest, ThePauseSongRowPlaysItsChoiceAndTheMenuMusicComesBack) {
     auto& list = openList<options::VisualsUISubState>(4);
     select(list, "Pause Screen Song:");
-    tap(SDLK_RIGHT);  // Interlude -> None: the music is silenced, not stopped
+    tap(KeyCode::RIGHT);  // Interlude -> None: the music is silenced, not stopped
     EXPECT_EQ(prefs().pauseMusic, "None");
-    tap(SDLK_RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_EQ(prefs().pauseMusic, "Lull");
     ASSERT_TRUE(flixel::FlxG::sound()->music);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_sound(), backend::Paths::music("lull"));
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_sound(), backend::Paths::music("menuTheme"));
 }
 

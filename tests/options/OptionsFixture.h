@@ -82,24 +82,24 @@ protected:
     }
 
     void step(int frames = 1) { driver->step(frames); }
-    void hold(SDL_Keycode key, bool down) {
+    void hold(KeyCode key, bool down) {
         driver->key(key, down);
         step();
     }
     // Down for one frame, up in the next.
-    void tap(SDL_Keycode key) {
+    void tap(KeyCode key) {
         hold(key, true);
         hold(key, false);
     }
-    void tap(SDL_Keycode key, int times) {
+    void tap(KeyCode key, int times) {
         for (int i = 0; i < times; ++i) tap(key);
     }
     void click(int32_t x, int32_t y) {
         driver->mouseMove(x, y);
         step();
-        driver->mouseButton(SDL_BUTTON_LEFT, true, x, y);
+        driver->mouseButton(MouseButton::LEFT, true, x, y);
         step();
-        driver->mouseButton(SDL_BUTTON_LEFT, false, x, y);
+        driver->mouseButton(MouseButton::LEFT, false, x, y);
         step();
     }
 

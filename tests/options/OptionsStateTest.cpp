@@ -25,9 +25,9 @@ TEST_F(OptionsMenuTest, SelectionWrapsOverTheSixCategories) {
     OptionsState::curSelected = 0;
     OptionsState& menu = openMenu();
     EXPECT_EQ(menu.options->length(), 6);
-    tap(SDLK_UP);
+    tap(KeyCode::UP);
     EXPECT_EQ(OptionsState::curSelected, 5);
-    tap(SDLK_DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(OptionsState::curSelected, 0);
 }
 
@@ -35,17 +35,17 @@ TEST_F(OptionsMenuTest, ClosingAListSavesAndLeavingReadsTheSaveBack) {
     OptionsState::curSelected = 5;
     openMenu();
     EXPECT_FALSE(runtime::isTrue(saved("downScroll")));
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     step(5);
-    tap(SDLK_SPACE);  // Downscroll on
+    tap(KeyCode::SPACE);  // Downscroll on
     EXPECT_FALSE(runtime::isTrue(saved("downScroll")));  // not on disk while the list is open
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_TRUE(runtime::isTrue(saved("downScroll")));
 
     // A change that never reached the save is dropped when the menu is left.
     backend::ClientPrefs::data->middleScroll = true;
     OptionsState::onPlayState = false;
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::ESCAPE);
     ASSERT_TRUE(waitFor("states.MainMenuState"));
     EXPECT_FALSE(backend::ClientPrefs::data->middleScroll);
     EXPECT_TRUE(backend::ClientPrefs::data->downScroll);

@@ -121,7 +121,7 @@ protected:
             peakMB_ = std::max(peakMB_, residentMB());
         }
     }
-    void press(SDL_Keycode key) {
+    void press(KeyCode key) {
         driver_->key(key, true);
         step();
         driver_->key(key, false);
@@ -183,16 +183,16 @@ protected:
         switch (p) {
             case Path::MainMenu:
                 start<states::MainMenuState>();
-                press(SDLK_RETURN);
+                press(KeyCode::RETURN);
                 break;
             case Path::StoryMenu:
                 start<states::StoryMenuState>();
-                press(SDLK_RETURN);
+                press(KeyCode::RETURN);
                 step(70);  // the confirm flash before the switch
                 break;
             case Path::Freeplay:
                 start<states::FreeplayState>();
-                press(SDLK_RETURN);
+                press(KeyCode::RETURN);
                 break;
             case Path::PauseMenu:
                 return pauseAndChangeDifficulty();
@@ -206,17 +206,17 @@ protected:
         write(chartFile(Path::PauseMenu), chart());
         write("mods/badmod/data/tollgate/tollgate-easy.json", broken);
         start<states::MainMenuState>();
-        press(SDLK_RETURN);
+        press(KeyCode::RETURN);
         if (!waitFor("states.PlayState")) return false;
         backend::Difficulty::list = runtime::makeArray({"Easy", "Hard"});
         step(20);
-        press(SDLK_RETURN);  // pause
+        press(KeyCode::RETURN);  // pause
         step(10);
-        press(SDLK_DOWN);
-        press(SDLK_DOWN);  // Resume, Restart Song, Change Difficulty
-        press(SDLK_RETURN);
+        press(KeyCode::DOWN);
+        press(KeyCode::DOWN);  // Resume, Restart Song, Change Difficulty
+        press(KeyCode::RETURN);
         step(5);
-        press(SDLK_RETURN);  // Easy, the first of the list
+        press(KeyCode::RETURN);  // Easy, the first of the list
         step(30);
         return stateName() == "states.PlayState" && !PlayState::changedDifficulty;
     }
@@ -243,7 +243,7 @@ TEST_P(BadModContent, IsRefusedOrPlaysWithTheFaultOnScreen) {
         EXPECT_FALSE(playing);
         EXPECT_TRUE(menuErrorShown());
         // The menu takes input again: a move hides the message.
-        press(SDLK_DOWN);
+        press(KeyCode::DOWN);
         EXPECT_FALSE(menuErrorShown());
     }
     EXPECT_TRUE(wasShown(c.shown)) << "wanted \"" << c.shown << "\", on screen: " << allShown();

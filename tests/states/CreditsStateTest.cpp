@@ -49,9 +49,9 @@ TEST_F(CreditsTest, ModCreditsComeFirstWithTheirFolderAndASeparator) {
     EXPECT_EQ(c.iconArray->items.size(), 9u);  // one per selectable row
     EXPECT_EQ(playing("scrollMenu"), 1);
 
-    press(SDLK_RETURN);  // no scheme: https:// is put in front
+    press(KeyCode::RETURN);  // no scheme: https:// is put in front
     EXPECT_EQ(opened(), "https://example.org/ada\n");
-    press(SDLK_DOWN);  // Lin: no link, no description, white
+    press(KeyCode::DOWN);  // Lin: no link, no description, white
     EXPECT_EQ(c.curSelected, 2);
     EXPECT_EQ(c.descText->get_text(), "");
     EXPECT_EQ(static_cast<uint32_t>(c.intendedColor), 0xFFFFFFFFu);
@@ -61,11 +61,11 @@ TEST_F(CreditsTest, OnlyWebLinksOpen) {
     std::filesystem::create_directories("mods/bad");
     write("mods/bad/data/credits.txt", "Eve::eve::d::file:///etc/passwd::000000\nMal::mal::d::javascript:alert(1)::000000");
     auto& c = open();
-    press(SDLK_RETURN);
-    press(SDLK_DOWN);
-    press(SDLK_RETURN);
+    press(KeyCode::RETURN);
+    press(KeyCode::DOWN);
+    press(KeyCode::RETURN);
     c.curSelected = static_cast<int32_t>(c.creditsStuff->items.size()) - 1;  // a row of the game's own
-    press(SDLK_RETURN);
+    press(KeyCode::RETURN);
     EXPECT_EQ(opened(), "https://bram.example.org\n");
 }
 
@@ -85,19 +85,19 @@ TEST_F(CreditsTest, SelectionSkipsHeadingsAndLandsOnTheEndsWhenItOvershoots) {
     ASSERT_EQ(c.creditsStuff->items.size(), 8u);
     EXPECT_EQ(c.curSelected, 0);
     c.curSelected = 5;
-    press(SDLK_DOWN);  // over "Special Thanks"
+    press(KeyCode::DOWN);  // over "Special Thanks"
     EXPECT_EQ(c.curSelected, 7);
-    press(SDLK_UP);
+    press(KeyCode::UP);
     EXPECT_EQ(c.curSelected, 5);
     c.curSelected = 7;
-    driver->key(SDLK_LSHIFT, true);
-    press(SDLK_DOWN);  // three past the end lands on the first row, not on the third
+    driver->key(KeyCode::LEFT_SHIFT, true);
+    press(KeyCode::DOWN);  // three past the end lands on the first row, not on the third
     EXPECT_EQ(c.curSelected, 0);
-    driver->key(SDLK_LSHIFT, false);
+    driver->key(KeyCode::LEFT_SHIFT, false);
     step();
 
     // Holding: one move at the press, then after half a second one every tenth of a second.
-    driver->key(SDLK_DOWN, true);
+    driver->key(KeyCode::DOWN, true);
     step();
     EXPECT_EQ(c.curSelected, 1);
     step(28);
@@ -106,10 +106,10 @@ TEST_F(CreditsTest, SelectionSkipsHeadingsAndLandsOnTheEndsWhenItOvershoots) {
     EXPECT_EQ(c.curSelected, 2);
     step(6);  // and a tenth more
     EXPECT_EQ(c.curSelected, 3);
-    driver->key(SDLK_DOWN, false);
+    driver->key(KeyCode::DOWN, false);
     step();
 
-    press(SDLK_ESCAPE);
+    press(KeyCode::ESCAPE);
     EXPECT_TRUE(c.quitting);
     EXPECT_TRUE(waitFor("states.MainMenuState"));
 }

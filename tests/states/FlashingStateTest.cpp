@@ -29,15 +29,15 @@ TEST_F(FlashingTest, AcceptTurnsFlashingOffSavesAndFlickersBackToTheTitle) {
     auto& screen = start(runtime::make<FlashingState>());
     EXPECT_EQ(screen.warnText->get_text().size(), 183u);
     EXPECT_FALSE(savedFlashingKey());
-    driver->key(SDLK_RETURN, true);
+    driver->key(KeyCode::RETURN, true);
     step();
     EXPECT_TRUE(FlashingState::leftState);
     EXPECT_FALSE(backend::ClientPrefs::data->flashing);
     EXPECT_TRUE(savedFlashingKey());  // saved in the frame of the press
     EXPECT_EQ(playing("confirmMenu"), 1);
-    driver->key(SDLK_RETURN, false);
+    driver->key(KeyCode::RETURN, false);
     step();
-    press(SDLK_RETURN);  // a second answer does nothing
+    press(KeyCode::RETURN);  // a second answer does nothing
     EXPECT_EQ(playing("confirmMenu"), 1);
     step(80);  // 1 s flicker, then most of the 0.5 s wait
     EXPECT_EQ(stateName(), "states.FlashingState");
@@ -47,8 +47,8 @@ TEST_F(FlashingTest, AcceptTurnsFlashingOffSavesAndFlickersBackToTheTitle) {
 
 TEST_F(FlashingTest, BackWinsOverAcceptAndLeavesTheSettingAlone) {
     auto& screen = start(runtime::make<FlashingState>());
-    driver->key(SDLK_RETURN, true);
-    driver->key(SDLK_ESCAPE, true);
+    driver->key(KeyCode::RETURN, true);
+    driver->key(KeyCode::ESCAPE, true);
     step();
     EXPECT_TRUE(backend::ClientPrefs::data->flashing);
     EXPECT_FALSE(savedFlashingKey());
@@ -62,8 +62,8 @@ TEST_F(FlashingTest, BackWinsOverAcceptAndLeavesTheSettingAlone) {
 TEST_F(FlashingTest, AnAnsweredWarningIgnoresInput) {
     FlashingState::leftState = true;
     start(runtime::make<FlashingState>());
-    press(SDLK_RETURN);
-    press(SDLK_ESCAPE);
+    press(KeyCode::RETURN);
+    press(KeyCode::ESCAPE);
     step(120);
     EXPECT_EQ(stateName(), "states.FlashingState");
     EXPECT_EQ(playing("cancelMenu") + playing("confirmMenu"), 0);

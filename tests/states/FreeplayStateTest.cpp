@@ -66,33 +66,33 @@ TEST_F(FreeplayTest, EachDifficultyShowsItsOwnScoreAndTheLastNameCarriesOver) {
     backend::Difficulty::list = runtime::makeArray({"Easy", "Normal", "Hard"});
     backend::Highscore::saveScore("Song A", 1234, 0, 0.5);
     auto& menu = open();
-    press(SDLK_DOWN);  // Song A: Hard carries over from the build's song
+    press(KeyCode::DOWN);  // Song A: Hard carries over from the build's song
     EXPECT_EQ(menu.diffText->get_text(), "< HARD >");
     EXPECT_EQ(menu.intendedScore, 0);
-    press(SDLK_RIGHT);  // past the end: Easy
+    press(KeyCode::RIGHT);  // past the end: Easy
     EXPECT_EQ(menu.diffText->get_text(), "< EASY >");
     EXPECT_EQ(menu.intendedScore, 1234);
     step(30);
     EXPECT_EQ(menu.scoreText->get_text(), "PERSONAL BEST: 1234 (50.00%)");
-    press(SDLK_DOWN);  // Song B keeps Easy; back on Song A it is still Easy
+    press(KeyCode::DOWN);  // Song B keeps Easy; back on Song A it is still Easy
     EXPECT_EQ(FreeplayState::lastDifficultyName, "Easy");
-    press(SDLK_UP);
+    press(KeyCode::UP);
     EXPECT_EQ(menu.curDifficulty, 0);
 }
 
 TEST_F(FreeplayTest, AcceptLoadsTheChosenDifficultysChartOrShowsWhyNot) {
     auto& menu = open();
-    press(SDLK_DOWN);
-    press(SDLK_LEFT);  // Normal: song-a.json does not exist
+    press(KeyCode::DOWN);
+    press(KeyCode::LEFT);  // Normal: song-a.json does not exist
     ASSERT_EQ(menu.diffText->get_text(), "< NORMAL >");
-    press(SDLK_RETURN);
+    press(KeyCode::RETURN);
     EXPECT_TRUE(menu.missingText->visible);
     EXPECT_EQ(menu.missingText->get_text().rfind("ERROR WHILE LOADING CHART:\n", 0), 0u);
     EXPECT_EQ(stateName(), "states.FreeplayState");
-    press(SDLK_LEFT);  // a difficulty change hides the message
+    press(KeyCode::LEFT);  // a difficulty change hides the message
     EXPECT_FALSE(menu.missingText->visible);
     ASSERT_EQ(menu.diffText->get_text(), "< EASY >");
-    press(SDLK_RETURN);
+    press(KeyCode::RETURN);
     ASSERT_FALSE(PlayState::SONG.isNull());
     EXPECT_EQ(runtime::toString(runtime::getField(PlayState::SONG, "song")), "Song A");
     EXPECT_EQ(PlayState::storyDifficulty, 0);
@@ -102,27 +102,27 @@ TEST_F(FreeplayTest, AcceptLoadsTheChosenDifficultysChartOrShowsWhyNot) {
 
 TEST_F(FreeplayTest, SpacePreviewsTheSongPausesAndResumesItAndBackStopsItBeforeLeaving) {
     auto& menu = open();
-    press(SDLK_SPACE);
+    press(KeyCode::SPACE);
     ASSERT_TRUE(menu.player->playingMusic);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_sound().get(), backend::Paths::inst("Tollgate").get());
     EXPECT_EQ(menu.bottomText->get_text(), "Press SPACE to Pause / Press ESCAPE to Exit / Press R to Reset the Song");
-    press(SDLK_DOWN);  // the list stays put while the preview plays
-    press(SDLK_RETURN);
+    press(KeyCode::DOWN);  // the list stays put while the preview plays
+    press(KeyCode::RETURN);
     EXPECT_EQ(FreeplayState::curSelected, 0);
     EXPECT_EQ(stateName(), "states.FreeplayState");
-    press(SDLK_SPACE);
+    press(KeyCode::SPACE);
     EXPECT_TRUE(menu.player->get_paused());
-    press(SDLK_SPACE);
+    press(KeyCode::SPACE);
     EXPECT_FALSE(menu.player->get_paused());
 
-    press(SDLK_ESCAPE);  // stops the preview, the menu music comes back
+    press(KeyCode::ESCAPE);  // stops the preview, the menu music comes back
     EXPECT_FALSE(menu.player->playingMusic);
     EXPECT_FALSE(FreeplayState::vocals);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_sound().get(), backend::Paths::music("menuTheme").get());
     EXPECT_EQ(stateName(), "states.FreeplayState");
-    press(SDLK_DOWN);
+    press(KeyCode::DOWN);
     EXPECT_EQ(FreeplayState::curSelected, 1);
-    press(SDLK_ESCAPE);
+    press(KeyCode::ESCAPE);
     EXPECT_TRUE(waitFor("states.MainMenuState"));
 }
 

@@ -24,7 +24,7 @@ runtime::Dynamic titleField(const char* name) { return runtime::getField(runtime
 std::string firstRun(PlayerSession& game) {
     game.step();
     if (game.stateName() != "states.FlashingState") return "the first start showed " + game.stateName() + ", not the warning";
-    game.press(SDLK_RETURN);
+    game.press(KeyCode::RETURN);
     if (backend::ClientPrefs::data->flashing) return "accepting the warning left flashing lights on";
     if (!game.waitFor("states.TitleState", 3)) return "the warning did not return to the title";
 
@@ -33,11 +33,11 @@ std::string firstRun(PlayerSession& game) {
     if (!states::TitleState::initialized) return "the title was not built after its second";
     for (int i = 0; i < 100 && runtime::toInt(titleField("sickBeats")) < 2; ++i) game.step();
     if (runtime::toInt(titleField("sickBeats")) < 2) return "the intro beat script did not run";
-    game.press(SDLK_RETURN);
+    game.press(KeyCode::RETURN);
     if (!runtime::isTrue(titleField("skippedIntro"))) return "a confirm press did not skip the intro";
     game.wait(0.5);
     if (game.litShare() < 0.05) return "the title screen is not on screen";
-    game.press(SDLK_RETURN);
+    game.press(KeyCode::RETURN);
     if (!runtime::isTrue(titleField("transitioning"))) return "a confirm press on the title did not start the switch";
     if (!game.waitFor("states.MainMenuState", 3)) return "confirming the title did not open the main menu";
 
@@ -45,7 +45,7 @@ std::string firstRun(PlayerSession& game) {
     if (game.litShare() < 0.5) return "the main menu is not on screen";
     // The player has turned the bot on among the gameplay modifiers.
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
-    game.press(SDLK_RETURN);  // "play" is selected on the first visit
+    game.press(KeyCode::RETURN);  // "play" is selected on the first visit
     if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start the play screen";
     if (!states::PlayState::instance || !states::PlayState::instance->cpuControlled) return "the bot does not play";
     // The whole song, a little under five minutes, then back to the menus.
@@ -73,16 +73,16 @@ std::string reorderMods(PlayerSession& game) {
     backend::MusicBeatState::switchState(runtime::make<states::ModsMenuState>());
     if (!game.waitFor("states.ModsMenuState", 3)) return "the mods manager did not open";
     game.wait(1.5);  // its fade-in
-    for (int i = 0; i < 2; ++i) game.press(SDLK_DOWN);
-    game.press(SDLK_RIGHT);     // the focus goes to the bottom row's first button
-    game.press(SDLK_RETURN);    // move to the top
-    game.press(SDLK_ESCAPE);    // back to the list, on the moved mod
-    game.press(SDLK_DOWN);      // the mod now second
-    game.press(SDLK_RIGHT);
-    for (int i = 0; i < 4; ++i) game.press(SDLK_RIGHT);
-    game.press(SDLK_RETURN);    // switch it off
-    game.press(SDLK_ESCAPE);
-    game.press(SDLK_ESCAPE);    // leave
+    for (int i = 0; i < 2; ++i) game.press(KeyCode::DOWN);
+    game.press(KeyCode::RIGHT);     // the focus goes to the bottom row's first button
+    game.press(KeyCode::RETURN);    // move to the top
+    game.press(KeyCode::ESCAPE);    // back to the list, on the moved mod
+    game.press(KeyCode::DOWN);      // the mod now second
+    game.press(KeyCode::RIGHT);
+    for (int i = 0; i < 4; ++i) game.press(KeyCode::RIGHT);
+    game.press(KeyCode::RETURN);    // switch it off
+    game.press(KeyCode::ESCAPE);
+    game.press(KeyCode::ESCAPE);    // leave
     if (!game.waitFor("states.MainMenuState", 3)) return "leaving the mods manager did not open the main menu";
     return "";
 }

@@ -55,13 +55,13 @@ TEST_F(MainMenuTest, OpensOnTheLastEntryWithOneScrollSound) {
 
 TEST_F(MainMenuTest, ArrowsWrapAndPlayTheScrollSound) {
     open();
-    press(SDLK_UP);
+    press(KeyCode::UP);
     EXPECT_EQ(MainMenuState::curSelected, 2);
-    press(SDLK_DOWN);
+    press(KeyCode::DOWN);
     EXPECT_EQ(MainMenuState::curSelected, 0);
     int before = playing("scrollMenu");
-    driver->key(SDLK_UP, true);
-    driver->key(SDLK_DOWN, true);
+    driver->key(KeyCode::UP, true);
+    driver->key(KeyCode::DOWN, true);
     step();
     EXPECT_EQ(MainMenuState::curSelected, 0);
     EXPECT_EQ(playing("scrollMenu"), before + 2);
@@ -78,10 +78,10 @@ TEST_F(MainMenuTest, MusicRisesToEightyPercent) {
 
 TEST_F(MainMenuTest, BackReturnsToTheTitleAndLaterInputIsIgnored) {
     auto& menu = open();
-    press(SDLK_ESCAPE);
+    press(KeyCode::ESCAPE);
     EXPECT_TRUE(menu.selectedSomethin);
     EXPECT_EQ(playing("cancelMenu"), 1);
-    press(SDLK_DOWN);
+    press(KeyCode::DOWN);
     EXPECT_EQ(MainMenuState::curSelected, 0);
     EXPECT_TRUE(waitFor("states.TitleState", 1.5));
 }
@@ -89,7 +89,7 @@ TEST_F(MainMenuTest, BackReturnsToTheTitleAndLaterInputIsIgnored) {
 TEST_F(MainMenuTest, TheDebugKeyDoesNothingWhileNoEditorsMenuExists) {
     ASSERT_EQ(runtime::Registry::findClass("states.editors.MasterEditorMenu"), nullptr);
     auto& menu = open();
-    press(SDLK_7);
+    press(KeyCode::NUMBER_7);
     step(60);
     EXPECT_FALSE(menu.selectedSomethin);
     EXPECT_EQ(stateName(), "states.MainMenuState");
@@ -99,7 +99,7 @@ TEST_F(MainMenuTest, PlayLoadsTheHardChartOfTheBuildSongWhateverWasPlayedBefore)
     backend::Difficulty::list = runtime::makeArray({"Hard"});  // a week's own list
     flixel::FlxG::sound()->playMusic(runtime::Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
     auto& menu = open();
-    press(SDLK_RETURN);
+    press(KeyCode::RETURN);
     EXPECT_TRUE(menu.selectedSomethin);
     EXPECT_FALSE(menu.persistentUpdate);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_volume(), 0);

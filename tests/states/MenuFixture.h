@@ -59,7 +59,7 @@ protected:
     }
     void step(int frames = 1) { driver->step(frames); }
     // A key held for one frame, then released.
-    void press(SDL_Keycode key) {
+    void press(KeyCode key) {
         driver->key(key, true);
         step();
         driver->key(key, false);

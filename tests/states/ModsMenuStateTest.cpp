@@ -47,10 +47,10 @@ protected:
     }
     void click(std::pair<int, int> at, bool release = true) {
         moveMouse(at);
-        driver->mouseButton(SDL_BUTTON_LEFT, true, at.first, at.second);
+        driver->mouseButton(MouseButton::LEFT, true, at.first, at.second);
         step();
         if (release) {
-            driver->mouseButton(SDL_BUTTON_LEFT, false, at.first, at.second);
+            driver->mouseButton(MouseButton::LEFT, false, at.first, at.second);
             step();
         }
     }
@@ -107,27 +107,27 @@ TEST_F(ModsMenuTest, KeysToggleAndMoveAModAndLeavingWritesTheListTheNextStartRea
     EXPECT_TRUE(menu.buttonEnableAll->visible);
     EXPECT_FALSE(menu.buttonDisableAll->visible);
 
-    press(SDLK_DOWN);
+    press(KeyCode::DOWN);
     EXPECT_EQ(menu.curSelectedMod, 1);
-    press(SDLK_RIGHT);  // to the bottom row
+    press(KeyCode::RIGHT);  // to the bottom row
     EXPECT_FALSE(menu.hoveringOnMods);
     EXPECT_EQ(menu.curSelectedButton, 0);
-    for (int i = 0; i < 6; ++i) press(SDLK_RIGHT);  // stops at the toggle
+    for (int i = 0; i < 6; ++i) press(KeyCode::RIGHT);  // stops at the toggle
     EXPECT_EQ(menu.curSelectedButton, 4);
-    press(SDLK_RETURN);
+    press(KeyCode::RETURN);
     EXPECT_EQ(static_cast<uint32_t>(row(menu, 1).icon->get_color()), 0xFFFFFFFFu);
     EXPECT_TRUE(menu.buttonDisableAll->visible);
-    press(SDLK_LEFT);
-    press(SDLK_LEFT);
-    press(SDLK_RETURN);  // move down one place
+    press(KeyCode::LEFT);
+    press(KeyCode::LEFT);
+    press(KeyCode::RETURN);  // move down one place
     EXPECT_EQ(order(menu), (std::vector<std::string>{"base", "demo", "extra"}));
     EXPECT_EQ(menu.curSelectedMod, 2);
     EXPECT_FALSE(menu.waitingToRestart);
 
-    press(SDLK_ESCAPE);  // back to the list, still on the screen
+    press(KeyCode::ESCAPE);  // back to the list, still on the screen
     EXPECT_TRUE(menu.hoveringOnMods);
     EXPECT_EQ(stateName(), "states.ModsMenuState");
-    press(SDLK_ESCAPE);
+    press(KeyCode::ESCAPE);
     EXPECT_EQ(read("modsList.txt"), "base|1\ndemo|1\nextra|1");
     EXPECT_TRUE(waitFor("states.MainMenuState"));
 
@@ -140,23 +140,23 @@ TEST_F(ModsMenuTest, KeysToggleAndMoveAModAndLeavingWritesTheListTheNextStartRea
 TEST_F(ModsMenuTest, SingleStepsPastTheEndsReachTheLeftButtonsAndLongStepsStop) {
     for (const char* m : {"a", "b", "c"}) mod(m, "");
     auto& menu = open();
-    press(SDLK_UP);  // up from the first row: the enable/disable-all button
+    press(KeyCode::UP);  // up from the first row: the enable/disable-all button
     EXPECT_FALSE(menu.hoveringOnMods);
     EXPECT_EQ(menu.curSelectedButton, -1);
     EXPECT_EQ(menu.getButton().get(), menu.buttonDisableAll.get());
-    press(SDLK_UP);
+    press(KeyCode::UP);
     EXPECT_EQ(menu.curSelectedButton, -2);
-    press(SDLK_UP);  // and back to the first row
+    press(KeyCode::UP);  // and back to the first row
     EXPECT_TRUE(menu.hoveringOnMods);
     EXPECT_EQ(menu.curSelectedMod, 0);
 
-    driver->key(SDLK_LSHIFT, true);
-    press(SDLK_DOWN);  // four rows at once stop at the last
-    driver->key(SDLK_LSHIFT, false);
+    driver->key(KeyCode::LEFT_SHIFT, true);
+    press(KeyCode::DOWN);  // four rows at once stop at the last
+    driver->key(KeyCode::LEFT_SHIFT, false);
     step();
     EXPECT_TRUE(menu.hoveringOnMods);
     EXPECT_EQ(menu.curSelectedMod, 2);
-    press(SDLK_DOWN);
+    press(KeyCode::DOWN);
     EXPECT_EQ(menu.curSelectedButton, -2);
 
     menu.curSelectedButton = 0;
@@ -181,7 +181,7 @@ TEST_F(ModsMenuTest, TheMouseDragsARowAndClicksAButton) {
     moveMouse(first);
     EXPECT_EQ(order(menu), (std::vector<std::string>{"c", "a", "b"}));
     EXPECT_TRUE(menu.holdingMod);
-    driver->mouseButton(SDL_BUTTON_LEFT, false, first.first, first.second);
+    driver->mouseButton(MouseButton::LEFT, false, first.first, first.second);
     step();
     EXPECT_FALSE(menu.holdingMod);
     EXPECT_NEAR(row(menu, 0).get_y(), menu.bgList->get_y() + 5, 0.01);  // snapped back into its slot
@@ -203,7 +203,7 @@ TEST_F(ModsMenuTest, LeavingAfterToggingARestartModResetsTheGame) {
     auto& menu = open();
     menu.buttons->items[4].as<states::MenuButton>()->onClick.functionPtr()->call({});
     EXPECT_TRUE(menu.waitingToRestart);
-    press(SDLK_ESCAPE);
+    press(KeyCode::ESCAPE);
     EXPECT_FALSE(states::TitleState::initialized);
     EXPECT_FALSE(states::TitleState::closedState);
     EXPECT_EQ(read("modsList.txt"), "needy|0\ncalm|1");

@@ -35,11 +35,11 @@ TEST_F(OutdatedTest, BackFadesTheNoticeOutOnceThenOpensTheMainMenu) {
     EXPECT_NE(text.find("outdated version of Lumen Engine (" + states::MainMenuState::lumenEngineVersion + ")"), std::string::npos);
     EXPECT_NE(text.find("please update to !"), std::string::npos);  // no newer version is known
 
-    press(SDLK_ESCAPE);
+    press(KeyCode::ESCAPE);
     EXPECT_TRUE(OutdatedState::leftState);
     EXPECT_EQ(playing("cancelMenu"), 1);
-    press(SDLK_ESCAPE);  // ignored while it fades
-    press(SDLK_RETURN);
+    press(KeyCode::ESCAPE);  // ignored while it fades
+    press(KeyCode::RETURN);
     EXPECT_EQ(playing("cancelMenu"), 1);
     step(24);
     EXPECT_NEAR(notice.warnText->get_alpha(), 0.5, 0.05);
@@ -50,8 +50,8 @@ TEST_F(OutdatedTest, BackFadesTheNoticeOutOnceThenOpensTheMainMenu) {
 
 TEST_F(OutdatedTest, AcceptWithBackInTheSameFrameOpensTheReleasesPageOnce) {
     open();
-    driver->key(SDLK_RETURN, true);
-    driver->key(SDLK_ESCAPE, true);
+    driver->key(KeyCode::RETURN, true);
+    driver->key(KeyCode::ESCAPE, true);
     step();
     EXPECT_EQ(playing("cancelMenu"), 1);
     EXPECT_TRUE(waitFor("states.MainMenuState", 2));

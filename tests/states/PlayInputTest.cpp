@@ -1,7 +1,6 @@
 // A player's key presses at chosen offsets from the notes of a small chart, judged against
 // the music's own clock: ratings, score, combo, health and accuracy, misses of every kind,
 // ghost taps, held notes and stacked duplicates.
-#include <SDL.h>
 
 #include <cmath>
 
@@ -19,7 +18,7 @@ namespace play = states::play;
 
 namespace {
 
-const SDL_Keycode laneKey[] = {SDLK_LEFT, SDLK_DOWN, SDLK_UP, SDLK_RIGHT};
+const KeyCode laneKey[] = {KeyCode::LEFT, KeyCode::DOWN, KeyCode::UP, KeyCode::RIGHT};
 
 // One section of the player's notes: {time, lane, hold length} each, at 100 beats per minute.
 Dynamic chartOf(std::initializer_list<std::array<double, 3>> entries) {

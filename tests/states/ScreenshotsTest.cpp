@@ -72,20 +72,20 @@ void watch(PlayerSession& game, double seconds) {
 std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots) {
     std::string failures;
     game.step();
-    game.press(SDLK_RETURN);  // the flashing-lights warning
+    game.press(KeyCode::RETURN);  // the flashing-lights warning
     if (!game.waitFor("states.TitleState", 3)) return "no title after the warning";
     game.wait(2.5);
-    game.press(SDLK_RETURN);  // past the intro lines
+    game.press(KeyCode::RETURN);  // past the intro lines
     game.wait(4.5);           // the flash of the skip fades out
     failures += shoot(game, shots, "title");
 
-    game.press(SDLK_RETURN);
+    game.press(KeyCode::RETURN);
     if (!game.waitFor("states.MainMenuState", 3)) return failures + "no main menu after the title";
     game.wait(1.5);
     failures += shoot(game, shots, "main-menu");
 
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
-    game.press(SDLK_RETURN);
+    game.press(KeyCode::RETURN);
     if (!game.waitFor("states.PlayState", 3)) return failures + "\"play\" did not start the play screen";
     const double step = 60000.0 / 160 / 4;  // the song's tempo
     if (!playTo(game, 62000)) return failures + "the song did not reach a minute";

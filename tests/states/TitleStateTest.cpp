@@ -56,23 +56,23 @@ TEST_F(TitleTest, TheFirstTitleWaitsASecondALaterOneSkipsItsIntro) {
 TEST_F(TitleTest, PressesWaitForTheScreenThenSkipTheIntroThenConfirmOnce) {
     auto& title = start(runtime::make<TitleState>());
     auto pad = driver->attachPad();
-    press(SDLK_RETURN);  // during the first second: nothing is built yet
+    press(KeyCode::RETURN);  // during the first second: nothing is built yet
     EXPECT_FALSE(TitleState::initialized);
     EXPECT_FALSE(title.skippedIntro);
     step(60);
     ASSERT_TRUE(TitleState::initialized);
-    press(SDLK_RETURN);  // one press skips the intro and no more
+    press(KeyCode::RETURN);  // one press skips the intro and no more
     EXPECT_TRUE(title.skippedIntro);
     EXPECT_FALSE(title.transitioning);
     EXPECT_EQ(playing("confirmMenu"), 0);
 
-    pad->button(SDL_CONTROLLER_BUTTON_START, true);  // a gamepad's START confirms
+    pad->button(GamepadButton::START, true);  // a gamepad's START confirms
     step();
-    pad->button(SDL_CONTROLLER_BUTTON_START, false);
+    pad->button(GamepadButton::START, false);
     step();
     EXPECT_TRUE(title.transitioning);
     EXPECT_EQ(playing("confirmMenu"), 1);
-    press(SDLK_RETURN);  // ignored during the transition
+    press(KeyCode::RETURN);  // ignored during the transition
     EXPECT_EQ(playing("confirmMenu"), 1);
     EXPECT_FALSE(TitleState::closedState);
     EXPECT_TRUE(waitFor("states.MainMenuState", 2));

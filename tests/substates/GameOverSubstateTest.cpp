@@ -44,14 +44,14 @@ TEST_F(GameOverTest, LosingAllHealthShowsTheGameOverScreen) {
 TEST_F(GameOverTest, AcceptDoesNothingAndERetriesOnce) {
     GameOverSubstate& over = die();
     const PlayState* dead = &play();
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_FALSE(over.isEnding);
-    tap(SDLK_e);
+    tap(KeyCode::E);
     EXPECT_TRUE(over.isEnding);
     EXPECT_EQ(deathAnimation(over), "deathConfirm");
     step(5);
     const int32_t frame = over.boyfriend->animation().curAnim()->get_curFrame();
-    tap(SDLK_e);  // a second press does not restart the confirmation
+    tap(KeyCode::E);  // a second press does not restart the confirmation
     EXPECT_GE(over.boyfriend->animation().curAnim()->get_curFrame(), frame);
     step(110);  // 0.7 s, then the 1 s fade
     ASSERT_TRUE(PlayState::instance);
@@ -64,7 +64,7 @@ TEST_F(GameOverTest, BackLeavesForTheMenus) {
     PlayState::chartingMode = true;
     PlayState::isStoryMode = true;
     die();
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_EQ(PlayState::deathCounter, 0);
     EXPECT_FALSE(PlayState::chartingMode);
     EXPECT_FALSE(PlayState::seenCutscene);

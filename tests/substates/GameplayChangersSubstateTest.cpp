@@ -24,7 +24,7 @@ protected:
         return menu;
     }
     void select(GameplayChangersSubstate& menu, const std::string& name) {
-        while (menu.curOption->name != name) tap(SDLK_DOWN);
+        while (menu.curOption->name != name) tap(KeyCode::DOWN);
     }
     bool checked(GameplayChangersSubstate& menu, const std::string& name) {
         for (const auto& member : menu.checkboxGroup->members) {
@@ -43,34 +43,34 @@ TEST_F(ModifiersTest, RowsAndSelectionWrap) {
     EXPECT_EQ(names, (std::vector<std::string>{"Scroll Type", "Scroll Speed", "Playback Rate", "Health Gain Multiplier", "Health Loss Multiplier",
                                                "Instakill on Miss", "Practice Mode", "Botplay"}));
     EXPECT_EQ(menu->curOption->name, "Scroll Type");
-    tap(SDLK_UP);
+    tap(KeyCode::UP);
     EXPECT_EQ(menu->curOption->name, "Botplay");
-    tap(SDLK_DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(menu->curOption->name, "Scroll Type");
     EXPECT_EQ(menu->optionsArray[1]->get_text(), "1X");
 }
 
 TEST_F(ModifiersTest, ValueKeysWaitFiveUpdates) {
     auto menu = open(runtime::make<GameplayChangersSubstate>());
-    tap(SDLK_RIGHT);
-    tap(SDLK_r);
+    tap(KeyCode::RIGHT);
+    tap(KeyCode::R);
     EXPECT_EQ(runtime::toString(setting("scrolltype")), "multiplicative");
     driver->step(3);
-    tap(SDLK_RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_EQ(runtime::toString(setting("scrolltype")), "constant");
 }
 
 TEST_F(ModifiersTest, StepsRoundAndStopAtTheBounds) {
     auto menu = openMenu();
     select(*menu, "Playback Rate");
-    tap(SDLK_RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_DOUBLE_EQ(runtime::toFloat(setting("songspeed")), 1.05);
     EXPECT_EQ(menu->curOption->get_text(), "1.05X");
     set("songspeed", 3.0);
-    tap(SDLK_RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_DOUBLE_EQ(runtime::toFloat(setting("songspeed")), 3);
     select(*menu, "Health Gain Multiplier");
-    tap(SDLK_LEFT);
+    tap(KeyCode::LEFT);
     EXPECT_DOUBLE_EQ(runtime::toFloat(setting("healthgain")), 0.9);
 }
 
@@ -81,7 +81,7 @@ TEST_F(ModifiersTest, ScrollTypeSetsTheSpeedsFormatAndLimit) {
     GameplayOption& speed = *menu->getOptionByName("Scroll Speed");
     EXPECT_EQ(speed.get_text(), "5");
     EXPECT_EQ(speed.maxValue, 6);
-    tap(SDLK_LEFT);  // on "Scroll Type": back to multiplicative
+    tap(KeyCode::LEFT);  // on "Scroll Type": back to multiplicative
     EXPECT_EQ(runtime::toString(setting("scrolltype")), "multiplicative");
     EXPECT_DOUBLE_EQ(runtime::toFloat(setting("scrollspeed")), 3);
     EXPECT_EQ(speed.get_text(), "3X");
@@ -90,7 +90,7 @@ TEST_F(ModifiersTest, ScrollTypeSetsTheSpeedsFormatAndLimit) {
 TEST_F(ModifiersTest, HoldingMovesInWholeStepsAfterHalfASecond) {
     auto menu = openMenu();
     select(*menu, "Scroll Speed");
-    driver->key(SDLK_RIGHT, true);
+    driver->key(KeyCode::RIGHT, true);
     driver->step();
     EXPECT_DOUBLE_EQ(runtime::toFloat(setting("scrollspeed")), 1.05);
     driver->step(29);  // half a second held: nothing more
@@ -99,17 +99,17 @@ TEST_F(ModifiersTest, HoldingMovesInWholeStepsAfterHalfASecond) {
     const double held = runtime::toFloat(setting("scrollspeed"));
     EXPECT_NEAR(held, 2.05, 0.06);
     EXPECT_NEAR(held * 20, std::round(held * 20), 1e-9);  // a whole number of 0.05 steps
-    driver->key(SDLK_RIGHT, false);
+    driver->key(KeyCode::RIGHT, false);
     driver->step();
     EXPECT_EQ(menu->holdTime, 0);
 }
 
 TEST_F(ModifiersTest, AcceptTogglesOnlyOnOffRows) {
     auto menu = openMenu();
-    tap(SDLK_RETURN);  // on "Scroll Type": nothing
+    tap(KeyCode::RETURN);  // on "Scroll Type": nothing
     EXPECT_EQ(runtime::toString(setting("scrolltype")), "multiplicative");
     select(*menu, "Practice Mode");
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_TRUE(runtime::isTrue(setting("practice")));
     EXPECT_TRUE(checked(*menu, "Practice Mode"));
 }
@@ -121,7 +121,7 @@ TEST_F(ModifiersTest, ResetRestoresEveryRow) {
     set("botplay", true);
     auto menu = openMenu();
     EXPECT_TRUE(checked(*menu, "Botplay"));
-    tap(SDLK_r);
+    tap(KeyCode::R);
     EXPECT_EQ(runtime::toString(setting("scrolltype")), "multiplicative");
     EXPECT_DOUBLE_EQ(runtime::toFloat(setting("scrollspeed")), 1);
     EXPECT_DOUBLE_EQ(runtime::toFloat(setting("songspeed")), 1);
@@ -134,8 +134,8 @@ TEST_F(ModifiersTest, BackSavesTheSettings) {
     flixel::FlxG::save()->bind("settings", std::string("tests"));
     auto menu = openMenu();
     select(*menu, "Botplay");
-    tap(SDLK_RETURN);
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::RETURN);
+    tap(KeyCode::ESCAPE);
     EXPECT_FALSE(screen->subState);
     const Dynamic saved = runtime::getField(flixel::FlxG::save()->data, "gameplaySettings");
     EXPECT_TRUE(runtime::isTrue(saved.as<runtime::MapObj>()->get(Dynamic("botplay"))));
@@ -175,16 +175,16 @@ namespace {
 // The modifiers set in the menu, then a song: the play screen plays with them.
 TEST_F(ModifiersTest, ASongPlaysWithTheModifiersSet) {
     auto menu = openMenu();
-    tap(SDLK_RIGHT);  // Scroll Type: constant
-    tap(SDLK_DOWN);
-    tap(SDLK_RIGHT);  // Scroll Speed 1.05
-    tap(SDLK_DOWN);
-    tap(SDLK_RIGHT);  // Playback Rate 1.05
+    tap(KeyCode::RIGHT);  // Scroll Type: constant
+    tap(KeyCode::DOWN);
+    tap(KeyCode::RIGHT);  // Scroll Speed 1.05
+    tap(KeyCode::DOWN);
+    tap(KeyCode::RIGHT);  // Playback Rate 1.05
     select(*menu, "Practice Mode");
-    tap(SDLK_RETURN);
-    tap(SDLK_DOWN);
-    tap(SDLK_RETURN);  // Botplay
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::RETURN);
+    tap(KeyCode::DOWN);
+    tap(KeyCode::RETURN);  // Botplay
+    tap(KeyCode::ESCAPE);
     ASSERT_FALSE(screen->subState);
 
     states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");

@@ -34,7 +34,7 @@ protected:
         driver->step();
         return overlay;
     }
-    void tap(SDL_Keycode key) {
+    void tap(KeyCode key) {
         driver->key(key, true);
         driver->step();
         driver->key(key, false);

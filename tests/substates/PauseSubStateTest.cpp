@@ -26,7 +26,7 @@ protected:
     }
     // The pause key, as a player pauses.
     void openPause() {
-        tap(SDLK_RETURN);
+        tap(KeyCode::RETURN);
         ASSERT_TRUE(dynamic_cast<PauseSubState*>(overlay()));
         EXPECT_TRUE(play().paused);
     }
@@ -41,8 +41,8 @@ protected:
         ASSERT_NE(at, items.end()) << item;
         const int32_t n = static_cast<int32_t>(items.size());
         const int32_t steps = ((static_cast<int32_t>(at - items.begin()) - pause().curSelected) % n + n) % n;
-        for (int32_t i = 0; i < steps; ++i) tap(SDLK_DOWN);
-        tap(SDLK_RETURN);
+        for (int32_t i = 0; i < steps; ++i) tap(KeyCode::DOWN);
+        tap(KeyCode::RETURN);
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(PauseTest, ResumeAndBackCloseTheMenu) {
     choose("Resume");
     resumed();
     openPause();
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::ESCAPE);
     resumed();
 }
 
@@ -73,23 +73,23 @@ TEST_F(PauseTest, ChartingModeListsTheEditingItemsAndSkipsTime) {
     openPause();  // still counting in: no "Skip Time"
     EXPECT_EQ(texts(*pause().menuItems), (std::vector<std::string>{"Resume", "Restart Song", "Leave Charting Mode", "End Song", "Toggle Practice Mode",
                                                                   "Toggle Botplay", "Change Difficulty", "Options", "Exit to menu"}));
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::ESCAPE);
     resumed();
     play().cpuControlled = true;
     runUntil(100, 400);
     ASSERT_FALSE(play().startingSong);
     openPause();
     EXPECT_EQ(runtime::toString(pause().menuItems->get(3)), "Skip Time");
-    tap(SDLK_DOWN);
-    tap(SDLK_DOWN);
-    tap(SDLK_DOWN);
+    tap(KeyCode::DOWN);
+    tap(KeyCode::DOWN);
+    tap(KeyCode::DOWN);
     ASSERT_TRUE(pause().skipTimeText);
     EXPECT_TRUE(pause().skipTimeText->visible);
     const double from = pause().curTime;
-    tap(SDLK_RIGHT);
-    tap(SDLK_RIGHT);
+    tap(KeyCode::RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_DOUBLE_EQ(pause().curTime, from + 2000);
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     resumed();
     EXPECT_NEAR(backend::Conductor::songPosition, from + 2000, 100);
 }
@@ -99,19 +99,19 @@ TEST_F(PauseTest, SkipTimeWrapsBelowZeroAndHoldingRuns) {
     play().cpuControlled = true;
     runUntil(100, 400);
     openPause();
-    for (int i = 0; i < 3; ++i) tap(SDLK_DOWN);
+    for (int i = 0; i < 3; ++i) tap(KeyCode::DOWN);
     PauseSubState& menu = pause();
     menu.curTime = 0;
-    tap(SDLK_LEFT);
+    tap(KeyCode::LEFT);
     const double length = flixel::FlxG::sound()->music->get_length();
     EXPECT_NEAR(menu.curTime, length - 1000, 1e-6);
 
     menu.curTime = 10000;
-    key(SDLK_RIGHT, true);
+    key(KeyCode::RIGHT, true);
     step(30);  // 0.5 s: only the press counted
     EXPECT_DOUBLE_EQ(menu.curTime, 11000);
     step(6);  // then 45 s of song per second held
-    key(SDLK_RIGHT, false);
+    key(KeyCode::RIGHT, false);
     step();
     EXPECT_NEAR(menu.curTime, 11000 + 45000 * 5 / 60.0, 800);
     EXPECT_EQ(menu.skipTimeText->get_text().find(':') != std::string::npos, true);
@@ -121,23 +121,23 @@ TEST_F(PauseTest, ChangingDifficultyLoadsTheChartOrShowsWhyNot) {
     openPause();
     choose("Change Difficulty");
     EXPECT_EQ(pause().menuItems.get(), pause().difficultyChoices.get());
-    tap(SDLK_UP);  // wraps to "BACK"
-    tap(SDLK_RETURN);
+    tap(KeyCode::UP);  // wraps to "BACK"
+    tap(KeyCode::RETURN);
     EXPECT_EQ(pause().menuItems.get(), pause().menuItemsOG.get());
     EXPECT_EQ(pause().curSelected, 0);
 
     choose("Change Difficulty");
     runtime::setField(PlayState::SONG, "song", "Nowhere");
-    tap(SDLK_RETURN);  // "Easy": the chart of a song that does not exist
+    tap(KeyCode::RETURN);  // "Easy": the chart of a song that does not exist
     ASSERT_TRUE(overlay());
     EXPECT_TRUE(pause().missingText->visible);
     EXPECT_EQ(pause().missingText->get_text().rfind("ERROR WHILE LOADING CHART:\n", 0), 0u);
-    tap(SDLK_DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_FALSE(pause().missingText->visible);
 
     runtime::setField(PlayState::SONG, "song", "Tollgate");
     const PlayState* before = &play();
-    tap(SDLK_RETURN);  // "Hard"
+    tap(KeyCode::RETURN);  // "Hard"
     step(3);
     EXPECT_NE(PlayState::instance.get(), before);
     EXPECT_EQ(PlayState::storyDifficulty, 1);

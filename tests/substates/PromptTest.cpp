@@ -41,9 +41,9 @@ protected:
     void click(const flixel::ui::FlxButton& button) {
         const int32_t x = static_cast<int32_t>(button.x + 10), y = static_cast<int32_t>(button.y + 10);
         driver->mouseMove(x, y);
-        driver->mouseButton(SDL_BUTTON_LEFT, true, x, y);
+        driver->mouseButton(MouseButton::LEFT, true, x, y);
         driver->step();
-        driver->mouseButton(SDL_BUTTON_LEFT, false, x, y);
+        driver->mouseButton(MouseButton::LEFT, false, x, y);
         driver->step(2);
     }
 

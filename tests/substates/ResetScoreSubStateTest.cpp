@@ -33,7 +33,7 @@ TEST_F(ResetScoreTest, NoIsSelectedAndLeavesTheScore) {
     EXPECT_EQ(prompt->noText->get_alpha(), 1);
     EXPECT_DOUBLE_EQ(prompt->yesText->get_alpha(), 0.6);
     EXPECT_DOUBLE_EQ(prompt->yesText->scale().x, 0.75);
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_FALSE(screen->subState);
     EXPECT_EQ(songScore(), 4200);
 }
@@ -41,14 +41,14 @@ TEST_F(ResetScoreTest, NoIsSelectedAndLeavesTheScore) {
 TEST_F(ResetScoreTest, LeftAndRightToggleAndYesErasesTheSong) {
     auto prompt = open(runtime::make<ResetScoreSubState>("Tollgate", 2, "bf"));
     ASSERT_TRUE(prompt->icon);
-    tap(SDLK_LEFT);
+    tap(KeyCode::LEFT);
     EXPECT_TRUE(prompt->onYes);
     EXPECT_EQ(prompt->icon->animation().get_frameIndex(), 1);  // the losing face
-    tap(SDLK_RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_FALSE(prompt->onYes);
     EXPECT_EQ(prompt->icon->animation().get_frameIndex(), 0);
-    tap(SDLK_RIGHT);
-    tap(SDLK_RETURN);
+    tap(KeyCode::RIGHT);
+    tap(KeyCode::RETURN);
     EXPECT_FALSE(screen->subState);
     EXPECT_EQ(songScore(), 0);
     EXPECT_EQ(backend::Highscore::getWeekScore("tollgate", 2), 9000);
@@ -56,9 +56,9 @@ TEST_F(ResetScoreTest, LeftAndRightToggleAndYesErasesTheSong) {
 
 TEST_F(ResetScoreTest, BackInTheSameFrameAsAcceptErasesNothing) {
     auto prompt = open(runtime::make<ResetScoreSubState>("Tollgate", 2, "bf"));
-    tap(SDLK_LEFT);
-    driver->key(SDLK_ESCAPE, true);
-    driver->key(SDLK_SPACE, true);
+    tap(KeyCode::LEFT);
+    driver->key(KeyCode::ESCAPE, true);
+    driver->key(KeyCode::SPACE, true);
     driver->step(2);
     EXPECT_FALSE(screen->subState);
     EXPECT_EQ(songScore(), 4200);
@@ -71,8 +71,8 @@ TEST_F(ResetScoreTest, AWeekResetShowsTheWeekNameWithoutAnIcon) {
     EXPECT_EQ(name.get_text(), "Pay The Toll (Hard)?");
     EXPECT_DOUBLE_EQ(name.get_scaleX(), 0.8);  // 20 characters
     EXPECT_NEAR(name.x, (1280 - name.get_width()) / 2, 1e-6);
-    tap(SDLK_LEFT);
-    tap(SDLK_RETURN);
+    tap(KeyCode::LEFT);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(backend::Highscore::getWeekScore("tollgate", 2), 0);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 // Drives the real game loop from a test: an offscreen window, a FlxGame stepped frame by
-// frame with a fixed elapsed time, key, pad and mouse input injected as SDL events (so they
-// take the same path as a player's), the framebuffer read back, and what was played
+// frame with a fixed elapsed time, key, pad and mouse input injected as the window's events
+// (so they take the same path as a player's), the framebuffer read back, and what was played
 // recorded by OpenAL Soft's wave writer.
 //
 //   support::GameDriver game([] { return runtime::make<MyState>(); });
-//   game.key(SDLK_SPACE, true);
+//   game.key(KeyCode::SPACE, true);
 //   game.step(2);
 //   support::Wav played = game.recordedAudio();
-#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -29,18 +28,16 @@
 #include "support/VirtualPad.h"
 #include "support/WaveFile.h"
 
+// Tests name keys and buttons by the platform layer's own codes.
+using lime::ui::GamepadButton;
+using lime::ui::KeyCode;
+using lime::ui::MouseButton;
+
 namespace support {
 
 // A key press or release queued as the platform delivers a player's, so it takes the same
 // path into the game; every test's key input comes through here.
-inline void pushKey(SDL_Keycode keycode, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = keycode;
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(keycode);
-    SDL_PushEvent(&e);
-}
+inline void pushKey(lime::ui::KeyCode key, bool down) { lime::ui::Window::inject(lime::ui::WindowEvent::keyPress(key, down)); }
 
 class GameDriver {
 public:
@@ -78,7 +75,6 @@ public:
     // Runs frames: pending events are polled into the inputs, then one update and one draw.
     void step(int frames = 1, double elapsed = 1.0 / 60) {
         for (int i = 0; i < frames; ++i) {
-            SDL_JoystickUpdate();
             window_->pollEvents();
             game_->step(elapsed);
             game_->draw();
@@ -93,34 +89,16 @@ public:
         }
     }
 
-    void key(SDL_Keycode keycode, bool down) { pushKey(keycode, down); }
+    void key(KeyCode key, bool down) { pushKey(key, down); }
     // Window pixels.
-    void mouseMove(int32_t x, int32_t y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = x;
-        e.motion.y = y;
-        SDL_PushEvent(&e);
+    void mouseMove(int32_t x, int32_t y) { lime::ui::Window::inject(lime::ui::WindowEvent::mouseMove(x, y)); }
+    void mouseButton(lime::ui::MouseButton button, bool down, int32_t x, int32_t y) {
+        lime::ui::Window::inject(lime::ui::WindowEvent::mousePress(button, down, x, y));
     }
-    void mouseButton(uint8_t button, bool down, int32_t x, int32_t y) {
-        SDL_Event e{};
-        e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-        e.button.button = button;
-        e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    }
-    void mouseWheel(int32_t steps) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEWHEEL;
-        e.wheel.y = steps;
-        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-        SDL_PushEvent(&e);
-    }
+    void mouseWheel(int32_t steps) { lime::ui::Window::inject(lime::ui::WindowEvent::mouseWheel(steps)); }
     // A virtual pad; it connects on the next step.
-    std::unique_ptr<VirtualPad> attachPad(const char* name = "Driver Pad", Uint16 vendor = 0x045e, Uint16 product = 0x028e) {
-        return std::make_unique<VirtualPad>(name, vendor, product);
+    std::unique_ptr<VirtualPad> attachPad(const char* name = "Driver Pad", lime::ui::GamepadFamily family = lime::ui::GamepadFamily::XBOX) {
+        return std::make_unique<VirtualPad>(&lime::ui::Window::inject, name, family);
     }
 
     // 0xAARRGGBB of a pixel of the last drawn frame.

@@ -12,7 +12,7 @@
 //       write("mods/scripts/hello.lua", "function onCreatePost() debugPrint('hi') end");
 //       useSong("tollgate-hard", "tollgate");
 //       start();
-//       tap(SDLK_LEFT);
+//       tap(KeyCode::LEFT);
 //       EXPECT_EQ(debugLines(), std::vector<std::string>{"hi"});
 //   }
 #include <gtest/gtest.h>
@@ -96,9 +96,9 @@ protected:
     }
 
     // ---- input: every key reaches the game through here ----
-    void key(SDL_Keycode keycode, bool down) { driver->key(keycode, down); }
+    void key(KeyCode keycode, bool down) { driver->key(keycode, down); }
     // A key pressed for one frame and released in the next.
-    void tap(SDL_Keycode keycode) {
+    void tap(KeyCode keycode) {
         key(keycode, true);
         step();
         key(keycode, false);

@@ -5,10 +5,9 @@
 // second start (fresh statics, the save read back from disk).
 //
 //   std::string failure = PlayerSession::inChild(folder, [](PlayerSession& game) {
-//       game.press(SDLK_RETURN);
+//       game.press(KeyCode::RETURN);
 //       return game.waitFor("states.MainMenuState", 10) ? "" : "no main menu";
 //   });
-#include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,9 +23,12 @@
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
 #include "flixel/util/FlxSave.h"
+#include "lime/ui/Window.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassInfo.h"
 #include "support/GameDriver.h"
+
+using lime::ui::KeyCode;
 
 class PlayerSession {
 public:
@@ -95,9 +97,9 @@ public:
         }
     }
     void wait(double seconds) { step(static_cast<int>(seconds / kFrameTime + 0.5)); }
-    void key(SDL_Keycode keycode, bool down) { support::pushKey(keycode, down); }
+    void key(KeyCode keycode, bool down) { support::pushKey(keycode, down); }
     // A press and release over two frames.
-    void press(SDL_Keycode keycode) {
+    void press(KeyCode keycode) {
         key(keycode, true);
         step();
         key(keycode, false);

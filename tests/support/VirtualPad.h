@@ -1,39 +1,43 @@
 #pragma once
-// A gamepad made with SDL's virtual joystick: real SDL game controller events, no hardware.
-#include <SDL.h>
+// A gamepad that exists only as the platform layer's events: it connects when made and
+// disconnects when it goes, and its buttons and axes are sent as a real pad's would be.
+// `send` is where the events go: the window's queue (GameDriver) or a manager directly.
+#include <functional>
+#include <string>
+
+#include "lime/ui/WindowEvent.h"
 
 namespace support {
 
-struct VirtualPad {
-    int device = -1;
-    SDL_Joystick* joystick = nullptr;
-    SDL_JoystickID instance = -1;
+class VirtualPad {
+public:
+    using Send = std::function<void(const lime::ui::WindowEvent&)>;
 
-    VirtualPad(const char* name, Uint16 vendor, Uint16 product) {
-        SDL_VirtualJoystickDesc d;
-        SDL_zero(d);
-        d.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        d.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        d.naxes = SDL_CONTROLLER_AXIS_MAX;
-        d.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        d.name = name;
-        d.vendor_id = vendor;
-        d.product_id = product;
-        device = SDL_JoystickAttachVirtualEx(&d);
-        joystick = SDL_JoystickOpen(device);
-        instance = SDL_JoystickInstanceID(joystick);
+    VirtualPad(Send send, std::string name, lime::ui::GamepadFamily family = lime::ui::GamepadFamily::XBOX)
+        : send_(std::move(send)), id_(nextId()) {
+        send_(lime::ui::WindowEvent::gamepadConnect(id_, std::move(name), family));
     }
     VirtualPad(const VirtualPad&) = delete;
     ~VirtualPad() { detach(); }
     void detach() {
-        if (!joystick) return;
-        SDL_JoystickClose(joystick);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == instance) SDL_JoystickDetachVirtual(i);
-        joystick = nullptr;
+        if (!attached_) return;
+        attached_ = false;
+        send_(lime::ui::WindowEvent::gamepadDisconnect(id_));
     }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0); }
-    void axis(SDL_GameControllerAxis a, Sint16 v) { SDL_JoystickSetVirtualAxis(joystick, a, v); }
+    void button(lime::ui::GamepadButton b, bool down) { send_(lime::ui::WindowEvent::gamepadPress(id_, b, down)); }
+    // Sticks -1 to 1, triggers 0 to 1.
+    void axis(lime::ui::GamepadAxis a, double value) { send_(lime::ui::WindowEvent::gamepadMove(id_, a, value)); }
+
+private:
+    // Far above the ids the platform gives its own pads.
+    static int32_t nextId() {
+        static int32_t next = 1 << 20;
+        return next++;
+    }
+
+    Send send_;
+    int32_t id_;
+    bool attached_ = true;
 };
 
 }  // namespace support

@@ -64,9 +64,9 @@ protected:
         VideoGame::TearDown();
     }
     void pressSpace() {
-        game->key(SDLK_SPACE, true);
+        game->key(KeyCode::SPACE, true);
         game->step(2);
-        game->key(SDLK_SPACE, false);
+        game->key(KeyCode::SPACE, false);
         game->step(1);
     }
 

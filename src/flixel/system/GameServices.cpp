@@ -32,7 +32,7 @@ void GameServices::attach() {
     static uint32_t generation = 0;
     uint32_t mine = ++generation;
     if (auto* w = lime::ui::Window::current())
-        w->eventListeners.push_back([mine](const SDL_Event& e) {
+        w->eventListeners.push_back([mine](const lime::ui::WindowEvent& e) {
             if (mine == generation) FlxG::inputs()->handleEvent(e);
         });
     static bool attached = false;

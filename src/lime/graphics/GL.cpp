@@ -24,4 +24,6 @@ bool loadGL() {
     return ok;
 }
 
+bool extensionSupported(const char* name) { return SDL_GL_ExtensionSupported(name) == SDL_TRUE; }
+
 }  // namespace lime::graphics

@@ -85,5 +85,7 @@ namespace lime::graphics {
 
 // Resolves the entry points from the current context; false when one is missing.
 bool loadGL();
+// Whether the current context offers an extension ("GL_ARB_buffer_storage").
+bool extensionSupported(const char* name);
 
 }  // namespace lime::graphics

@@ -95,6 +95,10 @@ double System::get_processMemory() {
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
+double System::getTimer() { return static_cast<double>(SDL_GetTicks64()); }
+
+void System::sleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+
 }  // namespace lime::system
 
 LUMEN_CLASS(lime::system::System, "lime.system.System", void) {

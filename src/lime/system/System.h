@@ -28,6 +28,10 @@ class System : public runtime::Object {
     static void shutdown();
     // Resident memory of the process, in bytes (0 when unknown).
     static double get_processMemory();
+    // Milliseconds since the platform layer started.
+    static double getTimer();
+    // Gives the processor away for about this many milliseconds.
+    static void sleep(uint32_t milliseconds);
 
     // The program that opens URLs and folders (the desktop's opener).
     static std::string opener;

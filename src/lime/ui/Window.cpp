@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <mutex>
 #include <stdexcept>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -11,6 +12,7 @@
 
 #include "lime/graphics/GL.h"
 #include "lime/system/System.h"
+#include "lime/ui/SDLEvents.h"
 
 namespace lime::ui {
 
@@ -18,6 +20,12 @@ namespace {
 Window* gCurrent = nullptr;
 uint64_t gContextId = 0;
 uint64_t gNextContextId = 1;
+
+std::mutex gInjectedLock;
+std::vector<WindowEvent>& injected() {
+    static std::vector<WindowEvent> queue;
+    return queue;
+}
 
 // The GL driver is unloaded at shutdown while its allocations are still live, which a leak
 // checker reports as leaks of unknown origin; under the sanitizers it stays loaded instead.
@@ -180,31 +188,42 @@ std::vector<uint32_t> Window::readPixels(int32_t& width, int32_t& height) const 
     return out;
 }
 
+void Window::inject(WindowEvent event) {
+    std::lock_guard lock(gInjectedLock);
+    injected().push_back(std::move(event));
+}
+
 bool Window::pollEvents() {
-    SDL_Event e;
     bool running = true;
-    while (SDL_PollEvent(&e)) {
-        if (e.type == SDL_QUIT) running = false;
-        if (e.type == SDL_WINDOWEVENT) {
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    focused = true;
-                    if (onFocusIn) onFocusIn();
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    focused = false;
-                    if (onFocusOut) onFocusOut();
-                    break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    if (onResize) onResize(e.window.data1, e.window.data2);
-                    break;
-                default:
-                    break;
-            }
-        }
-        for (auto& l : eventListeners) l(e);
+    std::vector<WindowEvent> queued;
+    {
+        std::lock_guard lock(gInjectedLock);
+        queued.swap(injected());
     }
+    for (const WindowEvent& e : queued) running = dispatch(e) && running;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (auto event = fromSDL(e)) running = dispatch(*event) && running;
     return running;
+}
+
+bool Window::dispatch(const WindowEvent& e) {
+    switch (e.type) {
+        case WindowEvent::Type::FOCUS_IN:
+            focused = true;
+            if (onFocusIn) onFocusIn();
+            break;
+        case WindowEvent::Type::FOCUS_OUT:
+            focused = false;
+            if (onFocusOut) onFocusOut();
+            break;
+        case WindowEvent::Type::RESIZE:
+            if (onResize) onResize(e.width, e.height);
+            break;
+        default: break;
+    }
+    for (auto& l : eventListeners) l(e);
+    return e.type != WindowEvent::Type::QUIT;
 }
 
 }  // namespace lime::ui

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "lime/ui/WindowEvent.h"
 #include "runtime/ClassBuilder.h"
 
-union SDL_Event;
 struct SDL_Window;
 
 namespace lime::ui {
@@ -67,14 +67,19 @@ class Window : public runtime::Object {
     bool focused = true;
 
     // Every polled event goes to these listeners (input managers hook in here).
-    std::vector<std::function<void(const SDL_Event&)>> eventListeners;
+    std::vector<std::function<void(const WindowEvent&)>> eventListeners;
     // Polls pending events; returns false once the user asked to quit.
     bool pollEvents();
+    // Queues an event as if the platform had sent it (tests, from any thread); the next
+    // pollEvents() of the open window delivers it, before the platform's own.
+    static void inject(WindowEvent event);
     std::function<void()> onFocusIn, onFocusOut;
     std::function<void(int32_t, int32_t)> onResize;
 
 private:
     Window() = default;
+    // Focus, size and quit for the window itself, then the listeners; false on quit.
+    bool dispatch(const WindowEvent& event);
     WindowAttributes attributes_;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

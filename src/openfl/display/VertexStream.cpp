@@ -1,9 +1,8 @@
 #include "openfl/display/VertexStream.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
+#include "lime/graphics/GL.h"
 #include "lime/ui/Window.h"
 
 namespace openfl::display {
@@ -24,7 +23,7 @@ constexpr size_t kUploadPiece = 8000;
 
 bool hasBufferStorage() {
     return glBufferStorage && glMapBufferRange && glFenceSync && glClientWaitSync && glDeleteSync &&
-           SDL_GL_ExtensionSupported("GL_ARB_buffer_storage") == SDL_TRUE;
+           lime::graphics::extensionSupported("GL_ARB_buffer_storage");
 }
 }  // namespace
 

@@ -1,5 +1,5 @@
 #pragma once
-// One connected gamepad (an SDL game controller). Buttons, the triggers (also as buttons)
+// One connected gamepad. Buttons, the triggers (also as buttons)
 // and the digital directions of both sticks have input states; the sticks and triggers
 // also read as axes, with readings inside the dead zone taken as 0. A stick counts as
 // pushed in a direction when its axis goes past the dead zone.

@@ -1,8 +1,7 @@
 #include "flixel/input/gamepad/FlxGamepadManager.h"
 
-#include <SDL.h>
-
 #include "flixel/input/gamepad/FlxGamepadModel.h"
+#include "lime/ui/Gamepad.h"
 #include "runtime/ArrayObj.h"
 
 namespace flixel::input::gamepad {
@@ -11,33 +10,42 @@ using ID = FlxGamepadInputID;
 
 namespace {
 
-int32_t inputOfButton(int b) {
+int32_t inputOfButton(lime::ui::GamepadButton b) {
+    using lime::ui::GamepadButton;
     switch (b) {
-        case SDL_CONTROLLER_BUTTON_A: return ID::A;
-        case SDL_CONTROLLER_BUTTON_B: return ID::B;
-        case SDL_CONTROLLER_BUTTON_X: return ID::X;
-        case SDL_CONTROLLER_BUTTON_Y: return ID::Y;
-        case SDL_CONTROLLER_BUTTON_BACK: return ID::BACK;
-        case SDL_CONTROLLER_BUTTON_GUIDE: return ID::GUIDE;
-        case SDL_CONTROLLER_BUTTON_START: return ID::START;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return ID::LEFT_STICK_CLICK;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return ID::RIGHT_STICK_CLICK;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return ID::LEFT_SHOULDER;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return ID::RIGHT_SHOULDER;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return ID::DPAD_UP;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return ID::DPAD_DOWN;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return ID::DPAD_LEFT;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return ID::DPAD_RIGHT;
-        default: return ID::NONE;
+        case GamepadButton::A: return ID::A;
+        case GamepadButton::B: return ID::B;
+        case GamepadButton::X: return ID::X;
+        case GamepadButton::Y: return ID::Y;
+        case GamepadButton::BACK: return ID::BACK;
+        case GamepadButton::GUIDE: return ID::GUIDE;
+        case GamepadButton::START: return ID::START;
+        case GamepadButton::LEFT_STICK: return ID::LEFT_STICK_CLICK;
+        case GamepadButton::RIGHT_STICK: return ID::RIGHT_STICK_CLICK;
+        case GamepadButton::LEFT_SHOULDER: return ID::LEFT_SHOULDER;
+        case GamepadButton::RIGHT_SHOULDER: return ID::RIGHT_SHOULDER;
+        case GamepadButton::DPAD_UP: return ID::DPAD_UP;
+        case GamepadButton::DPAD_DOWN: return ID::DPAD_DOWN;
+        case GamepadButton::DPAD_LEFT: return ID::DPAD_LEFT;
+        case GamepadButton::DPAD_RIGHT: return ID::DPAD_RIGHT;
     }
+    return ID::NONE;
+}
+
+FlxGamepad::Axis axisOf(lime::ui::GamepadAxis a) {
+    using lime::ui::GamepadAxis;
+    switch (a) {
+        case GamepadAxis::LEFT_X: return FlxGamepad::LEFT_X;
+        case GamepadAxis::LEFT_Y: return FlxGamepad::LEFT_Y;
+        case GamepadAxis::RIGHT_X: return FlxGamepad::RIGHT_X;
+        case GamepadAxis::RIGHT_Y: return FlxGamepad::RIGHT_Y;
+        case GamepadAxis::TRIGGER_LEFT: return FlxGamepad::TRIGGER_LEFT;
+        case GamepadAxis::TRIGGER_RIGHT: return FlxGamepad::TRIGGER_RIGHT;
+    }
+    return FlxGamepad::LEFT_X;
 }
 
 }  // namespace
-
-FlxGamepadManager::~FlxGamepadManager() {
-    for (auto& [instance, d] : devices_)
-        if (d.controller) SDL_GameControllerClose(d.controller);
-}
 
 int32_t FlxGamepadManager::get_numActiveGamepads() const {
     int32_t n = 0;
@@ -116,11 +124,7 @@ void FlxGamepadManager::reset() {
         if (p) p->reset();
 }
 
-bool FlxGamepadManager::init() {
-    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");  // pads work while the window is unfocused
-    return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-}
+bool FlxGamepadManager::init() { return lime::ui::Gamepad::init(); }
 
 runtime::Ref<FlxGamepad> FlxGamepadManager::connect(const std::string& name, runtime::Dynamic model) {
     size_t slot = 0;
@@ -144,56 +148,33 @@ void FlxGamepadManager::disconnect(const runtime::Ref<FlxGamepad>& pad) {
 
 void FlxGamepadManager::noteActivity(FlxGamepad* pad) { lastActive = pad; }
 
-runtime::Ref<FlxGamepad> FlxGamepadManager::padForInstance(int32_t instance) const {
-    auto it = devices_.find(instance);
-    return it == devices_.end() ? nullptr : it->second.pad;
+runtime::Ref<FlxGamepad> FlxGamepadManager::padForDevice(int32_t device) const {
+    auto it = devices_.find(device);
+    return it == devices_.end() ? nullptr : it->second;
 }
 
-void FlxGamepadManager::handleEvent(const SDL_Event& e) {
+void FlxGamepadManager::handleEvent(const lime::ui::WindowEvent& e) {
+    using Type = lime::ui::WindowEvent::Type;
     switch (e.type) {
-        case SDL_CONTROLLERDEVICEADDED: {
-            SDL_GameController* gc = SDL_GameControllerOpen(e.cdevice.which);
-            if (!gc) return;
-            int32_t instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
-            if (devices_.count(instance)) {  // already open: SDL reports some pads twice at start
-                SDL_GameControllerClose(gc);
-                return;
-            }
-            const char* n = SDL_GameControllerName(gc);
-            std::string name = n ? n : "Gamepad";
-            auto pad = connect(name, modelValue(detectModel(SDL_GameControllerGetType(gc), name)));
-            devices_.emplace(instance, Device{gc, pad});
+        case Type::GAMEPAD_CONNECT:
+            if (!devices_.count(e.gamepad))
+                devices_.emplace(e.gamepad, connect(e.gamepadName, modelValue(detectModel(e.gamepadFamily, e.gamepadName))));
             return;
-        }
-        case SDL_CONTROLLERDEVICEREMOVED: {
-            auto it = devices_.find(e.cdevice.which);
+        case Type::GAMEPAD_DISCONNECT: {
+            auto it = devices_.find(e.gamepad);
             if (it == devices_.end()) return;
-            runtime::Ref<FlxGamepad> pad = it->second.pad;
-            SDL_GameControllerClose(it->second.controller);
+            runtime::Ref<FlxGamepad> pad = it->second;
             devices_.erase(it);
             disconnect(pad);
             return;
         }
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            if (auto pad = padForInstance(e.cbutton.which)) pad->setButton(inputOfButton(e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+        case Type::GAMEPAD_BUTTON_DOWN:
+        case Type::GAMEPAD_BUTTON_UP:
+            if (auto pad = padForDevice(e.gamepad)) pad->setButton(inputOfButton(e.gamepadButton), e.type == Type::GAMEPAD_BUTTON_DOWN);
             return;
-        case SDL_CONTROLLERAXISMOTION: {
-            auto pad = padForInstance(e.caxis.which);
-            if (!pad) return;
-            double v = e.caxis.value / 32767.0;
-            if (v < -1) v = -1;
-            switch (e.caxis.axis) {
-                case SDL_CONTROLLER_AXIS_LEFTX: pad->setAxis(FlxGamepad::LEFT_X, v); break;
-                case SDL_CONTROLLER_AXIS_LEFTY: pad->setAxis(FlxGamepad::LEFT_Y, v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTX: pad->setAxis(FlxGamepad::RIGHT_X, v); break;
-                case SDL_CONTROLLER_AXIS_RIGHTY: pad->setAxis(FlxGamepad::RIGHT_Y, v); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERLEFT: pad->setAxis(FlxGamepad::TRIGGER_LEFT, v); break;
-                case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: pad->setAxis(FlxGamepad::TRIGGER_RIGHT, v); break;
-                default: break;
-            }
+        case Type::GAMEPAD_AXIS:
+            if (auto pad = padForDevice(e.gamepad)) pad->setAxis(axisOf(e.gamepadAxis), e.axisValue);
             return;
-        }
         default: return;
     }
 }

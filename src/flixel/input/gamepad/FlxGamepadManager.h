@@ -1,6 +1,6 @@
 #pragma once
-// FlxG.gamepads: the connected SDL game controllers. A pad takes the lowest free ID when it
-// connects (SDL's device-added event, or already connected when the manager starts) and
+// FlxG.gamepads: the connected game controllers. A pad takes the lowest free ID when it
+// connects (the window's connect event, or already connected when the manager starts) and
 // frees it when it goes; the other pads keep theirs. lastActive is the pad that most
 // recently had a button pressed or a stick moved past its dead zone.
 #include <functional>
@@ -9,16 +9,13 @@
 #include <vector>
 
 #include "flixel/input/gamepad/FlxGamepad.h"
-
-union SDL_Event;
-struct _SDL_GameController;
+#include "lime/ui/WindowEvent.h"
 
 namespace flixel::input::gamepad {
 
 class FlxGamepadManager : public runtime::Object {
     LUMEN_OBJECT(FlxGamepadManager)
     FlxGamepadManager() = default;
-    ~FlxGamepadManager() override;
 
     std::optional<double> globalDeadZone;
     runtime::Ref<FlxGamepad> lastActive;
@@ -44,11 +41,11 @@ class FlxGamepadManager : public runtime::Object {
     void update();
     void reset();
 
-    // Starts SDL's game controller support; the pads already plugged in arrive as events.
+    // Starts the platform's controller support; the pads already plugged in arrive as events.
     bool init();
-    // SDL controller events (device added and removed, buttons, axes); others are ignored.
-    void handleEvent(const SDL_Event& event);
-    // Adds a pad without a device behind it (tests, replays); SDL pads come through events.
+    // The window's gamepad events (connect and disconnect, buttons, axes); others are ignored.
+    void handleEvent(const lime::ui::WindowEvent& event);
+    // Adds a pad without a device behind it (tests, replays); devices come through events.
     runtime::Ref<FlxGamepad> connect(const std::string& name, runtime::Dynamic model);
     void disconnect(const runtime::Ref<FlxGamepad>& pad);
 
@@ -56,14 +53,10 @@ class FlxGamepadManager : public runtime::Object {
     void noteActivity(FlxGamepad* pad);
 
 private:
-    runtime::Ref<FlxGamepad> padForInstance(int32_t instance) const;
+    runtime::Ref<FlxGamepad> padForDevice(int32_t device) const;
 
     std::vector<runtime::Ref<FlxGamepad>> slots_;
-    struct Device {
-        _SDL_GameController* controller;
-        runtime::Ref<FlxGamepad> pad;
-    };
-    std::unordered_map<int32_t, Device> devices_;  // by SDL joystick instance id
+    std::unordered_map<int32_t, runtime::Ref<FlxGamepad>> devices_;  // by the platform's pad id
 };
 
 }  // namespace flixel::input::gamepad

@@ -1,7 +1,5 @@
 #include "flixel/input/gamepad/FlxGamepadModel.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -30,17 +28,15 @@ bool contains(const std::string& haystack, const char* needle) { return haystack
 
 runtime::Dynamic modelValue(FlxGamepadModel model) { return modelEnum().create(static_cast<int>(model)); }
 
-FlxGamepadModel detectModel(int type, const std::string& deviceName) {
-    switch (type) {
-        case SDL_CONTROLLER_TYPE_XBOX360:
-        case SDL_CONTROLLER_TYPE_XBOXONE: return FlxGamepadModel::XINPUT;
-        case SDL_CONTROLLER_TYPE_PS3:
-        case SDL_CONTROLLER_TYPE_PS4:
-        case SDL_CONTROLLER_TYPE_PS5: return FlxGamepadModel::PS4;
-        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO: return FlxGamepadModel::SWITCH_PRO;
-        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_LEFT: return FlxGamepadModel::SWITCH_JOYCON_LEFT;
-        case SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_JOYCON_RIGHT: return FlxGamepadModel::SWITCH_JOYCON_RIGHT;
-        default: break;
+FlxGamepadModel detectModel(lime::ui::GamepadFamily family, const std::string& deviceName) {
+    using lime::ui::GamepadFamily;
+    switch (family) {
+        case GamepadFamily::XBOX: return FlxGamepadModel::XINPUT;
+        case GamepadFamily::PLAYSTATION: return FlxGamepadModel::PS4;
+        case GamepadFamily::SWITCH_PRO: return FlxGamepadModel::SWITCH_PRO;
+        case GamepadFamily::SWITCH_JOYCON_LEFT: return FlxGamepadModel::SWITCH_JOYCON_LEFT;
+        case GamepadFamily::SWITCH_JOYCON_RIGHT: return FlxGamepadModel::SWITCH_JOYCON_RIGHT;
+        case GamepadFamily::UNKNOWN: break;
     }
     std::string name = deviceName;
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

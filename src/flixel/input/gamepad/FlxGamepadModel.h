@@ -1,5 +1,6 @@
 #pragma once
 // The gamepad families the framework tells apart (a script enum); button names follow them.
+#include "lime/ui/Gamepad.h"
 #include "runtime/Dynamic.h"
 
 namespace flixel::input::gamepad {
@@ -21,7 +22,7 @@ enum class FlxGamepadModel {
 
 // The script value of a model (an instance of the enum "flixel.input.gamepad.FlxGamepadModel").
 runtime::Dynamic modelValue(FlxGamepadModel model);
-// From SDL's controller type and the device name, for types SDL does not know.
-FlxGamepadModel detectModel(int sdlControllerType, const std::string& name);
+// From the family the platform tells, and the device name where it tells none.
+FlxGamepadModel detectModel(lime::ui::GamepadFamily family, const std::string& name);
 
 }  // namespace flixel::input::gamepad

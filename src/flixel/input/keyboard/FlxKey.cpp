@@ -1,7 +1,5 @@
 #include "flixel/input/keyboard/FlxKey.h"
 
-#include <SDL.h>
-
 #include <cctype>
 
 #include "runtime/MapObj.h"
@@ -151,65 +149,62 @@ runtime::Dynamic FlxKey::get_fromStringMap() {
     return runtime::Dynamic(map);
 }
 
-int32_t FlxKey::fromSDL(int32_t keycode, int32_t scancode) {
-    // The keypad by position, so it reads the same with num lock on or off.
-    if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) return 97 + (scancode - SDL_SCANCODE_KP_1);
-    switch (scancode) {
-        case SDL_SCANCODE_KP_0: return 96;
-        case SDL_SCANCODE_KP_MINUS: return 109;
-        case SDL_SCANCODE_KP_PLUS: return 107;
-        case SDL_SCANCODE_KP_PERIOD: return 110;
-        case SDL_SCANCODE_KP_MULTIPLY: return 106;
-        case SDL_SCANCODE_KP_DIVIDE: return 111;
-        case SDL_SCANCODE_KP_ENTER: return 13;
-        default: break;
-    }
-    if (keycode >= SDLK_a && keycode <= SDLK_z) return 65 + (keycode - SDLK_a);
-    if (keycode >= SDLK_0 && keycode <= SDLK_9) return 48 + (keycode - SDLK_0);
-    if (keycode >= SDLK_F1 && keycode <= SDLK_F12) return 112 + (keycode - SDLK_F1);
-    switch (keycode) {
-        case SDLK_PAGEUP: return 33;
-        case SDLK_PAGEDOWN: return 34;
-        case SDLK_HOME: return 36;
-        case SDLK_END: return 35;
-        case SDLK_INSERT: return 45;
-        case SDLK_ESCAPE: return 27;
-        case SDLK_MINUS: return 189;
-        case SDLK_EQUALS:
-        case SDLK_PLUS: return 187;
-        case SDLK_DELETE: return 46;
-        case SDLK_BACKSPACE: return 8;
-        case SDLK_LEFTBRACKET: return 219;
-        case SDLK_RIGHTBRACKET: return 221;
-        case SDLK_BACKSLASH: return 220;
-        case SDLK_CAPSLOCK: return 20;
-        case SDLK_SCROLLLOCK: return 145;
-        case SDLK_NUMLOCKCLEAR: return 144;
-        case SDLK_SEMICOLON: return 186;
-        case SDLK_QUOTE: return 222;
-        case SDLK_RETURN: return 13;
-        case SDLK_LSHIFT:
-        case SDLK_RSHIFT: return 16;
-        case SDLK_COMMA: return 188;
-        case SDLK_PERIOD: return 190;
-        case SDLK_SLASH: return 191;
-        case SDLK_BACKQUOTE: return 192;
-        case SDLK_LCTRL:
-        case SDLK_RCTRL: return 17;
-        case SDLK_LALT:
-        case SDLK_RALT: return 18;
-        case SDLK_SPACE: return 32;
-        case SDLK_UP: return 38;
-        case SDLK_DOWN: return 40;
-        case SDLK_LEFT: return 37;
-        case SDLK_RIGHT: return 39;
-        case SDLK_TAB: return 9;
-        case SDLK_LGUI:
-        case SDLK_RGUI: return 15;
-        case SDLK_MENU:
-        case SDLK_APPLICATION: return 302;
-        case SDLK_PRINTSCREEN: return 301;
-        case SDLK_PAUSE: return 19;
+int32_t FlxKey::fromKeyCode(lime::ui::KeyCode key) {
+    using lime::ui::KeyCode;
+    using lime::ui::offsetFrom;
+    if (key >= KeyCode::A && key <= KeyCode::Z) return 65 + offsetFrom(KeyCode::A, key);
+    if (key >= KeyCode::NUMBER_0 && key <= KeyCode::NUMBER_9) return 48 + offsetFrom(KeyCode::NUMBER_0, key);
+    if (key >= KeyCode::F1 && key <= KeyCode::F12) return 112 + offsetFrom(KeyCode::F1, key);
+    if (key >= KeyCode::NUMPAD_0 && key <= KeyCode::NUMPAD_9) return 96 + offsetFrom(KeyCode::NUMPAD_0, key);
+    switch (key) {
+        case KeyCode::NUMPAD_MINUS: return 109;
+        case KeyCode::NUMPAD_PLUS: return 107;
+        case KeyCode::NUMPAD_PERIOD: return 110;
+        case KeyCode::NUMPAD_MULTIPLY: return 106;
+        case KeyCode::NUMPAD_DIVIDE: return 111;
+        case KeyCode::NUMPAD_ENTER:
+        case KeyCode::RETURN: return 13;
+        case KeyCode::PAGE_UP: return 33;
+        case KeyCode::PAGE_DOWN: return 34;
+        case KeyCode::HOME: return 36;
+        case KeyCode::END: return 35;
+        case KeyCode::INSERT: return 45;
+        case KeyCode::ESCAPE: return 27;
+        case KeyCode::MINUS: return 189;
+        case KeyCode::EQUALS:
+        case KeyCode::PLUS: return 187;
+        case KeyCode::DELETE: return 46;
+        case KeyCode::BACKSPACE: return 8;
+        case KeyCode::LEFT_BRACKET: return 219;
+        case KeyCode::RIGHT_BRACKET: return 221;
+        case KeyCode::BACKSLASH: return 220;
+        case KeyCode::CAPS_LOCK: return 20;
+        case KeyCode::SCROLL_LOCK: return 145;
+        case KeyCode::NUM_LOCK: return 144;
+        case KeyCode::SEMICOLON: return 186;
+        case KeyCode::QUOTE: return 222;
+        case KeyCode::LEFT_SHIFT:
+        case KeyCode::RIGHT_SHIFT: return 16;
+        case KeyCode::COMMA: return 188;
+        case KeyCode::PERIOD: return 190;
+        case KeyCode::SLASH: return 191;
+        case KeyCode::BACKQUOTE: return 192;
+        case KeyCode::LEFT_CTRL:
+        case KeyCode::RIGHT_CTRL: return 17;
+        case KeyCode::LEFT_ALT:
+        case KeyCode::RIGHT_ALT: return 18;
+        case KeyCode::SPACE: return 32;
+        case KeyCode::UP: return 38;
+        case KeyCode::DOWN: return 40;
+        case KeyCode::LEFT: return 37;
+        case KeyCode::RIGHT: return 39;
+        case KeyCode::TAB: return 9;
+        case KeyCode::LEFT_META:
+        case KeyCode::RIGHT_META: return 15;
+        case KeyCode::MENU:
+        case KeyCode::APPLICATION: return 302;
+        case KeyCode::PRINT_SCREEN: return 301;
+        case KeyCode::PAUSE: return 19;
         default: return NONE;
     }
 }

@@ -5,9 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "lime/ui/KeyCode.h"
 #include "runtime/ClassBuilder.h"
-
-union SDL_Event;
 
 namespace flixel::input::keyboard {
 
@@ -30,8 +29,9 @@ class FlxKey : public runtime::Object {
     static int32_t fromString(const std::string& name);
     // The name of a code, or null when the code has none.
     static runtime::Dynamic toString(int32_t code);
-    // The key code of an SDL key event, or NONE for keys the framework does not name.
-    static int32_t fromSDL(int32_t keycode, int32_t scancode);
+    // The code of a key the platform reports, or NONE for keys the framework does not name.
+    // Both shift, control, alt and system keys share one code each.
+    static int32_t fromKeyCode(lime::ui::KeyCode key);
 
     static runtime::Dynamic get_toStringMap();
     static runtime::Dynamic get_fromStringMap();

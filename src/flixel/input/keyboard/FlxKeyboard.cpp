@@ -1,7 +1,5 @@
 #include "flixel/input/keyboard/FlxKeyboard.h"
 
-#include <SDL.h>
-
 #include "runtime/Values.h"
 
 namespace flixel::input::keyboard {
@@ -60,11 +58,12 @@ void FlxKeyboard::onKeyUp(int32_t code) {
     for (auto& l : copy) l(code, false);
 }
 
-void FlxKeyboard::handleEvent(const SDL_Event& e) {
-    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return;
-    int32_t code = FlxKey::fromSDL(e.key.keysym.sym, e.key.keysym.scancode);
+void FlxKeyboard::handleEvent(const lime::ui::WindowEvent& e) {
+    using Type = lime::ui::WindowEvent::Type;
+    if (e.type != Type::KEY_DOWN && e.type != Type::KEY_UP) return;
+    int32_t code = FlxKey::fromKeyCode(e.key);
     if (code == FlxKey::NONE) return;
-    if (e.type == SDL_KEYDOWN) onKeyDown(code);
+    if (e.type == Type::KEY_DOWN) onKeyDown(code);
     else onKeyUp(code);
 }
 

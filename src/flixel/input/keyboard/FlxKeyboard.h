@@ -10,6 +10,7 @@
 #include "flixel/input/FlxInputState.h"
 #include "flixel/input/keyboard/FlxKey.h"
 #include "flixel/input/keyboard/FlxKeyList.h"
+#include "lime/ui/WindowEvent.h"
 #include "runtime/ArrayObj.h"
 
 namespace flixel::input::keyboard {
@@ -45,8 +46,8 @@ class FlxKeyboard : public runtime::Object {
 
     void onKeyDown(int32_t code);
     void onKeyUp(int32_t code);
-    // SDL key events; anything else is ignored.
-    void handleEvent(const SDL_Event& event);
+    // The window's key events; anything else is ignored.
+    void handleEvent(const lime::ui::WindowEvent& event);
 
 private:
     int32_t firstIn(int32_t state) const;

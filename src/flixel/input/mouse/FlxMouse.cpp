@@ -1,7 +1,5 @@
 #include "flixel/input/mouse/FlxMouse.h"
 
-#include <SDL.h>
-
 #include <cmath>
 
 #include "flixel/FlxCamera.h"
@@ -9,13 +7,14 @@
 #include "flixel/FlxGame.h"
 #include "flixel/FlxObject.h"
 #include "flixel/group/FlxTypedGroup.h"
+#include "lime/ui/Mouse.h"
 #include "lime/ui/Window.h"
 
 namespace flixel::input::mouse {
 
 bool FlxMouse::set_visible(bool v) {
     visible_ = v;
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(v ? SDL_ENABLE : SDL_DISABLE);
+    lime::ui::Mouse::setCursorVisible(v);
     return v;
 }
 
@@ -101,7 +100,8 @@ void FlxMouse::setButton(Button button, bool down) {
     else buttons_[button].release();
 }
 
-void FlxMouse::handleEvent(const SDL_Event& e) {
+void FlxMouse::handleEvent(const lime::ui::WindowEvent& e) {
+    using Type = lime::ui::WindowEvent::Type;
     auto toGame = [](int32_t wx, int32_t wy, int32_t& gx, int32_t& gy) {
         double scale = 1, ox = 0, oy = 0;
         if (FlxGame* game = FlxG::game()) game->viewport(scale, ox, oy);
@@ -117,17 +117,21 @@ void FlxMouse::handleEvent(const SDL_Event& e) {
         gy = static_cast<int32_t>(std::floor((wy * density - oy) / scale));
     };
     switch (e.type) {
-        case SDL_MOUSEMOTION: toGame(e.motion.x, e.motion.y, screenX, screenY); break;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            toGame(e.button.x, e.button.y, screenX, screenY);
-            Button b = e.button.button == SDL_BUTTON_RIGHT ? RIGHT : e.button.button == SDL_BUTTON_MIDDLE ? MIDDLE : LEFT;
-            if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT || e.button.button == SDL_BUTTON_MIDDLE)
-                setButton(b, e.type == SDL_MOUSEBUTTONDOWN);
+        case Type::MOUSE_MOVE: toGame(e.x, e.y, screenX, screenY); break;
+        case Type::MOUSE_DOWN:
+        case Type::MOUSE_UP: {
+            toGame(e.x, e.y, screenX, screenY);
+            bool down = e.type == Type::MOUSE_DOWN;
+            switch (e.mouseButton) {
+                case lime::ui::MouseButton::LEFT: setButton(LEFT, down); break;
+                case lime::ui::MouseButton::MIDDLE: setButton(MIDDLE, down); break;
+                case lime::ui::MouseButton::RIGHT: setButton(RIGHT, down); break;
+                case lime::ui::MouseButton::OTHER: break;
+            }
             break;
         }
-        case SDL_MOUSEWHEEL:
-            if (enabled) addWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+        case Type::MOUSE_WHEEL:
+            if (enabled) addWheel(e.wheel);
             break;
         default: break;
     }

@@ -10,8 +10,7 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/input/FlxInputState.h"
 #include "flixel/math/FlxPoint.h"
-
-union SDL_Event;
+#include "lime/ui/WindowEvent.h"
 
 namespace flixel::input::mouse {
 
@@ -58,8 +57,8 @@ class FlxMouse : public runtime::Object {
     void setScreenPosition(int32_t gameX, int32_t gameY);
     void setButton(Button button, bool down);
     void addWheel(int32_t steps) { pendingWheel_ += steps; }
-    // SDL mouse events, in window pixels; anything else is ignored.
-    void handleEvent(const SDL_Event& event);
+    // The window's mouse events, in window pixels; anything else is ignored.
+    void handleEvent(const lime::ui::WindowEvent& event);
 
 private:
     void worldOf(const FlxCamera& camera, double& wx, double& wy) const;

@@ -7,7 +7,7 @@ InputFrontEnd::InputFrontEnd()
       gamepads(runtime::make<input::gamepad::FlxGamepadManager>()),
       mouse(runtime::make<input::mouse::FlxMouse>()) {}
 
-void InputFrontEnd::handleEvent(const SDL_Event& event) {
+void InputFrontEnd::handleEvent(const lime::ui::WindowEvent& event) {
     keys->handleEvent(event);
     gamepads->handleEvent(event);
     mouse->handleEvent(event);

@@ -18,7 +18,7 @@ class InputFrontEnd : public runtime::Object {
     const runtime::Ref<input::mouse::FlxMouse> mouse;
     bool resetOnStateSwitch = true;
 
-    void handleEvent(const SDL_Event& event);
+    void handleEvent(const lime::ui::WindowEvent& event);
     void update();
     void reset();
     void onFocusLost() { reset(); }
