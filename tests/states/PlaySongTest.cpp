@@ -4,6 +4,7 @@
 #include <set>
 
 #include "PlayFixture.h"
+#include "animatlas/AtlasSprite.h"
 #include "backend/Rating.h"
 #include "flixel/FlxGame.h"
 #include "flixel/sound/FlxSound.h"
