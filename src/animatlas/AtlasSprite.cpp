@@ -71,9 +71,13 @@ AtlasSprite::AtlasSprite(double x, double y, std::optional<std::string> path, co
     anim = runtime::make<animate::FlxAnim>(this);
     if (path) loadAtlas(*path);
     if (!settings.isNull()) setTheSettings(settings);
-    _pivot = markerFrame("assets/animatlas/images/pivot.png", "__pivot");
-    _indicator = markerFrame("assets/animatlas/images/indicator.png", "__indicator");
+    _pivot = markerFrame("assets/shared/images/animatlas/images/pivot.png", "__pivot");
+    _indicator = markerFrame("assets/shared/images/animatlas/images/indicator.png", "__indicator");
     rect = runtime::make<openfl::geom::Rectangle>();
+}
+
+AtlasSprite::~AtlasSprite() {
+    if (anim && anim->_parent == this) anim->_parent = nullptr;
 }
 
 AtlasSprite::Frame AtlasSprite::markerFrame(const char* path, const char* key) {

@@ -25,6 +25,7 @@ class AtlasSprite : public flixel::FlxSprite {
     using Frame = runtime::Ref<flixel::graphics::frames::FlxFrame>;
 
     explicit AtlasSprite(double x = 0, double y = 0, std::optional<std::string> path = std::nullopt, const runtime::Dynamic& settings = {});
+    ~AtlasSprite() override;
 
     runtime::Ref<animate::FlxAnim> anim;
     runtime::Ref<openfl::geom::Rectangle> rect;

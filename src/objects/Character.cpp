@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "animatlas/AtlasSprite.h"
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "FlxOutlineSprite.h"
-#include "animatlas/AtlasSprite.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/MapObj.h"
+
+namespace animatlas {
+class AtlasSprite;
+}
 
 namespace objects {
 

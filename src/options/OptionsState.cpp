@@ -167,7 +167,7 @@ void OptionsState::openSelectedSubstate(const std::string& label) {
     for (const Category& category : kCategories) {
         if (label != category.label) continue;
         if (category.overlay) {
-            if (auto overlay = states::play::createRegistered<flixel::FlxSubState>(category.screen)) openSubState(overlay);
+            if (auto overlay = backend::byname::create<flixel::FlxSubState>(category.screen)) openSubState(overlay);
         } else {
             backend::byname::switchTo(category.screen);
         }

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "../flixel/GameFixture.h"
+#include "animatlas/AtlasSprite.h"
 #include "backend/Conductor.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/math/FlxPoint.h"

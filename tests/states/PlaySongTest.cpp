@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "animatlas/AtlasSprite.h"
 #include "backend/Rating.h"
 #include "flixel/FlxGame.h"
 #include "flixel/sound/FlxSound.h"

@@ -38,6 +38,12 @@ FlxKeyFrame::FlxKeyFrame(int32_t startIndex, int32_t length, runtime::Ref<runtim
     _bitmapMatrix = runtime::make<flixel::math::FlxMatrix>();
 }
 
+FlxKeyFrame::~FlxKeyFrame() {
+    if (!_elements) return;
+    for (const Dynamic& e : _elements->items)
+        if (auto* element = e.as<FlxElement>(); element && element->_parent == this) element->_parent = nullptr;
+}
+
 Dynamic FlxKeyFrame::add(const Dynamic& item) {
     if (FlxElement* e = item.as<FlxElement>()) {
         e->_parent = this;

@@ -20,6 +20,7 @@ class FlxKeyFrame : public runtime::Object {
     LUMEN_OBJECT(FlxKeyFrame)
     explicit FlxKeyFrame(int32_t index = 0, int32_t duration = 1, runtime::Ref<runtime::ArrayObj> elements = nullptr,
                          runtime::Ref<effects::FlxColorEffect> colorEffect = nullptr, std::optional<std::string> name = std::nullopt);
+    ~FlxKeyFrame() override;
 
     std::optional<std::string> name;
     runtime::Ref<flixel::graphics::frames::FlxFrame> _filterFrame;

@@ -24,6 +24,7 @@ FlxLayer::FlxLayer(std::optional<std::string> layerName, runtime::Ref<runtime::A
 }
 
 FlxLayer::~FlxLayer() {
+    if (!_keyframes) return;
     for (const Dynamic& k : _keyframes->items)
         if (auto* key = k.as<FlxKeyFrame>(); key && key->_parent == this) key->_parent = nullptr;
 }

@@ -15,6 +15,7 @@ using runtime::Dynamic;
 FlxTimeline::FlxTimeline(runtime::Ref<runtime::ArrayObj> layers) : _layers(layers ? std::move(layers) : runtime::makeArray()) {}
 
 FlxTimeline::~FlxTimeline() {
+    if (!_layers) return;
     for (const Dynamic& l : _layers->items)
         if (auto* layer = l.as<FlxLayer>(); layer && layer->_parent == this) layer->_parent = nullptr;
 }
