@@ -36,7 +36,7 @@ void outlinedFont(flixel::text::FlxText& text, const std::string& font, int32_t 
     text.set_borderSize(border);
 }
 
-bool movePointerWithStick(flixel::FlxSprite& pointer, double elapsed) {
+bool movePointerWithStick(flixel::FlxSprite& pointer, double elapsed, double* stickX, double* stickY) {
     using flixel::input::gamepad::FlxGamepadInputID;
     auto* pads = flixel::FlxG::gamepads();
     for (int32_t id = 0; id < pads->get_numActiveGamepads(); ++id) {
@@ -44,6 +44,8 @@ bool movePointerWithStick(flixel::FlxSprite& pointer, double elapsed) {
         if (!pad) continue;
         const double x = pad->getXAxis(FlxGamepadInputID::LEFT_ANALOG_STICK), y = pad->getYAxis(FlxGamepadInputID::LEFT_ANALOG_STICK);
         if (x == 0 && y == 0) continue;
+        if (stickX) *stickX = x;
+        if (stickY) *stickY = y;
         pointer.set_x(std::clamp(pointer.get_x() + x * 1000 * elapsed, 0.0, static_cast<double>(flixel::FlxG::width)));
         pointer.set_y(std::clamp(pointer.get_y() + y * 1000 * elapsed, 0.0, static_cast<double>(flixel::FlxG::height)));
         return true;

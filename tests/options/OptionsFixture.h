@@ -53,7 +53,7 @@ protected:
         driver->step(2);
     }
     // Runs `scenario` as a fresh start of the game in a child process: "" when it passed.
-    std::string restarted(const std::function<std::string(OptionsTest&)>& scenario) {
+    std::string restarted(const std::function<std::string()>& scenario) {
         int channel[2];
         if (pipe(channel) != 0) return "no pipe";
         const pid_t child = fork();
@@ -61,7 +61,7 @@ protected:
             close(channel[0]);
             std::string message;
             try {
-                message = scenario(*this);
+                message = scenario();
             } catch (const std::exception& e) {
                 message = std::string("error: ") + e.what();
             }

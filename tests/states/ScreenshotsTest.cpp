@@ -1,6 +1,6 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
-// the play screen mid-song and with the mascot drawn from an animation atlas, and the
-// build's stage during its video and during its lyrics.
+// the options menu and each of its screens, the play screen mid-song and with the mascot
+// drawn from an animation atlas, and the build's stage during its video and during its lyrics.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
@@ -69,6 +69,36 @@ void watch(PlayerSession& game, double seconds) {
     }
 }
 
+// The options menu and each of its screens, from the main menu and back to it.
+std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& shots) {
+    game.press(SDLK_DOWN);
+    game.press(SDLK_DOWN);
+    game.press(SDLK_RETURN);
+    if (!game.waitFor("options.OptionsState", 3)) return "\"options\" did not open the options menu";
+    game.wait(1.5);
+    std::string failures = shoot(game, shots, "options");
+    const char* screens[] = {"options-note-colors", "options-controls", "options-delay-and-combo", "options-graphics", "options-visuals", "options-gameplay"};
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0) game.press(SDLK_DOWN);
+        game.press(SDLK_RETURN);
+        if (i == 2) {
+            if (!game.waitFor("options.NoteOffsetState", 3)) return failures + "the calibration did not open";
+            game.wait(1.5);
+            failures += shoot(game, shots, screens[i]);
+            game.press(SDLK_ESCAPE);
+            if (!game.waitFor("options.OptionsState", 3)) return failures + "the calibration did not lead back";
+            game.wait(1.5);
+            continue;
+        }
+        game.wait(1);
+        failures += shoot(game, shots, screens[i]);
+        game.press(SDLK_ESCAPE);
+        game.wait(0.3);
+    }
+    game.press(SDLK_ESCAPE);
+    return failures;
+}
+
 std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots) {
     std::string failures;
     game.step();
@@ -83,6 +113,12 @@ std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots
     if (!game.waitFor("states.MainMenuState", 3)) return failures + "no main menu after the title";
     game.wait(1.5);
     failures += shoot(game, shots, "main-menu");
+
+    failures += shootTheOptions(game, shots);
+    if (!game.waitFor("states.MainMenuState", 3)) return failures + "the options did not lead back to the main menu";
+    game.wait(1.5);
+    game.press(SDLK_UP);
+    game.press(SDLK_UP);  // back on "play"
 
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
     game.press(KeyCode::RETURN);

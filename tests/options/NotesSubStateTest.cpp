@@ -1,0 +1,84 @@
+// The note colour editor: the selection, typing, pasting, the palette, the wheel and reset
+// change the settings record's colours in place.
+#include <gtest/gtest.h>
+
+#include "backend/ClientPrefs.h"
+#include "lime/system/Clipboard.h"
+#include "options/NotesSubState.h"
+#include "options/OptionsFixture.h"
+#include "options/OptionsState.h"
+#include "runtime/Values.h"
+
+namespace {
+
+using options::NotesSubState;
+
+class NoteColorsTest : public OptionsTest {
+protected:
+    NotesSubState& openEditor() {
+        options::OptionsState::curSelected = 0;
+        start([] { return runtime::make<options::OptionsState>(); });
+        tap(SDLK_RETURN);
+        NotesSubState* editor = overlay<NotesSubState>();
+        EXPECT_NE(editor, nullptr);
+        step(2);
+        return *editor;
+    }
+    static uint32_t color(int lane, int part, bool pixel = false) {
+        const auto& set = pixel ? backend::ClientPrefs::data->arrowRGBPixel : backend::ClientPrefs::data->arrowRGB;
+        return static_cast<uint32_t>(runtime::toInt(set->get(lane).arrayPtr()->get(part)));
+    }
+    // Types six hex digits into the selected colour.
+    void typeHex(const char* digits) {
+        click(917, 50);
+        for (const char* d = digits; *d; ++d) tap(static_cast<SDL_Keycode>(std::tolower(*d)));
+    }
+};
+
+TEST_F(NoteColorsTest, OpensOnTheFirstLaneAndPartAndMovesWithWrapping) {
+    NotesSubState& editor = openEditor();
+    EXPECT_EQ(editor.alphabetHex->get_text(), "C24B99");
+    EXPECT_EQ(editor.alphabetR->get_text(), "194");
+    tap(SDLK_LEFT);
+    EXPECT_EQ(editor.curSelectedMode, 2);
+    tap(SDLK_DOWN);  // to the lanes
+    tap(SDLK_LEFT);
+    EXPECT_EQ(editor.curSelectedNote, 3);
+    tap(SDLK_LCTRL);
+    EXPECT_TRUE(editor.onPixel);
+    EXPECT_EQ(editor.dataArray.get(), backend::ClientPrefs::data->arrowRGBPixel.get());
+    EXPECT_EQ(editor.curSelectedNote, 3);
+}
+
+TEST_F(NoteColorsTest, TypingPastingAndResetChangeTheSettingInPlace) {
+    NotesSubState& editor = openEditor();
+    typeHex("12AB34");
+    EXPECT_EQ(color(0, 0), 0xFF12AB34u);
+    EXPECT_EQ(editor.hexTypeNum, -1);  // the sixth digit ends typing
+
+    lime::system::Clipboard::set_text("  #0x00ff7f ");
+    click(1200, 90);  // paste
+    EXPECT_EQ(color(0, 0), 0xFF00FF7Fu);
+    lime::system::Clipboard::set_text("ABCDE");
+    click(1200, 90);
+    EXPECT_EQ(color(0, 0), 0xFF00FF7Fu);
+    click(780, 90);  // copy
+    EXPECT_EQ(lime::system::Clipboard::get_text(), "00FF7F");
+
+    tap(SDLK_r);
+    EXPECT_EQ(color(0, 0), 0xFFC24B99u);
+}
+
+TEST_F(NoteColorsTest, ThePaletteAndTheWheelPickColours) {
+    NotesSubState& editor = openEditor();
+    click(825, 585);  // the palette's first pixel
+    EXPECT_EQ(color(0, 0), static_cast<uint32_t>(editor.colorPalette->get_pixels()->getPixel32(0, 0)));
+    typeHex("FF0000");
+    // Straight right of the wheel's centre: hue 90 at (nearly) full saturation, the stored brightness.
+    click(1040 + 179, 380);
+    EXPECT_EQ((color(0, 0) >> 8) & 0xFF, 0xFFu);
+    EXPECT_NEAR(static_cast<int>((color(0, 0) >> 16) & 0xFF), 0x80, 2);
+    EXPECT_LT(color(0, 0) & 0xFF, 4u);
+}
+
+}  // namespace

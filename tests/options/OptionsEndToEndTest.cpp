@@ -1,0 +1,115 @@
+// The options as a player uses them: from the main menu into every screen, settings changed
+// with keys (and a pad), the game started again and the settings found kept.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "backend/ClientPrefs.h"
+#include "options/OptionsFixture.h"
+#include "options/OptionsState.h"
+#include "runtime/Values.h"
+#include "states/MainMenuState.h"
+
+namespace {
+
+using backend::ClientPrefs;
+
+class OptionsEndToEndTest : public OptionsTest {
+protected:
+    // From the options menu into one of its six screens.
+    void openCategory(int32_t index) {
+        while (options::OptionsState::curSelected != index) tap(SDLK_DOWN);
+        tap(SDLK_RETURN);
+        step(8);
+    }
+    static std::vector<int32_t> codes(const runtime::Ref<runtime::MapObj>& map, const char* action) {
+        std::vector<int32_t> out;
+        for (const auto& code : map->get(runtime::Dynamic(action)).arrayPtr()->items) out.push_back(runtime::toInt(code));
+        return out;
+    }
+    static std::string differences() {
+        const backend::SaveVariables& p = *ClientPrefs::data;
+        std::ostringstream out;
+        auto expect = [&out](bool ok, const char* what) {
+            if (!ok) out << what << "; ";
+        };
+        expect(p.downScroll && p.middleScroll && !p.ghostTapping, "gameplay toggles");
+        expect(std::abs(p.hitsoundVolume - 0.2) < 1e-9, "hit sound volume");
+        expect(p.lowQuality, "low quality");
+        expect(p.framerate == 80, "frame rate");
+        expect(p.hideHud && p.timeBarType == "Time Elapsed" && p.pauseMusic == "None", "visuals");
+        expect(codes(ClientPrefs::keyBinds, "note_left") == std::vector<int32_t>{74, 37}, "keyboard bind");
+        expect(codes(ClientPrefs::gamepadBinds, "note_left") == std::vector<int32_t>{4, 2}, "pad bind");
+        expect(p.noteOffset == 5 && runtime::toInt(p.comboOffset->get(0)) == -419, "calibration");
+        return out.str();
+    }
+};
+
+TEST_F(OptionsEndToEndTest, EveryScreensSettingsAreKeptAfterARestart) {
+    const std::string first = restarted([this] {
+        start([] { return runtime::make<states::MainMenuState>(); });
+        auto pad = driver->attachPad();
+        step(20);
+        tap(SDLK_DOWN, 2);
+        tap(SDLK_RETURN);
+        if (!waitFor("options.OptionsState")) return std::string("\"options\" did not open the options menu");
+
+        openCategory(5);  // Gameplay
+        tap(SDLK_SPACE);
+        tap(SDLK_DOWN);
+        tap(SDLK_SPACE);
+        tap(SDLK_DOWN, 2);
+        tap(SDLK_SPACE);     // ghost tapping off
+        tap(SDLK_DOWN, 3);   // hit sound volume
+        tap(SDLK_RIGHT, 2);
+        tap(SDLK_ESCAPE);
+
+        openCategory(3);  // Graphics
+        tap(SDLK_SPACE);
+        tap(SDLK_DOWN, 4);
+        tap(SDLK_RIGHT, 20);
+        tap(SDLK_ESCAPE);
+
+        openCategory(4);  // Visuals and UI
+        tap(SDLK_DOWN);
+        tap(SDLK_SPACE);  // hide the HUD
+        tap(SDLK_DOWN);
+        tap(SDLK_RIGHT);  // Time Elapsed
+        tap(SDLK_DOWN, 6);
+        tap(SDLK_RIGHT);  // pause song: Interlude -> None
+        tap(SDLK_ESCAPE);
+
+        openCategory(1);  // Controls
+        tap(SDLK_RETURN);
+        tap(SDLK_j);
+        tap(SDLK_LCTRL);  // gamepad mode
+        tap(SDLK_RETURN);
+        pad->button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+        step(2);
+        pad->button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+        step(2);
+        tap(SDLK_ESCAPE);
+
+        openCategory(2);  // Adjust Delay and Combo
+        if (!waitFor("options.NoteOffsetState")) return std::string("the calibration did not open");
+        step(2);
+        tap(SDLK_LEFT);
+        tap(SDLK_SPACE);
+        tap(SDLK_RIGHT, 5);
+        tap(SDLK_ESCAPE);
+        if (!waitFor("options.OptionsState")) return std::string("the calibration did not lead back");
+        step(60);  // its fade-in
+        tap(SDLK_ESCAPE);
+        if (!waitFor("states.MainMenuState")) return std::string("back did not reach the main menu");
+        const std::string changed = differences();
+        return changed.empty() ? std::string() : "not changed in the first run: " + changed;
+    });
+    ASSERT_EQ(first, "");
+    EXPECT_EQ(restarted([this] {
+                  start([] { return runtime::make<states::MainMenuState>(); });
+                  return differences();
+              }),
+              "");
+}
+
+}  // namespace
