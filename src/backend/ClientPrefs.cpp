@@ -1,6 +1,7 @@
 #include "backend/ClientPrefs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -70,10 +71,34 @@ void restoreBindings(runtime::MapObj& live, const runtime::Dynamic& stored) {
 // Whether a stored value can go into a field that now holds `current`: same kind, with a
 // whole Float accepted for an Int and an Int for a Float.
 bool fitsField(const runtime::Dynamic& current, const runtime::Dynamic& stored) {
-    if (current.isInt()) return stored.isInt() || (stored.isFloat() && stored.number() == static_cast<int32_t>(stored.number()));
+    if (current.isInt())
+        return stored.isInt() || (stored.isFloat() && std::fabs(stored.number()) <= 2147483647 && stored.number() == std::trunc(stored.number()));
     if (current.isFloat()) return stored.isNumber();
     if (current.isNull()) return true;
     return current.kind() == stored.kind();
+}
+
+// The settings the options menus bound, kept in those bounds when read back: a save may hold
+// anything (a hand edit, another build), and a note delay of 99999999 ms would keep the
+// song from ever starting.
+struct SettingRange {
+    const char* name;
+    double min, max;
+};
+constexpr SettingRange kSettingRanges[] = {
+    {"noteOffset", -500, 500}, {"ratingOffset", -30, 30},    {"sickWindow", 15, 45},  {"goodWindow", 15, 90},     {"badWindow", 15, 135},
+    {"safeFrames", 2, 10},     {"hitsoundVolume", 0, 1},     {"splashAlpha", 0, 1},   {"healthBarAlpha", 0, 1},   {"framerate", 60, 240},
+};
+
+void keepInRanges(const runtime::Dynamic& record, const runtime::Dynamic& defaults) {
+    for (const SettingRange& range : kSettingRanges) {
+        const runtime::Dynamic value = runtime::getField(record, range.name);
+        if (!value.isNumber()) continue;
+        const double n = value.number();
+        const double kept = std::isfinite(n) ? std::clamp(n, range.min, range.max) : runtime::getField(defaults, range.name).number();
+        if (kept == n) continue;
+        runtime::setField(record, range.name, value.isInt() ? runtime::Dynamic(static_cast<int32_t>(kept)) : runtime::Dynamic(kept));
+    }
 }
 
 bool storedValue(const flixel::util::FlxSave* save, const std::string& key, runtime::Dynamic& out) {
@@ -144,6 +169,7 @@ void ClientPrefs::loadPrefs() {
         if (name == "gameplaySettings" || !storedValue(save, name, stored)) continue;
         if (fitsField(runtime::getField(record, name), stored)) runtime::setField(record, name, stored);
     }
+    keepInRanges(record, runtime::Dynamic(defaultData));
     if (runtime::Dynamic counter = byname::staticOf("Main", "fpsVar"); !counter.isNull())
         runtime::setField(counter, "visible", data->showFPS);
     flixel::FlxG::autoPause = data->autoPause;

@@ -78,7 +78,12 @@ void StageData::loadDirectory(const Dynamic& SONG) {
         }
         stage = vanillaSongStage(name);
     }
-    Dynamic file = getStageFile(stage);
+    // A stage file that does not read counts as none here; the play screen reports it.
+    Dynamic file;
+    try {
+        file = getStageFile(stage);
+    } catch (const std::exception&) {
+    }
     if (file.isNull()) {
         forceNextDirectory = "";
         return;

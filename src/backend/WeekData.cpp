@@ -9,6 +9,7 @@
 #include "backend/SafePath.h"
 #include "lenientjson/LenientJson.h"
 #include "runtime/AnonObj.h"
+#include "runtime/Log.h"
 
 namespace backend {
 
@@ -16,6 +17,7 @@ using runtime::Dynamic;
 
 runtime::Ref<runtime::MapObj> WeekData::weeksLoaded = runtime::makeMap(runtime::MapObj::Flavor::String);
 runtime::Ref<runtime::ArrayObj> WeekData::weeksList = runtime::makeArray();
+std::string WeekData::loadErrors;
 
 namespace {
 
@@ -56,8 +58,23 @@ struct Loader {
 
     void addWeek(const std::string& name, const std::string& path, size_t i) {
         if (loaded(name)) return;
-        Dynamic file = WeekData::getWeekFile(path);
+        Dynamic file = read(path);
         if (isRecord(file)) store(name, file, i, PlaySession::isStoryMode);
+    }
+
+    // The week file, or null (the reason noted) when the lenient reader rejects it.
+    static Dynamic read(const std::string& path) {
+        try {
+            return WeekData::getWeekFile(path);
+        } catch (const std::exception& e) {
+            std::string why = e.what();
+            const std::string line = "ERROR ON LOADING " + path + ": " + why.substr(0, why.find('\n'));
+            // The lists and the folder scan may name the same file: it is reported once.
+            if (WeekData::loadErrors.find(line + "\n") != std::string::npos) return Dynamic();
+            LUMEN_LOG(line);
+            WeekData::loadErrors += line + "\n";
+            return Dynamic();
+        }
     }
 };
 
@@ -102,6 +119,7 @@ void WeekData::reloadWeekFiles(const std::optional<bool>& isStoryMode) {
     const bool storyMode = isStoryMode.value_or(false);
     weeksList = runtime::makeArray();
     weeksLoaded = runtime::makeMap(runtime::MapObj::Flavor::String);
+    loadErrors.clear();
 
     Loader loader;
     loader.directories = {"mods/", "assets/shared/"};
@@ -111,7 +129,7 @@ void WeekData::reloadWeekFiles(const std::optional<bool>& isStoryMode) {
     for (const Dynamic& line : baseList->items) {
         const std::string& name = line.stringValue();
         for (size_t i = 0; i < loader.directories.size() && !loader.loaded(name); ++i) {
-            Dynamic file = getWeekFile(loader.directories[i] + "weeks/" + name + ".json");
+            Dynamic file = Loader::read(loader.directories[i] + "weeks/" + name + ".json");
             if (isRecord(file)) loader.store(name, file, i, storyMode);
         }
     }

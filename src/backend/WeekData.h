@@ -22,7 +22,10 @@ class WeekData : public runtime::Object {
 
     static runtime::Dynamic createWeekFile();
     static runtime::Dynamic getWeekFile(const std::string& path);
+    // A week file that does not read is left out; why is kept in `loadErrors` for the menu.
     static void reloadWeekFiles(const std::optional<bool>& isStoryMode = std::nullopt);
+    // One line per week file the last reload left out; empty when all read.
+    static std::string loadErrors;
     static runtime::Ref<WeekData> getCurrentWeek();
     static std::optional<std::string> getWeekFileName();
     static void setDirectoryFromWeek(const runtime::Ref<WeekData>& data = nullptr);

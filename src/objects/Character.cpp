@@ -61,16 +61,34 @@ Character::Character(double x, double y, const std::string& character, bool play
     curCharacter = character;
     isPlayer = player;
 
-    std::string path = backend::Paths::getPath("characters/" + curCharacter + ".json", "TEXT", std::nullopt, true);
-    if (!std::filesystem::is_regular_file(path)) {
-        path = backend::Paths::getSharedPath("characters/" + DEFAULT_CHARACTER + ".json");
+    const std::string fallback = backend::Paths::getSharedPath("characters/" + DEFAULT_CHARACTER + ".json");
+    // A missing file, and also one that does not load or whose picture is missing, gives the
+    // default character as a dark, half-transparent figure: never an invisible one.
+    const auto useFallback = [&] {
+        animation().clearAnimations();
+        animOffsets = runtime::makeMap(runtime::MapObj::Flavor::String);
         set_color(static_cast<int32_t>(0xFF000000));
         set_alpha(0.6);
-    }
+        loadCharacterFile(runtime::parseJson(readFile(fallback)));
+    };
+    const std::string path = backend::Paths::getPath("characters/" + curCharacter + ".json", "TEXT", std::nullopt, true);
     try {
-        loadCharacterFile(runtime::parseJson(readFile(path), path));
-    } catch (const runtime::ScriptException& e) {
-        LUMEN_LOG("Error loading character file of \"" + character + "\": " + e.what());
+        if (!std::filesystem::is_regular_file(path)) {
+            loadFault = "Missing character file characters/" + curCharacter + ".json";
+            useFallback();
+        } else {
+            try {
+                loadCharacterFile(runtime::parseJson(readFile(path), path));
+                if (!isAnimateAtlas && (!get_frames() || get_frames()->frames.empty()))
+                    runtime::throwError("its picture images/" + imageFile + " (.png and its sheet) does not load");
+            } catch (const std::exception& e) {
+                LUMEN_LOG("Error loading character file of \"" + character + "\": " + e.what());
+                loadFault = "ERROR ON LOADING characters/" + curCharacter + ".json: " + e.what();
+                if (path != fallback) useFallback();
+            }
+        }
+    } catch (const std::exception& e) {
+        LUMEN_LOG("Error loading character file of \"" + DEFAULT_CHARACTER + "\": " + e.what());
     }
     for (const char* miss : {"singLEFTmiss", "singDOWNmiss", "singUPmiss", "singRIGHTmiss"}) hasMissAnimations = hasMissAnimations || animOffsets->exists(miss);
     recalculateDanceIdle();
@@ -109,6 +127,8 @@ void Character::loadCharacterFile(const Dynamic& json) {
     Dynamic scaleValue = field(json, "scale");
     // A file without "scale" would leave the character scaled to nothing; it means 1.
     jsonScale = scaleValue.isNull() ? 1 : runtime::toFloat(scaleValue);
+    // Nor may a scale that is no number (or 1e999) make it vanish and throw the camera off.
+    if (!std::isfinite(jsonScale) || jsonScale == 0) jsonScale = 1;
     if (jsonScale != 1) {
         scale().set(jsonScale, jsonScale);
         updateHitbox();

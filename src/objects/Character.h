@@ -22,6 +22,9 @@ class Character : public FlxOutlineSprite {
     static std::string DEFAULT_CHARACTER;
 
     runtime::Ref<runtime::MapObj> animOffsets = runtime::makeMap(runtime::MapObj::Flavor::String);  // name -> [x, y]
+    // Why the character's own file was not used (empty when it was); the screen that shows
+    // the character reports it once.
+    std::string loadFault;
     bool debugMode = false;
     runtime::Ref<runtime::MapObj> extraData = runtime::makeMap(runtime::MapObj::Flavor::String);
     bool isPlayer = false;

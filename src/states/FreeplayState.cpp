@@ -180,6 +180,8 @@ void FreeplayState::create() {
     lerpSelected = curSelected;
     changeSelection();
     updateTexts();
+    // A week file that did not read is left out of the list, and the menu says which.
+    if (!backend::WeekData::loadErrors.empty()) ChartErrorBox::show(*missingTextBG, *missingText, backend::WeekData::loadErrors);
     backend::MusicBeatState::create();
 }
 

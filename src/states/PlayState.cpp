@@ -6,6 +6,7 @@
 
 #include "Main.h"
 #include "backend/ByClassName.h"
+#include "backend/ChartCheck.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
@@ -37,8 +38,11 @@
 #include "objects/NoteSplash.h"
 #include "objects/StrumNote.h"
 #include "openfl/display/Stage.h"
+#include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
 #include "shaders/Bloom.h"
 #include "states/PlaySupport.h"
+#include "states/ScriptErrorText.h"
 
 namespace states {
 
@@ -223,7 +227,16 @@ void PlayState::create() {
     curStage = text(field(SONG, "stage"));
 
     // Stage
-    Dynamic stageData = backend::StageData::getStageFile(curStage);
+    // A stage file that does not read plays as no stage file, and says so once the debug list is up.
+    Dynamic stageData;
+    std::string stageFault;
+    try {
+        stageData = backend::StageData::getStageFile(curStage);
+        if (!stageData.isNull() && !stageData.isAnon() && !stageData.isObject()) runtime::throwError("it holds no object");
+    } catch (const std::exception& e) {
+        stageFault = "ERROR ON LOADING stages/" + curStage + ".json: " + play::firstLine(e.what());
+        stageData = Dynamic();
+    }
     if (stageData.isNull()) stageData = backend::StageData::dummy();
     // A zoom of 0 (a missing key) would show nothing; the default stage's zoom stands in.
     defaultCamZoom = positiveOr(number(field(stageData, "defaultZoom")), 0.9);
@@ -241,7 +254,7 @@ void PlayState::create() {
     GF_Y = element(gfPos, 1, GF_Y);
     DAD_X = element(dadPos, 0, DAD_X);
     DAD_Y = element(dadPos, 1, DAD_Y);
-    if (const Dynamic speed = field(stageData, "camera_speed"); speed.isNumber()) cameraSpeed = runtime::toFloat(speed);
+    cameraSpeed = number(field(stageData, "camera_speed"), cameraSpeed);
     const auto offsetOf = [&](const char* key) {
         const Dynamic v = field(stageData, key);
         return list({element(v, 0), element(v, 1)});
@@ -270,6 +283,7 @@ void PlayState::create() {
     luaDebugGroup = runtime::make<flixel::group::FlxTypedGroup>();
     luaDebugGroup->setCameras({camOther});
     add(luaDebugGroup);
+    if (!stageFault.empty()) addTextToDebug(stageFault, play::kErrorRed);
 
     // Global and stage scripts
     startScriptsIn("scripts/");
@@ -541,7 +555,17 @@ void PlayState::generateSong(const Dynamic&) {
 
     const std::string eventsKey = songName + "/events";
     if (std::filesystem::exists(backend::Paths::modsJson(eventsKey)) || std::filesystem::exists(backend::Paths::json(eventsKey))) {
-        queueEvents(field(backend::Song::loadFromJson("events", songName), "events"));
+        // A broken events file is reported and the song plays with the chart's own events.
+        Dynamic events;
+        std::optional<std::string> fault;
+        try {
+            events = field(backend::Song::loadFromJson("events", songName), "events");
+            fault = backend::ChartCheck::eventsProblem(events);
+        } catch (const std::exception& e) {
+            fault = e.what();
+        }
+        if (fault) addTextToDebug("ERROR ON LOADING " + eventsKey + ".json: " + play::firstLine(*fault), play::kErrorRed);
+        else queueEvents(events);
     }
 
     const bool middleScroll = ClientPrefs::data->middleScroll;
@@ -587,10 +611,10 @@ void PlayState::generateSong(const Dynamic&) {
             head->scrollFactor().set(0, 0);
             unspawnNotes->items.emplace_back(head);
 
-            const auto pieces = static_cast<int32_t>(std::floor(head->sustainLength / stepCrochet));
+            const auto pieces = backend::ChartCheck::holdPieces(head->sustainLength, stepCrochet);
             if (pieces > 0) {
                 if (!head->tail) head->tail = runtime::makeArray();
-                for (int32_t k = 0; k <= pieces; ++k) {
+                for (int64_t k = 0; k <= pieces; ++k) {
                     Ref<Note> prev = last();
                     auto piece = runtime::make<Note>(time + stepCrochet * k, lane, prev, true);
                     piece->mustPress = gottaHit;

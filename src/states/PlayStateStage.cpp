@@ -1,6 +1,7 @@
 // The three characters on the stage and the game camera that turns between them.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "backend/Conductor.h"
 #include "backend/LumenCamera.h"
@@ -13,6 +14,7 @@
 #include "objects/Character.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
+#include "states/ScriptErrorText.h"
 
 namespace states {
 
@@ -39,6 +41,7 @@ void tweenCameraZoom(PlayState& p, double zoom) {
 
 void PlayState::startCharacterPos(const Ref<Character>& char_, bool gfCheck) {
     if (!char_) return;
+    if (!char_->loadFault.empty()) addTextToDebug(play::firstLine(std::exchange(char_->loadFault, std::string())), play::kErrorRed);
     if (gfCheck && char_->curCharacter.rfind("gf", 0) == 0) {
         char_->setPosition(GF_X, GF_Y);
         char_->scrollFactor().set(0.95, 0.95);

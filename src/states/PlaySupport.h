@@ -1,6 +1,7 @@
 #pragma once
 // Small readers the play screen's files share: chart and stage values by name with the
 // fallbacks a missing key takes, and ease functions as tween options want them.
+#include <cmath>
 #include <string>
 
 #include "runtime/Access.h"
@@ -18,7 +19,9 @@ inline runtime::Dynamic field(const runtime::Dynamic& target, const char* name) 
     return out;
 }
 
-inline double number(const runtime::Dynamic& v, double fallback = 0) { return v.isNumber() ? runtime::toFloat(v) : fallback; }
+// A number read from a chart, stage or character file; anything else, infinities included
+// (a file's 1e999), reads `fallback`.
+inline double number(const runtime::Dynamic& v, double fallback = 0) { return v.isNumber() && std::isfinite(v.number()) ? v.number() : fallback; }
 
 inline bool flag(const runtime::Dynamic& target, const char* name) { return runtime::isTrue(field(target, name)); }
 

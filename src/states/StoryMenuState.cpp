@@ -198,6 +198,8 @@ void StoryMenuState::create() {
         changeWeek();
         changeDifficulty();
     }
+    // A week file that did not read is left out of the list, and the menu says which.
+    if (!backend::WeekData::loadErrors.empty()) ChartErrorBox::show(*missingTextBG, *missingText, backend::WeekData::loadErrors);
     backend::MusicBeatState::create();
 }
 

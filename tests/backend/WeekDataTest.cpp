@@ -79,17 +79,18 @@ TEST_F(WeekDataTest, AHiddenWeekLeavesItsNameFreeForALaterFolder) {
     EXPECT_NE(loaded("secret"), nullptr);
 }
 
-TEST_F(WeekDataTest, ARejectedFileEndsTheReloadWithTheReadersError) {
-    write("assets/shared/weeks/weekList.txt", "good\nbad");
+TEST_F(WeekDataTest, ARejectedFileIsLeftOutAndItsErrorKeptForTheMenu) {
+    write("assets/shared/weeks/weekList.txt", "good\nbad\nlater");
     write("assets/shared/weeks/good.json", week("Good"));
     write("assets/shared/weeks/bad.json", "{storyName: 'open");
-    try {
-        WeekData::reloadWeekFiles(false);
-        FAIL();
-    } catch (const runtime::ScriptException& e) {
-        EXPECT_STREQ(e.what(), "assets/shared/weeks/bad.json on line 1: Unexpected end of data. Expected ( ' )");
-    }
-    EXPECT_EQ(loadedNames(), "[good]");
+    write("assets/shared/weeks/later.json", week("Later"));
+    WeekData::reloadWeekFiles(false);
+    EXPECT_EQ(loadedNames(), "[good,later]");
+    EXPECT_EQ(WeekData::loadErrors,
+              "ERROR ON LOADING assets/shared/weeks/bad.json: JSON Data on line 1: Unexpected end of data. Expected ( ' )\n");
+    write("assets/shared/weeks/bad.json", week("Bad"));
+    WeekData::reloadWeekFiles(false);
+    EXPECT_EQ(WeekData::loadErrors, "");
 }
 
 TEST_F(WeekDataTest, NamesFromListsStayInsideTheTrees) {

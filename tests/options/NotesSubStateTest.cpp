@@ -18,7 +18,7 @@ protected:
     NotesSubState& openEditor() {
         options::OptionsState::curSelected = 0;
         start([] { return runtime::make<options::OptionsState>(); });
-        tap(SDLK_RETURN);
+        tap(KeyCode::RETURN);
         NotesSubState* editor = overlay<NotesSubState>();
         EXPECT_NE(editor, nullptr);
         step(2);
@@ -31,7 +31,7 @@ protected:
     // Types six hex digits into the selected colour.
     void typeHex(const char* digits) {
         click(917, 50);
-        for (const char* d = digits; *d; ++d) tap(static_cast<SDL_Keycode>(std::tolower(*d)));
+        for (const char* d = digits; *d; ++d) tap(static_cast<KeyCode>(std::tolower(*d)));
     }
 };
 
@@ -39,10 +39,10 @@ TEST_F(NoteColorsTest, OpensOnTheFirstLaneAndPartAndMovesWithWrapping) {
     NotesSubState& editor = openEditor();
     EXPECT_EQ(editor.alphabetHex->get_text(), "C24B99");
     EXPECT_EQ(editor.alphabetR->get_text(), "194");
-    tap(SDLK_LEFT);
+    tap(KeyCode::LEFT);
     EXPECT_EQ(editor.curSelectedMode, 2);
-    tap(SDLK_DOWN);  // to the lanes
-    tap(SDLK_LEFT);
+    tap(KeyCode::DOWN);  // to the lanes
+    tap(KeyCode::LEFT);
     EXPECT_EQ(editor.curSelectedNote, 3);
     tap(SDLK_LCTRL);
     EXPECT_TRUE(editor.onPixel);
@@ -65,7 +65,7 @@ TEST_F(NoteColorsTest, TypingPastingAndResetChangeTheSettingInPlace) {
     click(780, 90);  // copy
     EXPECT_EQ(lime::system::Clipboard::get_text(), "00FF7F");
 
-    tap(SDLK_r);
+    tap(KeyCode::R);
     EXPECT_EQ(color(0, 0), 0xFFC24B99u);
 }
 

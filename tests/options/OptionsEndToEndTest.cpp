@@ -18,8 +18,8 @@ class OptionsEndToEndTest : public OptionsTest {
 protected:
     // From the options menu into one of its six screens.
     void openCategory(int32_t index) {
-        while (options::OptionsState::curSelected != index) tap(SDLK_DOWN);
-        tap(SDLK_RETURN);
+        while (options::OptionsState::curSelected != index) tap(KeyCode::DOWN);
+        tap(KeyCode::RETURN);
         step(8);
     }
     static std::vector<int32_t> codes(const runtime::Ref<runtime::MapObj>& map, const char* action) {
@@ -50,56 +50,56 @@ TEST_F(OptionsEndToEndTest, EveryScreensSettingsAreKeptAfterARestart) {
         start([] { return runtime::make<states::MainMenuState>(); });
         auto pad = driver->attachPad();
         step(20);
-        tap(SDLK_DOWN, 2);
-        tap(SDLK_RETURN);
+        tap(KeyCode::DOWN, 2);
+        tap(KeyCode::RETURN);
         if (!waitFor("options.OptionsState")) return std::string("\"options\" did not open the options menu");
 
         openCategory(5);  // Gameplay
-        tap(SDLK_SPACE);
-        tap(SDLK_DOWN);
-        tap(SDLK_SPACE);
-        tap(SDLK_DOWN, 2);
-        tap(SDLK_SPACE);     // ghost tapping off
-        tap(SDLK_DOWN, 3);   // hit sound volume
-        tap(SDLK_RIGHT, 2);
-        tap(SDLK_ESCAPE);
+        tap(KeyCode::SPACE);
+        tap(KeyCode::DOWN);
+        tap(KeyCode::SPACE);
+        tap(KeyCode::DOWN, 2);
+        tap(KeyCode::SPACE);     // ghost tapping off
+        tap(KeyCode::DOWN, 3);   // hit sound volume
+        tap(KeyCode::RIGHT, 2);
+        tap(KeyCode::ESCAPE);
 
         openCategory(3);  // Graphics
-        tap(SDLK_SPACE);
-        tap(SDLK_DOWN, 4);
-        tap(SDLK_RIGHT, 20);
-        tap(SDLK_ESCAPE);
+        tap(KeyCode::SPACE);
+        tap(KeyCode::DOWN, 4);
+        tap(KeyCode::RIGHT, 20);
+        tap(KeyCode::ESCAPE);
 
         openCategory(4);  // Visuals and UI
-        tap(SDLK_DOWN);
-        tap(SDLK_SPACE);  // hide the HUD
-        tap(SDLK_DOWN);
-        tap(SDLK_RIGHT);  // Time Elapsed
-        tap(SDLK_DOWN, 6);
-        tap(SDLK_RIGHT);  // pause song: Interlude -> None
-        tap(SDLK_ESCAPE);
+        tap(KeyCode::DOWN);
+        tap(KeyCode::SPACE);  // hide the HUD
+        tap(KeyCode::DOWN);
+        tap(KeyCode::RIGHT);  // Time Elapsed
+        tap(KeyCode::DOWN, 6);
+        tap(KeyCode::RIGHT);  // pause song: Interlude -> None
+        tap(KeyCode::ESCAPE);
 
         openCategory(1);  // Controls
-        tap(SDLK_RETURN);
-        tap(SDLK_j);
+        tap(KeyCode::RETURN);
+        tap(KeyCode::J);
         tap(SDLK_LCTRL);  // gamepad mode
-        tap(SDLK_RETURN);
+        tap(KeyCode::RETURN);
         pad->button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
         step(2);
         pad->button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
         step(2);
-        tap(SDLK_ESCAPE);
+        tap(KeyCode::ESCAPE);
 
         openCategory(2);  // Adjust Delay and Combo
         if (!waitFor("options.NoteOffsetState")) return std::string("the calibration did not open");
         step(2);
-        tap(SDLK_LEFT);
-        tap(SDLK_SPACE);
-        tap(SDLK_RIGHT, 5);
-        tap(SDLK_ESCAPE);
+        tap(KeyCode::LEFT);
+        tap(KeyCode::SPACE);
+        tap(KeyCode::RIGHT, 5);
+        tap(KeyCode::ESCAPE);
         if (!waitFor("options.OptionsState")) return std::string("the calibration did not lead back");
         step(60);  // its fade-in
-        tap(SDLK_ESCAPE);
+        tap(KeyCode::ESCAPE);
         if (!waitFor("states.MainMenuState")) return std::string("back did not reach the main menu");
         const std::string changed = differences();
         return changed.empty() ? std::string() : "not changed in the first run: " + changed;

@@ -1,10 +1,12 @@
 // A mod whose files are broken in the usual ways, played through the real game: the menu
 // that starts the song refuses a chart it cannot play and says why, and what the play
 // screen loads (characters, stage, events) falls back and says so. Never a crash, a hang
+// (every case runs a bounded number of frames; a frame that never ends is CTest's time-out)
 // or memory in proportion to a number in a file.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "ManifestResources.h"
 #include "backend/ClientPrefs.h"
+#include "backend/Conductor.h"
 #include "backend/Controls.h"
 #include "backend/Difficulty.h"
 #include "backend/Highscore.h"
@@ -23,6 +26,8 @@
 #include "flixel/text/FlxText.h"
 #include "flixel/util/FlxSave.h"
 #include "lumenlua/DebugLuaText.h"
+#include "objects/Character.h"
+#include "runtime/Access.h"
 #include "runtime/ClassInfo.h"
 #include "states/FreeplayState.h"
 #include "states/MainMenuState.h"
@@ -37,16 +42,17 @@ namespace {
 using states::PlayState;
 
 // The mod's song: the week-one stage, bf, dad and gf, a few notes with a hold, one event.
-// `song` replaces the chart's first keys, `sections` its list of sections.
+// `song` adds keys (a later key replaces an earlier one), `sections` its list of sections, `events` its events.
 std::string chart(const std::string& song = R"("bpm": 150, "speed": 1)",
                   const std::string& sections = R"([{"sectionNotes": [[1000, 0, 0], [1500, 5, 400]], "mustHitSection": true, "sectionBeats": 4},
-                                                    {"sectionNotes": [[2200, 1, 0]], "mustHitSection": false}])") {
-    return R"({"song": {)" + song + R"(, "song": "Tollgate", "needsVoices": false, "player1": "bf", "player2": "dad", "gfVersion": "gf",
-               "stage": "stage", "events": [[1200, [["Hey!", "bf", "0.5"]]]], "notes": )" + sections + "}}";
+                                                    {"sectionNotes": [[2200, 1, 0]], "mustHitSection": false}])",
+                  const std::string& events = R"([[1200, [["Hey!", "bf", "0.5"]]]])") {
+    return R"({"song": {"song": "Tollgate", "needsVoices": false, "player1": "bf", "player2": "dad", "gfVersion": "gf", "stage": "stage", )" +
+           song + R"(, "events": )" + events + R"(, "notes": )" + sections + "}}";
 }
 
-// Where the game starts the mod's song.
-enum class Path { MainMenu, StoryMenu, Freeplay, PauseMenu };
+// Where the game starts the mod's song; the two lists only open their menu.
+enum class Path { MainMenu, StoryMenu, Freeplay, PauseMenu, StoryList, FreeplayList };
 
 struct BrokenFile {
     const char* name;
@@ -54,7 +60,7 @@ struct BrokenFile {
     std::string file;  // under the mod's folder; "chart" stands for the song's chart on that path
     std::string text;
     bool plays;          // false: the menu refuses the song
-    const char* shown;   // a part of the error text on screen
+    const char* shown;   // a part of the error text on screen; empty: a silent fallback
 };
 
 void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
@@ -111,7 +117,7 @@ protected:
 
     template <class Screen>
     void start() {
-        driver_ = std::make_unique<support::GameDriver>([] { return runtime::make<Screen>(); }, 1280, 720, support::GameDriver::Audio::NoDevice);
+        driver_ = std::make_unique<support::GameDriver>([] { return runtime::make<Screen>(); }, 640, 360, support::GameDriver::Audio::NoDevice);
         step(30);
     }
     void step(int frames = 1) {
@@ -166,6 +172,12 @@ protected:
         if (auto* menu = dynamic_cast<states::FreeplayState*>(state.get())) text = menu->missingText.get();
         return text && text->visible;
     }
+    static int debugLinesWith(const std::string& part) {
+        int n = 0;
+        for (const auto& m : PlayState::instance->luaDebugGroup->members)
+            if (auto* line = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); line && line->alive) n += line->get_text().find(part) != std::string::npos;
+        return n;
+    }
     bool wasShown(const std::string& part) const {
         for (const std::string& text : shown_)
             if (text.find(part) != std::string::npos) return true;
@@ -196,6 +208,12 @@ protected:
                 break;
             case Path::PauseMenu:
                 return pauseAndChangeDifficulty();
+            case Path::StoryList:
+                start<states::StoryMenuState>();
+                return false;
+            case Path::FreeplayList:
+                start<states::FreeplayState>();
+                return false;
         }
         return waitFor("states.PlayState");
     }
@@ -221,6 +239,38 @@ protected:
         return stateName() == "states.PlayState" && !PlayState::changedDifficulty;
     }
 
+    // Starts the song as the case's path does and checks what a player would see.
+    void playOrRefuse(const BrokenFile& c) {
+        const bool playing = choose(c.path);
+        if (c.plays) {
+            ASSERT_TRUE(playing) << "on screen: " << allShown();
+            step(240);  // through the countdown into the song
+            ASSERT_EQ(stateName(), "states.PlayState");
+            // Every character shows (a fallback at worst), the camera frames the stage, and a
+            // fault is one line, not one per beat.
+            PlayState& play = *PlayState::instance;
+            for (objects::Character* who : {play.dad.get(), play.boyfriend.get(), play.gf.get()})
+                EXPECT_TRUE(!who || (who->get_frames() && who->visible)) << who->curCharacter;
+            EXPECT_TRUE(std::isfinite(play.camFollow->x) && std::isfinite(play.camFollow->y));
+            EXPECT_TRUE(std::isfinite(play.camGame->scroll().x) && std::isfinite(play.camGame->get_zoom()));
+            if (*c.shown) {
+                EXPECT_LE(debugLinesWith(c.shown), 1);
+            }
+        } else if (c.path == Path::PauseMenu) {
+            EXPECT_TRUE(playing) << "the pause menu stays over the song";
+        } else {
+            EXPECT_FALSE(playing);
+            EXPECT_TRUE(menuErrorShown());
+            // The menu takes input again: a move hides the message.
+            press(KeyCode::DOWN);
+            EXPECT_FALSE(menuErrorShown());
+        }
+        if (*c.shown) {
+            EXPECT_TRUE(wasShown(c.shown)) << "wanted \"" << c.shown << "\", on screen: " << allShown();
+        }
+        EXPECT_LT(peakMB_, kResidentLimitMB);
+    }
+
     std::unique_ptr<support::GameFolder> folder_;
     std::unique_ptr<support::GameDriver> driver_;
     std::vector<std::string> shown_;
@@ -230,25 +280,7 @@ protected:
 TEST_P(BadModContent, IsRefusedOrPlaysWithTheFaultOnScreen) {
     const BrokenFile& c = GetParam();
     write(c.file == "chart" ? chartFile(c.path) : "mods/badmod/" + c.file, c.text);
-    const auto began = std::chrono::steady_clock::now();
-
-    const bool playing = choose(c.path);
-    if (c.plays) {
-        ASSERT_TRUE(playing) << "on screen: " << allShown();
-        step(600);  // ten seconds of the song
-        EXPECT_EQ(stateName(), "states.PlayState");
-    } else if (c.path == Path::PauseMenu) {
-        EXPECT_TRUE(playing) << "the pause menu stays over the song";
-    } else {
-        EXPECT_FALSE(playing);
-        EXPECT_TRUE(menuErrorShown());
-        // The menu takes input again: a move hides the message.
-        press(KeyCode::DOWN);
-        EXPECT_FALSE(menuErrorShown());
-    }
-    EXPECT_TRUE(wasShown(c.shown)) << "wanted \"" << c.shown << "\", on screen: " << allShown();
-    EXPECT_LT(peakMB_, kResidentLimitMB);
-    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(120));
+    playOrRefuse(c);
 }
 
 std::string cutOff() {
@@ -263,9 +295,123 @@ const BrokenFile kCharts[] = {
     {"CutOffInStory", Path::StoryMenu, "chart", cutOff(), false, "ERROR WHILE LOADING CHART:\n"},
     {"CutOffInFreeplay", Path::Freeplay, "chart", cutOff(), false, "ERROR WHILE LOADING CHART:\n"},
     {"CutOffFromPause", Path::PauseMenu, "chart", cutOff(), false, "ERROR WHILE LOADING CHART:\n"},
+    {"WeekCutOff", Path::StoryList, "weeks/torn.json", R"({"songs": [["Torn", "dad")", false, "ERROR ON LOADING mods/badmod/weeks/torn.json"},
+    {"WeekCutOffInFreeplay", Path::FreeplayList, "weeks/torn.json", R"({"songs": [["Torn", "dad")", false,
+     "ERROR ON LOADING mods/badmod/weeks/torn.json"},
     {"WeekWithoutSongs", Path::StoryMenu, "weeks/broken.json", R"({"songs": [], "startUnlocked": true, "storyName": "Empty"})", false,
      "has no songs"},
 };
 INSTANTIATE_TEST_SUITE_P(Charts, BadModContent, ::testing::ValuesIn(kCharts), [](const auto& info) { return std::string(info.param.name); });
+
+// One section holding `notes` entries [time, lane, hold] one beat apart, each held `hold` ms.
+std::string manyHolds(int notes, int hold) {
+    std::string entries;
+    for (int i = 0; i < notes; ++i) entries += (i ? ", [" : "[") + std::to_string(400 * i) + ", " + std::to_string(i % 8) + ", " + std::to_string(hold) + "]";
+    return R"([{"sectionNotes": [)" + entries + R"(], "mustHitSection": true}])";
+}
+
+std::string oneSection(const std::string& section) { return "[" + section + R"(, {"sectionNotes": [[2200, 1, 0]]}])"; }
+
+const BrokenFile kNumbers[] = {
+    {"HugeTempo", Path::MainMenu, "chart", chart(R"("bpm": 1e9, "speed": 1)"), false, "tempo (\"bpm\") is 1000000000"},
+    {"NegativeTempo", Path::StoryMenu, "chart", chart(R"("bpm": -120, "speed": 1)"), false, "tempo (\"bpm\") is -120"},
+    {"ZeroTempo", Path::Freeplay, "chart", chart(R"("bpm": 0, "speed": 1)"), false, "tempo (\"bpm\") is 0"},
+    {"InfiniteTempo", Path::MainMenu, "chart", chart(R"("bpm": 1e999, "speed": 1)"), false, "tempo (\"bpm\")"},
+    {"TempoAsText", Path::MainMenu, "chart", chart(R"("bpm": "fast", "speed": 1)"), false, "tempo (\"bpm\") is \"fast\""},
+    {"SectionTempoZero", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection(R"({"sectionNotes": [], "changeBPM": true, "bpm": 0})")), false,
+     "tempo of section 1 is 0"},
+    {"NotesNotAList", Path::MainMenu, "chart", chart(R"("bpm": 150)", "5"), false, "\"notes\" is 5"},
+    {"NoteTimeInfinite", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection(R"({"sectionNotes": [[1e999, 0, 0]]})")), false,
+     "time of section 1, note 1"},
+    {"NoteTimeText", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection(R"({"sectionNotes": [["soon", 0, 0]]})")), false,
+     "time of section 1, note 1 is \"soon\""},
+    {"NegativeLaneKept", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection(R"({"sectionNotes": [[500, -2, 0]]})")), false,
+     "lane of section 1, note 1 is -2"},
+    {"HoldOfAYear", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection(R"({"sectionNotes": [[500, 1, 3.2e10]]})")), false,
+     "hold length of section 1, note 1"},
+    {"HoldsPastMemory", Path::MainMenu, "chart", chart(R"("bpm": 150)", manyHolds(4000, 60000)), false, "more than 300000 notes"},
+    {"EventTimeText", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection("{}"), R"([["later", [["Hey!", "", ""]]]])"), false,
+     "time of event 1 is \"later\""},
+    // Fallbacks: a section too short to count takes 4 beats; an event value that is no finite
+    // number takes the event's default.
+    {"SectionOfNoBeats", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection(R"({"sectionNotes": [[500, 1, 0]], "sectionBeats": 0})")),
+     true, ""},
+    {"SectionOfNegativeBeats", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection(R"({"sectionNotes": [], "sectionBeats": -3})")), true,
+     ""},
+    {"EventValuesHuge", Path::MainMenu, "chart",
+     chart(R"("bpm": 150)", oneSection("{}"),
+           R"([[100, [["Set GF Speed", "1e999", ""], ["Change Scroll Speed", "1e308", "1e999"], ["Add Camera Zoom", "1e999", "-1e999"]]]])"),
+     true, ""},
+    {"EventsFileCutOff", Path::MainMenu, "data/tollgate/events.json", R"({"song": {"events": [[100, [["Hey!", "", ""]]], [2)", true,
+     "ERROR ON LOADING tollgate/events.json"},
+    {"EventsFileTimeInfinite", Path::MainMenu, "data/tollgate/events.json", R"({"song": {"events": [[1e999, [["Hey!", "", ""]]]]}})", true,
+     "time of event 1"},
+};
+INSTANTIATE_TEST_SUITE_P(Numbers, BadModContent, ::testing::ValuesIn(kNumbers), [](const auto& info) { return std::string(info.param.name); });
+
+// A save edited by hand or by another build: the settings the options menus bound come back
+// within those bounds, and a note delay of 99999999 ms no longer keeps the song from starting.
+TEST_F(BadModContent, SettingsOutsideTheirRangesComeBackWithinThem) {
+    start<states::MainMenuState>();
+    const runtime::Dynamic saved = flixel::FlxG::save()->data;
+    runtime::setField(saved, "noteOffset", 99999999);
+    runtime::setField(saved, "framerate", 0);
+    runtime::setField(saved, "splashAlpha", -3.5);
+    runtime::setField(saved, "safeFrames", 1e300);
+    backend::ClientPrefs::loadPrefs();
+    EXPECT_EQ(backend::ClientPrefs::data->noteOffset, 500);
+    EXPECT_EQ(backend::ClientPrefs::data->framerate, 60);
+    EXPECT_EQ(backend::ClientPrefs::data->splashAlpha, 0);
+    EXPECT_EQ(backend::ClientPrefs::data->safeFrames, 10);
+
+    press(KeyCode::RETURN);
+    ASSERT_TRUE(waitFor("states.PlayState"));
+    step(240);
+    EXPECT_FALSE(PlayState::instance->startingSong);
+    EXPECT_GT(backend::Conductor::songPosition, 0);
+}
+
+// A picture whose sheet is cut off: the opponent is the fallback figure, not an invisible one.
+TEST_F(BadModContent, ACharacterWithABrokenSheetShowsTheFallback) {
+    std::filesystem::create_directories("mods/badmod/images/characters");
+    std::filesystem::copy_file(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets/shared/images/characters/OPPONENT.png",
+                               "mods/badmod/images/characters/TORN.png", std::filesystem::copy_options::overwrite_existing);
+    write("mods/badmod/images/characters/TORN.xml", R"(<?xml version="1.0"?><TextureAtlas imagePath="TORN.png"><SubTexture name="idle0000" x="0)");
+    write("mods/badmod/characters/dad.json", R"({"image": "characters/TORN", "animations": [{"anim": "idle", "name": "idle", "fps": 24}]})");
+    playOrRefuse({"BrokenSheet", Path::MainMenu, "", "", true, "its picture images/characters/TORN"});
+}
+
+// The build's own opponent, with some of its values replaced.
+std::string opponent(const std::string& values, const std::string& fps = "24") {
+    return R"({"image": "characters/OPPONENT", "healthicon": "dad", "flip_x": false, "healthbar_colors": [175, 102, 206],
+               "sing_duration": 4, "animations": [{"anim": "idle", "name": "opponent idle dance", "fps": )" + fps +
+           R"(, "loop": true, "indices": [], "offsets": [0, 0]}], )" + values + "}";
+}
+
+const BrokenFile kPlayScreenFiles[] = {
+    {"CharacterNotJson", Path::MainMenu, "characters/dad.json", "opponent: dad\n", true, "ERROR ON LOADING characters/dad.json"},
+    {"CharacterCutOff", Path::MainMenu, "characters/dad.json", opponent(R"("position": [0, -120])").substr(0, 90), true,
+     "ERROR ON LOADING characters/dad.json"},
+    {"CharacterWrongTypes", Path::MainMenu, "characters/dad.json",
+     R"({"image": 5, "animations": "many", "scale": "big", "position": "left", "camera_position": {}, "healthbar_colors": "red"})", true,
+     "ERROR ON LOADING characters/dad.json"},
+    {"CharacterPictureMissing", Path::MainMenu, "characters/dad.json",
+     R"({"image": "characters/NOBODY", "position": [0, -120], "animations": [{"anim": "idle", "name": "idle", "fps": 24}]})", true,
+     "its picture images/characters/NOBODY (.png and its sheet) does not load"},
+    {"CharacterNumbersHuge", Path::MainMenu, "characters/dad.json",
+     opponent(R"("scale": 1e999, "position": [1e999, -1e999], "camera_position": [-1e999, 1e999])", "1e9"), true, ""},
+    {"CharacterNumbersNegative", Path::MainMenu, "characters/dad.json",
+     opponent(R"("scale": -2, "position": [-99999999, -120], "sing_duration": -5)", "-24"), true, ""},
+    {"CharacterMissing", Path::MainMenu, "chart", chart(R"("bpm": 150, "player2": "nobody")"), true, "Missing character file characters/nobody.json"},
+    {"StageNotJson", Path::MainMenu, "stages/stage.json", "stage: week one\n", true, "ERROR ON LOADING stages/stage.json"},
+    {"StageCutOff", Path::MainMenu, "stages/stage.json", R"({"defaultZoom": 0.9, "boyfriend": [770, )", true, "ERROR ON LOADING stages/stage.json"},
+    {"StageNumbersHuge", Path::MainMenu, "stages/stage.json",
+     R"({"defaultZoom": 1e999, "camera_speed": 1e999, "boyfriend": [1e999, "x"], "opponent": [-1e999, 100], "camera_boyfriend": [1e999, 0]})",
+     true, ""},
+    {"StageWrongTypes", Path::MainMenu, "stages/stage.json",
+     R"({"defaultZoom": "near", "camera_speed": [], "boyfriend": 7, "girlfriend": "left", "hide_girlfriend": "no", "stageUI": 3})", true, ""},
+};
+INSTANTIATE_TEST_SUITE_P(PlayScreenFiles, BadModContent, ::testing::ValuesIn(kPlayScreenFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

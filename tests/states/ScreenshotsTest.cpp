@@ -71,31 +71,31 @@ void watch(PlayerSession& game, double seconds) {
 
 // The options menu and each of its screens, from the main menu and back to it.
 std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& shots) {
-    game.press(SDLK_DOWN);
-    game.press(SDLK_DOWN);
-    game.press(SDLK_RETURN);
+    game.press(KeyCode::DOWN);
+    game.press(KeyCode::DOWN);
+    game.press(KeyCode::RETURN);
     if (!game.waitFor("options.OptionsState", 3)) return "\"options\" did not open the options menu";
     game.wait(1.5);
     std::string failures = shoot(game, shots, "options");
     const char* screens[] = {"options-note-colors", "options-controls", "options-delay-and-combo", "options-graphics", "options-visuals", "options-gameplay"};
     for (int i = 0; i < 6; ++i) {
-        if (i > 0) game.press(SDLK_DOWN);
-        game.press(SDLK_RETURN);
+        if (i > 0) game.press(KeyCode::DOWN);
+        game.press(KeyCode::RETURN);
         if (i == 2) {
             if (!game.waitFor("options.NoteOffsetState", 3)) return failures + "the calibration did not open";
             game.wait(1.5);
             failures += shoot(game, shots, screens[i]);
-            game.press(SDLK_ESCAPE);
+            game.press(KeyCode::ESCAPE);
             if (!game.waitFor("options.OptionsState", 3)) return failures + "the calibration did not lead back";
             game.wait(1.5);
             continue;
         }
         game.wait(1);
         failures += shoot(game, shots, screens[i]);
-        game.press(SDLK_ESCAPE);
+        game.press(KeyCode::ESCAPE);
         game.wait(0.3);
     }
-    game.press(SDLK_ESCAPE);
+    game.press(KeyCode::ESCAPE);
     return failures;
 }
 
@@ -117,8 +117,8 @@ std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots
     failures += shootTheOptions(game, shots);
     if (!game.waitFor("states.MainMenuState", 3)) return failures + "the options did not lead back to the main menu";
     game.wait(1.5);
-    game.press(SDLK_UP);
-    game.press(SDLK_UP);  // back on "play"
+    game.press(KeyCode::UP);
+    game.press(KeyCode::UP);  // back on "play"
 
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
     game.press(KeyCode::RETURN);

@@ -1,6 +1,7 @@
 #include "flixel/animation/FlxAnimation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "flixel/FlxG.h"
 #include "flixel/animation/FlxAnimationController.h"
@@ -64,6 +65,9 @@ void FlxAnimation::update(double elapsed) {
     if (frameDuration == 0 || finished || paused) return;
     timer_ += elapsed;
     const int32_t last = get_numFrames() - 1;
+    // A frame rate far above the game's would step millions of frames in one update: a
+    // looped animation drops whole laps at once.
+    if (const double lap = frameDuration * (last + 1); looped && timer_ > 2 * lap) timer_ = lap + std::fmod(timer_, lap);
     while (timer_ >= frameDuration && !finished) {
         timer_ -= frameDuration;
         if (!reversed) {

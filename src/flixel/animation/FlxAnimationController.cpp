@@ -149,7 +149,7 @@ std::vector<std::string> FlxAnimationController::getNameList() const {
 void FlxAnimationController::play(const std::string& name, bool force, bool reversed, int32_t frame) {
     auto anim = getByName(name);
     if (!anim) {
-        LUMEN_LOG("No animation called \"" + name + "\"");
+        if (reportedMissing_.insert(name).second) LUMEN_LOG("No animation called \"" + name + "\"");
         return;
     }
     if (curAnim_ && curAnim_ != anim) curAnim_->stop();

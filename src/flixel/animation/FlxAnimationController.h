@@ -3,6 +3,7 @@
 // sprite (it points back without owning it) and sets the sprite's frame whenever the
 // current animation moves.
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,8 @@ protected:
 
 private:
     std::map<std::string, runtime::Ref<FlxAnimation>> animations_;
+    // Names asked for that do not exist, logged once each: a character idles on every beat.
+    std::set<std::string> reportedMissing_;
     int32_t frameIndex_ = 0;
 };
 
