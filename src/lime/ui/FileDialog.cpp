@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "lime/system/System.h"
+
 extern char** environ;
 
 namespace lime::ui {
@@ -31,11 +33,6 @@ bool onPath(const std::string& program) {
     return false;
 }
 
-std::string envOr(const char* name) {
-    const char* v = std::getenv(name);
-    return v ? v : "";
-}
-
 }  // namespace
 
 FileDialog::~FileDialog() {
@@ -46,12 +43,7 @@ FileDialog::~FileDialog() {
     if (output_ >= 0) ::close(output_);
 }
 
-bool FileDialog::available() {
-    const std::string driver = envOr("SDL_VIDEODRIVER");
-    if (driver == "offscreen" || driver == "dummy") return false;
-    if (envOr("DISPLAY").empty() && envOr("WAYLAND_DISPLAY").empty()) return false;
-    return onPath("zenity");
-}
+bool FileDialog::available() { return system::System::hasDisplay() && onPath("zenity"); }
 
 std::vector<std::string> FileDialog::arguments(const FileDialogRequest& request) {
     std::vector<std::string> args = {"zenity", "--file-selection"};

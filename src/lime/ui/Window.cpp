@@ -10,6 +10,7 @@
 #endif
 
 #include "lime/graphics/GL.h"
+#include "lime/system/System.h"
 
 namespace lime::ui {
 
@@ -156,8 +157,9 @@ void Window::resize(int32_t width, int32_t height) {
 }
 
 void Window::alert(const std::string& message, const std::string& title) {
-    // A message box needs a display; headless runs only print the alert.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) != 0)
+    // A message box needs a display; headless runs only print the alert. (Asked for one
+    // there, SDL may hand it to zenity, which fails without a word.)
+    if (!system::System::hasDisplay() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) != 0)
         SDL_Log("%s: %s", title.c_str(), message.c_str());
 }
 
