@@ -3,7 +3,7 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/addons/ui/FlxUI.h"
 #include "flixel/addons/ui/UIPointer.h"
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "runtime/Access.h"
 
 namespace flixel::addons::ui {

@@ -5,7 +5,7 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/ui/UIPointer.h"
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "flixel/input/mouse/FlxMouse.h"
 #include "runtime/Access.h"
 
@@ -58,6 +58,8 @@ FlxUIDropDownMenu::FlxUIDropDownMenu(double x, double y, const runtime::Dynamic&
     moreBelow_ = spriteOf(arrow(true, style::ACCENT));
     setData(dataList);
 }
+
+FlxUIDropDownMenu::~FlxUIDropDownMenu() { std::erase(openLists(), this); }
 
 runtime::Ref<runtime::ArrayObj> FlxUIDropDownMenu::makeStrIdLabelArray(const runtime::Dynamic& stringArray, bool useIndexID) {
     auto out = runtime::makeArray();

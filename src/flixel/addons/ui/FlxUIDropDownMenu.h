@@ -29,6 +29,7 @@ class FlxUIDropDownMenu : public group::FlxSpriteGroup {
     FlxUIDropDownMenu(double x = 0, double y = 0, const runtime::Dynamic& dataList = nullptr, const runtime::Dynamic& callback = nullptr,
                       const runtime::Dynamic& header = nullptr, const runtime::Dynamic& dropPanel = nullptr,
                       const runtime::Dynamic& buttonList = nullptr, const runtime::Dynamic& uiControlCallback = nullptr);
+    ~FlxUIDropDownMenu() override;
 
     // Entries for a list of texts: the label is the text, the identifier its index ("0",
     // "1", ...) with `useIndexID`, else the text itself.

@@ -7,7 +7,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/addons/ui/DesktopFileDialog.h"
 #include "flixel/addons/ui/UIPointer.h"
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "flixel/input/keyboard/FlxKeyboard.h"
 #include "flixel/input/mouse/FlxMouse.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
@@ -53,6 +53,10 @@ const bool runnerInstalled = [] {
 }();
 
 }  // namespace
+
+FlxUIFileDialog::~FlxUIFileDialog() {
+    if (current_ == this) current_ = nullptr;
+}
 
 runtime::Ref<FlxUIFileDialog> FlxUIFileDialog::show(const lime::ui::FileDialogRequest& request, openfl::net::FileReference::Done done) {
     auto dialog = runtime::make<FlxUIFileDialog>();

@@ -26,6 +26,7 @@ class FlxUIFileDialog : public group::FlxSpriteGroup {
     LUMEN_OBJECT(FlxUIFileDialog)
     static constexpr int32_t ROW_HEIGHT = 14;
 
+    ~FlxUIFileDialog() override;
     static runtime::Ref<FlxUIFileDialog> show(const lime::ui::FileDialogRequest& request, openfl::net::FileReference::Done done);
     // The open dialog, or null.
     static FlxUIFileDialog* current() { return current_; }

@@ -108,6 +108,10 @@ FlxUIInputText::FlxUIInputText(double x, double y, int32_t width, const std::str
     set_text(text);
 }
 
+FlxUIInputText::~FlxUIInputText() {
+    if (focused_ == this) focused_ = nullptr;
+}
+
 int32_t FlxUIInputText::length() const { return charCount(text_); }
 
 std::string FlxUIInputText::set_text(const std::string& text) {
@@ -344,7 +348,7 @@ void FlxUIInputText::destroy() {
 
 LUMEN_CLASS(flixel::addons::ui::FlxUIInputText, "flixel.addons.ui.FlxUIInputText", flixel::group::FlxSpriteGroup) {
     using flixel::addons::ui::FlxUIInputText;
-    namespace style = flixel::addons::ui::style;
+    namespace style = flixel::ui::style;
     b.constructor<double, double, int32_t, std::string, int32_t, int32_t, int32_t>({0.0, 0.0, 150, std::string(), 8, style::TEXT, style::FIELD});
     b.staticVar<&FlxUIInputText::CHANGE_EVENT>("CHANGE_EVENT");
     b.staticVar<&FlxUIInputText::INPUT_ACTION>("INPUT_ACTION");

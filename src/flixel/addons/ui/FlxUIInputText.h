@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "flixel/group/FlxSpriteGroup.h"
 #include "flixel/text/FlxText.h"
 
@@ -28,6 +28,7 @@ class FlxUIInputText : public group::FlxSpriteGroup {
 
     FlxUIInputText(double x = 0, double y = 0, int32_t width = 150, const std::string& text = "", int32_t size = 8,
                    int32_t textColor = style::TEXT, int32_t backgroundColor = style::FIELD);
+    ~FlxUIInputText() override;
 
     std::string name;
     bool broadcastToFlxUI = true;  // false: edits call `callback` only (a stepper's own field)

@@ -6,7 +6,7 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/addons/ui/FlxUI.h"
 #include "flixel/addons/ui/UIPointer.h"
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "flixel/math/FlxMath.h"
 #include "runtime/Access.h"
 #include "runtime/Values.h"

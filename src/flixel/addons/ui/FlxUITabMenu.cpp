@@ -6,7 +6,7 @@
 #include "flixel/addons/ui/FlxUIDropDownMenu.h"
 #include "flixel/addons/ui/FlxUIInputText.h"
 #include "flixel/addons/ui/UIPointer.h"
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "runtime/Access.h"
 
 namespace flixel::addons::ui {

@@ -1,12 +1,12 @@
 #include "flixel/addons/ui/FlxUICheckBox.h"
 
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "UIFixture.h"
 
 namespace {
 
 using flixel::addons::ui::FlxUICheckBox;
-namespace style = flixel::addons::ui::style;
+namespace style = flixel::ui::style;
 
 class CheckBoxTest : public uitest::UITest {
 protected:

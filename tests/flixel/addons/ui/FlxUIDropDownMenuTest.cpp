@@ -2,7 +2,7 @@
 
 #include "flixel/addons/ui/FlxUI.h"
 #include "flixel/addons/ui/FlxUICheckBox.h"
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "runtime/Access.h"
 #include "UIFixture.h"
 
@@ -11,7 +11,7 @@ namespace {
 using flixel::addons::ui::FlxUI;
 using flixel::addons::ui::FlxUICheckBox;
 using flixel::addons::ui::FlxUIDropDownMenu;
-namespace style = flixel::addons::ui::style;
+namespace style = flixel::ui::style;
 
 runtime::Dynamic names(std::initializer_list<const char*> list) {
     auto array = runtime::makeArray();

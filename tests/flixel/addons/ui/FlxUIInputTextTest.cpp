@@ -1,7 +1,7 @@
 #include "flixel/addons/ui/FlxUIInputText.h"
 
 #include "flixel/FlxG.h"
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "flixel/input/keyboard/FlxKeyboard.h"
 #include "lime/system/Clipboard.h"
 #include "UIFixture.h"
@@ -9,7 +9,7 @@
 namespace {
 
 using flixel::addons::ui::FlxUIInputText;
-namespace style = flixel::addons::ui::style;
+namespace style = flixel::ui::style;
 
 class InputTextTest : public uitest::UITest {
 protected:

@@ -3,7 +3,7 @@
 #include "flixel/addons/ui/FlxUICheckBox.h"
 #include "flixel/addons/ui/FlxUIDropDownMenu.h"
 #include "flixel/addons/ui/FlxUIInputText.h"
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Access.h"
 #include "UIFixture.h"
@@ -15,7 +15,7 @@ using flixel::addons::ui::FlxUICheckBox;
 using flixel::addons::ui::FlxUIDropDownMenu;
 using flixel::addons::ui::FlxUIInputText;
 using flixel::addons::ui::FlxUITabMenu;
-namespace style = flixel::addons::ui::style;
+namespace style = flixel::ui::style;
 
 runtime::Dynamic tabs(std::initializer_list<const char*> names) {
     auto list = runtime::makeArray();

@@ -1,10 +1,10 @@
-#include "flixel/addons/ui/UIStyle.h"
+#include "flixel/ui/UIStyle.h"
 
 #include <algorithm>
 
 #include "flixel/FlxCamera.h"
 
-namespace flixel::addons::ui::style {
+namespace flixel::ui::style {
 
 runtime::Ref<openfl::display::BitmapData> box(int32_t width, int32_t height, int32_t face, int32_t outline) {
     width = std::max(width, 2);
@@ -21,4 +21,4 @@ void drawWith(FlxSprite& sprite, FlxSprite& widget) {
     sprite.draw();
 }
 
-}  // namespace flixel::addons::ui::style
+}  // namespace flixel::ui::style

@@ -1,5 +1,5 @@
 #pragma once
-// The widget kit's one look: night-blue panels and fields with a dark outline, cream text and
+// The framework's widgets' one look (buttons and the UI kit): night-blue panels and fields with a dark outline, cream text and
 // an amber accent for focus and checks, the palette of the game's own menus. Every widget
 // takes its colours and boxes from here so the kit changes look in one place.
 #include <cstdint>
@@ -7,7 +7,7 @@
 #include "flixel/FlxSprite.h"
 #include "openfl/display/BitmapData.h"
 
-namespace flixel::addons::ui::style {
+namespace flixel::ui::style {
 
 constexpr int32_t PANEL = static_cast<int32_t>(0xFF20243A);
 constexpr int32_t TAB = static_cast<int32_t>(0xFF2E3452);
@@ -33,4 +33,8 @@ runtime::Ref<openfl::display::BitmapData> box(int32_t width, int32_t height, int
 // an open list): with the widget's scroll factor, alpha and cameras.
 void drawWith(FlxSprite& sprite, FlxSprite& widget);
 
-}  // namespace flixel::addons::ui::style
+}  // namespace flixel::ui::style
+
+namespace flixel::addons::ui {
+namespace style = flixel::ui::style;
+}  // namespace flixel::addons::ui
