@@ -9,7 +9,7 @@ namespace flixel::addons::ui::pointer {
 
 bool over(const runtime::Ref<FlxObject>& object, const FlxBasic* owner) {
     auto* mouse = FlxG::mouse();
-    if (!mouse || !mouse->enabled || !object) return false;
+    if (!mouse || !mouse->enabled || !object || !object->visible) return false;
     if (!mouse->overlaps(runtime::Ref<FlxBasic>(object.get()), nullptr)) return false;
     return !FlxUIDropDownMenu::openListUnderPointer(owner);
 }

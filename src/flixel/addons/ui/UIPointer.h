@@ -1,6 +1,7 @@
 #pragma once
-// How widgets read the pointer: over an object as one of its cameras sees it, and only when no
-// open drop-down list lies over that point (the list is drawn on top, so it takes the click).
+// How widgets read the pointer: over a visible object as one of its cameras sees it, and only
+// when no open drop-down list lies over that point (the list is drawn on top, so it takes the
+// click).
 #include "flixel/FlxObject.h"
 
 namespace flixel::addons::ui::pointer {

@@ -46,13 +46,16 @@ TEST_F(CheckBoxTest, CheckingFromCodeReportsNothingAndShowsTheMark) {
     EXPECT_TRUE(state->events.empty());
 }
 
-TEST_F(CheckBoxTest, APressThatEndsOffTheBoxOrAHiddenBoxDoesNotToggle) {
+TEST_F(CheckBoxTest, APressThatEndsOffTheBoxOrABoxHiddenOrAsleepDoesNotToggle) {
     driver->mouseMove(25, 25);
     driver->mouseButton(SDL_BUTTON_LEFT, true, 25, 25);
     driver->step();
     driver->mouseMove(250, 150);
     driver->mouseButton(SDL_BUTTON_LEFT, false, 250, 150);
     driver->step();
+    box->visible = false;
+    click(25, 25);
+    box->visible = true;
     box->active = false;
     click(25, 25);
     EXPECT_FALSE(box->get_checked());
