@@ -3,6 +3,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/input/mouse/FlxMouse.h"
 #include "flixel/math/FlxPoint.h"
+#include "flixel/ui/UIStyle.h"
 #include "openfl/display/BitmapData.h"
 #include "runtime/Access.h"
 
@@ -12,10 +13,10 @@ namespace {
 
 constexpr int32_t WIDTH = 80, HEIGHT = 20;
 
-// One frame per status, stacked: a face with a one-pixel darker rim.
+// One frame per status, stacked: the kit's button faces with their outline.
 runtime::Ref<openfl::display::BitmapData> buttonSheet() {
-    static const int32_t faces[3] = {static_cast<int32_t>(0xFFE8E8E8), static_cast<int32_t>(0xFFFFFFFF), static_cast<int32_t>(0xFFBDBDBD)};
-    auto sheet = runtime::make<openfl::display::BitmapData>(WIDTH, HEIGHT * 3, true, static_cast<int32_t>(0xFF6E6E6E));
+    const int32_t faces[3] = {style::BUTTON, style::BUTTON_HOVER, style::BUTTON_DOWN};
+    auto sheet = runtime::make<openfl::display::BitmapData>(WIDTH, HEIGHT * 3, true, style::OUTLINE);
     for (int32_t s = 0; s < 3; ++s)
         sheet->fillRect(runtime::make<openfl::geom::Rectangle>(1, s * HEIGHT + 1, WIDTH - 2, HEIGHT - 2), faces[s]);
     return sheet;
@@ -30,7 +31,7 @@ FlxButton::FlxButton(double x, double y, const std::optional<std::string>& text,
     for (double dy : {3.0, 3.0, 4.0}) labelOffsets->push(runtime::Dynamic(runtime::make<math::FlxPoint>(0, dy)));
     label = runtime::make<text::FlxText>(x, y, WIDTH, text.value_or(""), 8);
     label->set_alignment("center");
-    label->set_color(static_cast<int32_t>(0xFF333333));
+    label->set_color(style::BUTTON_TEXT);
     placeLabel();
 }
 

@@ -21,16 +21,6 @@ namespace lime::system {
 
 namespace fs = std::filesystem;
 
-bool System::hasDisplay() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver) return std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
-    const char* wanted = std::getenv("SDL_VIDEODRIVER");
-    if (wanted && (std::string_view(wanted) == "offscreen" || std::string_view(wanted) == "dummy")) return false;
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
-namespace {
-
 bool launch(const std::string& arg) {
     char* argv[] = {const_cast<char*>(System::opener.c_str()), const_cast<char*>(arg.c_str()), nullptr};
     pid_t pid = 0;
@@ -46,6 +36,14 @@ bool launch(const std::string& arg) {
 }  // namespace
 
 std::string System::opener = "xdg-open";
+
+bool System::hasDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver) return std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    const char* wanted = std::getenv("SDL_VIDEODRIVER");
+    if (wanted && (std::string_view(wanted) == "offscreen" || std::string_view(wanted) == "dummy")) return false;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
 
 void System::alert(const std::string& message, const std::string& title) {
     if (hasDisplay()) {

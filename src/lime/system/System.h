@@ -12,6 +12,9 @@ namespace lime::system {
 class System : public runtime::Object {
     LUMEN_OBJECT(System)
 
+    // Whether there is a desktop to show windows and dialogs on: not offscreen or dummy video,
+    // and a display to reach.
+    static bool hasDisplay();
     // A message box over the game (SDL), or the text on standard error when there is no
     // display (offscreen or dummy video, or the box could not be shown).
     static void alert(const std::string& message, const std::string& title);

@@ -13,6 +13,8 @@ class Event : public runtime::Object {
 
     static const std::string ENTER_FRAME;
     static const std::string ADDED_TO_STAGE;
+    static const std::string SELECT;
+    static const std::string CANCEL;
 
     std::string type;
     bool bubbles = false;
