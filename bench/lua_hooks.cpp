@@ -93,10 +93,17 @@ struct Host {
 void BM_OnUpdate(benchmark::State& state) {
     Host host;
     const Dynamic elapsed(1.0 / 60);
-    double dispatched = 0, direct = 0;
+    double dispatched = 0, scriptCalls = 0, direct = 0;
     for (auto _ : state) {
         dispatched = best([&] {
             for (int f = 0; f < kFrames; ++f) PlayState::instance->callOnLuas("onUpdate", Dynamic(runtime::makeArray({elapsed})));
+        });
+        // The script objects alone, without the play screen's walk over them.
+        scriptCalls = best([&] {
+            for (int f = 0; f < kFrames; ++f) {
+                const auto args = runtime::makeArray({elapsed});
+                for (int i = 0; i < kScripts; ++i) host.script(i).call("onUpdate", args);
+            }
         });
         direct = best([&] {
             for (int f = 0; f < kFrames; ++f)
@@ -110,11 +117,14 @@ void BM_OnUpdate(benchmark::State& state) {
         });
     }
     const double perFrame = dispatched / kFrames * 1e6, perFrameDirect = direct / kFrames * 1e6;
+    const double perFrameScripts = scriptCalls / kFrames * 1e6;
     state.counters["dispatch_us_per_frame"] = perFrame;
+    state.counters["script_call_us_per_frame"] = perFrameScripts;
     state.counters["direct_us_per_frame"] = perFrameDirect;
     state.counters["ratio"] = perFrame / perFrameDirect;
     std::printf("onUpdate on %d scripts: %.2f us a frame through the dispatch, %.2f us calling LuaJIT directly: %.2fx (goal 1.5x)\n",
                 kScripts, perFrame, perFrameDirect, perFrame / perFrameDirect);
+    std::printf("  of which the script objects' own calls: %.2f us a frame: %.2fx\n", perFrameScripts, perFrameScripts / perFrameDirect);
 }
 
 void BM_PropertyPath(benchmark::State& state) {

@@ -84,8 +84,7 @@ void LuaState::close() {
     owners().erase(L_);
     lua_State* L = L_;
     L_ = nullptr;
-    lua_close(L);
-    Watchdog::stateClosed();
+    Watchdog::closeState(L);
 }
 
 lua_State* LuaState::mainThread(lua_State* L) {

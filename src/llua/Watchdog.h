@@ -41,17 +41,19 @@ class Watchdog : public runtime::Object {
         Scope& operator=(const Scope&) = delete;
         // True when the call this one is nested in has run out of time: don't run Lua code.
         bool expired() const { return expired_; }
+        // The number of calls into Lua in progress, this one included.
+        size_t depth() const { return depth_; }
 
     private:
         LuaState& state_;
         bool expired_ = false;
+        size_t depth_ = 0;
     };
-    // The number of calls into Lua in progress.
-    static size_t depth();
 
-    // Kept by LuaState: the thread runs while at least one state is open.
+    // Kept by LuaState: the thread runs while at least one state is open; a state is closed
+    // here, where the watchdog cannot be setting a hook on it.
     static void stateOpened();
-    static void stateClosed();
+    static void closeState(lua_State* L);
 
 private:
     Watchdog() = default;

@@ -124,8 +124,19 @@ void ZestroLua::load(const std::string& asPassed) {
     call("onCreate", runtime::makeArray());
 }
 
+namespace {
+
+// Function_Continue as a value, made again only when a script has changed the marker's text.
+const Dynamic& continueMarker() {
+    static Dynamic marker(LuaUtils::Function_Continue);
+    if (marker.stringValue() != LuaUtils::Function_Continue) marker = Dynamic(LuaUtils::Function_Continue);
+    return marker;
+}
+
+}  // namespace
+
 Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& args) {
-    const Dynamic resume(LuaUtils::Function_Continue);
+    const Dynamic& resume = continueMarker();
     if (closed) return resume;
     lastCalledFunction = func;
     lastCalledScript = Ref<ZestroLua>(this);
@@ -145,17 +156,18 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
             lua_settop(L, top);
             return resume;
         }
-        const char* refused = watched.expired() ? "script ran longer than the time limit"
-                              : llua::Watchdog::depth() > llua::Watchdog::kMaxNestedCalls ? "stack overflow (scripts calling each other too deep)"
-                                                                                          : nullptr;
+        const char* refused = watched.expired()                               ? "script ran longer than the time limit"
+                              : watched.depth() > llua::Watchdog::kMaxNestedCalls ? "stack overflow (scripts calling each other too deep)"
+                                                                                  : nullptr;
         if (refused) {
             lua_settop(L, top);
             luaTrace("ERROR (" + func + "): " + refused, false, false, kErrorRed);
             return resume;
         }
-        const runtime::ArrayItems arguments = args ? args->items : runtime::ArrayItems();
-        for (const Dynamic& a : arguments) llua::Convert::toLua(L, a);
-        const int status = lua_pcall(L, static_cast<int>(arguments.size()), 1, 0);
+        // No Lua code runs while the arguments are pushed, so the list cannot change under us.
+        const int count = args ? static_cast<int>(args->items.size()) : 0;
+        for (int i = 0; i < count; ++i) llua::Convert::toLua(L, args->items[static_cast<size_t>(i)]);
+        const int status = lua_pcall(L, count, 1, 0);
         CallbackHandler::rethrowPending();
         if (status != 0) {
             const std::string message = getErrorMessage(status);
