@@ -3,15 +3,18 @@
 // any bytes, functions) and sends them through the conversion both ways: Lua to game, game
 // to Lua and back to the game. Bound errors are fine; anything else must not crash, hang or
 // leave the Lua stack changed, and one round trip later the game value must stay the same.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "llua/Convert.h"
 #include "llua/LuaState.h"
+#include "runtime/AnonObj.h"
 #include "runtime/Values.h"
 
 namespace {
@@ -39,8 +42,8 @@ void build(lua_State* L, Bytes& in) {
     const int base = lua_gettop(L);
     lua_newtable(L);
     for (int steps = 0; in.more() && steps < 4096; ++steps) {
+        if (lua_gettop(L) - base > 64) lua_settop(L, base + 1);
         const int top = lua_gettop(L);
-        if (top - base > 64) lua_settop(L, base + 1);
         switch (in.next() % 10) {
         case 0: lua_pushnumber(L, in.number()); break;
         case 1: {
@@ -72,6 +75,25 @@ void build(lua_State* L, Bytes& in) {
     lua_settop(L, base + 1);
 }
 
+// The text of a value with each object's fields sorted: a Lua table lists its keys in the
+// order of its hash, not the order they were set in.
+std::string canonical(const runtime::Dynamic& v) {
+    if (auto* array = v.arrayPtr()) {
+        std::string out = "[";
+        for (const runtime::Dynamic& item : array->items) out += canonical(item) + ",";
+        return out + "]";
+    }
+    if (auto* object = v.anonPtr()) {
+        std::vector<std::string> fields;
+        for (const auto& field : object->fields()) fields.push_back(field.name.str() + ":" + canonical(field.value));
+        std::sort(fields.begin(), fields.end());
+        std::string out = "{";
+        for (const std::string& field : fields) out += field + ",";
+        return out + "}";
+    }
+    return runtime::toString(v);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -88,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const runtime::Dynamic second = llua::Convert::fromLua(L, -1);
         llua::Convert::toLua(L, second);
         const runtime::Dynamic third = llua::Convert::fromLua(L, -1);
-        if (runtime::toString(second) != runtime::toString(third)) std::abort();
+        if (canonical(second) != canonical(third)) std::abort();
     } catch (const std::exception&) {
     }
     lua_settop(L, 0);
