@@ -2,6 +2,14 @@
 
 #include "backend/MusicBeatState.h"
 #include "backend/PlaySession.h"
+#include <algorithm>
+#include <cctype>
+
+#include "backend/Paths.h"
+#include "flixel/tweens/FlxEase.h"
+#include "flixel/tweens/FlxTweenType.h"
+#include "openfl/display/BlendMode.h"
+#include "runtime/StringTools.h"
 #include "runtime/Access.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
@@ -22,12 +30,15 @@ std::string LuaUtils::Function_StopAll = markers::stopAll;
 
 namespace {
 
-// The play screen's custom variables; a missing play screen is the null-access error.
-runtime::MapObj* variables() {
-    const Dynamic game = Dynamic(backend::PlaySession::host);
+// The running play screen; a missing one is the null-access error.
+Dynamic screen() {
+    Dynamic game = Dynamic(backend::PlaySession::host);
     if (game.isNull()) runtime::throwError("Null Object Reference");
-    return runtime::getField(game, Symbol("variables")).mapPtr();
+    return game;
 }
+
+// The play screen's custom variables.
+runtime::MapObj* variables() { return runtime::getField(screen(), Symbol("variables")).mapPtr(); }
 
 Dynamic readField(const Dynamic& o, const std::string& name) {
     Dynamic out;
@@ -153,6 +164,231 @@ Dynamic LuaUtils::getTargetInstance() {
     return game;
 }
 
+bool LuaUtils::isOfTypes(const Dynamic& value, const runtime::Ref<runtime::ArrayObj>& types) {
+    if (!types) return false;
+    for (const Dynamic& type : types->items)
+        if (type.classPtr() && runtime::isOfClass(value, type.classPtr())) return true;
+    return false;
+}
+
+Dynamic LuaUtils::getTextObject(const std::string& name) {
+    const Dynamic game = screen();
+    runtime::MapObj* texts = runtime::getField(game, Symbol("modchartTexts")).mapPtr();
+    const Dynamic found = texts && texts->exists(Dynamic(name)) ? texts->get(Dynamic(name)) : readField(game, name);
+    return runtime::isOfClass(found, runtime::Registry::findClass("flixel.text.FlxText")) ? found : Dynamic();
+}
+
+Dynamic LuaUtils::getLowestCharacterGroup() {
+    const Dynamic game = screen();
+    const Dynamic members = readField(game, "members");
+    const auto position = [&](const Dynamic& group) {
+        if (auto* list = members.arrayPtr())
+            for (size_t i = 0; i < list->items.size(); ++i)
+                if (!group.isNull() && list->items[i].same(group)) return static_cast<int64_t>(i);
+        return int64_t(-1);
+    };
+    Dynamic lowest = readField(game, "gfGroup");
+    int64_t at = position(lowest);
+    for (const char* side : {"boyfriendGroup", "dadGroup"}) {
+        const Dynamic group = readField(game, side);
+        if (const int64_t p = position(group); p < at) {
+            lowest = group;
+            at = p;
+        }
+    }
+    return lowest;
+}
+
+namespace {
+
+// The object that holds the last part of a plain dotted field path, and that part.
+std::pair<Dynamic, std::string> groupField(Dynamic object, const std::string& path) {
+    const std::vector<std::string> parts = split(path, '.');
+    if (parts.size() < 2) return {object, path};
+    for (size_t i = 0; i + 1 < parts.size(); ++i) object = readField(object, parts[i]);
+    return {object, parts.back()};
+}
+
+}  // namespace
+
+Dynamic LuaUtils::getGroupStuff(const Dynamic& leArray, const std::string& variable, bool allowMaps) {
+    const auto [object, field] = groupField(leArray, variable);
+    if (allowMaps && isMap(object)) {
+        const Dynamic key(field);
+        return runtime::callField(object, Symbol("get"), runtime::Args(&key, 1));
+    }
+    return readField(object, field);
+}
+
+Dynamic LuaUtils::setGroupStuff(const Dynamic& leArray, const std::string& variable, const Dynamic& value, bool allowMaps) {
+    const auto [object, field] = groupField(leArray, variable);
+    if (allowMaps && isMap(object)) {
+        const Dynamic args[] = {Dynamic(field), value};
+        runtime::callField(object, Symbol("set"), args);
+    } else if (!object.isNull()) {
+        runtime::setField(object, Symbol(field), value);
+    }
+    return value;
+}
+
+// ---- script vocabulary and shared operations ----
+
+namespace {
+
+std::string lowered(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+    return s;
+}
+
+std::string loweredTrimmed(const std::string& s) { return lowered(runtime::StringTools::trim(s)); }
+
+// A script-made object's map entry by tag: taken out of the map, null when there was none.
+Dynamic takeTagged(const char* mapName, const std::string& tag) {
+    runtime::MapObj* map = runtime::getField(screen(), Symbol(mapName)).mapPtr();
+    const Dynamic key(tag);
+    if (!map || !map->exists(key)) return Dynamic();
+    Dynamic object = map->get(key);
+    map->remove(key);
+    return object;
+}
+
+void call(const Dynamic& object, const char* method, std::initializer_list<Dynamic> args = {}) {
+    if (!object.isNull()) runtime::callField(object, Symbol(method), runtime::Args(args.begin(), args.size()));
+}
+
+}  // namespace
+
+Dynamic LuaUtils::getTweenEaseByString(const std::string& ease) {
+    using flixel::tweens::FlxEase;
+    const std::string name = loweredTrimmed(ease);
+    for (const FlxEase::Named& named : FlxEase::all())
+        if (lowered(std::string(named.name)) == name) return FlxEase::value(named.fn);
+    return FlxEase::value(&FlxEase::linear);
+}
+
+int32_t LuaUtils::getTweenTypeByString(const std::string& type) {
+    using flixel::tweens::FlxTweenType;
+    const std::string name = loweredTrimmed(type);
+    if (name == "backward") return FlxTweenType::BACKWARD;
+    if (name == "loop" || name == "looping") return FlxTweenType::LOOPING;
+    if (name == "persist") return FlxTweenType::PERSIST;
+    if (name == "pingpong") return FlxTweenType::PINGPONG;
+    return FlxTweenType::ONESHOT;
+}
+
+int32_t LuaUtils::blendModeFromString(const std::string& blend) { return openfl::display::BlendMode::fromName(loweredTrimmed(blend)); }
+
+Dynamic LuaUtils::cameraFromString(const std::string& cam) {
+    const Dynamic game = screen();
+    const std::string name = lowered(cam);
+    if (name == "camhud" || name == "hud") return readField(game, "camHUD");
+    if (name == "camother" || name == "other") return readField(game, "camOther");
+    return readField(game, "camGame");
+}
+
+runtime::Ref<ScriptTweenOptions> LuaUtils::getLuaTween(const Dynamic& options) {
+    if (options.isNull()) runtime::throwError("Null Object Reference");
+    auto record = runtime::make<ScriptTweenOptions>();
+    const auto text = [](const Dynamic& v) { return v.isNull() ? std::string() : runtime::toString(v); };
+    record->type = getTweenTypeByString(text(readField(options, "type")));
+    record->startDelay = readField(options, "startDelay");
+    record->onUpdate = readField(options, "onUpdate");
+    record->onStart = readField(options, "onStart");
+    record->onComplete = readField(options, "onComplete");
+    record->loopDelay = readField(options, "loopDelay");
+    record->ease = getTweenEaseByString(text(readField(options, "ease")));
+    return record;
+}
+
+Dynamic LuaUtils::tweenPrepare(const std::string& tag, const std::string& vars) {
+    cancelTween(tag);
+    const std::vector<std::string> parts = split(vars, '.');
+    if (parts.size() < 2) return getObjectDirectly(parts[0]);
+    auto array = runtime::makeArray();
+    for (const std::string& part : parts) array->items.emplace_back(part);
+    return getVarInArray(getPropertyLoop(array), parts.back());
+}
+
+void LuaUtils::cancelTween(const std::string& tag) {
+    const Dynamic tween = takeTagged("modchartTweens", tag);
+    call(tween, "cancel");
+    call(tween, "destroy");
+}
+
+void LuaUtils::cancelTimer(const std::string& tag) {
+    const Dynamic timer = takeTagged("modchartTimers", tag);
+    call(timer, "cancel");
+    call(timer, "destroy");
+}
+
+namespace {
+
+void resetTagged(const char* mapName, const std::string& tag) {
+    const Dynamic object = takeTagged(mapName, tag);
+    if (object.isNull()) return;
+    call(object, "kill");
+    call(screen(), "remove", {object, Dynamic(true)});
+    call(object, "destroy");
+}
+
+}  // namespace
+
+void LuaUtils::resetSpriteTag(const std::string& tag) { resetTagged("modchartSprites", tag); }
+
+void LuaUtils::resetTextTag(const std::string& tag) { resetTagged("modchartTexts", tag); }
+
+void LuaUtils::loadFrames(const Dynamic& spr, const std::string& image, const std::string& spriteType) {
+    const std::string kind = loweredTrimmed(spriteType);
+    const bool packer = kind == "pac" || kind == "packer" || kind == "packeratlas";
+    const Dynamic frames(packer ? backend::Paths::getPackerAtlas(image) : backend::Paths::getSparrowAtlas(image));
+    if (!spr.isNull()) runtime::setField(spr, Symbol("frames"), frames);
+}
+
+bool LuaUtils::addAnimByIndices(const std::string& obj, const std::string& name, const std::string& prefix, const Dynamic& indices,
+                                int32_t framerate, bool loop) {
+    const Dynamic object = getObjectDirectly(obj, false);
+    const Dynamic animation = readField(object, "animation");
+    if (animation.isNull()) return false;
+    Dynamic frames = indices;
+    if (indices.isNull()) {
+        frames = Dynamic(runtime::makeArray({0}));
+    } else if (indices.isString()) {
+        auto list = runtime::makeArray();
+        for (const std::string& piece : split(runtime::StringTools::trim(indices.stringValue()), ','))
+            list->items.emplace_back(runtime::parseInt(piece).value_or(0));
+        frames = Dynamic(list);
+    }
+    call(animation, "addByIndices", {Dynamic(name), Dynamic(prefix), frames, Dynamic(""), Dynamic(framerate), Dynamic(loop)});
+    if (readField(animation, "curAnim").isNull()) {
+        if (runtime::hasField(object, Symbol("playAnim")))
+            call(object, "playAnim", {Dynamic(name), Dynamic(true)});
+        else
+            call(animation, "play", {Dynamic(name), Dynamic(true)});
+    }
+    return true;
+}
+
+std::string LuaUtils::typeToString(int32_t type) {
+    switch (type) {
+    case 1: return "boolean";
+    case 3: return "number";
+    case 4: return "string";
+    case 5: return "table";
+    case 6: return "function";
+    default: return type <= 0 ? "nil" : "unknown";
+    }
+}
+
+std::string LuaUtils::getBuildTarget() {
+#if defined(_WIN32)
+    return "windows";
+#elif defined(__APPLE__)
+    return "mac";
+#else
+    return "linux";
+#endif
+}
+
 }  // namespace lumenlua
 
 LUMEN_CLASS(lumenlua::LuaUtils, "lumenlua.LuaUtils", void) {
@@ -168,4 +404,24 @@ LUMEN_CLASS(lumenlua::LuaUtils, "lumenlua.LuaUtils", void) {
     b.staticMethod<&LuaUtils::setVarInArray>("setVarInArray", {false});
     b.staticMethod<&LuaUtils::isMap>("isMap");
     b.staticMethod<&LuaUtils::getTargetInstance>("getTargetInstance");
+    b.staticMethod<&LuaUtils::isOfTypes>("isOfTypes");
+    b.staticMethod<&LuaUtils::getTextObject>("getTextObject");
+    b.staticMethod<&LuaUtils::getLowestCharacterGroup>("getLowestCharacterGroup");
+    b.staticMethod<&LuaUtils::getGroupStuff>("getGroupStuff", {false});
+    b.staticMethod<&LuaUtils::setGroupStuff>("setGroupStuff", {false});
+    b.staticMethod<&LuaUtils::getTweenEaseByString>("getTweenEaseByString", {std::string()});
+    b.staticMethod<&LuaUtils::getTweenTypeByString>("getTweenTypeByString", {std::string()});
+    b.staticMethod<&LuaUtils::blendModeFromString>("blendModeFromString");
+    b.staticMethod<&LuaUtils::cameraFromString>("cameraFromString");
+    b.staticMethod<&LuaUtils::getLuaTween>("getLuaTween");
+    b.staticMethod<&LuaUtils::tweenPrepare>("tweenPrepare");
+    b.staticMethod<&LuaUtils::cancelTween>("cancelTween");
+    b.staticMethod<&LuaUtils::cancelTimer>("cancelTimer");
+    b.staticMethod<&LuaUtils::resetSpriteTag>("resetSpriteTag");
+    b.staticMethod<&LuaUtils::resetTextTag>("resetTextTag");
+    b.staticMethod<&LuaUtils::loadFrames>("loadFrames");
+    b.staticMethod<&LuaUtils::addAnimByIndices>("addAnimByIndices", {nullptr, 24, false});
+    b.staticMethod<&LuaUtils::getModSetting>("getModSetting", {nullptr});
+    b.staticMethod<&LuaUtils::typeToString>("typeToString");
+    b.staticMethod<&LuaUtils::getBuildTarget>("getBuildTarget");
 }

@@ -6,11 +6,13 @@
 // Markers are plain texts compared by content, so a script may return the literal text.
 // Property paths go through reflection only: a field is read and written by its registered
 // accessors, which convert or refuse a value of the wrong kind.
+#include <optional>
 #include <string>
 
 #include "runtime/ArrayObj.h"
 #include "runtime/Dynamic.h"
 #include "runtime/ClassBuilder.h"
+#include "lumenlua/ScriptTweenOptions.h"
 
 namespace lumenlua {
 
@@ -46,6 +48,48 @@ class LuaUtils : public runtime::Object {
     static bool isMap(const runtime::Dynamic& variable);
     // The game-over screen while the player is dead, else the play screen.
     static runtime::Dynamic getTargetInstance();
+
+    // True when the value is an instance of one of the classes (subclasses included).
+    static bool isOfTypes(const runtime::Dynamic& value, const runtime::Ref<runtime::ArrayObj>& types);
+    // A script text by tag, else the play screen's field of that name; null unless a text.
+    static runtime::Dynamic getTextObject(const std::string& name);
+    // The character group drawn first (script sprites added behind the characters go there).
+    static runtime::Dynamic getLowestCharacterGroup();
+    // A dotted field path inside one object, plain fields only (no brackets, no variables).
+    static runtime::Dynamic getGroupStuff(const runtime::Dynamic& leArray, const std::string& variable, bool allowMaps = false);
+    static runtime::Dynamic setGroupStuff(const runtime::Dynamic& leArray, const std::string& variable, const runtime::Dynamic& value,
+                                          bool allowMaps = false);
+
+    // Script vocabulary: names matched after lower-casing (and trimming, but for cameras);
+    // a name no table lists gives the table's default.
+    static runtime::Dynamic getTweenEaseByString(const std::string& ease = "");
+    static int32_t getTweenTypeByString(const std::string& type = "");
+    static int32_t blendModeFromString(const std::string& blend);
+    static runtime::Dynamic cameraFromString(const std::string& cam);
+    static runtime::Ref<ScriptTweenOptions> getLuaTween(const runtime::Dynamic& options);
+
+    // Cancels the tag's tween, then finds what a tween on the path moves.
+    static runtime::Dynamic tweenPrepare(const std::string& tag, const std::string& vars);
+    static void cancelTween(const std::string& tag);
+    static void cancelTimer(const std::string& tag);
+    // Kills, removes and destroys the script sprite (text) under the tag, if any.
+    static void resetSpriteTag(const std::string& tag);
+    static void resetTextTag(const std::string& tag);
+    // Sparrow frames, or packer frames for "pac", "packer" and "packeratlas".
+    static void loadFrames(const runtime::Dynamic& spr, const std::string& image, const std::string& spriteType);
+    // Adds an animation of frame indices ("0, 2, 4" or a list); plays it when nothing plays yet.
+    static bool addAnimByIndices(const std::string& obj, const std::string& name, const std::string& prefix,
+                                 const runtime::Dynamic& indices = nullptr, int32_t framerate = 24, bool loop = false);
+
+    // A mod's setting by its save key: the player's value, else the default its
+    // data/settings.json declares (remembered in the save data for the rest of the run).
+    static runtime::Dynamic getModSetting(const std::string& saveTag, const std::optional<std::string>& modName = std::nullopt);
+
+    // The name of a Lua type code ("nil" for nil and no value, "unknown" for the kinds
+    // scripts do not handle).
+    static std::string typeToString(int32_t type);
+    // The platform the game was built for.
+    static std::string getBuildTarget();
 
 private:
     LuaUtils() = default;

@@ -1,12 +1,9 @@
 // Conversations before and after a song, and video requests.
 #include "SmallSong.h"
-#include "lumenlua/LuaUtils.h"
-#include "runtime/Access.h"
+#include "lumenlua/LuaHookTarget.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Reflect.h"
-#include "states/ScriptStandIns.h"
 
-using lumenlua::LuaUtils;
 using runtime::Dynamic;
 using states::PlayState;
 
@@ -14,15 +11,18 @@ namespace {
 
 class Dialogue : public SmallSong {
 protected:
-    // A song whose script holds the countdown back, as a script that shows a conversation does.
+    // A song whose script holds the countdown back once, as a script that shows a conversation
+    // does, and notes the conversation hooks it gets.
     PlayState& heldBack() {
-        standin::linkLua();
-        standin::luaAnswers["onStartCountdown"] = Dynamic(LuaUtils::Function_Stop);
-        write("mods/scripts/hold.lua", "-- holds the countdown for a conversation\n");
+        write("mods/scripts/hold.lua", R"(
+            held, log = false, {}
+            function onStartCountdown() if not held then held = true return Function_Stop end end
+            function onNextDialogue(count) log[#log + 1] = 'onNextDialogue:' .. count end
+            function onSkipDialogue(count) log[#log + 1] = 'onSkipDialogue:' .. count end
+            function getLog() return log end
+        )");
         PlayState& p = startWith("[]");
         EXPECT_FALSE(p.startedCountdown);
-        standin::luaAnswers.clear();
-        for (const Dynamic& d : p.luaArray->items) d.as<FakeLua>()->answers.clear();
         return p;
     }
     static Dynamic file(std::vector<Dynamic> lines) {
@@ -59,20 +59,11 @@ TEST_F(Dialogue, AfterTheSongsEndAnEmptyConversationEndsTheSong) {
 
 TEST_F(Dialogue, LineChangesAndSkipsAreCountedAcrossConversations) {
     PlayState& p = heldBack();
-    for (const Dynamic& d : p.luaArray->items) d.as<FakeLua>()->lastArgs = nullptr;
-    standin::luaLog.clear();
-    auto* script = p.luaArray->items.at(0).as<FakeLua>();
-    std::vector<std::string> seen;
-    const auto record = [&] { seen.push_back(runtime::toString(Dynamic(script->lastArgs))); };
+    auto* script = p.luaArray->items.at(0).as<lumenlua::LuaHookTarget>();
     p.startNextDialogue();
-    record();
     p.skipDialogue();
-    record();
     p.startNextDialogue();
-    record();
-    EXPECT_EQ(standin::luaLog, (HookLog{"mods/scripts/hold.lua:onNextDialogue", "mods/scripts/hold.lua:onSkipDialogue",
-                                        "mods/scripts/hold.lua:onNextDialogue"}));
-    EXPECT_EQ(seen, (std::vector<std::string>{"[1]", "[1]", "[2]"}));
+    EXPECT_EQ(runtime::toString(script->call("getLog", runtime::makeArray())), "[onNextDialogue:1,onSkipDialogue:1,onNextDialogue:2]");
 }
 
 TEST_F(Dialogue, AConversationOpensOnTheHudAndItsEndStartsTheCountdown) {

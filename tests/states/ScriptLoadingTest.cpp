@@ -13,7 +13,6 @@ class ScriptLoading : public SmallSong {
 protected:
     void SetUp() override {
         SmallSong::SetUp();
-        standin::linkLua();
         standin::linkHScript();
     }
     std::vector<std::string> luaNames() {

@@ -1,9 +1,6 @@
 #pragma once
-// Until the script hosts are linked in, stand-ins under their class names.
-//
-// The Lua one, created with a script path, joins the running play screen's scripts as the
-// real one does and answers hooks from a table shared by all Lua stand-ins. The HScript one
-// enters the host's registry of loaded files and reads its file for what to do: a first line
+// Until the HScript host is linked in, a stand-in under its class name. It enters the
+// host's registry of loaded files and reads its file for what to do: a first line
 // "parse error: <message>" fails to parse, a line "onCreate fails: <message>" defines an
 // "onCreate" that fails with that message (a backslash and n in it stand for a line break).
 #include <fstream>
@@ -17,33 +14,12 @@
 
 namespace standin {
 
-inline HookLog luaLog;
-inline std::map<std::string, runtime::Dynamic> luaAnswers;
-
-class StandInLua : public FakeLua {
-public:
-    explicit StandInLua(const std::string& path) : FakeLua(path, luaLog) {
-        answers = luaAnswers;
-        states::PlayState::instance->luaArray->items.emplace_back(this);
-        call("onCreate", runtime::makeArray());
-    }
-};
-
-inline void linkLua() {
-    luaLog.clear();
-    luaAnswers.clear();
-    if (runtime::Registry::findClass("lumenlua.ZestroLua")) return;
-    static runtime::ClassInfo info("lumenlua.ZestroLua", nullptr);
-    info.construct = +[](runtime::Args a) { return runtime::Ref<runtime::Object>(runtime::adoptNew(new StandInLua(runtime::toString(a[0])))); };
-    info.ctorMinArgs = info.ctorMaxArgs = 1;
-    runtime::Registry::addClass(&info);
-}
-
+inline HookLog hscriptLog;
 inline runtime::Dynamic hscriptGlobal = runtime::Dynamic(runtime::makeMap(runtime::MapObj::Flavor::String));
 
 class StandInHScript : public FakeHScript {
 public:
-    explicit StandInHScript(const std::string& file) : FakeHScript(file, luaLog) {
+    explicit StandInHScript(const std::string& file) : FakeHScript(file, hscriptLog) {
         std::ifstream in(file);
         std::string text((std::istreambuf_iterator<char>(in)), {});
         const auto after = [&](const std::string& key) {

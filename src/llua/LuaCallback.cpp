@@ -1,0 +1,57 @@
+#include "llua/LuaCallback.h"
+
+#include "llua/Convert.h"
+#include "llua/Watchdog.h"
+#include "runtime/Log.h"
+
+namespace llua {
+
+LuaCallback::LuaCallback(lua_State* L, int ref) : ref(ref), owner_(LuaState::ownerOf(L)) {}
+
+LuaCallback::~LuaCallback() { dispose(); }
+
+lua_State* LuaCallback::l() const { return owner_ ? owner_->get() : nullptr; }
+
+void LuaCallback::call(const runtime::Ref<runtime::ArrayObj>& args) {
+    lua_State* L = l();
+    if (!L || released_) return;
+    // The function may make the game drop this callback, or stop its script: hold both.
+    const runtime::Ref<LuaCallback> self(this);
+    const runtime::Ref<LuaState> state = owner_;
+    Watchdog::Scope watched(*state);
+    if (watched.expired()) return;
+    const int top = lua_gettop(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+    if (lua_type(L, -1) != LUA_TFUNCTION) {
+        lua_settop(L, top);
+        return;
+    }
+    try {
+        const runtime::ArrayItems arguments = args ? args->items : runtime::ArrayItems();
+        for (const runtime::Dynamic& a : arguments) Convert::toLua(L, a);
+        const int status = lua_pcall(L, static_cast<int>(arguments.size()), 0, 0);
+        if (status != 0) {
+            const char* message = lua_tostring(L, -1);
+            LUMEN_LOG(std::string("Error on callback: ") + (message && *message ? message : LuaState::statusName(status)));
+        }
+    } catch (const std::exception& e) {
+        LUMEN_LOG(std::string("Error on callback: ") + e.what());
+    }
+    lua_settop(L, top);
+}
+
+void LuaCallback::dispose() {
+    lua_State* L = l();
+    if (!L || released_) return;
+    released_ = true;
+    luaL_unref(L, LUA_REGISTRYINDEX, ref);
+}
+
+}  // namespace llua
+
+LUMEN_CLASS(llua::LuaCallback, "llua.LuaCallback", void) {
+    using llua::LuaCallback;
+    b.var<&LuaCallback::ref>("ref");
+    b.method<&LuaCallback::call>("call", {nullptr});
+    b.method<&LuaCallback::dispose>("dispose");
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A Lua function the game keeps: a reference in its state's registry. The callback holds the
+// state's owner, not the state: once the script stops and its state is closed, calling or
+// disposing does nothing. Dropping the last hold releases the reference, so a script that
+// hands the game a function every frame does not fill its registry.
+#include <lua.hpp>
+
+#include "llua/LuaState.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/ClassBuilder.h"
+
+namespace llua {
+
+class LuaCallback : public runtime::Object {
+    LUMEN_OBJECT(LuaCallback)
+    LuaCallback(lua_State* L, int ref);
+    ~LuaCallback() override;
+
+    int32_t ref;
+
+    // The state whose registry holds the function; null once it is closed.
+    lua_State* l() const;
+    // Calls the function with the arguments and drops its results; errors are logged.
+    void call(const runtime::Ref<runtime::ArrayObj>& args = nullptr);
+    void dispose();
+
+private:
+    runtime::Ref<LuaState> owner_;
+    bool released_ = false;
+};
+
+}  // namespace llua

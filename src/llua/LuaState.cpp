@@ -1,0 +1,118 @@
+#include "llua/LuaState.h"
+
+#include "llua/Watchdog.h"
+
+#include <cstring>
+#include <unordered_map>
+
+namespace llua {
+
+namespace {
+
+std::unordered_map<lua_State*, LuaState*>& owners() {
+    static std::unordered_map<lua_State*, LuaState*> map;
+    return map;
+}
+
+// The registry key under which a state keeps its main thread.
+const char kMainThreadKey = 0;
+
+// Lua 5.1's libraries, opened as luaL_openlibs would, less LuaJIT's jit and ffi.
+const luaL_Reg kLibraries[] = {
+    {"", luaopen_base},           {LUA_LOADLIBNAME, luaopen_package}, {LUA_TABLIBNAME, luaopen_table},
+    {LUA_IOLIBNAME, luaopen_io},  {LUA_OSLIBNAME, luaopen_os},        {LUA_STRLIBNAME, luaopen_string},
+    {LUA_MATHLIBNAME, luaopen_math}, {LUA_DBLIBNAME, luaopen_debug},  {LUA_BITLIBNAME, luaopen_bit},
+};
+
+// Every loader a script can reach, text only; `require` finds Lua files on package.path.
+const char kTextOnlyLoaders[] = R"(
+local load, loadfile, error, type, select = load, loadfile, error, type, select
+local package, string = package, string
+_G.newproxy = nil  -- the one way to a finalizer, which would run Lua inside any allocation the game makes
+_G.load = function(chunk, name) return load(chunk, name, "t") end
+_G.loadstring = function(s, name) return load(s, name, "t") end
+_G.loadfile = function(file) return loadfile(file, "t") end
+_G.dofile = function(file)
+  local f, message = loadfile(file, "t")
+  if not f then error(message, 2) end
+  return f()
+end
+package.loadlib = nil
+package.cpath = ""
+package.loaders = {
+  package.loaders[1],
+  function(name)
+    local path = string.gsub(name, "%.", "/")
+    local tried = ""
+    for pattern in string.gmatch(package.path, "[^;]+") do
+      local file = string.gsub(pattern, "%?", path)
+      local f, message = loadfile(file, "t")
+      if f then return f end
+      tried = tried .. "\n\tno file '" .. file .. "'"
+    end
+    return tried
+  end,
+}
+)";
+
+}  // namespace
+
+LuaState::LuaState() : L_(luaL_newstate()) {
+    luaJIT_setmode(L_, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
+    for (const luaL_Reg& lib : kLibraries) {
+        lua_pushcfunction(L_, lib.func);
+        lua_pushstring(L_, lib.name);
+        lua_call(L_, 1, 0);
+    }
+    luaL_loadbuffer(L_, kTextOnlyLoaders, sizeof kTextOnlyLoaders - 1, "=loaders");
+    lua_call(L_, 0, 0);
+    lua_pushlightuserdata(L_, const_cast<char*>(&kMainThreadKey));
+    lua_pushthread(L_);
+    lua_rawset(L_, LUA_REGISTRYINDEX);
+    owners()[L_] = this;
+    Watchdog::stateOpened();
+}
+
+LuaState::~LuaState() { close(); }
+
+void LuaState::close() {
+    if (!L_) return;
+    if (running_ > 0) {
+        closing_ = true;
+        return;
+    }
+    owners().erase(L_);
+    lua_State* L = L_;
+    L_ = nullptr;
+    Watchdog::closeState(L);
+}
+
+lua_State* LuaState::mainThread(lua_State* L) {
+    lua_pushlightuserdata(L, const_cast<char*>(&kMainThreadKey));
+    lua_rawget(L, LUA_REGISTRYINDEX);
+    lua_State* main = lua_tothread(L, -1);
+    lua_pop(L, 1);
+    return main;
+}
+
+LuaState* LuaState::ownerOf(lua_State* L) {
+    auto it = owners().find(mainThread(L));
+    return it == owners().end() ? nullptr : it->second;
+}
+
+const char* LuaState::statusName(int status) {
+    switch (status) {
+    case LUA_ERRRUN: return "Runtime Error";
+    case LUA_ERRMEM: return "Memory Allocation Error";
+    case LUA_ERRERR: return "Critical Error";
+    default: return "Unknown Error";
+    }
+}
+
+int LuaState::loadFile(lua_State* L, const std::string& path) { return luaL_loadfilex(L, path.c_str(), "t"); }
+
+int LuaState::loadString(lua_State* L, const std::string& source) {
+    return luaL_loadbufferx(L, source.c_str(), std::strlen(source.c_str()), source.c_str(), "t");
+}
+
+}  // namespace llua

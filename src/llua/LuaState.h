@@ -1,0 +1,55 @@
+#pragma once
+// One Lua state as the game runs it: the Lua 5.1 standard libraries (and the bit library),
+// the interpreter only, and nothing that reaches raw memory or native code.
+//
+// - LuaJIT's `ffi` and `jit` modules are not opened, `package.loadlib` and the native
+//   searchers are gone, and precompiled chunks are refused by every loader: a crafted
+//   bytecode string can read and write any address, text cannot.
+// - The JIT compiler is off. Compiled loops never look at debug hooks, so a loop without end
+//   could not be stopped; in the interpreter the watchdog's hook stops anything (Watchdog).
+//
+// The state's owner is found again from any of its threads, so a Lua function kept by the
+// game (LuaCallback) holds the owner, not a pointer into a state that may be gone: once the
+// owner closes the state, everything that refers to it turns inert.
+#include <lua.hpp>
+
+#include <string>
+
+#include "llua/Watchdog.h"
+#include "runtime/Object.h"
+
+namespace llua {
+
+class LuaState final : public runtime::Object {
+public:
+    LuaState();
+    ~LuaState() override;
+
+    // Null once closed, or once a close waits for the call in progress.
+    lua_State* get() const { return closing_ ? nullptr : L_; }
+    // Closes the state; while Lua code of it runs (a Watchdog::Scope is open on it), the
+    // close waits until that call has returned.
+    void close();
+
+    // The owner of the state a thread belongs to, or null for a state no LuaState made (or
+    // one whose script replaced the registry entry).
+    static LuaState* ownerOf(lua_State* L);
+
+    // The main thread of the state a thread belongs to.
+    static lua_State* mainThread(lua_State* L);
+    // The name of a failed call's status, for an error without a message.
+    static const char* statusName(int status);
+
+    // Loads a file or a text as a Lua chunk, text only.
+    static int loadFile(lua_State* L, const std::string& path);
+    static int loadString(lua_State* L, const std::string& source);
+
+private:
+    friend class Watchdog;
+    friend class Watchdog::Scope;
+    lua_State* L_ = nullptr;
+    int running_ = 0;
+    bool closing_ = false;
+};
+
+}  // namespace llua

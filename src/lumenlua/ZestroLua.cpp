@@ -1,0 +1,303 @@
+#include "lumenlua/ZestroLua.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "backend/ClientPrefs.h"
+#include "backend/Mods.h"
+#include "backend/Paths.h"
+#include "backend/MusicBeatState.h"
+#include "backend/PlaySession.h"
+#include "lime/system/System.h"
+#include "llua/Convert.h"
+#include "llua/Lua_helper.h"
+#include "llua/Watchdog.h"
+#include "lumenlua/CallbackHandler.h"
+#include "lumenlua/LuaLibrary.h"
+#include "lumenlua/LuaUtils.h"
+#include "runtime/Access.h"
+#include "runtime/Log.h"
+#include "runtime/ScriptException.h"
+#include "runtime/StringTools.h"
+#include "runtime/Values.h"
+
+namespace lumenlua {
+
+using runtime::Dynamic;
+using runtime::Ref;
+
+Ref<runtime::MapObj> ZestroLua::customFunctions = runtime::makeMap(runtime::MapObj::Flavor::String);
+Ref<ZestroLua> ZestroLua::lastCalledScript;
+
+namespace {
+
+constexpr int32_t kErrorRed = static_cast<int32_t>(0xFFFF0000);
+
+bool exists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::exists(path, ec);
+}
+
+bool isFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+    if (!isFile(path)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> splitOn(const std::string& s, char sep) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(s);
+    while (std::getline(in, part, sep)) parts.push_back(part);
+    if (!s.empty() && s.back() == sep) parts.emplace_back();
+    return parts;
+}
+
+// "mods/<folder>/..." where the folder is the current mod or a global one.
+std::optional<std::string> modFolderOf(const std::string& path) {
+    const std::vector<std::string> parts = splitOn(path, '/');
+    if (parts.size() < 2 || parts[0] + "/" != "mods/") return std::nullopt;
+    if (parts[1] == backend::Mods::currentModDirectory) return parts[1];
+    for (const Dynamic& global : backend::Mods::getGlobalMods()->items)
+        if (runtime::toString(global) == parts[1]) return parts[1];
+    return std::nullopt;
+}
+
+}  // namespace
+
+ZestroLua::ZestroLua(const std::string& scriptName) : creationName_(scriptName) {
+    lua = runtime::make<llua::LuaState>();
+    this->scriptName = runtime::StringTools::trim(scriptName);
+    const Dynamic game = Dynamic(backend::PlaySession::host);
+    if (game.isNull()) runtime::throwError("Null Object Reference");
+    runtime::getField(game, "luaArray").arrayPtr()->items.emplace_back(this);
+    modFolder = modFolderOf(this->scriptName);
+    publishGlobals(scriptName);
+    registerLibrary();
+    load(scriptName);
+}
+
+ZestroLua::~ZestroLua() { stop(); }
+
+void ZestroLua::registerLibrary() {
+    for (const Dynamic& name : customFunctions->keys()) {
+        const Dynamic function = customFunctions->get(name);
+        if (!function.isNull()) llua::Lua_helper::add_callback(state(), runtime::toString(name), function);
+    }
+    LuaLibrary::implement(*this);
+}
+
+void ZestroLua::load(const std::string& asPassed) {
+    lua_State* L = state();
+    try {
+        const bool fromFile = isFile(asPassed);
+        int status = fromFile ? llua::LuaState::loadFile(L, asPassed) : llua::LuaState::loadString(L, asPassed);
+        if (status == 0) {
+            llua::Watchdog::Scope watched(*lua);
+            status = lua_pcall(L, 0, LUA_MULTRET, 0);
+            CallbackHandler::rethrowPending();
+        }
+        if (status != 0) {
+            if (const char* message = lua_tostring(L, 1)) {
+                const std::string text = message;
+                LUMEN_LOG(text);
+                lime::system::System::alert(text, "Error on lua script!");
+                lua->close();
+                lua = nullptr;
+                return;
+            }
+        }
+        lua_settop(L, 0);
+        if (!fromFile) creationName_ = "unknown";
+    } catch (const std::exception& e) {
+        LUMEN_LOG(e.what());
+        return;
+    }
+    LUMEN_LOG("lua file loaded succesfully:" + creationName_);
+    call("onCreate", runtime::makeArray());
+}
+
+namespace {
+
+// Function_Continue as a value, made again only when a script has changed the marker's text.
+const Dynamic& continueMarker() {
+    static Dynamic marker(LuaUtils::Function_Continue);
+    if (marker.stringValue() != LuaUtils::Function_Continue) marker = Dynamic(LuaUtils::Function_Continue);
+    return marker;
+}
+
+}  // namespace
+
+Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& args) {
+    const Dynamic& resume = continueMarker();
+    if (closed) return resume;
+    lastCalledFunction = func;
+    lastCalledScript = Ref<ZestroLua>(this);
+    if (!state()) return resume;
+    // A stop inside the call closes the state only once the call has returned.
+    const Ref<ZestroLua> self(this);
+    const Ref<llua::LuaState> held = lua;
+    lua_State* L = held->get();
+    const int top = lua_gettop(L);
+    try {
+        llua::Watchdog::Scope watched(*held);
+        lua_getfield(L, LUA_GLOBALSINDEX, func.c_str());
+        const int type = lua_type(L, -1);
+        if (type != LUA_TFUNCTION) {
+            if (type != LUA_TNIL)
+                luaTrace("ERROR (" + func + "): attempt to call a " + LuaUtils::typeToString(type) + " value", false, false, kErrorRed);
+            lua_settop(L, top);
+            return resume;
+        }
+        const char* refused = watched.expired()                               ? "script ran longer than the time limit"
+                              : watched.depth() > llua::Watchdog::kMaxNestedCalls ? "stack overflow (scripts calling each other too deep)"
+                                                                                  : nullptr;
+        if (refused) {
+            lua_settop(L, top);
+            luaTrace("ERROR (" + func + "): " + refused, false, false, kErrorRed);
+            return resume;
+        }
+        // No Lua code runs while the arguments are pushed, so the list cannot change under us.
+        const int count = args ? static_cast<int>(args->items.size()) : 0;
+        for (int i = 0; i < count; ++i) llua::Convert::toLua(L, args->items[static_cast<size_t>(i)]);
+        const int status = lua_pcall(L, count, 1, 0);
+        CallbackHandler::rethrowPending();
+        if (status != 0) {
+            const std::string message = getErrorMessage(status);
+            lua_settop(L, top);
+            luaTrace("ERROR (" + func + "): " + message, false, false, kErrorRed);
+            return resume;
+        }
+        Dynamic result = llua::Convert::fromLua(L, -1);
+        lua_settop(L, top);
+        if (closed) stop();
+        return result.isNull() ? resume : result;
+    } catch (const std::exception& e) {
+        LUMEN_LOG(e.what());
+        lua_settop(L, top);
+        return resume;
+    }
+}
+
+void ZestroLua::set(const std::string& variable, const Dynamic& data) {
+    lua_State* L = state();
+    if (!L) return;
+    try {
+        llua::Convert::toLua(L, data);
+        lua_setfield(L, LUA_GLOBALSINDEX, variable.c_str());
+    } catch (const std::exception& e) {
+        LUMEN_LOG(e.what());
+    }
+}
+
+void ZestroLua::stop() {
+    closed = true;
+    if (lastCalledScript.get() == this) lastCalledScript = nullptr;
+    if (!lua) return;
+    const Ref<llua::LuaState> ending = std::move(lua);
+    ending->close();
+    if (!hscript.isNull()) {
+        const Dynamic companion = std::move(hscript);
+        hscript = Dynamic();
+        runtime::callField(companion, "destroy", {});
+    }
+}
+
+std::optional<std::string> ZestroLua::findScript(const std::string& scriptFile, const std::string& ext) {
+    std::string name = scriptFile;
+    if (name.size() < ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) name += ext;
+    for (const std::string& candidate : {name, backend::Paths::modFolders(name), backend::Paths::getSharedPath(name)})
+        if (exists(candidate)) return candidate;
+    return std::nullopt;
+}
+
+std::string ZestroLua::getErrorMessage(int32_t status) {
+    lua_State* L = state();
+    const char* message = L ? lua_tostring(L, -1) : nullptr;
+    const std::string text = message ? runtime::StringTools::trim(message) : "";
+    if (L) lua_pop(L, 1);
+    return text.empty() ? llua::LuaState::statusName(status) : text;
+}
+
+void ZestroLua::addLocalCallback(const std::string& name, const Dynamic& function) {
+    callbacks->set(Dynamic(name), function);
+    if (lua_State* L = state()) llua::Lua_helper::add_callback(L, name, Dynamic());
+}
+
+bool ZestroLua::initLuaShader(const std::string& name, int32_t) {
+    if (!backend::ClientPrefs::data || !backend::ClientPrefs::data->shaders) return false;
+    if (runtimeShaders->exists(Dynamic(name))) {
+        luaTrace("Shader " + name + " was already initialized!");
+        return true;
+    }
+    std::vector<std::string> folders = {"mods/shaders/"};
+    const std::string& current = backend::Mods::currentModDirectory;
+    if (!current.empty()) folders.insert(folders.begin(), "mods/" + current + "/shaders/");
+    for (const Dynamic& global : backend::Mods::getGlobalMods()->items)
+        folders.insert(folders.begin(), "mods/" + runtime::toString(global) + "/shaders/");
+    for (const std::string& folder : folders) {
+        if (!exists(folder)) continue;
+        const std::optional<std::string> frag = readFile(folder + name + ".frag");
+        const std::optional<std::string> vert = readFile(folder + name + ".vert");
+        if (frag || vert) {
+            runtimeShaders->set(Dynamic(name), Dynamic(runtime::makeArray({frag ? Dynamic(*frag) : Dynamic(), vert ? Dynamic(*vert) : Dynamic()})));
+            return true;
+        }
+    }
+    luaTrace("Missing shader " + name + " .frag AND .vert files!", false, false, kErrorRed);
+    return false;
+}
+
+void ZestroLua::luaTrace(const std::string& text, bool ignoreCheck, bool deprecated, int32_t color) {
+    if (!ignoreCheck && !getBool("luaDebugMode")) return;
+    if (deprecated && !getBool("luaDeprecatedWarnings")) return;
+    const Dynamic game = Dynamic(backend::PlaySession::host);
+    if (game.isNull()) runtime::throwError("Null Object Reference");
+    const Dynamic args[] = {Dynamic(text), Dynamic(color)};
+    runtime::callField(game, "addTextToDebug", args);
+}
+
+bool ZestroLua::getBool(const std::string& variable) {
+    lua_State* L = lastCalledScript ? lastCalledScript->state() : nullptr;
+    if (!L) return false;
+    lua_getfield(L, LUA_GLOBALSINDEX, variable.c_str());
+    const Dynamic value = llua::Convert::fromLua(L, -1);
+    lua_pop(L, 1);
+    return runtime::toString(value) == "true";
+}
+
+}  // namespace lumenlua
+
+LUMEN_CLASS(lumenlua::ZestroLua, "lumenlua.ZestroLua", void) {
+    using lumenlua::ZestroLua;
+    b.constructor<std::string>();
+    b.property("lua", +[](runtime::Object* o) { return runtime::Dynamic(static_cast<ZestroLua*>(o)->state() != nullptr ? runtime::Dynamic(true) : runtime::Dynamic()); },
+               nullptr);
+    b.var<&ZestroLua::camTarget>("camTarget");
+    b.var<&ZestroLua::scriptName>("scriptName");
+    b.var<&ZestroLua::modFolder>("modFolder");
+    b.var<&ZestroLua::closed>("closed");
+    b.var<&ZestroLua::hscript>("hscript");
+    b.var<&ZestroLua::callbacks>("callbacks");
+    b.var<&ZestroLua::lastCalledFunction>("lastCalledFunction");
+    b.var<&ZestroLua::runtimeShaders>("runtimeShaders");
+    b.method<&ZestroLua::call>("call");
+    b.method<&ZestroLua::set>("set");
+    b.method<&ZestroLua::stop>("stop");
+    b.method<&ZestroLua::findScript>("findScript", {std::string(".lua")});
+    b.method<&ZestroLua::getErrorMessage>("getErrorMessage");
+    b.method<&ZestroLua::addLocalCallback>("addLocalCallback");
+    b.method<&ZestroLua::initLuaShader>("initLuaShader", {120});
+    b.staticVar<&ZestroLua::customFunctions>("customFunctions");
+    b.staticVar<&ZestroLua::lastCalledScript>("lastCalledScript");
+    b.staticMethod<&ZestroLua::luaTrace>("luaTrace", {false, false, static_cast<int32_t>(0xFFFFFFFF)});
+    b.staticMethod<&ZestroLua::getBool>("getBool");
+}

@@ -1,0 +1,69 @@
+#pragma once
+// One running Lua script: a Lua state of its own (llua::LuaState), the game's state published
+// into it as globals, the function library bound into it by name, its top level run once,
+// and then the play screen's hooks answered by name for the rest of the song.
+//
+// Creation appends the object to the running play screen's luaArray, publishes the globals,
+// registers the library, loads and runs the file (or the text, when no file has that name)
+// and calls "onCreate". A script that fails to load keeps no state: an alert says why once,
+// and every later call answers Function_Continue. Errors inside a hook become red lines on
+// the play screen's debug list (shown while the last called script's luaDebugMode is on)
+// and the hook answers Function_Continue, so a broken script never stops the song.
+//
+// The state lives until `stop`; a stop that comes while the script's own Lua code is on the
+// stack closes the state once that call has returned.
+#include <lua.hpp>
+
+#include <optional>
+#include <string>
+
+#include "llua/LuaState.h"
+#include "lumenlua/LuaHookTarget.h"
+#include "runtime/ClassBuilder.h"
+#include "runtime/MapObj.h"
+
+namespace lumenlua {
+
+class ZestroLua : public LuaHookTarget {
+    LUMEN_OBJECT(ZestroLua)
+    explicit ZestroLua(const std::string& scriptName);
+    ~ZestroLua() override;
+
+    runtime::Ref<llua::LuaState> lua;
+    runtime::Dynamic camTarget;
+    std::optional<std::string> modFolder;
+    runtime::Dynamic hscript;
+    runtime::Ref<runtime::MapObj> callbacks = runtime::makeMap(runtime::MapObj::Flavor::String);
+    std::string lastCalledFunction;
+    runtime::Ref<runtime::MapObj> runtimeShaders = runtime::makeMap(runtime::MapObj::Flavor::String);
+
+    runtime::Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) override;
+    void set(const std::string& variable, const runtime::Dynamic& data) override;
+    void stop() override;
+    std::optional<std::string> findScript(const std::string& scriptFile, const std::string& ext = ".lua");
+    std::string getErrorMessage(int32_t status);
+    void addLocalCallback(const std::string& name, const runtime::Dynamic& function);
+    bool initLuaShader(const std::string& name, int32_t glslVersion = 120);
+
+    // The state, or null when the script has none.
+    lua_State* state() const { return lua ? lua->get() : nullptr; }
+    // The creation argument exactly as passed ("unknown" for a script made from text).
+    const std::string& creationName() const { return creationName_; }
+
+    static runtime::Ref<runtime::MapObj> customFunctions;
+    // The script most recently given a call; cleared when that script stops.
+    static runtime::Ref<ZestroLua> lastCalledScript;
+
+    static void luaTrace(const std::string& text, bool ignoreCheck = false, bool deprecated = false,
+                         int32_t color = static_cast<int32_t>(0xFFFFFFFF));
+    static bool getBool(const std::string& variable);
+
+private:
+    void publishGlobals(const std::string& asPassed);
+    void registerLibrary();
+    void load(const std::string& asPassed);
+
+    std::string creationName_;
+};
+
+}  // namespace lumenlua

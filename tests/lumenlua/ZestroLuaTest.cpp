@@ -1,0 +1,198 @@
+// The script object: creation, hook calls, published values, errors and stopping.
+#include "ScriptFixture.h"
+#include "backend/Mods.h"
+#include "lumenlua/LuaUtils.h"
+#include "runtime/Access.h"
+#include "runtime/Values.h"
+#include "support/TextFiles.h"
+
+using lumenlua::LuaUtils;
+using lumenlua::ZestroLua;
+using runtime::Dynamic;
+
+namespace {
+
+class ScriptObject : public ScriptFixture {
+protected:
+    std::string printedDuring(const std::function<void()>& body) {
+        testing::internal::CaptureStdout();
+        body();
+        return testing::internal::GetCapturedStdout();
+    }
+};
+
+bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+}  // namespace
+
+TEST_F(ScriptObject, RunsItsTopLevelThenOnCreateAndJoinsThePlayScreen) {
+    std::string out = printedDuring([&] {
+        auto s = script("order = 'top' function onCreate() order = order .. ',create' end");
+        EXPECT_EQ(runtime::toString(global(*s, "order")), "top,create");
+        EXPECT_EQ(s->creationName(), "unknown");
+    });
+    EXPECT_TRUE(contains(out, "lua file loaded succesfully:unknown"));
+    ASSERT_EQ(play().luaArray->items.size(), 1u);
+}
+
+TEST_F(ScriptObject, AHookAnswersItsResultOrContinue) {
+    auto s = script(R"(
+        function onNumber(a, b) return a + b end
+        function onNothing() end
+        function onStop() return Function_Stop end
+        function onTable(t) return t end
+    )");
+    EXPECT_EQ(s->call("onNumber", runtime::makeArray({2, 3})).number(), 5);
+    EXPECT_EQ(runtime::toString(s->call("onNothing", runtime::makeArray())), LuaUtils::Function_Continue);
+    EXPECT_EQ(runtime::toString(s->call("undefinedHook", runtime::makeArray())), LuaUtils::Function_Continue);
+    EXPECT_EQ(runtime::toString(s->call("onStop", runtime::makeArray())), "##LUMENLUA_FUNCTIONSTOP");
+    EXPECT_EQ(runtime::toString(s->call("onTable", runtime::makeArray({Dynamic(runtime::makeArray({1, 2}))}))), "[1,2]");
+    EXPECT_EQ(s->lastCalledFunction, "onTable");
+    EXPECT_EQ(ZestroLua::lastCalledScript.get(), s.get());
+}
+
+TEST_F(ScriptObject, HookErrorsShowOnlyInDebugModeAndAnswerContinue) {
+    auto s = script("onNumber = 3 function onFail() error('broken %d', 0) end");
+    std::string quiet = printedDuring([&] { s->call("onNumber", runtime::makeArray()); });
+    EXPECT_FALSE(contains(quiet, "attempt to call"));
+    s->set("luaDebugMode", true);
+    std::string out = printedDuring([&] {
+        EXPECT_EQ(runtime::toString(s->call("onNumber", runtime::makeArray())), LuaUtils::Function_Continue);
+        EXPECT_EQ(runtime::toString(s->call("onFail", runtime::makeArray())), LuaUtils::Function_Continue);
+    });
+    EXPECT_TRUE(contains(out, "ERROR (onNumber): attempt to call a number value"));
+    EXPECT_TRUE(contains(out, "ERROR (onFail): "));
+    EXPECT_TRUE(contains(out, "broken %d"));
+    EXPECT_EQ(lua_gettop(s->state()), 0);
+}
+
+TEST_F(ScriptObject, AScriptThatFailsToLoadAlertsOnceAndAnswersContinue) {
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    auto s = script("this is not lua");
+    const std::string out = testing::internal::GetCapturedStdout();
+    const std::string alert = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(contains(alert, "Error on lua script!"));
+    EXPECT_FALSE(contains(out, "loaded succesfully"));
+    EXPECT_EQ(s->state(), nullptr);
+    EXPECT_FALSE(s->closed);
+    ZestroLua::lastCalledScript = nullptr;
+    EXPECT_EQ(runtime::toString(s->call("onUpdate", runtime::makeArray())), LuaUtils::Function_Continue);
+    EXPECT_EQ(ZestroLua::lastCalledScript.get(), s.get());
+    s->set("x", 1);  // nothing to set it in
+}
+
+TEST_F(ScriptObject, APathWithSpacesIsTrimmedForItsNameButLoadedAsText) {
+    support::writeText("spaced.lua", "x = 1");
+    testing::internal::CaptureStderr();
+    auto s = script("  spaced.lua");
+    EXPECT_TRUE(contains(testing::internal::GetCapturedStderr(), "Error on lua script!"));
+    EXPECT_EQ(s->scriptName, "spaced.lua");
+    std::remove("spaced.lua");
+}
+
+TEST_F(ScriptObject, ModFolderIsTheCurrentOrAGlobalMod) {
+    backend::Mods::currentModDirectory = "MyMod";
+    const struct {
+        const char* path;
+        std::optional<std::string> folder;
+    } cases[] = {{"mods/MyMod/scripts/a.lua", "MyMod"}, {"mods/Other/scripts/a.lua", std::nullopt}, {"assets/shared/a.lua", std::nullopt}};
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        auto s = script(c.path);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(s->modFolder, c.folder) << c.path;
+    }
+    backend::Mods::currentModDirectory.clear();
+}
+
+TEST_F(ScriptObject, PublishesTheSongAndTheMarkersBeforeItsTopLevel) {
+    auto chart = runtime::makeAnon();
+    chart->set(runtime::Symbol("song"), Dynamic("Big Song"));
+    chart->set(runtime::Symbol("bpm"), Dynamic(150));
+    chart->set(runtime::Symbol("player1"), Dynamic("bf"));
+    states::PlayState::SONG = Dynamic(chart);
+    states::PlayState::storyDifficulty = 99;
+    auto s = script("seenName = songName");
+    EXPECT_EQ(runtime::toString(global(*s, "seenName")), "Big Song");
+    EXPECT_EQ(runtime::toString(global(*s, "songPath")), "big-song");
+    EXPECT_EQ(global(*s, "bpm").number(), 150);
+    EXPECT_EQ(runtime::toString(global(*s, "boyfriendName")), "bf");
+    EXPECT_TRUE(global(*s, "difficultyName").isNull());
+    EXPECT_TRUE(global(*s, "curStage").isNull());
+    EXPECT_EQ(global(*s, "defaultOpponentStrumY3").number(), 0);
+    EXPECT_EQ(runtime::toString(global(*s, "Function_StopAll")), "##LUMENLUA_FUNCTIONSTOPALL");
+    EXPECT_EQ(runtime::toString(global(*s, "scriptName")), "seenName = songName");
+    EXPECT_EQ(runtime::toString(global(*s, "version")), "0.7.3");
+    EXPECT_EQ(runtime::toString(global(*s, "luaDeprecatedWarnings")), "true");
+    EXPECT_EQ(global(*s, "defaultBoyfriendX").number(), 770);
+    states::PlayState::SONG = Dynamic();
+    states::PlayState::storyDifficulty = 1;
+}
+
+TEST_F(ScriptObject, CloseInTheTopLevelSkipsOnCreateAndStopComesLater) {
+    // As the library's close does for its own script: the one being created is the newest.
+    addFunction("close", [this](runtime::Args) {
+        play().luaArray->items.back().as<ZestroLua>()->closed = true;
+        return Dynamic(true);
+    });
+    auto s = script("created = false close() function onCreate() created = true end");
+    EXPECT_EQ(runtime::toString(s->call("onCreate", runtime::makeArray())), LuaUtils::Function_Continue);
+    EXPECT_FALSE(runtime::isTrue(global(*s, "created")));
+    EXPECT_NE(s->state(), nullptr);
+    s->stop();
+    s->stop();
+    EXPECT_EQ(s->state(), nullptr);
+}
+
+TEST_F(ScriptObject, StoppedInsideItsOwnHookItClosesWhenTheHookReturns) {
+    addFunction("stopMe", [](runtime::Args) {
+        ZestroLua::lastCalledScript->stop();
+        return Dynamic();
+    });
+    auto s = script("function onUpdate() stopMe() after = 1 return 'went on' end");
+    EXPECT_EQ(runtime::toString(s->call("onUpdate", runtime::makeArray())), "went on");
+    EXPECT_EQ(s->state(), nullptr);
+    EXPECT_TRUE(s->closed);
+}
+
+TEST_F(ScriptObject, ErrorMessagesFallBackToTheStatusName) {
+    auto s = script("");
+    const struct {
+        const char* message;
+        int status;
+        const char* text;
+    } cases[] = {{"  ", 4, "Memory Allocation Error"}, {"", 3, "Unknown Error"}, {"", 2, "Runtime Error"}, {"", 5, "Critical Error"},
+                 {" bad thing ", 2, "bad thing"}};
+    for (const auto& c : cases) {
+        lua_pushstring(s->state(), c.message);
+        EXPECT_EQ(s->getErrorMessage(c.status), c.text);
+        EXPECT_EQ(lua_gettop(s->state()), 0);
+    }
+    for (const auto& [code, name] : std::vector<std::pair<int, const char*>>{{-1, "nil"}, {0, "nil"}, {1, "boolean"}, {2, "unknown"}, {3, "number"},
+                                                                              {4, "string"}, {5, "table"}, {6, "function"}, {7, "unknown"}})
+        EXPECT_EQ(LuaUtils::typeToString(code), name);
+}
+
+TEST_F(ScriptObject, FindScriptAddsTheExtensionAndTriesTheModFolders) {
+    support::writeText("mods/stages/stage.lua", "");
+    auto s = script("");
+    EXPECT_EQ(s->findScript("stages/stage"), std::optional<std::string>("mods/stages/stage.lua"));
+    EXPECT_EQ(s->findScript("stages/stage.lua"), std::optional<std::string>("mods/stages/stage.lua"));
+    EXPECT_EQ(s->findScript("stages/none"), std::nullopt);
+    std::filesystem::remove_all("mods/stages");
+}
+
+TEST_F(ScriptObject, TheLibrariesAreLua51sWithoutRawMemoryOrNativeCode) {
+    auto s = script(R"(
+        probes = {
+          type(string.format), type(table.concat), type(math.floor), type(os.time), type(io.open), type(debug.traceback),
+          type(bit), tostring(jit), tostring(ffi), tostring(newproxy), tostring(package.loadlib),
+          tostring(pcall(require, "ffi")), tostring(pcall(require, "jit")),
+          tostring(loadstring(string.dump(function() return 1 end))),
+          tostring(loadstring("return 2")()),
+        }
+    )");
+    EXPECT_EQ(runtime::toString(global(*s, "probes")),
+              "[function,function,function,function,function,function,table,nil,nil,nil,nil,false,false,nil,2]");
+}
