@@ -18,9 +18,6 @@ class System : public runtime::Object {
     // A message box over the game (SDL), or the text on standard error when there is no
     // display (offscreen or dummy video, or the box could not be shown).
     static void alert(const std::string& message, const std::string& title);
-    // Whether message boxes and desktop programs have a display to show on (not the
-    // offscreen or dummy video, and a display named in the environment).
-    static bool hasDisplay();
     // Opens an http or https address in the user's browser; anything else is refused
     // (false, with a log line).
     static bool openURL(const std::string& url, const std::string& target);
