@@ -21,6 +21,8 @@ namespace lime::system {
 
 namespace fs = std::filesystem;
 
+namespace {
+
 bool launch(const std::string& arg) {
     char* argv[] = {const_cast<char*>(System::opener.c_str()), const_cast<char*>(arg.c_str()), nullptr};
     pid_t pid = 0;
