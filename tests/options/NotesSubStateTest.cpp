@@ -44,7 +44,7 @@ TEST_F(NoteColorsTest, OpensOnTheFirstLaneAndPartAndMovesWithWrapping) {
     tap(KeyCode::DOWN);  // to the lanes
     tap(KeyCode::LEFT);
     EXPECT_EQ(editor.curSelectedNote, 3);
-    tap(SDLK_LCTRL);
+    tap(KeyCode::LEFT_CTRL);
     EXPECT_TRUE(editor.onPixel);
     EXPECT_EQ(editor.dataArray.get(), backend::ClientPrefs::data->arrowRGBPixel.get());
     EXPECT_EQ(editor.curSelectedNote, 3);

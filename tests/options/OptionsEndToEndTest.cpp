@@ -82,11 +82,11 @@ TEST_F(OptionsEndToEndTest, EveryScreensSettingsAreKeptAfterARestart) {
         openCategory(1);  // Controls
         tap(KeyCode::RETURN);
         tap(KeyCode::J);
-        tap(SDLK_LCTRL);  // gamepad mode
+        tap(KeyCode::LEFT_CTRL);  // gamepad mode
         tap(KeyCode::RETURN);
-        pad->button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+        pad->button(lime::ui::GamepadButton::LEFT_SHOULDER, true);
         step(2);
-        pad->button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+        pad->button(lime::ui::GamepadButton::LEFT_SHOULDER, false);
         step(2);
         tap(KeyCode::ESCAPE);
 

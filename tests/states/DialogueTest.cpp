@@ -1,6 +1,7 @@
 // Conversations before and after a song, and video requests.
 #include "SmallSong.h"
 #include "lumenlua/LuaHookTarget.h"
+#include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Reflect.h"
 

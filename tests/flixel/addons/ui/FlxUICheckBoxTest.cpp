@@ -48,10 +48,10 @@ TEST_F(CheckBoxTest, CheckingFromCodeReportsNothingAndShowsTheMark) {
 
 TEST_F(CheckBoxTest, APressThatEndsOffTheBoxOrABoxHiddenOrAsleepDoesNotToggle) {
     driver->mouseMove(25, 25);
-    driver->mouseButton(SDL_BUTTON_LEFT, true, 25, 25);
+    driver->mouseButton(MouseButton::LEFT, true, 25, 25);
     driver->step();
     driver->mouseMove(250, 150);
-    driver->mouseButton(SDL_BUTTON_LEFT, false, 250, 150);
+    driver->mouseButton(MouseButton::LEFT, false, 250, 150);
     driver->step();
     box->visible = false;
     click(25, 25);

@@ -83,7 +83,7 @@ TEST_F(FileDialogTest, ASaveWritesTheFileAndAnOpenReadsItBack) {
     auto boxBelow = runtime::make<FlxUICheckBox>(dialog().confirmButton->x + 4, dialog().confirmButton->y + 4);
     below->add(boxBelow);
     type("w");  // typed into the name field, not seen by the screen below
-    tap(SDLK_BACKSPACE);
+    tap(KeyCode::BACKSPACE);
     press(dialog().confirmButton);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"select"}));
     EXPECT_EQ(readAll(dir / "week1.json"), text);
@@ -123,10 +123,10 @@ TEST_F(FileDialogTest, FoldersAreEnteredAndLeftAndAMissingFileIsNotChosen) {
     press(dialog().upButton);
     EXPECT_EQ(dialog().folder(), fs::weakly_canonical(dir));
     type("gone");
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_TRUE(outcomes.empty());
     EXPECT_EQ(dialog().message->get_text(), "No such file: gone");
-    tap(SDLK_ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"cancel"}));
     EXPECT_EQ(FlxUIFileDialog::current(), nullptr);
 }
@@ -137,10 +137,10 @@ TEST_F(FileDialogTest, SavingOverAFileAsksTwice) {
     saving->save(runtime::Dynamic(std::string("new")), std::string("old.json"));
     driver->step();
     dialog().enter(dir);
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_TRUE(outcomes.empty());
     EXPECT_EQ(readAll(dir / "old.json"), "old");
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"select"}));
     EXPECT_EQ(readAll(dir / "old.json"), "new");
 }

@@ -32,16 +32,16 @@ TEST_F(InputTextTest, AClickTakesTheFocusAndTypingEditsAndReportsEachChange) {
     EXPECT_EQ(field->get_text(), "");  // not focused yet
     click(40, 25);
     EXPECT_TRUE(field->get_hasFocus());
-    chord(SDLK_LSHIFT, SDLK_h);
+    chord(KeyCode::LEFT_SHIFT, KeyCode::H);
     type("i 2");
-    tap(SDLK_BACKSPACE);
+    tap(KeyCode::BACKSPACE);
     EXPECT_EQ(field->get_text(), "Hi ");
     EXPECT_EQ(calls, (std::vector<std::string>{"H|input", "Hi|input", "Hi |input", "Hi 2|input", "Hi |backspace"}));
     ASSERT_EQ(state->events.size(), 5u);
     EXPECT_EQ(state->events[0].name, "change_input_text");
     EXPECT_TRUE(state->events[0].sender.same(runtime::Dynamic(field)));
     EXPECT_EQ(runtime::toString(state->events[4].data), "Hi ");
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(calls.back(), "Hi |enter");
     EXPECT_EQ(state->events.size(), 5u);  // Enter edits nothing
     click(250, 150);
@@ -55,28 +55,28 @@ TEST_F(InputTextTest, CaretSelectionAndTheClipboard) {
     field->set_hasFocus(true);
     field->set_caretIndex(3);
     EXPECT_TRUE(state->events.empty());  // set from code
-    tap(SDLK_BACKSPACE);
-    tap(SDLK_DELETE);
+    tap(KeyCode::BACKSPACE);
+    tap(KeyCode::DELETE);
     EXPECT_EQ(field->get_text(), "abef");
     EXPECT_EQ(field->get_caretIndex(), 2);
-    chord(SDLK_LSHIFT, SDLK_HOME);
+    chord(KeyCode::LEFT_SHIFT, KeyCode::HOME);
     EXPECT_EQ(field->get_selectionStart(), 0);
     EXPECT_EQ(field->get_selectionEnd(), 2);
     type("x");  // replaces the selection
     EXPECT_EQ(field->get_text(), "xef");
-    chord(SDLK_LCTRL, SDLK_a);
-    chord(SDLK_LCTRL, SDLK_c);
+    chord(KeyCode::LEFT_CTRL, KeyCode::A);
+    chord(KeyCode::LEFT_CTRL, KeyCode::C);
     EXPECT_EQ(lime::system::Clipboard::get_text(), "xef");
-    tap(SDLK_END);
-    chord(SDLK_LCTRL, SDLK_v);
+    tap(KeyCode::END);
+    chord(KeyCode::LEFT_CTRL, KeyCode::V);
     EXPECT_EQ(field->get_text(), "xefxef");
-    tap(SDLK_LEFT);
-    chord(SDLK_LSHIFT, SDLK_LEFT);
-    chord(SDLK_LCTRL, SDLK_x);
+    tap(KeyCode::LEFT);
+    chord(KeyCode::LEFT_SHIFT, KeyCode::LEFT);
+    chord(KeyCode::LEFT_CTRL, KeyCode::X);
     EXPECT_EQ(field->get_text(), "xefxf");
     EXPECT_EQ(lime::system::Clipboard::get_text(), "e");
     lime::system::Clipboard::set_text("two\nlines");
-    chord(SDLK_LCTRL, SDLK_v);
+    chord(KeyCode::LEFT_CTRL, KeyCode::V);
     EXPECT_EQ(field->get_text(), "xefxtwolinesf");
     field->set_text("ab");  // a shorter text from code keeps the caret inside it
     EXPECT_EQ(field->get_caretIndex(), 2);
@@ -89,11 +89,11 @@ TEST_F(InputTextTest, AClickPlacesTheCaretAndADragSelects) {
     click(118, 25);  // past the end
     EXPECT_EQ(field->get_caretIndex(), 8);
     driver->mouseMove(23, 25);
-    driver->mouseButton(SDL_BUTTON_LEFT, true, 23, 25);
+    driver->mouseButton(MouseButton::LEFT, true, 23, 25);
     driver->step();
     driver->mouseMove(118, 25);
     driver->step();
-    driver->mouseButton(SDL_BUTTON_LEFT, false, 118, 25);
+    driver->mouseButton(MouseButton::LEFT, false, 118, 25);
     driver->step();
     EXPECT_EQ(field->get_selectionStart(), 0);
     EXPECT_EQ(field->get_selectionEnd(), 8);
@@ -117,7 +117,7 @@ TEST_F(InputTextTest, ALongTextScrollsToKeepTheCaretInView) {
     field->set_hasFocus(true);
     type("abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz");
     EXPECT_LT(field->textField->x, 20);  // shifted left
-    tap(SDLK_HOME);
+    tap(KeyCode::HOME);
     EXPECT_DOUBLE_EQ(field->textField->x, 22);
 }
 
@@ -143,7 +143,7 @@ TEST(InputTextFocus, TypingIntoAFocusedFieldDoesNotReachTheScreensKeys) {
     support::GameDriver driver([&] { return screen; }, 320, 180, support::GameDriver::Audio::NoDevice);
     screen->field = runtime::make<FlxUIInputText>(10, 10, 100);
     screen->add(screen->field);
-    auto tap = [&](SDL_Keycode k) {
+    auto tap = [&](KeyCode k) {
         driver.key(k, true);
         driver.step();
         driver.key(k, false);
@@ -151,13 +151,13 @@ TEST(InputTextFocus, TypingIntoAFocusedFieldDoesNotReachTheScreensKeys) {
     };
     driver.step();
     screen->field->set_hasFocus(true);
-    tap(SDLK_w);
-    tap(SDLK_w);
+    tap(KeyCode::W);
+    tap(KeyCode::W);
     EXPECT_EQ(screen->field->get_text(), "ww");
     EXPECT_EQ(screen->actions, 0);
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_FALSE(screen->field->get_hasFocus());
-    tap(SDLK_w);
+    tap(KeyCode::W);
     EXPECT_EQ(screen->actions, 1);
     EXPECT_EQ(screen->field->get_text(), "ww");
 }

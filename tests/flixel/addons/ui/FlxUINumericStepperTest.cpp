@@ -71,7 +71,7 @@ TEST_F(StepperTest, FractionalStepsLandOnTheirDecimals) {
 TEST_F(StepperTest, TypingChangesTheValueAsItReadsAndTheTextSettlesOnLeaving) {
     click(20, 15);
     ASSERT_TRUE(stepper->text_field->get_hasFocus());
-    chord(SDLK_LCTRL, SDLK_a);
+    chord(KeyCode::LEFT_CTRL, KeyCode::A);
     type("25");
     EXPECT_EQ(stepper->get_value(), 25);
     type("00");  // 2500 reads past the maximum
@@ -81,11 +81,11 @@ TEST_F(StepperTest, TypingChangesTheValueAsItReadsAndTheTextSettlesOnLeaving) {
     click(300, 170);
     EXPECT_EQ(stepper->text_field->get_text(), "400");
     click(20, 15);
-    chord(SDLK_LCTRL, SDLK_a);
-    tap(SDLK_BACKSPACE);  // empty: no number yet, the value stays
+    chord(KeyCode::LEFT_CTRL, KeyCode::A);
+    tap(KeyCode::BACKSPACE);  // empty: no number yet, the value stays
     EXPECT_EQ(stepper->get_value(), 400);
     type("7");
-    tap(SDLK_RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(stepper->get_value(), 7);
     EXPECT_EQ(stepper->text_field->get_text(), "7");
 }

@@ -24,11 +24,11 @@ protected:
     void drag(int32_t fromX, int32_t toX) {
         const int32_t y = 40 + 12 + 7;
         driver->mouseMove(fromX, y);
-        driver->mouseButton(SDL_BUTTON_LEFT, true, fromX, y);
+        driver->mouseButton(MouseButton::LEFT, true, fromX, y);
         driver->step();
         driver->mouseMove(toX, y);
         driver->step();
-        driver->mouseButton(SDL_BUTTON_LEFT, false, toX, y);
+        driver->mouseButton(MouseButton::LEFT, false, toX, y);
         driver->step();
     }
     runtime::Dynamic editor;

@@ -48,12 +48,12 @@ protected:
     }
     void click(int32_t x, int32_t y) {
         driver->mouseMove(x, y);
-        driver->mouseButton(SDL_BUTTON_LEFT, true, x, y);
+        driver->mouseButton(MouseButton::LEFT, true, x, y);
         driver->step();
-        driver->mouseButton(SDL_BUTTON_LEFT, false, x, y);
+        driver->mouseButton(MouseButton::LEFT, false, x, y);
         driver->step();
     }
-    void tap(SDL_Keycode key) {
+    void tap(KeyCode key) {
         driver->key(key, true);
         driver->step();
         driver->key(key, false);
@@ -61,10 +61,10 @@ protected:
     }
     // Types letters, digits and spaces one key at a time.
     void type(const std::string& text) {
-        for (char c : text) tap(static_cast<SDL_Keycode>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+        for (char c : text) tap(static_cast<KeyCode>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
     }
     // Holds a modifier while tapping a key.
-    void chord(SDL_Keycode modifier, SDL_Keycode key) {
+    void chord(KeyCode modifier, KeyCode key) {
         driver->key(modifier, true);
         tap(key);
         driver->key(modifier, false);
