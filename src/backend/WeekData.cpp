@@ -68,7 +68,8 @@ struct Loader {
             return WeekData::getWeekFile(path);
         } catch (const std::exception& e) {
             std::string why = e.what();
-            const std::string line = "ERROR ON LOADING " + path + ": " + why.substr(0, why.find('\n'));
+            // The reader's message starts with the file's name.
+            const std::string line = "ERROR ON LOADING " + why.substr(0, why.find('\n'));
             // The lists and the folder scan may name the same file: it is reported once.
             if (WeekData::loadErrors.find(line + "\n") != std::string::npos) return Dynamic();
             LUMEN_LOG(line);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/ByClassName.h"
 #include "backend/MusicBeatState.h"
 #include "backend/PlaySession.h"
 #include "llua/Convert.h"
@@ -29,7 +30,7 @@ Dynamic localFunction(lua_State* L, const Dynamic& name) {
     lua_State* main = llua::LuaState::mainThread(L);
     ZestroLua* last = ZestroLua::lastCalledScript.get();
     if (last && last->state() == main) return last->callbacks->get(name);
-    const Dynamic game = Dynamic(backend::PlaySession::host);
+    const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) return Dynamic();
     const runtime::Ref<runtime::ArrayObj> scripts(runtime::getField(game, "luaArray").arrayPtr());
     if (!scripts) return Dynamic();

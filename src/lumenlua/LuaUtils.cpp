@@ -1,5 +1,6 @@
 #include "lumenlua/LuaUtils.h"
 
+#include "backend/ByClassName.h"
 #include "backend/MusicBeatState.h"
 #include "backend/PlaySession.h"
 #include <algorithm>
@@ -32,7 +33,7 @@ namespace {
 
 // The running play screen; a missing one is the null-access error.
 Dynamic screen() {
-    Dynamic game = Dynamic(backend::PlaySession::host);
+    Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) runtime::throwError("Null Object Reference");
     return game;
 }
@@ -79,8 +80,8 @@ Dynamic indexInto(const Dynamic& container, int32_t index) {
 }  // namespace
 
 Dynamic LuaUtils::getObjectDirectly(const std::string& objectName, bool allowTexts, bool allowMaps) {
-    if (objectName == "game" || objectName == "instance" || objectName == "this") return Dynamic(backend::PlaySession::host);
-    const Dynamic game = Dynamic(backend::PlaySession::host);
+    if (objectName == "game" || objectName == "instance" || objectName == "this") return backend::byname::staticOf("states.PlayState", "instance");
+    const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (!game.isNull()) {
         const Dynamic args[] = {Dynamic(objectName), Dynamic(allowTexts)};
         Dynamic found = runtime::callField(game, Symbol("getLuaObject"), args);
@@ -155,7 +156,7 @@ bool LuaUtils::isMap(const Dynamic& variable) {
 }
 
 Dynamic LuaUtils::getTargetInstance() {
-    const Dynamic game = Dynamic(backend::PlaySession::host);
+    const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) runtime::throwError("Null Object Reference");
     if (runtime::isTrue(readField(game, "isDead"))) {
         if (const runtime::ClassInfo* over = runtime::Registry::findClass("substates.GameOverSubstate"))

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/ByClassName.h"
 #include "backend/Mods.h"
 #include "backend/MusicBeatState.h"
 #include "backend/PlaySession.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int32_t kErrorRed = static_cast<int32_t>(0xFFFF0000);
 
 void showError(const std::string& text) {
-    const Dynamic game = Dynamic(backend::PlaySession::host);
+    const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) runtime::throwError("Null Object Reference");
     const Dynamic args[] = {Dynamic(text), Dynamic(kErrorRed)};
     runtime::callField(game, Symbol("addTextToDebug"), args);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
@@ -76,7 +77,7 @@ std::optional<std::string> modFolderOf(const std::string& path) {
 ZestroLua::ZestroLua(const std::string& scriptName) : creationName_(scriptName) {
     lua = runtime::make<llua::LuaState>();
     this->scriptName = runtime::StringTools::trim(scriptName);
-    const Dynamic game = Dynamic(backend::PlaySession::host);
+    const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) runtime::throwError("Null Object Reference");
     runtime::getField(game, "luaArray").arrayPtr()->items.emplace_back(this);
     modFolder = modFolderOf(this->scriptName);
@@ -259,7 +260,7 @@ bool ZestroLua::initLuaShader(const std::string& name, int32_t) {
 void ZestroLua::luaTrace(const std::string& text, bool ignoreCheck, bool deprecated, int32_t color) {
     if (!ignoreCheck && !getBool("luaDebugMode")) return;
     if (deprecated && !getBool("luaDeprecatedWarnings")) return;
-    const Dynamic game = Dynamic(backend::PlaySession::host);
+    const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) runtime::throwError("Null Object Reference");
     const Dynamic args[] = {Dynamic(text), Dynamic(color)};
     runtime::callField(game, "addTextToDebug", args);

@@ -1,5 +1,6 @@
 // The values every script starts with, published in a fixed order before its top level runs.
 // The play screen republishes the ones that change while the song runs.
+#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Difficulty.h"
@@ -41,7 +42,7 @@ Dynamic inPathForm(const Dynamic& name) {
 
 void ZestroLua::publishGlobals(const std::string& asPassed) {
     const auto songField = &backend::PlaySession::chartField;
-    const Dynamic game = Dynamic(backend::PlaySession::host);
+    const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     const auto screen = [&](const char* field) { return runtime::getField(game, field); };
     const backend::SaveVariables& prefs = *backend::ClientPrefs::data;
 

@@ -87,7 +87,7 @@ TEST_F(WeekDataTest, ARejectedFileIsLeftOutAndItsErrorKeptForTheMenu) {
     WeekData::reloadWeekFiles(false);
     EXPECT_EQ(loadedNames(), "[good,later]");
     EXPECT_EQ(WeekData::loadErrors,
-              "ERROR ON LOADING assets/shared/weeks/bad.json: JSON Data on line 1: Unexpected end of data. Expected ( ' )\n");
+              "ERROR ON LOADING assets/shared/weeks/bad.json on line 1: Unexpected end of data. Expected ( ' )\n");
     write("assets/shared/weeks/bad.json", week("Bad"));
     WeekData::reloadWeekFiles(false);
     EXPECT_EQ(WeekData::loadErrors, "");

@@ -31,7 +31,11 @@ protected:
     // Types six hex digits into the selected colour.
     void typeHex(const char* digits) {
         click(917, 50);
-        for (const char* d = digits; *d; ++d) tap(static_cast<KeyCode>(std::tolower(*d)));
+        for (const char* d = digits; *d; ++d) {
+            const char c = static_cast<char>(std::tolower(*d));
+            tap(c <= '9' ? static_cast<KeyCode>(static_cast<int>(KeyCode::NUMBER_0) + (c - '0'))
+                         : static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a')));
+        }
     }
 };
 

@@ -59,9 +59,22 @@ protected:
         driver->key(key, false);
         driver->step();
     }
-    // Types letters, digits and spaces one key at a time.
+    // Types letters, digits, spaces and the punctuation of names one key at a time.
     void type(const std::string& text) {
-        for (char c : text) tap(static_cast<KeyCode>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c));
+        for (char c : text) tap(keyOf(c));
+    }
+    static KeyCode keyOf(char c) {
+        if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
+        if (c >= 'A' && c <= 'Z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
+        if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::NUMBER_0) + (c - '0'));
+        switch (c) {
+            case ' ': return KeyCode::SPACE;
+            case '.': return KeyCode::PERIOD;
+            case '-': return KeyCode::MINUS;
+            case '/': return KeyCode::SLASH;
+            case ',': return KeyCode::COMMA;
+            default: return KeyCode::UNKNOWN;
+        }
     }
     // Holds a modifier while tapping a key.
     void chord(KeyCode modifier, KeyCode key) {
