@@ -26,12 +26,12 @@ runtime::Dynamic manyNames(int count) {
 }
 
 TEST(DropDownEntries, IdsAreIndexesOrTheTextsThemselves) {
-    auto byIndex = FlxUIDropDownMenu::makeStrIdLabelArray(names({"bf", "gf", "dad"}), true);
-    auto byText = FlxUIDropDownMenu::makeStrIdLabelArray(names({"bf", "gf"}), false);
+    auto byIndex = FlxUIDropDownMenu::makeStrIdLabelArray(names({"hero", "friend", "rival"}), true);
+    auto byText = FlxUIDropDownMenu::makeStrIdLabelArray(names({"hero", "friend"}), false);
     ASSERT_EQ(byIndex->items.size(), 3u);
     EXPECT_EQ(runtime::toString(runtime::getField(byIndex->items[2], "name")), "2");
-    EXPECT_EQ(runtime::toString(runtime::getField(byIndex->items[2], "label")), "dad");
-    EXPECT_EQ(runtime::toString(runtime::getField(byText->items[1], "name")), "gf");
+    EXPECT_EQ(runtime::toString(runtime::getField(byIndex->items[2], "label")), "rival");
+    EXPECT_EQ(runtime::toString(runtime::getField(byText->items[1], "name")), "friend");
     EXPECT_TRUE(FlxUIDropDownMenu::makeStrIdLabelArray(runtime::Dynamic(), true)->items.empty());
 }
 
@@ -40,7 +40,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         page = runtime::make<FlxUI>();
-        menu = runtime::make<FlxUIDropDownMenu>(10, 10, runtime::Dynamic(FlxUIDropDownMenu::makeStrIdLabelArray(names({"bf", "gf", "dad", "pico"}), true)),
+        menu = runtime::make<FlxUIDropDownMenu>(10, 10, runtime::Dynamic(FlxUIDropDownMenu::makeStrIdLabelArray(names({"hero", "friend", "rival", "guest"}), true)),
                                                 counter(picks, &picked));
         below = runtime::make<FlxUICheckBox>(14, 34, nullptr, nullptr, "Below", 60);
         page->add(menu);  // first, so the widget below is drawn after it
@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(DropDownTest, PickingAnEntryReportsItsIdAndClosesTheList) {
-    EXPECT_EQ(menu->get_selectedLabel(), "bf");
+    EXPECT_EQ(menu->get_selectedLabel(), "hero");
     click(40, 20);
     EXPECT_TRUE(menu->isOpen());
     EXPECT_TRUE(menu->dropPanel->visible);
@@ -67,23 +67,23 @@ TEST_F(DropDownTest, PickingAnEntryReportsItsIdAndClosesTheList) {
     EXPECT_FALSE(menu->isOpen());
     EXPECT_EQ(picks, 1);
     EXPECT_EQ(runtime::toString(picked), "2");
-    EXPECT_EQ(menu->get_selectedLabel(), "dad");
+    EXPECT_EQ(menu->get_selectedLabel(), "rival");
     EXPECT_EQ(menu->get_selectedId(), "2");
-    EXPECT_EQ(menu->headerText->get_text(), "dad");
+    EXPECT_EQ(menu->headerText->get_text(), "rival");
 }
 
 TEST_F(DropDownTest, SelectingFromCodeCallsNothingAndAClickElsewhereOnlyCloses) {
-    menu->set_selectedLabel(std::string("pico"));
+    menu->set_selectedLabel(std::string("guest"));
     EXPECT_EQ(menu->get_selectedId(), "3");
     menu->set_selectedLabel(std::string("nobody"));  // not an entry: the selection stays
-    EXPECT_EQ(menu->get_selectedLabel(), "pico");
+    EXPECT_EQ(menu->get_selectedLabel(), "guest");
     menu->set_selectedId(std::string("1"));
-    EXPECT_EQ(menu->get_selectedLabel(), "gf");
+    EXPECT_EQ(menu->get_selectedLabel(), "friend");
     click(40, 20);
     click(300, 170);
     EXPECT_FALSE(menu->isOpen());
     EXPECT_EQ(picks, 0);
-    EXPECT_EQ(menu->get_selectedLabel(), "gf");
+    EXPECT_EQ(menu->get_selectedLabel(), "friend");
 }
 
 TEST_F(DropDownTest, TheOpenListCoversTheWidgetBelowAndTakesItsClick) {
