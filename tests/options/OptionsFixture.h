@@ -21,6 +21,7 @@
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
 #include "runtime/ClassInfo.h"
+#include "support/ChildProcess.h"
 #include "support/GameDriver.h"
 #include "support/GameFolder.h"
 
@@ -54,31 +55,11 @@ protected:
     }
     // Runs `scenario` as a fresh start of the game in a child process: "" when it passed.
     std::string restarted(const std::function<std::string()>& scenario) {
-        int channel[2];
-        if (pipe(channel) != 0) return "no pipe";
-        const pid_t child = fork();
-        if (child == 0) {
-            close(channel[0]);
-            std::string message;
-            try {
-                message = scenario();
-            } catch (const std::exception& e) {
-                message = std::string("error: ") + e.what();
-            }
+        return support::inChildProcess([&] {
+            std::string message = scenario();
             driver.reset();
-            if (!message.empty() && write(channel[1], message.data(), message.size()) < 0) std::_Exit(3);
-            std::_Exit(message.empty() ? 0 : 1);
-        }
-        close(channel[1]);
-        std::string message;
-        char buffer[512];
-        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
-        close(channel[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (WIFSIGNALED(status)) return "the game died with signal " + std::to_string(WTERMSIG(status)) + " " + message;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return message.empty() ? "the game failed" : message;
-        return "";
+            return message;
+        });
     }
 
     void step(int frames = 1) { driver->step(frames); }

@@ -26,6 +26,7 @@
 #include "lime/ui/Window.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassInfo.h"
+#include "support/ChildProcess.h"
 #include "support/GameDriver.h"
 
 using lime::ui::KeyCode;
@@ -45,32 +46,10 @@ public:
     // Runs `scenario` in a child process started in `folder`; "" when it passed, else what
     // went wrong (the scenario's message, or how the child ended).
     static std::string inChild(const std::filesystem::path& folder, const std::function<std::string(PlayerSession&)>& scenario) {
-        int channel[2];
-        if (pipe(channel) != 0) return "no pipe";
-        pid_t child = fork();
-        if (child == 0) {
-            close(channel[0]);
-            std::string message;
-            try {
-                PlayerSession session(folder);
-                message = scenario(session);
-            } catch (const std::exception& e) {
-                message = std::string("error: ") + e.what();
-            }
-            if (!message.empty() && write(channel[1], message.data(), message.size()) < 0) std::_Exit(3);
-            close(channel[1]);
-            std::_Exit(message.empty() ? 0 : 1);
-        }
-        close(channel[1]);
-        std::string message;
-        char buffer[512];
-        for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;) message.append(buffer, static_cast<size_t>(n));
-        close(channel[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (WIFSIGNALED(status)) return "the game died with signal " + std::to_string(WTERMSIG(status)) + " " + message;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return message.empty() ? "the game failed" : message;
-        return "";
+        return support::inChildProcess([&] {
+            PlayerSession session(folder);
+            return scenario(session);
+        });
     }
 
     explicit PlayerSession(const std::filesystem::path& folder) {
