@@ -7,26 +7,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "ApplicationMain.h"
+#include "BenchGame.h"
 #include "Main.h"
-#include "backend/ClientPrefs.h"
-#include "backend/CoolUtil.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
-#include "flixel/util/FlxSave.h"
-#include "lime/graphics/GL.h"
 #include "lime/ui/Window.h"
-#include "runtime/AnonObj.h"
 #include "runtime/ClassInfo.h"
 #include "states/TitleState.h"
 
@@ -34,6 +28,10 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
+
+using bench::frame;
+using bench::median;
+using bench::prepareEnvironment;
 
 constexpr double kGoalMs = 500;
 constexpr int kStarts = 7;
@@ -52,34 +50,12 @@ double msBetween(Clock::rep from, Clock::rep to) {
     return std::chrono::duration<double, std::milli>(Clock::duration(to - from)).count();
 }
 
-void prepareEnvironment(const fs::path& folder) {
-    fs::current_path(folder);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("ALSOFT_CONF", (folder / "alsoft.ini").c_str(), 1);
-    flixel::util::FlxSave::root = (folder / "save").string();
-}
-
-runtime::Dynamic hiddenWindow() {
-    auto config = runtime::makeAnon();
-    config->set("hidden", true);
-    return runtime::Dynamic(config);
-}
-
-// One frame as the game's main loop runs it, finished on the GPU so the time is honest.
-void frame(lime::ui::Window& window, flixel::FlxGame& game) {
-    window.pollEvents();
-    game.step(1.0 / 60);
-    game.draw();
-    window.swap();
-    glFinish();
-}
-
 // The child's side: runs in a fresh process started by exec.
 int startOnce(const fs::path& folder) {
     Marks m;
     m.mainEntered = Clock::now().time_since_epoch().count();
     prepareEnvironment(folder);
-    auto window = ApplicationMain::create(hiddenWindow());
+    auto window = ApplicationMain::create(bench::hiddenWindow());
     m.windowOpen = Clock::now().time_since_epoch().count();
     ApplicationMain::start();
     m.gameCreated = Clock::now().time_since_epoch().count();
@@ -125,37 +101,14 @@ bool measure(const char* self, const fs::path& folder, Start& out) {
     return n == sizeof out.marks && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The warning has been answered once, as after a first run: the save holds "flashing".
-bool answerWarning(const fs::path& folder) {
-    pid_t child = fork();
-    if (child == 0) {
-        prepareEnvironment(folder);
-        auto window = ApplicationMain::create(hiddenWindow());
-        ApplicationMain::start();
-        flixel::FlxG::save()->bind("zestro", backend::CoolUtil::getSavePath());
-        backend::ClientPrefs::saveSettings();
-        std::_Exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--start") == 0) return startOnce(argv[2]);
 
-    fs::path folder = fs::temp_directory_path() / ("lumen-bench-title-" + std::to_string(getpid()));
-    fs::create_directories(folder / "mods");
-    fs::create_symlink(fs::path(LUMEN_SOURCE_DIR) / "assets", folder / "assets");
-    std::ofstream(folder / "alsoft.ini") << "[general]\n";
-    if (!answerWarning(folder)) {
+    bench::GameFolder gameFolder("lumen-bench-title");
+    const fs::path& folder = gameFolder.path();
+    if (!gameFolder.ready()) {
         std::fprintf(stderr, "could not prepare the save\n");
         return 1;
     }
@@ -174,7 +127,6 @@ int main(int argc, char** argv) {
         frameMs.push_back(msBetween(s.marks.gameCreated, s.marks.firstFramePresented));
         build.push_back(s.marks.buildFrameMs);
     }
-    fs::remove_all(folder);
     const double firstMs = median(first);
     std::printf("cold start to the title's first frame: median %.1f ms, best %.1f ms over %d starts (goal %.0f ms, %.2fx of it)\n", firstMs,
                 *std::min_element(first.begin(), first.end()), kStarts, kGoalMs, firstMs / kGoalMs);
