@@ -6,6 +6,7 @@
 #include "lime/system/System.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "runtime/HeapPolicy.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ lime::ui::WindowAttributes ApplicationMain::windowAttributes(const runtime::Dyna
 }
 
 runtime::Ref<lime::ui::Window> ApplicationMain::create(const runtime::Dynamic& config) {
+    // Before the window: the GL driver starts its threads with it.
+    runtime::HeapPolicy::apply();
     ManifestResources::init(config);
     setMetadata();
     return lime::ui::Window::create(windowAttributes(config));

@@ -19,6 +19,7 @@ void HeapPolicy::apply() {
     // Fixing one threshold turns off the allocator's own adjustment of both: set both.
     mallopt(M_TRIM_THRESHOLD, static_cast<int>(kKeptFree));
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(kDirectBlock));
+    mallopt(M_ARENA_MAX, kArenas);
 #endif
 }
 

@@ -12,6 +12,11 @@ struct HeapPolicy {
     // Blocks from this size on still come from the system directly and go back when freed.
     static constexpr size_t kDirectBlock = size_t{32} << 20;
 
+    // Heaps for the whole process: the main thread's and one that every other thread shares.
+    // Each heap keeps up to kKeptFree, and threads that come and go (a decoder per streamed
+    // song) would otherwise leave a heap each, so memory would grow from song to song.
+    static constexpr int kArenas = 2;
+
     // Sets the policy for the whole process (again is harmless).
     static void apply();
     // Starts the program again, once, with the C library's heap on huge pages where the

@@ -27,17 +27,8 @@ const char* nameOf(Quit how) {
 }
 void PrintTo(Quit how, std::ostream* out) { *out << nameOf(how); }
 
-// What the platform delivers when the player closes the window.
-void pushQuit() { lime::ui::Window::inject(lime::ui::WindowEvent::of(lime::ui::WindowEvent::Type::QUIT)); }
-
 std::string playThenQuit(PlayerSession& game, Quit how) {
-    game.step();
-    if (game.stateName() == "states.FlashingState") game.press(KeyCode::RETURN);
-    if (!game.waitFor("states.TitleState", 3)) return "no title screen";
-    game.wait(1.05);
-    game.press(KeyCode::RETURN);  // skips the intro
-    game.press(KeyCode::RETURN);
-    if (!game.waitFor("states.MainMenuState", 3)) return "no main menu";
+    if (std::string failure = game.toMainMenu(); !failure.empty()) return failure;
     game.wait(0.7);
     game.press(KeyCode::RETURN);  // "play"
     if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start the song";
@@ -45,16 +36,17 @@ std::string playThenQuit(PlayerSession& game, Quit how) {
     if (backend::Conductor::songPosition < 3000) return "the song did not play";
 
     switch (how) {
-        case Quit::CloseWindow: pushQuit(); break;
-        case Quit::Terminate: std::raise(SIGTERM); break;
+        case Quit::CloseWindow: game.closeWindowAndExit();
+        case Quit::Terminate:
+            std::raise(SIGTERM);
+            // The rest is the game's own: its loop sees the signal, then the process ends as it does.
+            std::exit(ApplicationMain::run());
         case Quit::CloseWhilePaused:
             game.press(KeyCode::RETURN);
             if (!states::PlayState::instance->openSub()) return "the song did not pause";
-            pushQuit();
-            break;
+            game.closeWindowAndExit();
     }
-    // The rest is the game's own: its loop sees the quit, then the process ends as it does.
-    std::exit(ApplicationMain::run());
+    return "";
 }
 
 }  // namespace

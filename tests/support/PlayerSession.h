@@ -84,6 +84,23 @@ public:
         key(keycode, false);
         step();
     }
+    // From the start to the main menu as a player goes: past the warning, the title's intro
+    // skipped. "" when the menu is up, else what went wrong.
+    std::string toMainMenu() {
+        step();
+        if (stateName() == "states.FlashingState") press(KeyCode::RETURN);
+        if (!waitFor("states.TitleState", 3)) return "no title screen";
+        wait(1.05);
+        press(KeyCode::RETURN);  // skips the intro
+        press(KeyCode::RETURN);
+        return waitFor("states.MainMenuState", 3) ? "" : "no main menu";
+    }
+    // The player closes the window: the game's own loop sees it, shuts down and the process
+    // ends with the loop's exit code, through the real exit path.
+    [[noreturn]] void closeWindowAndExit() {
+        lime::ui::Window::inject(lime::ui::WindowEvent::of(lime::ui::WindowEvent::Type::QUIT));
+        std::exit(ApplicationMain::run());
+    }
     std::string stateName() {
         runtime::Ref<flixel::FlxState> state = flixel::FlxG::state();
         return state && state->classInfo() ? state->classInfo()->name : std::string();
