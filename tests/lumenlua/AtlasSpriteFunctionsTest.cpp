@@ -7,6 +7,7 @@
 #include "lumenlua/CustomSubstate.h"
 #include "lumenlua/ModchartAnimateSprite.h"
 #include "lumenlua/ModchartSprite.h"
+#include "runtime/Access.h"
 #include "LuaPlayFixture.h"
 
 using lumenlua::ModchartAnimateSprite;
@@ -72,6 +73,13 @@ TEST_F(AtlasSprites, AScriptMakesAtlasSpritesAndPlaysSymbolsWholeOrByIndices) {
     EXPECT_EQ(*pocket->anim->curSymbol()->name, "pocklin2 sing left");
 
     for (const char* added : {"second", "picked", "single", "listed"}) EXPECT_TRUE(runtime::isTrue(global(added))) << added;
+    pocket->playAnim("down");  // no offset of its own: the last one stays
+    EXPECT_EQ(*pocket->anim->curSymbol()->name, "pocklin2 sing down");
+    EXPECT_EQ(pocket->offset().x, 5);
+    runtime::setField(Dynamic(pocket), "animOffsets", Dynamic(3));
+    EXPECT_FALSE(pocket->animOffsets);
+    pocket->playAnim("left");
+    EXPECT_EQ(pocket->offset().x, 5);
     EXPECT_EQ(lengthOf(*pocket, "picked"), 3);  // 2, 1 and a piece without a number (0)
     EXPECT_EQ(lengthOf(*pocket, "single"), 1);
     EXPECT_EQ(lengthOf(*pocket, "listed"), 2);
