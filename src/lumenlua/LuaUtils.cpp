@@ -350,16 +350,7 @@ bool LuaUtils::addAnimByIndices(const std::string& obj, const std::string& name,
     const Dynamic object = getObjectDirectly(obj, false);
     const Dynamic animation = readField(object, "animation");
     if (animation.isNull()) return false;
-    Dynamic frames = indices;
-    if (indices.isNull()) {
-        frames = Dynamic(runtime::makeArray({0}));
-    } else if (indices.isString()) {
-        auto list = runtime::makeArray();
-        for (const std::string& piece : split(runtime::StringTools::trim(indices.stringValue()), ','))
-            list->items.emplace_back(runtime::parseInt(piece).value_or(0));
-        frames = Dynamic(list);
-    }
-    call(animation, "addByIndices", {Dynamic(name), Dynamic(prefix), frames, Dynamic(""), Dynamic(framerate), Dynamic(loop)});
+    call(animation, "addByIndices", {Dynamic(name), Dynamic(prefix), frameIndices(indices), Dynamic(""), Dynamic(framerate), Dynamic(loop)});
     if (readField(animation, "curAnim").isNull()) {
         if (runtime::hasField(object, Symbol("playAnim")))
             call(object, "playAnim", {Dynamic(name), Dynamic(true)});
@@ -367,6 +358,15 @@ bool LuaUtils::addAnimByIndices(const std::string& obj, const std::string& name,
             call(animation, "play", {Dynamic(name), Dynamic(true)});
     }
     return true;
+}
+
+Dynamic LuaUtils::frameIndices(const Dynamic& indices) {
+    if (indices.isNull()) return Dynamic(runtime::makeArray({0}));
+    if (!indices.isString()) return indices;
+    auto list = runtime::makeArray();
+    for (const std::string& piece : split(runtime::StringTools::trim(indices.stringValue()), ','))
+        list->items.emplace_back(runtime::parseInt(piece).value_or(0));
+    return Dynamic(list);
 }
 
 std::string LuaUtils::typeToString(int32_t type) {

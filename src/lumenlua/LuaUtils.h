@@ -80,6 +80,9 @@ class LuaUtils : public runtime::Object {
     // Adds an animation of frame indices ("0, 2, 4" or a list); plays it when nothing plays yet.
     static bool addAnimByIndices(const std::string& obj, const std::string& name, const std::string& prefix,
                                  const runtime::Dynamic& indices = nullptr, int32_t framerate = 24, bool loop = false);
+    // The frame list of an indices argument: none is [0], a text "0, 2, 4" is read piece by
+    // piece (a piece without a number is 0), anything else is used as it is.
+    static runtime::Dynamic frameIndices(const runtime::Dynamic& indices);
 
     // A mod's setting by its save key: the player's value, else the default its
     // data/settings.json declares (remembered in the save data for the rest of the run).

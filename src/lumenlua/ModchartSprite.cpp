@@ -11,16 +11,22 @@ ModchartSprite::ModchartSprite(double x, double y) : FlxSprite(x, y) {
 
 void ModchartSprite::playAnim(const std::string& name, bool forced, bool reverse, int32_t startFrame) {
     animation().play(name, forced, reverse, startFrame);
-    const runtime::Dynamic key(name);
-    if (!animOffsets || !animOffsets->exists(key)) return;
-    const runtime::Dynamic pair = animOffsets->get(key);
-    auto* xy = pair.arrayPtr();
-    offset().set(xy ? runtime::toFloat(xy->get(0)) : 0, xy ? runtime::toFloat(xy->get(1)) : 0);
+    applyOffset(*this, animOffsets.get(), name);
 }
 
-void ModchartSprite::addOffset(const std::string& name, double x, double y) {
-    if (!animOffsets) animOffsets = runtime::makeMap(runtime::MapObj::Flavor::String);
-    animOffsets->set(runtime::Dynamic(name), runtime::Dynamic(runtime::makeArray({x, y})));
+void ModchartSprite::addOffset(const std::string& name, double x, double y) { storeOffset(animOffsets, name, x, y); }
+
+void ModchartSprite::applyOffset(flixel::FlxSprite& sprite, const runtime::MapObj* offsets, const std::string& name) {
+    const runtime::Dynamic key(name);
+    if (!offsets || !offsets->exists(key)) return;
+    const runtime::Dynamic pair = offsets->get(key);
+    auto* xy = pair.arrayPtr();
+    sprite.offset().set(xy ? runtime::toFloat(xy->get(0)) : 0, xy ? runtime::toFloat(xy->get(1)) : 0);
+}
+
+void ModchartSprite::storeOffset(runtime::Ref<runtime::MapObj>& offsets, const std::string& name, double x, double y) {
+    if (!offsets) offsets = runtime::makeMap(runtime::MapObj::Flavor::String);
+    offsets->set(runtime::Dynamic(name), runtime::Dynamic(runtime::makeArray({x, y})));
 }
 
 }  // namespace lumenlua

@@ -16,6 +16,11 @@ class ModchartSprite : public flixel::FlxSprite {
 
     void playAnim(const std::string& name, bool forced = false, bool reverse = false, int32_t startFrame = 0);
     void addOffset(const std::string& name, double x = 0, double y = 0);
+
+    // The offset rule both script sprite kinds share: the animation's entry, if it has one,
+    // becomes the sprite's offset (a missing element counts as 0).
+    static void applyOffset(flixel::FlxSprite& sprite, const runtime::MapObj* offsets, const std::string& name);
+    static void storeOffset(runtime::Ref<runtime::MapObj>& offsets, const std::string& name, double x, double y);
 };
 
 }  // namespace lumenlua

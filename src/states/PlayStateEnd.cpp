@@ -198,6 +198,7 @@ void PlayState::destroy() {
         }
     luaArray = runtime::makeArray();
     if (auto* functions = backend::byname::staticOf("lumenlua.ZestroLua", "customFunctions").mapPtr()) functions->clear();
+    backend::byname::setStatic("lumenlua.CustomSubstate", "instance", Dynamic());  // the overlay goes with the screen
 
     for (const Dynamic& d : std::vector(hscriptArray->items))
         if (auto* script = d.as<tea::HScriptHookTarget>()) {
