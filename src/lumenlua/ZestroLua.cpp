@@ -17,6 +17,7 @@
 #include "lumenlua/CallbackHandler.h"
 #include "lumenlua/LuaLibrary.h"
 #include "lumenlua/LuaUtils.h"
+#include "lumenlua/TweenFunctions.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
 #include "runtime/ScriptException.h"
@@ -212,7 +213,12 @@ void ZestroLua::stop() {
     }
 }
 
-std::optional<std::string> ZestroLua::findScript(const std::string& scriptFile, const std::string& ext) {
+void ZestroLua::oldTweenFunction(const std::string& tag, const std::string& vars, const Dynamic& tweenValue, double duration,
+                                 const std::string& ease, const std::string& funcName) {
+    TweenFunctions::tweenFields(tag, vars, tweenValue, duration, ease, funcName);
+}
+
+std::optional<std::string> ZestroLua::findScriptFile(const std::string& scriptFile, const std::string& ext) {
     std::string name = scriptFile;
     if (name.size() < ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) name += ext;
     for (const std::string& candidate : {name, backend::Paths::modFolders(name), backend::Paths::getSharedPath(name)})
@@ -293,6 +299,7 @@ LUMEN_CLASS(lumenlua::ZestroLua, "lumenlua.ZestroLua", void) {
     b.method<&ZestroLua::call>("call");
     b.method<&ZestroLua::set>("set");
     b.method<&ZestroLua::stop>("stop");
+    b.method<&ZestroLua::oldTweenFunction>("oldTweenFunction");
     b.method<&ZestroLua::findScript>("findScript", {std::string(".lua")});
     b.method<&ZestroLua::getErrorMessage>("getErrorMessage");
     b.method<&ZestroLua::addLocalCallback>("addLocalCallback");
