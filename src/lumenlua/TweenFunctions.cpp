@@ -111,8 +111,8 @@ void noteTween(const LuaFunctionArgs& a, const char* field) {
     const std::string tag = a.text(0, "null");
     LuaUtils::cancelTween(tag);
     Ref<flixel::group::FlxTypedGroup> strums(binding::fieldOf(binding::playScreen(), "strumLineNotes").as<flixel::group::FlxTypedGroup>());
-    if (!strums) runtime::throwError("Null Object Reference");
-    if (strums->members.empty()) runtime::throwError("Mod by 0 Error.");
+    // Before the screen has made its receptor group there are no slots either.
+    if (!strums || strums->members.empty()) runtime::throwError("Mod by 0 Error.");
     const size_t slot = static_cast<size_t>(std::max(a.whole(1), 0)) % strums->members.size();
     const Ref<flixel::FlxBasic> receptor = strums->members[slot];
     if (!receptor) return;
