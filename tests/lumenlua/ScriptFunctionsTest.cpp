@@ -3,6 +3,7 @@
 // another script, and starting, stopping and closing scripts while hooks run.
 #include <lua.hpp>
 
+#include "backend/ByClassName.h"
 #include "backend/Mods.h"
 #include "llua/Convert.h"
 #include "lumenlua/LibrarySong.h"
@@ -116,6 +117,8 @@ TEST_F(ScriptFunctions, TheHScriptSideGoesThroughThePlayScreensPassesAndExclusio
     EXPECT_FALSE(runtime::isTrue(run("return removeHScript('scripts/tool')")));
     EXPECT_TRUE(shown("removeHScript: Script scripts/tool isn't running!"));
     EXPECT_EQ(colorOf("removeHScript:"), static_cast<int32_t>(0xFFFF0000));
+    run("addHScript('scripts/tool')");  // no longer running: the play screen starts it, if this build has the host
+    EXPECT_EQ(play().hscriptArray->items.size(), backend::byname::isRegistered("lumenlua.HScript") ? 3u : 2u);
 }
 
 TEST_F(ScriptFunctions, AnotherScriptsGlobalsCrossAsNumbersTextsAndBooleansOnly) {
