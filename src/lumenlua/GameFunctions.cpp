@@ -30,6 +30,7 @@
 
 namespace lumenlua {
 
+using binding::addAction;
 using binding::addGlobal;
 using binding::callOn;
 using binding::fieldOf;
@@ -58,9 +59,8 @@ void changeCounter(const char* field, int32_t value, bool add) {
 }
 
 void addCounter(ZestroLua& script, const char* name, const char* field, bool add) {
-    addGlobal(script, name, [field, add](const LuaFunctionArgs& a) {
+    addAction(script, name, [field, add](const LuaFunctionArgs& a) {
         changeCounter(field, a.whole(0), add);
-        return Dynamic();
     });
 }
 
@@ -69,10 +69,9 @@ void addGetter(ZestroLua& script, const char* name, const char* field) {
 }
 
 void addSetter(ZestroLua& script, const char* name, const char* field, bool asText) {
-    addGlobal(script, name, [field, asText](const LuaFunctionArgs& a) {
+    addAction(script, name, [field, asText](const LuaFunctionArgs& a) {
         const std::optional<std::string> text = a.text(0);
         runtime::setField(playScreen(), field, asText ? (text ? Dynamic(*text) : Dynamic()) : Dynamic(a.number(0)));
-        return Dynamic();
     });
 }
 
@@ -85,9 +84,8 @@ Dynamic characterGroup(const LuaFunctionArgs& a) {
 
 void addCharacterPosition(ZestroLua& script, const char* getter, const char* setter, const char* axis) {
     addGlobal(script, getter, [axis](const LuaFunctionArgs& a) { return Dynamic(runtime::toFloat(runtime::getField(characterGroup(a), axis))); });
-    addGlobal(script, setter, [axis](const LuaFunctionArgs& a) {
+    addAction(script, setter, [axis](const LuaFunctionArgs& a) {
         runtime::setField(characterGroup(a), axis, Dynamic(a.number(1)));
-        return Dynamic();
     });
 }
 
@@ -143,14 +141,12 @@ void addScoreAndHealth(ZestroLua& script) {
     addGetter(script, "getScore", "songScore");
     addGetter(script, "getMisses", "songMisses");
     addGetter(script, "getHits", "songHits");
-    addGlobal(script, "setHealth", [](const LuaFunctionArgs& a) {
+    addAction(script, "setHealth", [](const LuaFunctionArgs& a) {
         callOn(playScreen(), "set_health", {Dynamic(a.number(0))});
-        return Dynamic();
     });
-    addGlobal(script, "addHealth", [](const LuaFunctionArgs& a) {
+    addAction(script, "addHealth", [](const LuaFunctionArgs& a) {
         const Dynamic game = playScreen();
         callOn(game, "set_health", {Dynamic(runtime::toFloat(runtime::getField(game, "health")) + a.number(0))});
-        return Dynamic();
     });
     addGetter(script, "getHealth", "health");
 }
@@ -163,23 +159,19 @@ void addColoursAndPreloading(ZestroLua& script) {
         const std::optional<std::string> digits = a.text(0);
         return digits ? flixel::util::FlxColor::fromString("#" + *digits) : Dynamic();
     });
-    addGlobal(script, "addCharacterToList", [](const LuaFunctionArgs& a) {
+    addAction(script, "addCharacterToList", [](const LuaFunctionArgs& a) {
         const std::string side = lowered(a.text(1, ""));
         const int32_t type = side == "dad" ? 1 : side == "gf" || side == "girlfriend" ? 2 : 0;
         callOn(playScreen(), "addCharacterToList", {Dynamic(a.text(0, "null")), Dynamic(type)});
-        return Dynamic();
     });
-    addGlobal(script, "precacheImage", [](const LuaFunctionArgs& a) {
+    addAction(script, "precacheImage", [](const LuaFunctionArgs& a) {
         backend::Paths::image(a.text(0, "null"), std::nullopt, a.flag(1, true));
-        return Dynamic();
     });
-    addGlobal(script, "precacheSound", [](const LuaFunctionArgs& a) {
+    addAction(script, "precacheSound", [](const LuaFunctionArgs& a) {
         backend::Paths::sound(a.text(0, "null"));
-        return Dynamic();
     });
-    addGlobal(script, "precacheMusic", [](const LuaFunctionArgs& a) {
+    addAction(script, "precacheMusic", [](const LuaFunctionArgs& a) {
         backend::Paths::music(a.text(0, "null"));
-        return Dynamic();
     });
 }
 
@@ -231,17 +223,14 @@ void addCharactersAndCamera(ZestroLua& script) {
         callOn(playScreen(), "moveCamera", {Dynamic(opponent)});
         return Dynamic(opponent);
     });
-    addGlobal(script, "cameraShake", [](const LuaFunctionArgs& a) {
+    addAction(script, "cameraShake", [](const LuaFunctionArgs& a) {
         cameraNamed(a)->shake(a.number(1), a.number(2), Dynamic(), true, flixel::util::FlxAxes::XY);
-        return Dynamic();
     });
-    addGlobal(script, "cameraFlash", [](const LuaFunctionArgs& a) {
+    addAction(script, "cameraFlash", [](const LuaFunctionArgs& a) {
         cameraNamed(a)->flash(backend::CoolUtil::colorFromString(a.text(1, "")), a.number(2), Dynamic(), a.flag(3));
-        return Dynamic();
     });
-    addGlobal(script, "cameraFade", [](const LuaFunctionArgs& a) {
+    addAction(script, "cameraFade", [](const LuaFunctionArgs& a) {
         cameraNamed(a)->fade(backend::CoolUtil::colorFromString(a.text(1, "")), a.number(2), false, Dynamic(), a.flag(3));
-        return Dynamic();
     });
     addSetter(script, "setRatingPercent", "ratingPercent", false);
     addSetter(script, "setRatingName", "ratingName", true);
@@ -254,7 +243,7 @@ void addCharactersAndCamera(ZestroLua& script) {
     addSpritePoint(script, "getGraphicMidpointY", graphicMidpoint, false);
     addSpritePoint(script, "getScreenPositionX", screenPosition, true);
     addSpritePoint(script, "getScreenPositionY", screenPosition, false);
-    addGlobal(script, "characterDance", [](const LuaFunctionArgs& a) {
+    addAction(script, "characterDance", [](const LuaFunctionArgs& a) {
         const std::string name = lowered(a.text(0, ""));
         const Dynamic game = playScreen();
         if (name == "gf" || name == "girlfriend") {
@@ -262,7 +251,6 @@ void addCharactersAndCamera(ZestroLua& script) {
         } else {
             callOn(fieldOf(game, name == "dad" ? "dad" : "boyfriend"), "dance");
         }
-        return Dynamic();
     });
 }
 

@@ -22,6 +22,7 @@
 
 namespace lumenlua {
 
+using binding::addAction;
 using binding::addGlobal;
 using runtime::Dynamic;
 using runtime::Ref;
@@ -56,7 +57,7 @@ std::pair<Ref<flixel::FlxBasic>, Ref<flixel::group::FlxTypedGroup>> orderOf(cons
 }  // namespace
 
 void LoadingFunctions::implement(ZestroLua& script) {
-    addGlobal(script, "loadSong", [](const LuaFunctionArgs& a) {
+    addAction(script, "loadSong", [](const LuaFunctionArgs& a) {
         std::string name = a.text(0, "");
         if (name.empty()) {
             if (backend::PlaySession::chart.isNull()) runtime::throwError("Null Object Reference");
@@ -75,7 +76,6 @@ void LoadingFunctions::implement(ZestroLua& script) {
         silence(flixel::FlxG::sound()->music.get());
         silence(binding::fieldOf(binding::playScreen(), "vocals").as<flixel::sound::FlxSound>());
         if (const Ref<flixel::FlxCamera> camera = flixel::FlxG::camera()) camera->set_followLerp(0);
-        return Dynamic();
     });
     addGlobal(script, "loadGraphic", [](const LuaFunctionArgs& a) {
         const Ref<flixel::FlxSprite> sprite = spriteAt(a);
@@ -85,11 +85,10 @@ void LoadingFunctions::implement(ZestroLua& script) {
         sprite->loadGraphic(Dynamic(backend::Paths::image(image)), width != 0 || height != 0, width, height, false, "");
         return Dynamic();
     });
-    addGlobal(script, "loadFrames", [](const LuaFunctionArgs& a) {
+    addAction(script, "loadFrames", [](const LuaFunctionArgs& a) {
         const Ref<flixel::FlxSprite> sprite = spriteAt(a);
         const std::string image = a.text(1, "");
         if (sprite && !image.empty()) LuaUtils::loadFrames(Dynamic(sprite), image, a.text(2, "sparrow"));
-        return Dynamic();
     });
     addGlobal(script, "getObjectOrder", [](const LuaFunctionArgs& a) {
         const auto [object, screen] = orderOf("getObjectOrder", a);

@@ -15,6 +15,7 @@
 
 namespace lumenlua {
 
+using binding::addAction;
 using binding::addGlobal;
 using binding::addLocal;
 using binding::callOn;
@@ -49,8 +50,8 @@ Ref<tea::HScriptHookTarget> hscriptAt(const std::string& path) {
     return nullptr;
 }
 
-// A Lua table of names arrives as a list; anything else (nil, an empty or keyed table) names none.
-Ref<ArrayObj> nameList(const Dynamic& value) {
+// A Lua sequence arrives as a list; anything else (nil, an empty or keyed table) is an empty one.
+Ref<ArrayObj> listOf(const Dynamic& value) {
     auto list = runtime::makeArray();
     if (ArrayObj* given = value.arrayPtr()) list->items = given->items;
     return list;
@@ -64,7 +65,7 @@ void addName(ArrayObj& list, const std::string& name) {
 
 void addSetOn(ZestroLua& script, const char* name) {
     addLocal(script, name, [name](ZestroLua& self, const LuaFunctionArgs& a) {
-        const Ref<ArrayObj> exclusions = nameList(a.value(3));
+        const Ref<ArrayObj> exclusions = listOf(a.value(3));
         if (a.flag(2, false)) addName(*exclusions, self.creationName());
         callOn(playScreen(), name, {a.value(0), a.value(1), Dynamic(exclusions)});
         return Dynamic();
@@ -73,7 +74,7 @@ void addSetOn(ZestroLua& script, const char* name) {
 
 void addCallOn(ZestroLua& script, const char* name) {
     addLocal(script, name, [name](ZestroLua& self, const LuaFunctionArgs& a) {
-        const Ref<ArrayObj> exclusions = nameList(a.value(4));
+        const Ref<ArrayObj> exclusions = listOf(a.value(4));
         if (a.flag(3, true)) addName(*exclusions, self.creationName());
         callOn(playScreen(), name, {a.value(0), a.value(1), Dynamic(a.flag(2, false)), Dynamic(exclusions), a.value(5)});
         return Dynamic(true);
@@ -126,18 +127,16 @@ void ScriptFunctions::implement(ZestroLua& script) {
     addCallOn(script, "callOnScripts");
     addCallOn(script, "callOnLuas");
     addCallOn(script, "callOnHScript");
-    addGlobal(script, "callScript", [](const LuaFunctionArgs& a) {
+    addAction(script, "callScript", [](const LuaFunctionArgs& a) {
         const std::vector<Ref<ZestroLua>> found = luaScriptsAt(ZestroLua::findScriptFile(a.text(0, "null")));
-        if (!found.empty()) found.front()->call(a.text(1, "null"), nameList(a.value(2)));
-        return Dynamic();
+        if (!found.empty()) found.front()->call(a.text(1, "null"), listOf(a.value(2)));
     });
     addGlobal(script, "getGlobalFromScript", [](const LuaFunctionArgs& a) {
         const std::vector<Ref<ZestroLua>> found = luaScriptsAt(ZestroLua::findScriptFile(a.text(0, "null")));
         return found.empty() ? Dynamic() : globalOf(*found.front(), a.text(1, "null"));
     });
-    addGlobal(script, "setGlobalFromScript", [](const LuaFunctionArgs& a) {
+    addAction(script, "setGlobalFromScript", [](const LuaFunctionArgs& a) {
         for (const Ref<ZestroLua>& s : luaScriptsAt(ZestroLua::findScriptFile(a.text(0, "null")))) s->set(a.text(1, "null"), a.value(2));
-        return Dynamic();
     });
     addGlobal(script, "isRunning", [](const LuaFunctionArgs& a) {
         return Dynamic(!luaScriptsAt(ZestroLua::findScriptFile(a.text(0, "null"))).empty());
@@ -151,15 +150,13 @@ void ScriptFunctions::implement(ZestroLua& script) {
         const Dynamic key(a.text(0, "null"));
         return variables.exists(key) ? variables.get(key) : Dynamic();
     });
-    addGlobal(script, "addLuaScript", [](const LuaFunctionArgs& a) {
+    addAction(script, "addLuaScript", [](const LuaFunctionArgs& a) {
         const std::optional<std::string> path = ZestroLua::findScriptFile(a.text(0, "null"));
         if (mayStart("addLuaScript", path, !a.flag(1) && !luaScriptsAt(path).empty())) runtime::make<ZestroLua>(*path);
-        return Dynamic();
     });
-    addGlobal(script, "addHScript", [](const LuaFunctionArgs& a) {
+    addAction(script, "addHScript", [](const LuaFunctionArgs& a) {
         const std::optional<std::string> path = ZestroLua::findScriptFile(a.text(0, "null"), ".hx");
         if (mayStart("addHScript", path, !a.flag(1) && path && hscriptAt(*path))) callOn(playScreen(), "initHScript", {Dynamic(*path)});
-        return Dynamic();
     });
     addGlobal(script, "removeLuaScript", [](const LuaFunctionArgs& a) {
         const std::vector<Ref<ZestroLua>> found = luaScriptsAt(ZestroLua::findScriptFile(a.text(0, "null")));
@@ -188,10 +185,9 @@ void ScriptFunctions::implementClosing(ZestroLua& script) {
         }
         return LuaUtils::getModSetting(a.text(0, "null"), folder);
     });
-    addGlobal(script, "debugPrint", [](const LuaFunctionArgs& a) {
+    addAction(script, "debugPrint", [](const LuaFunctionArgs& a) {
         const int32_t color = backend::CoolUtil::colorFromString(a.text(1, "WHITE"));
         callOn(playScreen(), "addTextToDebug", {Dynamic(a.text(0, "")), Dynamic(color)});
-        return Dynamic();
     });
     addLocal(script, "close", [](ZestroLua& self, const LuaFunctionArgs&) {
         self.closed = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backend/ByClassName.h"
 #include "backend/CoolUtil.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSprite.h"
@@ -24,6 +25,7 @@
 
 namespace lumenlua {
 
+using binding::addAction;
 using binding::addGlobal;
 using flixel::tweens::FlxTween;
 using flixel::util::FlxTimer;
@@ -35,14 +37,14 @@ namespace {
 // A hook on every Lua script of the running play screen. Tweens and timers outlive a call,
 // so they look the screen up when they end instead of holding it.
 void callHook(const std::string& hook, std::initializer_list<Dynamic> args) {
-    const Dynamic game = LuaUtils::getObjectDirectly("game");
+    const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) return;
     const Dynamic call[] = {Dynamic(hook), Dynamic(runtime::makeArray(std::vector<Dynamic>(args)))};
     runtime::callField(game, "callOnLuas", call);
 }
 
 void forget(const char* mapName, const std::string& tag) {
-    const Dynamic game = LuaUtils::getObjectDirectly("game");
+    const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (runtime::MapObj* map = binding::fieldOf(game, mapName).mapPtr()) map->remove(Dynamic(tag));
 }
 
@@ -159,18 +161,14 @@ bool button(const LuaFunctionArgs& a, ButtonState state) {
 }
 
 void addFieldTween(ZestroLua& script, const char* name, const char* field) {
-    addGlobal(script, name, [name, field](const LuaFunctionArgs& a) {
+    addAction(script, name, [name, field](const LuaFunctionArgs& a) {
         TweenFunctions::tweenFields(a.text(0, "null"), a.text(1, "null"), Dynamic(oneField(field, a.number(2))), a.number(3), a.text(4, ""),
                                     name);
-        return Dynamic();
     });
 }
 
 void addNoteTween(ZestroLua& script, const char* name, const char* field) {
-    addGlobal(script, name, [field](const LuaFunctionArgs& a) {
-        noteTween(a, field);
-        return Dynamic();
-    });
+    addAction(script, name, [field](const LuaFunctionArgs& a) { noteTween(a, field); });
 }
 
 void addButton(ZestroLua& script, const char* name, ButtonState state) {
@@ -190,19 +188,13 @@ void TweenFunctions::tweenFields(const std::string& tag, const std::string& vars
 }
 
 void TweenFunctions::implement(ZestroLua& script) {
-    addGlobal(script, "startTween", [](const LuaFunctionArgs& a) {
-        startTween(a);
-        return Dynamic();
-    });
+    addAction(script, "startTween", startTween);
     addFieldTween(script, "doTweenX", "x");
     addFieldTween(script, "doTweenY", "y");
     addFieldTween(script, "doTweenAngle", "angle");
     addFieldTween(script, "doTweenAlpha", "alpha");
     addFieldTween(script, "doTweenZoom", "zoom");
-    addGlobal(script, "doTweenColor", [](const LuaFunctionArgs& a) {
-        doTweenColor(a);
-        return Dynamic();
-    });
+    addAction(script, "doTweenColor", doTweenColor);
     addNoteTween(script, "noteTweenX", "x");
     addNoteTween(script, "noteTweenY", "y");
     addNoteTween(script, "noteTweenAngle", "angle");
@@ -211,18 +203,9 @@ void TweenFunctions::implement(ZestroLua& script) {
     addButton(script, "mousePressed", ButtonState::Down);
     addButton(script, "mouseReleased", ButtonState::JustReleased);
     addNoteTween(script, "noteTweenAlpha", "alpha");
-    addGlobal(script, "cancelTween", [](const LuaFunctionArgs& a) {
-        LuaUtils::cancelTween(a.text(0, "null"));
-        return Dynamic();
-    });
-    addGlobal(script, "runTimer", [](const LuaFunctionArgs& a) {
-        runTimer(a);
-        return Dynamic();
-    });
-    addGlobal(script, "cancelTimer", [](const LuaFunctionArgs& a) {
-        LuaUtils::cancelTimer(a.text(0, "null"));
-        return Dynamic();
-    });
+    addAction(script, "cancelTween", [](const LuaFunctionArgs& a) { LuaUtils::cancelTween(a.text(0, "null")); });
+    addAction(script, "runTimer", runTimer);
+    addAction(script, "cancelTimer", [](const LuaFunctionArgs& a) { LuaUtils::cancelTimer(a.text(0, "null")); });
 }
 
 }  // namespace lumenlua
