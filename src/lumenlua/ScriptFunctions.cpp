@@ -99,11 +99,14 @@ Dynamic notRunning(const char* function, const LuaFunctionArgs& a) {
     return Dynamic(false);
 }
 
-// A global as another script's state holds it: numbers, texts and booleans cross; the rest is nil.
+// A global as another script's state holds it: numbers, texts and booleans cross; the rest is
+// nil. Read raw: a metamethod on that script's globals would run its code outside any call of
+// its own, where an error cannot be caught and a loop cannot be stopped.
 Dynamic globalOf(ZestroLua& script, const std::string& name) {
     lua_State* L = script.state();
     if (!L) return Dynamic();
-    lua_getfield(L, LUA_GLOBALSINDEX, name.c_str());
+    lua_pushlstring(L, name.data(), name.size());
+    lua_rawget(L, LUA_GLOBALSINDEX);
     Dynamic value;
     if (lua_isnumber(L, -1)) value = Dynamic::fromNumber(lua_tonumber(L, -1));
     else if (lua_isstring(L, -1)) value = Dynamic(std::string(lua_tostring(L, -1)));

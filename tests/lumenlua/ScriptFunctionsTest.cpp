@@ -124,6 +124,7 @@ TEST_F(ScriptFunctions, TheHScriptSideGoesThroughThePlayScreensPassesAndExclusio
 TEST_F(ScriptFunctions, AnotherScriptsGlobalsCrossAsNumbersTextsAndBooleansOnly) {
     start({{"mods/scripts/b.lua", R"(
         textNumber = '12' word = 'hi' flag = true list = {1, 2} fn = function() end
+        setmetatable(_G, {__index = function(_, key) error('strict: no global ' .. key) end})
         function remember(x, y) setVar('remembered', x .. y) return 'dropped' end)"},
            {"mods/stuff/idle.lua", "-- a file that no one started"}});
     const std::vector<std::pair<std::string, Dynamic>> cases = {
@@ -132,6 +133,7 @@ TEST_F(ScriptFunctions, AnotherScriptsGlobalsCrossAsNumbersTextsAndBooleansOnly)
         {"getGlobalFromScript('scripts/b.lua', 'flag')", Dynamic(true)},
         {"getGlobalFromScript('scripts/b', 'list')", Dynamic()},
         {"getGlobalFromScript('scripts/b', 'fn')", Dynamic()},
+        {"getGlobalFromScript('scripts/b', 'undeclared')", Dynamic()},  // its strict globals do not run
         {"getGlobalFromScript('stuff/idle', 'word')", Dynamic()},
         {"isRunning('scripts/b')", Dynamic(true)},
         {"isRunning('stuff/idle')", Dynamic(false)},
