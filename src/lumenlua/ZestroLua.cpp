@@ -142,8 +142,19 @@ int writeGlobal(lua_State* L) {
     return 0;
 }
 
+// Globals without a metatable (nearly every script) need no protection: raw access is the same.
+bool plainGlobals(lua_State* L) {
+    if (!lua_getmetatable(L, LUA_GLOBALSINDEX)) return true;
+    lua_pop(L, 1);
+    return false;
+}
+
 // Pushes the global, or the error value of a failed lookup (answering its status).
 int pushGlobal(lua_State* L, const std::string& name) {
+    lua_pushlstring(L, name.data(), name.size());
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (!lua_isnil(L, -1) || plainGlobals(L)) return 0;
+    lua_pop(L, 1);
     lua_pushcfunction(L, readGlobal);
     lua_pushlstring(L, name.data(), name.size());
     return lua_pcall(L, 1, 1, 0);
@@ -217,10 +228,12 @@ void ZestroLua::set(const std::string& variable, const Dynamic& data) {
     const int top = lua_gettop(L);
     llua::Watchdog::Scope watched(*held);  // a stop from a metamethod waits until the stack is restored
     try {
-        lua_pushcfunction(L, writeGlobal);
+        const bool plain = plainGlobals(L);
+        if (!plain) lua_pushcfunction(L, writeGlobal);
         lua_pushlstring(L, variable.data(), variable.size());
         llua::Convert::toLua(L, data);
-        if (const int status = lua_pcall(L, 2, 0, 0); status != 0) LUMEN_LOG(getErrorMessage(status));
+        if (plain) lua_rawset(L, LUA_GLOBALSINDEX);
+        else if (const int status = lua_pcall(L, 2, 0, 0); status != 0) LUMEN_LOG(getErrorMessage(status));
     } catch (const std::exception& e) {
         LUMEN_LOG(e.what());
     }
