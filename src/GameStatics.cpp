@@ -40,6 +40,10 @@ void GameStatics::reset() {
     backend::Mods::globalMods = runtime::makeArray();
     backend::Mods::updatedOnState = false;
     backend::Paths::currentLevel.reset();
+    // A cache entry outlives the game that made its texture; a new game loads its own.
+    backend::Paths::currentTrackedAssets->clear();
+    backend::Paths::currentTrackedSounds->clear();
+    backend::Paths::localTrackedAssets = runtime::makeArray();
     backend::StageData::forceNextDirectory.reset();
     backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
     backend::ClientPrefs::defaultData = runtime::make<backend::SaveVariables>();

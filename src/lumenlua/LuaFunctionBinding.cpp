@@ -34,6 +34,13 @@ bool stillThere(const ZestroLua* owner) {
 
 void addGlobal(ZestroLua& script, const char* name, Body body) { llua::Lua_helper::add_callback(script.state(), name, function(std::move(body))); }
 
+void addAction(ZestroLua& script, const char* name, std::function<void(const LuaFunctionArgs&)> body) {
+    addGlobal(script, name, [body = std::move(body)](const LuaFunctionArgs& args) {
+        body(args);
+        return Dynamic();
+    });
+}
+
 void addLocal(ZestroLua& script, const char* name, LocalBody body) {
     ZestroLua* owner = &script;
     script.addLocalCallback(name, function([owner, body = std::move(body)](const LuaFunctionArgs& args) {

@@ -27,6 +27,8 @@ using Body = std::function<runtime::Dynamic(const LuaFunctionArgs&)>;
 using LocalBody = std::function<runtime::Dynamic(ZestroLua&, const LuaFunctionArgs&)>;
 
 void addGlobal(ZestroLua& script, const char* name, Body body);
+// A global function that gives Lua no result.
+void addAction(ZestroLua& script, const char* name, std::function<void(const LuaFunctionArgs&)> body);
 // The function reaches its script while that script can be calling it (it is the last
 // called script or still in the play screen's list); otherwise the script may be gone, and
 // the call is the null-access error.

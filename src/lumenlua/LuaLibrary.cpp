@@ -1,5 +1,9 @@
 #include "lumenlua/LuaLibrary.h"
 
+#include "lumenlua/GameFunctions.h"
+#include "lumenlua/LoadingFunctions.h"
+#include "lumenlua/ScriptFunctions.h"
+#include "lumenlua/TweenFunctions.h"
 #include "lumenlua/ZestroLua.h"
 #include "runtime/Access.h"
 #include "runtime/Registry.h"
@@ -10,6 +14,11 @@ void LuaLibrary::implement(ZestroLua& script) {
     // The script object's own groups (script management, song and graphics loading, tweens and
     // timers, score and game flow, sprites, display, sounds, then getModSetting, debugPrint
     // and close) register here, before the families, as they land.
+    ScriptFunctions::implement(script);
+    LoadingFunctions::implement(script);
+    TweenFunctions::implement(script);
+    GameFunctions::implement(script);
+    ScriptFunctions::implementClosing(script);
     const runtime::Dynamic self(&script);
     for (const Family& family : kFamilies)
         if (const runtime::ClassInfo* c = runtime::Registry::findClass(family.className))

@@ -17,6 +17,7 @@
 #include "lumenlua/CallbackHandler.h"
 #include "lumenlua/LuaLibrary.h"
 #include "lumenlua/LuaUtils.h"
+#include "lumenlua/TweenFunctions.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
 #include "runtime/ScriptException.h"
@@ -128,6 +129,37 @@ void ZestroLua::load(const std::string& asPassed) {
 
 namespace {
 
+// A script's globals table may carry metamethods (a strict mode that refuses unknown names,
+// say). They are the script's own code: globals are read and written in protected mode, so
+// a failing metamethod is an error of that script and never stops the game.
+int readGlobal(lua_State* L) {
+    lua_gettable(L, LUA_GLOBALSINDEX);
+    return 1;
+}
+
+int writeGlobal(lua_State* L) {
+    lua_settable(L, LUA_GLOBALSINDEX);
+    return 0;
+}
+
+// Globals without a metatable (nearly every script) need no protection: raw access is the same.
+bool plainGlobals(lua_State* L) {
+    if (!lua_getmetatable(L, LUA_GLOBALSINDEX)) return true;
+    lua_pop(L, 1);
+    return false;
+}
+
+// Pushes the global, or the error value of a failed lookup (answering its status).
+int pushGlobal(lua_State* L, const std::string& name) {
+    lua_pushlstring(L, name.data(), name.size());
+    lua_rawget(L, LUA_GLOBALSINDEX);
+    if (!lua_isnil(L, -1) || plainGlobals(L)) return 0;
+    lua_pop(L, 1);
+    lua_pushcfunction(L, readGlobal);
+    lua_pushlstring(L, name.data(), name.size());
+    return lua_pcall(L, 1, 1, 0);
+}
+
 // Function_Continue as a value, made again only when a script has changed the marker's text.
 const Dynamic& continueMarker() {
     static Dynamic marker(LuaUtils::Function_Continue);
@@ -148,9 +180,15 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
     const Ref<llua::LuaState> held = lua;
     lua_State* L = held->get();
     const int top = lua_gettop(L);
+    const auto failed = [&](int status) {
+        const std::string message = getErrorMessage(status);
+        lua_settop(L, top);
+        luaTrace("ERROR (" + func + "): " + message, false, false, kErrorRed);
+        return resume;
+    };
     try {
         llua::Watchdog::Scope watched(*held);
-        lua_getfield(L, LUA_GLOBALSINDEX, func.c_str());
+        if (const int status = pushGlobal(L, func); status != 0) return failed(status);
         const int type = lua_type(L, -1);
         if (type != LUA_TFUNCTION) {
             if (type != LUA_TNIL)
@@ -171,12 +209,7 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
         for (int i = 0; i < count; ++i) llua::Convert::toLua(L, args->items[static_cast<size_t>(i)]);
         const int status = lua_pcall(L, count, 1, 0);
         CallbackHandler::rethrowPending();
-        if (status != 0) {
-            const std::string message = getErrorMessage(status);
-            lua_settop(L, top);
-            luaTrace("ERROR (" + func + "): " + message, false, false, kErrorRed);
-            return resume;
-        }
+        if (status != 0) return failed(status);
         Dynamic result = llua::Convert::fromLua(L, -1);
         lua_settop(L, top);
         if (closed) stop();
@@ -191,12 +224,20 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
 void ZestroLua::set(const std::string& variable, const Dynamic& data) {
     lua_State* L = state();
     if (!L) return;
+    const Ref<llua::LuaState> held = lua;
+    const int top = lua_gettop(L);
+    llua::Watchdog::Scope watched(*held);  // a stop from a metamethod waits until the stack is restored
     try {
+        const bool plain = plainGlobals(L);
+        if (!plain) lua_pushcfunction(L, writeGlobal);
+        lua_pushlstring(L, variable.data(), variable.size());
         llua::Convert::toLua(L, data);
-        lua_setfield(L, LUA_GLOBALSINDEX, variable.c_str());
+        if (plain) lua_rawset(L, LUA_GLOBALSINDEX);
+        else if (const int status = lua_pcall(L, 2, 0, 0); status != 0) LUMEN_LOG(getErrorMessage(status));
     } catch (const std::exception& e) {
         LUMEN_LOG(e.what());
     }
+    lua_settop(L, top);
 }
 
 void ZestroLua::stop() {
@@ -212,7 +253,12 @@ void ZestroLua::stop() {
     }
 }
 
-std::optional<std::string> ZestroLua::findScript(const std::string& scriptFile, const std::string& ext) {
+void ZestroLua::oldTweenFunction(const std::string& tag, const std::string& vars, const Dynamic& tweenValue, double duration,
+                                 const std::string& ease, const std::string& funcName) {
+    TweenFunctions::tweenFields(tag, vars, tweenValue, duration, ease, funcName);
+}
+
+std::optional<std::string> ZestroLua::findScriptFile(const std::string& scriptFile, const std::string& ext) {
     std::string name = scriptFile;
     if (name.size() < ext.size() || name.compare(name.size() - ext.size(), ext.size(), ext) != 0) name += ext;
     for (const std::string& candidate : {name, backend::Paths::modFolders(name), backend::Paths::getSharedPath(name)})
@@ -269,9 +315,11 @@ void ZestroLua::luaTrace(const std::string& text, bool ignoreCheck, bool depreca
 bool ZestroLua::getBool(const std::string& variable) {
     lua_State* L = lastCalledScript ? lastCalledScript->state() : nullptr;
     if (!L) return false;
-    lua_getfield(L, LUA_GLOBALSINDEX, variable.c_str());
-    const Dynamic value = llua::Convert::fromLua(L, -1);
-    lua_pop(L, 1);
+    const Ref<llua::LuaState> held = lastCalledScript->lua;
+    const int top = lua_gettop(L);
+    llua::Watchdog::Scope watched(*held);
+    const Dynamic value = pushGlobal(L, variable) == 0 ? llua::Convert::fromLua(L, -1) : Dynamic();
+    lua_settop(L, top);
     return runtime::toString(value) == "true";
 }
 
@@ -293,6 +341,7 @@ LUMEN_CLASS(lumenlua::ZestroLua, "lumenlua.ZestroLua", void) {
     b.method<&ZestroLua::call>("call");
     b.method<&ZestroLua::set>("set");
     b.method<&ZestroLua::stop>("stop");
+    b.method<&ZestroLua::oldTweenFunction>("oldTweenFunction");
     b.method<&ZestroLua::findScript>("findScript", {std::string(".lua")});
     b.method<&ZestroLua::getErrorMessage>("getErrorMessage");
     b.method<&ZestroLua::addLocalCallback>("addLocalCallback");

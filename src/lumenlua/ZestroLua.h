@@ -40,7 +40,9 @@ class ZestroLua : public LuaHookTarget {
     runtime::Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) override;
     void set(const std::string& variable, const runtime::Dynamic& data) override;
     void stop() override;
-    std::optional<std::string> findScript(const std::string& scriptFile, const std::string& ext = ".lua");
+    void oldTweenFunction(const std::string& tag, const std::string& vars, const runtime::Dynamic& tweenValue, double duration,
+                          const std::string& ease, const std::string& funcName);
+    std::optional<std::string> findScript(const std::string& scriptFile, const std::string& ext = ".lua") { return findScriptFile(scriptFile, ext); }
     std::string getErrorMessage(int32_t status);
     void addLocalCallback(const std::string& name, const runtime::Dynamic& function);
     bool initLuaShader(const std::string& name, int32_t glslVersion = 120);
@@ -54,6 +56,8 @@ class ZestroLua : public LuaHookTarget {
     // The script most recently given a call; cleared when that script stops.
     static runtime::Ref<ZestroLua> lastCalledScript;
 
+    // findScript for callers without a script object at hand.
+    static std::optional<std::string> findScriptFile(const std::string& scriptFile, const std::string& ext = ".lua");
     static void luaTrace(const std::string& text, bool ignoreCheck = false, bool deprecated = false,
                          int32_t color = static_cast<int32_t>(0xFFFFFFFF));
     static bool getBool(const std::string& variable);

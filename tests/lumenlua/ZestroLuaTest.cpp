@@ -66,6 +66,24 @@ TEST_F(ScriptObject, HookErrorsShowOnlyInDebugModeAndAnswerContinue) {
     EXPECT_EQ(lua_gettop(s->state()), 0);
 }
 
+// A strict mode on the script's globals: unknown names raise errors, and so does a write.
+TEST_F(ScriptObject, FailingMetamethodsOnTheGlobalsAreTheScriptsErrorsNotTheGames) {
+    auto s = script(R"(
+        luaDebugMode = true
+        function onKnown() return 'known' end
+        setmetatable(_G, {__index = function(_, k) error('no global ' .. k) end,
+                          __newindex = function(_, k) error('no new global ' .. k) end}))");
+    std::string out = printedDuring([&] {
+        EXPECT_EQ(runtime::toString(s->call("onMissing", runtime::makeArray())), LuaUtils::Function_Continue);
+        s->set("published", 5);
+        EXPECT_EQ(runtime::toString(s->call("onKnown", runtime::makeArray())), "known");
+    });
+    EXPECT_TRUE(contains(out, "ERROR (onMissing): ")) << out;
+    EXPECT_TRUE(contains(out, "no global onMissing")) << out;
+    EXPECT_TRUE(contains(out, "no new global published")) << out;
+    EXPECT_EQ(lua_gettop(s->state()), 0);
+}
+
 TEST_F(ScriptObject, AScriptThatFailsToLoadAlertsOnceAndAnswersContinue) {
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
