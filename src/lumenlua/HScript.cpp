@@ -90,7 +90,13 @@ HScript::HScript(const Dynamic& parent, const std::string& file, const Dynamic& 
         const std::vector<std::string> parts = splitSlash(scriptFile);
         if (parts.size() > 1 && parts[0] + "/" == "mods/" && isRunningMod(parts[1])) modFolder = parts[1];
     }
-    preset();
+    try {
+        preset();
+    } catch (...) {
+        // The object never comes into being: the registry must not keep it.
+        dropRegistryEntries();
+        throw;
+    }
     execute();
 }
 

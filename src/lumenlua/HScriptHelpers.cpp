@@ -49,9 +49,11 @@ std::string caseOf(std::string s, int (*change)(int)) {
 }
 
 // The framework key list's property of that name: null for a name that is no key.
-Dynamic keyListField(const Ref<flixel::input::keyboard::FlxKeyList>& list, const std::string& name) {
+Dynamic keyListField(const Ref<flixel::input::keyboard::FlxKeyList> flixel::input::keyboard::FlxKeyboard::*list, const std::string& name) {
+    auto* keys = flixel::FlxG::keys();
+    if (!keys) runtime::throwError("Null Object Reference");
     Dynamic value;
-    if (!list || !runtime::tryGetField(Dynamic(list), Symbol(name), value)) return Dynamic();
+    if (!runtime::tryGetField(Dynamic(keys->*list), Symbol(name), value)) return Dynamic();
     return value;
 }
 
@@ -136,9 +138,9 @@ void HScript::presetHelpers() {
         }
         return LuaUtils::getModSetting(text(a, 0), mod);
     }));
-    setVariable(Dynamic("keyboardJustPressed"), function([](Args a) { return keyListField(flixel::FlxG::keys()->justPressed, text(a, 0)); }));
-    setVariable(Dynamic("keyboardPressed"), function([](Args a) { return keyListField(flixel::FlxG::keys()->pressed, text(a, 0)); }));
-    setVariable(Dynamic("keyboardReleased"), function([](Args a) { return keyListField(flixel::FlxG::keys()->justReleased, text(a, 0)); }));
+    setVariable(Dynamic("keyboardJustPressed"), function([](Args a) { return keyListField(&flixel::input::keyboard::FlxKeyboard::justPressed, text(a, 0)); }));
+    setVariable(Dynamic("keyboardPressed"), function([](Args a) { return keyListField(&flixel::input::keyboard::FlxKeyboard::pressed, text(a, 0)); }));
+    setVariable(Dynamic("keyboardReleased"), function([](Args a) { return keyListField(&flixel::input::keyboard::FlxKeyboard::justReleased, text(a, 0)); }));
     setVariable(Dynamic("anyGamepadJustPressed"), function([](Args a) { return Dynamic(anyGamepad(text(a, 0), InputState::JustPressed)); }));
     setVariable(Dynamic("anyGamepadPressed"), function([](Args a) { return Dynamic(anyGamepad(text(a, 0), InputState::Pressed)); }));
     setVariable(Dynamic("anyGamepadReleased"), function([](Args a) { return Dynamic(anyGamepad(text(a, 0), InputState::Released)); }));

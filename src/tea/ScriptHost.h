@@ -100,12 +100,12 @@ class ScriptHost : public HScriptHookTarget {
 protected:
     // The base construction, for the game's host, which presets and runs after its own set-up.
     void construct(const std::string& scriptPath, bool preset, bool startExecute);
+    void dropRegistryEntries();
 
 private:
     static void readDefines();
     static double now();
     void registerAs(const std::string& key);
-    void dropRegistryEntries();
     // The name the parser reports errors under.
     std::string parseOrigin(const std::string& origin) const;
     // A local of the current scope, without building the scope's map.
