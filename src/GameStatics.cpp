@@ -11,6 +11,7 @@
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "objects/Note.h"
 #include "states/PlayState.h"
+#include "tea/ScriptHost.h"
 
 void GameStatics::reset() {
     using backend::PlaySession;
@@ -55,4 +56,5 @@ void GameStatics::reset() {
     objects::Note::_lastValidChecked.clear();
     flixel::addons::transition::FlxTransitionableState::skipNextTransIn = false;
     flixel::addons::transition::FlxTransitionableState::skipNextTransOut = false;
+    tea::ScriptHost::resetStatics();
 }

@@ -2,7 +2,7 @@
 #include "SmallSong.h"
 #include "backend/Mods.h"
 #include "flixel/text/FlxText.h"
-#include "states/ScriptStandIns.h"
+#include "tea/ScriptHost.h"
 
 using runtime::Dynamic;
 using states::PlayState;
@@ -11,10 +11,6 @@ namespace {
 
 class ScriptLoading : public SmallSong {
 protected:
-    void SetUp() override {
-        SmallSong::SetUp();
-        standin::linkHScript();
-    }
     std::vector<std::string> luaNames() {
         std::vector<std::string> out;
         for (const Dynamic& d : play().luaArray->items) out.push_back(d.as<lumenlua::LuaHookTarget>()->scriptName);
@@ -82,11 +78,11 @@ TEST_F(ScriptLoading, MessagesStackNewestOnTopAndDeadLinesAreReused) {
 
 TEST_F(ScriptLoading, HScriptsStartOnceAndFailuresLeaveOneRedLineAndNoScript) {
     write("mods/scripts/fine.hx", "// nothing to do\n");
-    write("mods/scripts/broken.hx", "parse error: unexpected }\n");
-    write("mods/scripts/failing.hx", "onCreate fails: first line\\nsecond line\n");
+    write("mods/scripts/broken.hx", "var x = ;\n");
+    write("mods/scripts/failing.hx", "function onCreate() { throw 'first line\\nsecond line'; }\n");
     PlayState& p = startWith("[]");
     p.hscriptArray = runtime::makeArray();  // set-up started the folder's scripts already
-    standin::hscriptGlobal.mapPtr()->clear();
+    tea::ScriptHost::resetStatics();
     p.luaDebugGroup->clear();
     EXPECT_TRUE(p.startHScriptsNamed("scripts/fine.hx"));
     EXPECT_FALSE(p.startHScriptsNamed("scripts/fine.hx"));
@@ -95,11 +91,11 @@ TEST_F(ScriptLoading, HScriptsStartOnceAndFailuresLeaveOneRedLineAndNoScript) {
 
     p.initHScript("mods/scripts/broken.hx");
     p.initHScript("mods/scripts/failing.hx");
-    EXPECT_EQ(debugLines(), (std::vector<std::string>{"ERROR ON LOADING: unexpected }",
+    EXPECT_EQ(debugLines(), (std::vector<std::string>{"ERROR ON LOADING: mods/scripts/broken.hx:1: Unexpected ;",
                                                       "ERROR (mods/scripts/failing.hx: onCreate) - first line\n"}));
     EXPECT_EQ(p.hscriptArray->items.size(), 1u);
     // Neither stays loaded, so a later request tries the file again.
-    EXPECT_FALSE(standin::hscriptGlobal.mapPtr()->exists(Dynamic("mods/scripts/failing.hx")));
+    EXPECT_FALSE(tea::ScriptHost::global->exists(Dynamic("mods/scripts/failing.hx")));
     EXPECT_TRUE(p.startHScriptsNamed("scripts/broken.hx"));
 }
 
@@ -109,7 +105,7 @@ TEST_F(ScriptLoading, ACharacterWithBothKindsOfScriptStartsBoth) {
     PlayState& p = startWith("[]");
     p.luaArray = runtime::makeArray();
     p.hscriptArray = runtime::makeArray();
-    standin::hscriptGlobal.mapPtr()->clear();
+    tea::ScriptHost::resetStatics();
     p.startCharacterScripts("dad");
     EXPECT_EQ(luaNames(), (std::vector<std::string>{"mods/characters/dad.lua"}));
     ASSERT_EQ(p.hscriptArray->items.size(), 1u);

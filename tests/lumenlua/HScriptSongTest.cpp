@@ -1,0 +1,170 @@
+// HScript scripts in the real play screen on the game's own song: beside Lua scripts on the
+// same hooks, called from Lua and calling back, sharing globals, and using the game's classes
+// by name.
+#include "flixel/FlxG.h"
+#include "lumenlua/CallbackHandler.h"
+#include "lumenlua/DebugLuaText.h"
+#include "lumenlua/HScript.h"
+#include "lumenlua/LuaUtils.h"
+#include "lumenlua/ZestroLua.h"
+#include "runtime/Access.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/Values.h"
+#include "support/PlayScreenFixture.h"
+#include "tea/ScriptHost.h"
+
+using runtime::Dynamic;
+
+namespace {
+
+class HScriptSong : public PlayScreenTest {
+protected:
+    void SetUp() override {}
+    void start(const std::map<std::string, std::string>& files) {
+        scripts = files;
+        PlayScreenTest::SetUp();
+    }
+    runtime::Ref<states::PlayState> makePlayScreen() override {
+        for (const auto& [path, source] : scripts) folder->write(path, source);
+        runtime::make<lumenlua::CallbackHandler>();
+        // Lua's half of the shared log (HScript writes it with setVar and getVar).
+        lumenlua::ZestroLua::customFunctions->set(Dynamic("note"), Dynamic(runtime::makeFunction([](runtime::Args a) {
+            note(runtime::toString(a[0]));
+            return Dynamic();
+        })));
+        return PlayScreenTest::makePlayScreen();
+    }
+    static void note(const std::string& entry) {
+        runtime::MapObj& vars = *states::PlayState::instance->variables;
+        const Dynamic old = vars.get(Dynamic("log"));
+        vars.set(Dynamic("log"), Dynamic((old.isNull() ? std::string() : runtime::toString(old)) + entry + ","));
+    }
+    std::string log() {
+        const Dynamic v = play().variables->get(Dynamic("log"));
+        return v.isNull() ? "" : runtime::toString(v);
+    }
+    void clearLog() { play().variables->remove(Dynamic("log")); }
+    Dynamic hook(const std::string& name) { return play().callOnScripts(name, Dynamic(runtime::makeArray())); }
+    std::vector<std::string> debugLines() {
+        std::vector<std::string> out;
+        for (const auto& m : play().luaDebugGroup->members)
+            if (auto* line = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); line && line->alive) out.push_back(line->get_text());
+        return out;
+    }
+    static std::string hx(const std::string& name, const std::string& body) {
+        return "function " + name + "() { var l = getVar('log'); setVar('log', (l == null ? '' : l) + '" + body + "'); ";
+    }
+
+    std::map<std::string, std::string> scripts;
+};
+
+}  // namespace
+
+TEST_F(HScriptSong, LuaThenHScriptOnTheSameHooksAndTheStopMarkersEndTheWalk) {
+    start({
+        {"mods/scripts/a.lua", R"(
+            function onGameOver() note('lua') return Function_Continue end
+            function onVeto() note('lua') return Function_Stop end
+            function onStopAll() note('lua') return Function_Continue end
+        )"},
+        {"mods/scripts/b.hx", hx("onGameOver", "hx-b,") + "return Function_Stop; }\n" + hx("onVeto", "hx-b,") + "return 1; }\n" +
+                                  hx("onStopAll", "hx-b,") + "return Function_StopHScript; }"},
+        {"mods/scripts/c.hx", hx("onGameOver", "hx-c,") + "return Function_Continue; }\n" + hx("onStopAll", "hx-c,") + "return 2; }"},
+    });
+    ASSERT_EQ(play().hscriptArray->items.size(), 2u);
+    clearLog();
+    play().set_health(-1);
+    step(3);
+    EXPECT_FALSE(play().isDead);  // the HScript's Function_Stop vetoed the death
+    EXPECT_EQ(log().rfind("lua,hx-b,hx-c,", 0), 0u) << log();
+
+    clearLog();
+    EXPECT_EQ(runtime::toString(hook("onVeto")), lumenlua::LuaUtils::Function_Stop);
+    EXPECT_EQ(log(), "lua,");  // a Lua answer other than Function_Continue leaves HScript out
+
+    clearLog();
+    EXPECT_EQ(runtime::toString(hook("onStopAll")), lumenlua::LuaUtils::Function_StopHScript);
+    EXPECT_EQ(log(), "lua,hx-b,");
+}
+
+TEST_F(HScriptSong, LuaRunsHScriptCodeAndHScriptCallsBackIntoLua) {
+    start({{"mods/scripts/bridge.lua", R"(
+        luaDebugMode = true
+        function onCreatePost()
+          note('top=' .. tostring(runHaxeCode('function twice(a) { return a * speed; } 1 + 2;', {speed = 2})))
+          note('call=' .. tostring(runHaxeCode('var unused = 0;', nil, 'twice', {4})))
+          note('fn=' .. tostring(runHaxeFunction('twice', {21})))
+          note('sprite=' .. tostring((runHaxeCode('function mk() { return new FlxSprite(); }', nil, 'mk'))))
+          runHaxeCode("createCallback('fromHaxe', function(x) { return x + 1; });")
+          note('back=' .. tostring(fromHaxe(41)))
+          runHaxeCode('var later = 1;', {speed = 5})
+          note('again=' .. tostring(runHaxeFunction('twice', {21})))
+        end
+    )"}});
+    EXPECT_EQ(log(), "top=3,call=8,fn=42,sprite=nil,back=42,again=42,") << ::testing::PrintToString(debugLines());
+    auto* lua = play().luaArray->items[0].as<lumenlua::ZestroLua>();
+    ASSERT_TRUE(lua);
+    auto* side = lua->hscript.as<lumenlua::HScript>();
+    ASSERT_TRUE(side);
+    EXPECT_EQ(side->origin, "mods/scripts/bridge.lua");
+    EXPECT_EQ(side->parentLua.get(), lua);
+    // The Lua script's end ends its HScript side, which leaves the registry.
+    lua->stop();
+    EXPECT_TRUE(side->_destroyed);
+    for (const Dynamic& d : tea::ScriptHost::global->values()) EXPECT_NE(d.objectPtr(), side);
+}
+
+TEST_F(HScriptSong, AGlobalOneScriptPublishesReachesLiveAndLaterScripts) {
+    start({
+        {"mods/scripts/publish.hx", R"(
+            var Globals = Type.resolveClass('tea.backend._ScriptHostGlobalMap.ScriptHostTypedGlobalMap_Impl_');
+            function onCreatePost() { Globals.set(ScriptHost.globalVariables, 'sharedSpeed', 7); }
+        )"},
+        {"mods/scripts/read.hx", "function onSongRead() { return sharedSpeed * 2; }"},
+        {"mods/later/late.hx", "function onSongRead() { return sharedSpeed + 1; }"},
+        {"mods/scripts/lib.lua", "function onCreatePost() addHaxeLibrary('FlxText', 'flixel.text') end"},
+    });
+    auto* reader = play().hscriptArray->items[1].as<tea::ScriptHost>();
+    ASSERT_TRUE(reader);
+    EXPECT_EQ(runtime::toInt(runtime::getField(reader->call("onSongRead", runtime::makeArray()), "returnValue")), 14);
+    play().initHScript("mods/later/late.hx");
+    auto* late = play().hscriptArray->items.back().as<tea::ScriptHost>();
+    EXPECT_EQ(runtime::toInt(runtime::getField(late->call("onSongRead", runtime::makeArray()), "returnValue")), 8);
+    // The Lua script's library import reached the HScript scripts too, the later one included.
+    EXPECT_TRUE(reader->get("FlxText").isClass());
+    EXPECT_TRUE(late->get("FlxText").isClass());
+}
+
+// The song opens on a black game camera, so the sprite goes on the play screen's top camera.
+TEST_F(HScriptSong, GameClassesByNameAddASpriteToTheStageAndTweenACharacter) {
+    start({{"mods/scripts/stage.hx", R"(
+        function onCreatePost() {
+            var box = new FlxSprite(520, 240);
+            box.makeGraphic(240, 240, FlxColor.LIME);
+            box.scrollFactor.set(0, 0);
+            box.cameras = [camOther];
+            add(box);
+            FlxTween.tween(boyfriend, {alpha: 0.25}, 0.1);
+        }
+    )"}});
+    step(20);
+    for (const std::string& line : debugLines()) EXPECT_EQ(line.find("ERROR ("), std::string::npos) << line;
+    ASSERT_EQ(play().hscriptArray->items.size(), 1u);
+    const uint32_t centre = driver->pixel(640, 360);
+    EXPECT_EQ(centre & 0x00FFFFFF, 0x0000FF00u) << std::hex << centre;
+    EXPECT_NEAR(play().boyfriend->get_alpha(), 0.25, 1e-9);
+}
+
+TEST_F(HScriptSong, FailingAndEndlessHooksShowAnErrorLineAndTheSongGoesOn) {
+    start({{"mods/scripts/broken.hx", R"(
+        function deeper(n) { return deeper(n + 1); }
+        function onUpdate(elapsed) { deeper(0); }
+        function onBeatHit() { throw 'broken beat'; }
+    )"}});
+    const double position = backend::Conductor::songPosition;
+    step(40);
+    EXPECT_GT(backend::Conductor::songPosition, position + 300);
+    bool depth = false;
+    for (const std::string& line : debugLines()) depth = depth || line.rfind("ERROR (onUpdate) - ", 0) == 0;
+    EXPECT_TRUE(depth) << ::testing::PrintToString(debugLines());
+}
