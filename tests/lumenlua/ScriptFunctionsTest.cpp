@@ -92,9 +92,9 @@ TEST_F(ScriptFunctions, CallsAndPublicationsSkipTheCallerOnlyWhereTheirDefaultsS
 }
 
 TEST_F(ScriptFunctions, TheHScriptSideGoesThroughThePlayScreensPassesAndExclusionsMatchEitherKind) {
-    start({{"mods/scripts/b.lua", std::string("name = 'b'") + kPinged}, {"mods/scripts/tool.hx", "// loaded by the host"}});
+    start({{"mods/scripts/b.lua", std::string("name = 'b'") + kPinged}, {"mods/tools/tool.hx", "// outside scripts/, so only addHScript starts it"}});
     const auto sameName = addHScript("mods/scripts/b.lua");
-    const auto tool = addHScript("mods/scripts/tool.hx");
+    const auto tool = addHScript("mods/tools/tool.hx");
     run("setOnHScript('level', 5)");
     run("setOnScripts('both', 1, false, {'mods/scripts/b.lua'})");
     EXPECT_TRUE(runtime::equals(tool->variables["level"], Dynamic(5)));
@@ -108,16 +108,16 @@ TEST_F(ScriptFunctions, TheHScriptSideGoesThroughThePlayScreensPassesAndExclusio
     EXPECT_EQ(tool->calls, (std::vector<std::string>{"hello", "ping"}));
     EXPECT_EQ(text("who_b"), "all");
 
-    run("addHScript('scripts/tool')");
-    EXPECT_TRUE(shown("addHScript: The script \"mods/scripts/tool.hx\" is already running!"));
+    run("addHScript('tools/tool')");
+    EXPECT_TRUE(shown("addHScript: The script \"mods/tools/tool.hx\" is already running!"));
     run("addHScript('scripts/absent')");
     EXPECT_TRUE(shown("addHScript: Script doesn't exist!"));
-    EXPECT_TRUE(runtime::isTrue(run("return removeHScript('scripts/tool')")));
+    EXPECT_TRUE(runtime::isTrue(run("return removeHScript('tools/tool')")));
     EXPECT_TRUE(tool->destroyed);
-    EXPECT_FALSE(runtime::isTrue(run("return removeHScript('scripts/tool')")));
-    EXPECT_TRUE(shown("removeHScript: Script scripts/tool isn't running!"));
+    EXPECT_FALSE(runtime::isTrue(run("return removeHScript('tools/tool')")));
+    EXPECT_TRUE(shown("removeHScript: Script tools/tool isn't running!"));
     EXPECT_EQ(colorOf("removeHScript:"), static_cast<int32_t>(0xFFFF0000));
-    run("addHScript('scripts/tool')");  // no longer running: the play screen starts it, if this build has the host
+    run("addHScript('tools/tool')");  // no longer running: the play screen starts it, if this build has the host
     EXPECT_EQ(play().hscriptArray->items.size(), backend::byname::isRegistered("lumenlua.HScript") ? 3u : 2u);
 }
 
