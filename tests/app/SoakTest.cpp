@@ -6,11 +6,14 @@
 // exit, through the game's own shutdown, is the verdict.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
+#include <thread>
 
 #include "backend/ClientPrefs.h"
 #include "lime/system/System.h"
+#include "runtime/HeapPolicy.h"
 #include "runtime/MapObj.h"
 #include "states/PlayState.h"
 #include "support/PlayerSession.h"
@@ -38,6 +41,11 @@ std::string playSongs(PlayerSession& game) {
         if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start song " + std::to_string(song);
         if (!game.runUntil("states.MainMenuState", 60, 50)) return "song " + std::to_string(song) + " did not end in the main menu";
         game.wait(0.7);
+        // The video's and the song's decoder threads end on their own time.
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        // The heap keeps freed pages for reuse by design (up to a bound per arena); what
+        // counts is what the game still holds.
+        runtime::HeapPolicy::giveBackFree();
         const double resident = lime::system::System::get_processMemory();
         std::printf("resident memory in the menu after song %d: %.1f MB\n", song, resident / 1e6);
         if (song == 1) afterFirst = resident;
