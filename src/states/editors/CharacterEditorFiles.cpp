@@ -1,6 +1,7 @@
 // The character editor's files: loading the character's image by the kind of sheet found,
 // writing the character file through the save dialog, and guessing a character's side.
 #include <cmath>
+#include <filesystem>
 
 #include "animatlas/AtlasSprite.h"
 #include "backend/CoolUtil.h"
@@ -106,7 +107,9 @@ void CharacterEditorState::saveCharacter() {
         }));
         _file->addEventListener(kSaveEvents[i], saveListeners_[i]);
     }
-    _file->save(Dynamic(text), _char + ".json");
+    // Only a file name is proposed: a character name with folders in it (from a chart or a
+    // list file) must not steer the dialog out of the folder the user picks.
+    _file->save(Dynamic(text), std::filesystem::path(_char).filename().string() + ".json");
 }
 
 bool CharacterEditorState::closeSaveDialog() {

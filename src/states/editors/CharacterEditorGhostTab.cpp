@@ -2,6 +2,8 @@
 // frame to line other animations up against, which can be brightened and faded.
 #include "animatlas/AtlasSprite.h"
 #include "backend/Paths.h"
+#include "flixel/FlxG.h"
+#include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "flixel/addons/ui/FlxUI.h"
 #include "flixel/addons/ui/FlxUISlider.h"
 #include "flixel/animation/FlxAnimation.h"
@@ -77,8 +79,13 @@ void CharacterEditorState::makeGhost() {
             insert(indexOf(ghost), animateGhost);
             animateGhost->active = false;
         }
-        if (animateGhostImage != character->imageFile)
-            backend::Paths::loadAnimateAtlas(Dynamic(animateGhost), Dynamic(character->imageFile), std::nullopt, std::nullopt);
+        if (animateGhostImage != character->imageFile) {
+            try {
+                backend::Paths::loadAnimateAtlas(Dynamic(animateGhost), Dynamic(character->imageFile), std::nullopt, std::nullopt);
+            } catch (const std::exception& e) {
+                flixel::FlxG::log()->warn(Dynamic("Could not load atlas " + character->imageFile + ": " + e.what()));
+            }
+        }
         const std::string anim = play::text(play::field(record, "anim")), symbol = play::text(play::field(record, "name"));
         const Dynamic indices = play::field(record, "indices");
         const std::vector<int32_t> frames = indices.isArray() ? runtime::fromDynamic<std::vector<int32_t>>(indices) : std::vector<int32_t>();

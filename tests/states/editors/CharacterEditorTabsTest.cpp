@@ -100,6 +100,15 @@ TEST_F(CharacterEditorTabs, TheSaveDialogIsOneAtATimeAndACancelAllowsTheNext) {
     EXPECT_NE(flixel::addons::ui::FlxUIFileDialog::current(), nullptr);
 }
 
+TEST_F(CharacterEditorTabs, AFolderInTheCharactersNameIsNotProposedToTheDialog) {
+    CharacterEditorState& screen = open("../../outside");
+    EXPECT_EQ(screen.character->get_color(), static_cast<int32_t>(0xFF000000));  // nothing read out there
+    screen.saveCharacter();
+    driver->step();
+    ASSERT_NE(flixel::addons::ui::FlxUIFileDialog::current(), nullptr);
+    EXPECT_EQ(flixel::addons::ui::FlxUIFileDialog::current()->nameField->get_text(), "outside.json");
+}
+
 TEST_F(CharacterEditorTabs, TheListHoldsListedNamesThenCharacterFilesOnceEachAndRefusesAMissingOne) {
     folder->write("mods/data/characterList.txt", "zed\ndad\nghostly\n");
     folder->write("mods/characters/Kite.JSON", R"({"image": "characters/OPPONENT", "animations": []})");
