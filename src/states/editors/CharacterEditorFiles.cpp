@@ -93,16 +93,13 @@ void CharacterEditorState::saveCharacter() {
     const std::string text = characterFileText();
     if (text.empty()) return;
     _file = runtime::make<openfl::net::FileReference>();
-    // The listeners hold the screen until the dialog reports, so an outcome that arrives after
-    // the screen was left still finds it.
-    runtime::Ref<CharacterEditorState> self(this);
     void (CharacterEditorState::*const handlers[])(const Dynamic&) = {&CharacterEditorState::onSaveComplete,
                                                                       &CharacterEditorState::onSaveCancel,
                                                                       &CharacterEditorState::onSaveError};
     for (size_t i = 0; i < saveListeners_.size(); ++i) {
         auto handler = handlers[i];
-        saveListeners_[i] = Dynamic(runtime::makeFunction([self, handler](runtime::Args args) {
-            (self.get()->*handler)(args.empty() ? Dynamic() : args[0]);
+        saveListeners_[i] = Dynamic(runtime::makeFunction([this, handler](runtime::Args args) {
+            (this->*handler)(args.empty() ? Dynamic() : args[0]);
             return Dynamic();
         }));
         _file->addEventListener(kSaveEvents[i], saveListeners_[i]);
@@ -118,6 +115,11 @@ bool CharacterEditorState::closeSaveDialog() {
     _file = nullptr;
     saveListeners_ = {};
     return true;
+}
+
+void CharacterEditorState::destroy() {
+    closeSaveDialog();
+    MusicBeatState::destroy();
 }
 
 void CharacterEditorState::onSaveComplete(const Dynamic&) {

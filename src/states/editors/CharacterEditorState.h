@@ -101,6 +101,8 @@ class CharacterEditorState : public backend::MusicBeatState {
     void create() override;
     void getEvent(const std::string& name, const runtime::Dynamic& sender, const runtime::Dynamic& data,
                   const runtime::Dynamic& params) override;
+    // Also lets go of a save dialog still open: its outcome then finds no screen to tell.
+    void destroy() override;
 
     // Screen and layout.
     void loadBG();

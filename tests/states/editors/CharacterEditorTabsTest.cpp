@@ -84,29 +84,31 @@ TEST_F(CharacterEditorTabs, TheFileIsWrittenWithEveryKeyItReadAndTheEditorsValue
 
 TEST_F(CharacterEditorTabs, TheSaveDialogIsOneAtATimeAndACancelAllowsTheNext) {
     CharacterEditorState& screen = open("dad");
-    screen.saveCharacter();
-    driver->step();
+    flixel::ui::FlxButton& save = button(page(*screen.UI_characterbox, "Character"), "Save Character");
+    click(save);
     auto* first = flixel::addons::ui::FlxUIFileDialog::current();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->nameField->get_text(), "dad.json");
+    const auto dialogFile = screen._file;
     screen.saveCharacter();
-    driver->step();
+    EXPECT_EQ(screen._file, dialogFile);
     EXPECT_EQ(flixel::addons::ui::FlxUIFileDialog::current(), first);
     click(*first->cancelButton);
     EXPECT_EQ(screen._file, nullptr);
-    screen.saveCharacter();
-    driver->step();
+    EXPECT_EQ(flixel::addons::ui::FlxUIFileDialog::current(), nullptr);
+    click(save);
     EXPECT_NE(screen._file, nullptr);
-    EXPECT_NE(flixel::addons::ui::FlxUIFileDialog::current(), nullptr);
+    ASSERT_NE(flixel::addons::ui::FlxUIFileDialog::current(), nullptr);
+    click(*flixel::addons::ui::FlxUIFileDialog::current()->cancelButton);
 }
 
 TEST_F(CharacterEditorTabs, AFolderInTheCharactersNameIsNotProposedToTheDialog) {
     CharacterEditorState& screen = open("../../outside");
     EXPECT_EQ(screen.character->get_color(), static_cast<int32_t>(0xFF000000));  // nothing read out there
-    screen.saveCharacter();
-    driver->step();
+    click(button(page(*screen.UI_characterbox, "Character"), "Save Character"));
     ASSERT_NE(flixel::addons::ui::FlxUIFileDialog::current(), nullptr);
     EXPECT_EQ(flixel::addons::ui::FlxUIFileDialog::current()->nameField->get_text(), "outside.json");
+    click(*flixel::addons::ui::FlxUIFileDialog::current()->cancelButton);
 }
 
 TEST_F(CharacterEditorTabs, TheListHoldsListedNamesThenCharacterFilesOnceEachAndRefusesAMissingOne) {
