@@ -1,9 +1,6 @@
 #include "objects/Character.h"
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "animatlas/AtlasSprite.h"
 #include "backend/ByClassName.h"
@@ -11,6 +8,7 @@
 #include "backend/Conductor.h"
 #include "backend/Paths.h"
 #include "backend/PlaySession.h"
+#include "backend/SafePath.h"
 #include "backend/Song.h"
 #include "backend/animation/LumenAnimationController.h"
 #include "flixel/FlxG.h"
@@ -40,11 +38,9 @@ Dynamic field(const Dynamic& record, const char* name) {
 }
 
 std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) runtime::throwError("Could not read " + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::optional<std::string> text = backend::SafePath::readText(path);
+    if (!text) runtime::throwError("Could not read " + path);
+    return *text;
 }
 
 double entry(const Dynamic& list, size_t i) {
@@ -73,7 +69,7 @@ Character::Character(double x, double y, const std::string& character, bool play
     };
     const std::string path = backend::Paths::getPath("characters/" + curCharacter + ".json", "TEXT", std::nullopt, true);
     try {
-        if (!std::filesystem::is_regular_file(path)) {
+        if (!backend::SafePath::isFile(path)) {
             loadFault = "Missing character file characters/" + curCharacter + ".json";
             useFallback();
         } else {
@@ -108,7 +104,7 @@ void Character::loadCharacterFile(const Dynamic& json) {
     isAnimateAtlas = false;
     std::string image = runtime::toString(field(json, "image"));
     std::string atlasPath = backend::Paths::getPath("images/" + image + "/Animation.json", "TEXT", std::nullopt, true);
-    isAnimateAtlas = std::filesystem::is_regular_file(atlasPath) || backend::Paths::libraryHas(atlasPath);
+    isAnimateAtlas = backend::SafePath::isFile(atlasPath) || backend::Paths::libraryHas(atlasPath);
     scale().set(1, 1);
     updateHitbox();
     if (isAnimateAtlas) {

@@ -1,6 +1,7 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
 // the options menu and each of its screens, the play screen mid-song and with the mascot
-// drawn from an animation atlas, and the build's stage during its video and during its lyrics.
+// drawn from an animation atlas, the build's stage during its video and during its lyrics, and
+// the character editor opened from there.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
@@ -139,6 +140,11 @@ std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots
     if (!playTo(game, 2446 * step)) return failures + "the song did not reach the lyrics";
     watch(game, 0.8);
     failures += shoot(game, shots, "stage-lyrics");
+
+    game.press(KeyCode::NUMBER_8);  // the play screen's way into the character editor
+    if (!game.waitFor("states.editors.CharacterEditorState", 3)) return failures + "the debug key did not open the character editor";
+    game.wait(1.5);
+    failures += shoot(game, shots, "character-editor");
     return failures;
 }
 

@@ -9,6 +9,7 @@
   images/dialogue/bf.json + dialogue/BF_Dialogue, dialogue/pocklin.json + dialogue/Pocklin_Dialogue
 """
 import colorsys
+import os
 
 import numpy as np
 from PIL import Image
@@ -118,6 +119,38 @@ def editor_bits():
     save_png(p.finish(), shared("images", "animatlas", "images", "indicator.png"))
 
 
+def silhouette(sheet, prefix, scale, pad):
+    """The last idle frame of a character sheet (the pose the character editor opens on) as a
+    flat grey figure, moved right and down by `pad` so it stands where the game's own
+    character stands in the editor."""
+    import xml.etree.ElementTree as ET
+    root = ET.parse(shared("images", "characters", sheet + ".xml")).getroot()
+    last = [t for t in root if t.get("name").startswith(prefix)][-1]
+    x, y, w, h = (int(last.get(k)) for k in ("x", "y", "width", "height"))
+    sheet_img = Image.open(os.path.join(os.path.dirname(shared("images", "characters", sheet + ".png")), sheet + ".png"))
+    figure = sheet_img.convert("RGBA").crop((x, y, x + w, y + h))
+    if scale != 1:
+        figure = figure.resize((round(w * scale), round(h * scale)), Image.LANCZOS)
+    alpha = np.array(figure)[..., 3]
+    grey = np.zeros(alpha.shape + (4,), np.uint8)
+    grey[..., :3] = 200
+    grey[..., 3] = np.where(alpha > 8, 255, 0)
+    shape = Image.fromarray(grey, "RGBA")
+    img = Image.new("RGBA", (shape.width + pad[0], shape.height + pad[1]), (0, 0, 0, 0))
+    img.alpha_composite(shape, pad)
+    return img
+
+
+def silhouettes():
+    save_png(silhouette("OPPONENT", "opponent idle dance", 1, SILHOUETTE_PAD[0]), shared("images", "editors", "silhouetteDad.png"))
+    save_png(silhouette("BOYFRIEND", "player idle dance", 2, SILHOUETTE_PAD[1]), shared("images", "editors", "silhouetteBF.png"))
+
+
+# How far each figure sits right of and below its sprite's corner: where the opponent (file
+# position 0, -120) and the player (0, 60, scale 2) stand from their anchors.
+SILHOUETTE_PAD = ((107, 142), (60, 235))
+
+
 def portraits():
     specs = [
         ("bf", "BF_Dialogue", "right", lambda P: CH.render(CH.humanoid, P, (700, 900), (350, 880), CH.BF, CH.BF_FEAT)),
@@ -153,6 +186,7 @@ def build():
     note_parts()
     offset_song()
     editor_bits()
+    silhouettes()
     portraits()
 
 
