@@ -52,8 +52,8 @@ protected:
 
 // One call and the answer it gives.
 struct LuaCase {
-    const char* code;
-    const char* answer;
+    std::string code;
+    std::string answer;
 };
 
 inline std::ostream& operator<<(std::ostream& out, const LuaCase& c) { return out << c.code; }
