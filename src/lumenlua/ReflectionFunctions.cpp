@@ -288,7 +288,7 @@ void ReflectionFunctions::implement(ZestroLua* script) {
         return Dynamic();
     });
     add("callMethod", [](const CallbackArgs& a) {
-        return callMethodFromObject(runningPlayScreen(), a.text(0), parseInstances(argumentList(a, 1)));
+        return callMethodFromObject(backend::byname::staticOf("states.PlayState", "instance"), a.text(0), parseInstances(argumentList(a, 1)));
     });
     add("callMethodFromClass", [](const CallbackArgs& a) {
         return callMethodFromObject(classNamed(a.text(0)), a.text(1), parseInstances(argumentList(a, 2)));
