@@ -48,7 +48,10 @@ void writePng(const std::filesystem::path& path, uint32_t argb) {
 class ShaderFunctions : public ProbeSong {
 protected:
     void startWithBox() {
-        start({{"mods/shaders/tint.frag", kTint}, {"mods/shaders/broken.frag", "#pragma header\nvoid main() { gl_FragColor = nothing; }\n"}}, kBox);
+        start({{"mods/shaders/tint.frag", kTint},
+               {"mods/shaders/broken.frag", "#pragma header\nvoid main() { gl_FragColor = nothing; }\n"},
+               {"mods/escape.frag", kTint}},
+              kBox);
         // On the top camera: the song opens on a black game camera.
         auto* box = play().variables->get(runtime::Dynamic("box")).as<flixel::FlxSprite>();
         ASSERT_TRUE(box);
@@ -117,12 +120,14 @@ TEST_F(ShaderFunctions, MissingObjectsShadersAndFilesGiveTheirLines) {
         {"return setSpriteShader('box', 'noSuchShader')", "false"},
         {"return setSpriteShader('noSuchObject', 'tint')", "false"},
         {"return setSpriteShader('songSpeed', 'tint')", "false"},  // a number is no sprite
+        {"return setSpriteShader('box', '../escape')", "false"},   // shaders are read from shaders/ folders only
         {"return initLuaShader('tint')", "true"},
         {"return initLuaShader('tint')", "true"},
     });
     for (const char* line : {"Error on getting shader: Object noSuchObject not found", "getShaderFloat: Shader is not FlxRuntimeShader!",
                              "setShaderInt: Shader is not FlxRuntimeShader!", "getShaderBool: Shader is not FlxRuntimeShader!",
                              "Missing shader noSuchShader .frag AND .vert files!", "setSpriteShader: Shader noSuchShader is missing!",
+                             "setSpriteShader: Shader ../escape is missing!",
                              "Shader tint was already initialized!"})
         EXPECT_TRUE(shown(line)) << line << "\n" << ::testing::PrintToString(debugLines());
     // The notes' colour shader is no runtime shader.
