@@ -49,9 +49,9 @@ std::string uppered(std::string s) {
 }
 
 // A property of an input list read by name, null when the list has none of that name.
-Dynamic listEntry(const runtime::Object* list, const std::string& name) {
+Dynamic listEntry(runtime::Object* list, const std::string& name) {
     Dynamic out;
-    if (!list || !runtime::tryGetField(Dynamic(const_cast<runtime::Object*>(list)), Symbol(name), out)) return Dynamic();
+    if (!list || !runtime::tryGetField(Dynamic(list), Symbol(name), out)) return Dynamic();
     return out;
 }
 
@@ -60,9 +60,9 @@ Dynamic listEntry(const runtime::Object* list, const std::string& name) {
 enum class Moment { Just, Held, Released };
 
 Dynamic keyboardKey(Moment moment, const CallbackArgs& a) {
-    const auto* keys = FlxG::keys();
+    auto* keys = FlxG::keys();
     if (!keys) return Dynamic();
-    const runtime::Object* list = moment == Moment::Just ? keys->justPressed.get() : moment == Moment::Held ? keys->pressed.get() : keys->justReleased.get();
+    runtime::Object* list = moment == Moment::Just ? keys->justPressed.get() : moment == Moment::Held ? keys->pressed.get() : keys->justReleased.get();
     return listEntry(list, a.text(0));
 }
 
@@ -81,7 +81,7 @@ runtime::Ref<flixel::input::gamepad::FlxGamepad> pad(int32_t index) {
 bool gamepadButton(Moment moment, const CallbackArgs& a) {
     const auto gamepad = pad(a.whole(0));
     if (!gamepad) return false;
-    const runtime::Object* list = moment == Moment::Just ? gamepad->justPressed.get() : moment == Moment::Held ? gamepad->pressed.get() : gamepad->justReleased.get();
+    runtime::Object* list = moment == Moment::Just ? gamepad->justPressed.get() : moment == Moment::Held ? gamepad->pressed.get() : gamepad->justReleased.get();
     const Dynamic value = listEntry(list, a.text(1));
     return value.isBool() && value.boolValue();
 }
@@ -209,7 +209,7 @@ Dynamic stringSplit(const CallbackArgs& a) {
     return runtime::callField(Dynamic(a.text(0)), Symbol("split"), args);
 }
 
-// "1, 2,x" -> each piece trimmed and read; a piece that reads as no number counts as `fallback`.
+// "1, 2,x": each piece trimmed and read by `read` (which gives what a piece without a number counts as).
 template <class T>
 std::vector<T> excluded(const std::string& text, T (*read)(const std::string&)) {
     std::vector<T> out;
