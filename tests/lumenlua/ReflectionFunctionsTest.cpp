@@ -76,9 +76,8 @@ TEST_F(ReflectionFunctions, GroupsAndArraysByIndex) {
     run("removeFromGroup('strumLineNotes', 0)");
     EXPECT_FALSE(next->alive);
     EXPECT_EQ(callbackError("removeFromGroup('strumLineNotes', 999)"), "CALLBACK ERROR! Null Object Reference");
-    const size_t notes = play().unspawnNotes->items.size();
-    run("removeFromGroup('unspawnNotes', 0)");
-    EXPECT_EQ(play().unspawnNotes->items.size(), notes - 1);
+    run("removeFromGroup('singAnimations', 0)");  // an array drops its element
+    EXPECT_EQ(runtime::toString(runtime::Dynamic(play().singAnimations)), "[singDOWN,singUP,singRIGHT]");
 }
 
 TEST_F(ReflectionFunctions, MethodsAndInstancesByName) {
