@@ -72,6 +72,7 @@ TEST_F(ReflectionFunctions, GroupsAndArraysByIndex) {
     run("removeFromGroup('strumLineNotes', 0, true)");
     EXPECT_EQ(play().strumLineNotes->members.size(), strums - 1);
     EXPECT_TRUE(kept->alive && kept->exists);
+    play().strumLineNotes->add(kept);  // back where the screen ends it
     const runtime::Ref<flixel::FlxBasic> next = play().strumLineNotes->members[0];
     run("removeFromGroup('strumLineNotes', 0)");
     EXPECT_FALSE(next->alive);
