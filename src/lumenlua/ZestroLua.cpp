@@ -1,13 +1,13 @@
 #include "lumenlua/ZestroLua.h"
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
+#include "backend/SafePath.h"
 #include "backend/MusicBeatState.h"
 #include "backend/PlaySession.h"
 #include "lime/system/System.h"
@@ -44,14 +44,6 @@ bool exists(const std::string& path) {
 bool isFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
-
-std::optional<std::string> readFile(const std::string& path) {
-    if (!isFile(path)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::vector<std::string> splitOn(const std::string& s, char sep) {
@@ -292,8 +284,9 @@ bool ZestroLua::initLuaShader(const std::string& name, int32_t) {
         folders.insert(folders.begin(), "mods/" + runtime::toString(global) + "/shaders/");
     for (const std::string& folder : folders) {
         if (!exists(folder)) continue;
-        const std::optional<std::string> frag = readFile(folder + name + ".frag");
-        const std::optional<std::string> vert = readFile(folder + name + ".vert");
+        // A name that climbs out of the shaders folder finds nothing.
+        const std::optional<std::string> frag = backend::SafePath::readText(folder + name + ".frag");
+        const std::optional<std::string> vert = backend::SafePath::readText(folder + name + ".vert");
         if (frag || vert) {
             runtimeShaders->set(Dynamic(name), Dynamic(runtime::makeArray({frag ? Dynamic(*frag) : Dynamic(), vert ? Dynamic(*vert) : Dynamic()})));
             return true;

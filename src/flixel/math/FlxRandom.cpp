@@ -50,11 +50,18 @@ int32_t FlxRandom::intRange(int32_t min, int32_t max, const std::vector<int32_t>
     if (min > max) std::swap(min, max);
     const int64_t span = static_cast<int64_t>(max) - min + 1;
     if (excludes.empty()) return static_cast<int32_t>(min + static_cast<int64_t>(std::floor(next() * span)));
-    std::vector<int32_t> allowed;
-    for (int64_t v = min; v <= max && allowed.size() < 1000000; ++v)
-        if (std::find(excludes.begin(), excludes.end(), static_cast<int32_t>(v)) == excludes.end()) allowed.push_back(static_cast<int32_t>(v));
-    if (allowed.empty()) return min;
-    return allowed[static_cast<size_t>(std::floor(next() * allowed.size()))];
+    std::vector<int32_t> out(excludes);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    const auto isOut = [&](int64_t v) { return std::binary_search(out.begin(), out.end(), static_cast<int32_t>(v)); };
+    const auto inRange = std::count_if(out.begin(), out.end(), [&](int32_t v) { return v >= min && v <= max; });
+    if (inRange >= span) return min;  // every value excluded
+    // Each value left has the same chance: draw again while the value is excluded, and after
+    // many misses take the next value left from the last draw on.
+    int64_t v = min + static_cast<int64_t>(std::floor(next() * span));
+    for (int tries = 0; tries < 1000 && isOut(v); ++tries) v = min + static_cast<int64_t>(std::floor(next() * span));
+    while (isOut(v)) v = v == max ? min : v + 1;
+    return static_cast<int32_t>(v);
 }
 
 double FlxRandom::floatRange(double min, double max, const std::vector<double>& excludes) {

@@ -99,6 +99,22 @@ std::string expand(const std::string& source, const char* header, const char* bo
     return version + text;
 }
 
+// The source as the compiler reads it for declarations: comments blanked (line breaks
+// kept), so a commented-out `uniform` line is no parameter.
+std::string withoutComments(const std::string& s) {
+    std::string out = s;
+    for (size_t i = 0; i + 1 < out.size(); ++i) {
+        if (out[i] != '/' || (out[i + 1] != '/' && out[i + 1] != '*')) continue;
+        const bool block = out[i + 1] == '*';
+        size_t end = block ? out.find("*/", i + 2) : out.find('\n', i);
+        end = end == std::string::npos ? out.size() : block ? end + 2 : end;
+        for (size_t j = i; j < end; ++j)
+            if (out[j] != '\n') out[j] = ' ';
+        i = end - 1;
+    }
+    return out;
+}
+
 bool builtIn(const std::string& name) {
     return name.rfind("openfl_", 0) == 0 || name == "hasTransform" || name == "hasColorTransform";
 }
@@ -124,7 +140,7 @@ const Reading& reading(const std::string& vertexSource, const std::string& fragm
     r.fragment = expand(fragmentSource, kFragmentHeader, kFragmentBody);
     static const std::regex decl(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?(\w+)\s+([^;]+);)");
     static const std::regex nameRe(R"(^\s*(\w+)\s*(?:\[\s*(\d+)\s*\])?\s*$)");
-    const std::string all = r.vertex + "\n" + r.fragment;
+    const std::string all = withoutComments(r.vertex) + "\n" + withoutComments(r.fragment);
     for (std::sregex_iterator at(all.begin(), all.end(), decl), end; at != end; ++at) {
         std::stringstream names((*at)[2].str());
         std::string item;
