@@ -13,7 +13,7 @@
 #include "flixel/input/keyboard/FlxKeyboard.h"
 #include "flixel/math/FlxRandom.h"
 #include "flixel/util/FlxSave.h"
-#include "lumenlua/FamilySupport.h"
+#include "lumenlua/LuaFunctionBinding.h"
 #include "lumenlua/ZestroLua.h"
 #include "openfl/utils/Assets.h"
 #include "runtime/Access.h"
@@ -58,17 +58,17 @@ Dynamic listEntry(runtime::Object* list, const std::string& name) {
 
 enum class Moment { Just, Held, Released };
 
-Dynamic keyboardKey(Moment moment, const CallbackArgs& a) {
+Dynamic keyboardKey(Moment moment, const LuaFunctionArgs& a) {
     auto* keys = FlxG::keys();
     if (!keys) return Dynamic();
     runtime::Object* list = moment == Moment::Just ? keys->justPressed.get() : moment == Moment::Held ? keys->pressed.get() : keys->justReleased.get();
-    return listEntry(list, a.text(0));
+    return listEntry(list, a.text(0, "null"));
 }
 
-bool anyGamepad(Moment moment, const CallbackArgs& a) {
+bool anyGamepad(Moment moment, const LuaFunctionArgs& a) {
     const auto* pads = FlxG::gamepads();
     if (!pads) return false;
-    const int32_t input = FlxGamepadInputID::fromString(uppered(a.text(0)));
+    const int32_t input = FlxGamepadInputID::fromString(uppered(a.text(0, "null")));
     return moment == Moment::Just ? pads->anyJustPressed(input) : moment == Moment::Held ? pads->anyPressed(input) : pads->anyJustReleased(input);
 }
 
@@ -77,15 +77,15 @@ runtime::Ref<flixel::input::gamepad::FlxGamepad> pad(int32_t index) {
     return pads ? pads->getByID(index) : nullptr;
 }
 
-bool gamepadButton(Moment moment, const CallbackArgs& a) {
+bool gamepadButton(Moment moment, const LuaFunctionArgs& a) {
     const auto gamepad = pad(a.whole(0));
     if (!gamepad) return false;
     runtime::Object* list = moment == Moment::Just ? gamepad->justPressed.get() : moment == Moment::Held ? gamepad->pressed.get() : gamepad->justReleased.get();
-    const Dynamic value = listEntry(list, a.text(1));
+    const Dynamic value = listEntry(list, a.text(1, "null"));
     return value.isBool() && value.boolValue();
 }
 
-double gamepadAxis(bool vertical, const CallbackArgs& a) {
+double gamepadAxis(bool vertical, const LuaFunctionArgs& a) {
     const auto gamepad = pad(a.whole(0));
     if (!gamepad) return 0;
     const int32_t stick = a.flag(1, true) ? FlxGamepadInputID::LEFT_ANALOG_STICK : FlxGamepadInputID::RIGHT_ANALOG_STICK;
@@ -93,10 +93,10 @@ double gamepadAxis(bool vertical, const CallbackArgs& a) {
 }
 
 // "left", "down", "up" and "right" stand for the note lanes' actions.
-bool action(Moment moment, const CallbackArgs& a) {
+bool action(Moment moment, const LuaFunctionArgs& a) {
     std::string name = lowered(a.text(0, ""));
     if (name == "left" || name == "down" || name == "up" || name == "right") name = "note_" + name;
-    auto* controls = runtime::getField(runningPlayScreen(), Symbol("controls")).as<backend::Controls>();
+    auto* controls = runtime::getField(binding::playScreen(), Symbol("controls")).as<backend::Controls>();
     if (!controls) runtime::throwError("Null Object Reference");
     return moment == Moment::Just ? controls->justPressed(name) : moment == Moment::Held ? controls->pressed(name) : controls->justReleased(name);
 }
@@ -104,7 +104,7 @@ bool action(Moment moment, const CallbackArgs& a) {
 // ---- script saves ----
 
 runtime::MapObj& saves() {
-    runtime::MapObj* map = runtime::getField(runningPlayScreen(), Symbol("modchartSaves")).mapPtr();
+    runtime::MapObj* map = runtime::getField(binding::playScreen(), Symbol("modchartSaves")).mapPtr();
     if (!map) runtime::throwError("Null Object Reference");
     return *map;
 }
@@ -116,8 +116,8 @@ flixel::util::FlxSave* slot(const char* function, const std::string& name) {
     return save;
 }
 
-void initSaveData(const CallbackArgs& a) {
-    const std::string name = a.text(0);
+void initSaveData(const LuaFunctionArgs& a) {
+    const std::string name = a.text(0, "null");
     if (saves().exists(Dynamic(name))) {
         ZestroLua::luaTrace("initSaveData: Save file already initialized: " + name);
         return;
@@ -127,11 +127,11 @@ void initSaveData(const CallbackArgs& a) {
     saves().set(Dynamic(name), Dynamic(save));
 }
 
-Dynamic getDataFromSave(const CallbackArgs& a) {
-    const auto* save = slot("getDataFromSave", a.text(0));
-    if (!save) return a.at(2);
-    const Symbol field(a.text(1));
-    return runtime::hasField(save->data, field) ? runtime::getField(save->data, field) : a.at(2);
+Dynamic getDataFromSave(const LuaFunctionArgs& a) {
+    const auto* save = slot("getDataFromSave", a.text(0, "null"));
+    if (!save) return a.value(2);
+    const Symbol field(a.text(1, "null"));
+    return runtime::hasField(save->data, field) ? runtime::getField(save->data, field) : a.value(2);
 }
 
 // ---- files ----
@@ -147,14 +147,14 @@ bool existsAnywhere(const std::string& path) {
 // The file behind the asset path the text lookups use for a name (no library, no mods).
 std::string assetFile(const std::string& name) { return backend::Paths::libraryFile(backend::Paths::getPath(name, "TEXT", std::nullopt, false)); }
 
-bool checkFileExists(const CallbackArgs& a) {
-    const std::string name = a.text(0);
+bool checkFileExists(const LuaFunctionArgs& a) {
+    const std::string name = a.text(0, "null");
     if (a.flag(1)) return existsAnywhere(name);
     if (!insideMods(name)) return false;
     return backend::SafePath::exists(backend::Paths::modFolders(name)) || backend::SafePath::exists(assetFile("assets/" + name));
 }
 
-bool saveFile(const CallbackArgs& a) {
+bool saveFile(const LuaFunctionArgs& a) {
     const std::string path = a.text(0, "");
     const bool absolute = a.flag(2);
     try {
@@ -167,8 +167,8 @@ bool saveFile(const CallbackArgs& a) {
     }
 }
 
-bool deleteFile(const CallbackArgs& a) {
-    const std::string path = a.text(0);
+bool deleteFile(const LuaFunctionArgs& a) {
+    const std::string path = a.text(0, "null");
     try {
         if (!insideMods(path)) runtime::throwError(kLeavesMods);
         if (!a.flag(1)) {
@@ -192,8 +192,8 @@ bool deleteFile(const CallbackArgs& a) {
 }
 
 // Folders are named from the game folder ("mods", "mods/images/"), inside its trees.
-Dynamic directoryFileList(const CallbackArgs& a) {
-    std::string folder = a.text(0);
+Dynamic directoryFileList(const LuaFunctionArgs& a) {
+    std::string folder = a.text(0, "null");
     if (!folder.empty() && folder.back() != '/') folder += '/';
     auto names = runtime::makeArray();
     for (const std::string& name : backend::SafePath::list(folder))
@@ -203,9 +203,9 @@ Dynamic directoryFileList(const CallbackArgs& a) {
 
 // ---- text and random numbers ----
 
-Dynamic stringSplit(const CallbackArgs& a) {
-    const Dynamic args[] = {Dynamic(a.text(1))};
-    return runtime::callField(Dynamic(a.text(0)), Symbol("split"), args);
+Dynamic stringSplit(const LuaFunctionArgs& a) {
+    const Dynamic args[] = {Dynamic(a.text(1, "null"))};
+    return runtime::callField(Dynamic(a.text(0, "null")), Symbol("split"), args);
 }
 
 // "1, 2,x": each piece trimmed and read by `read` (which gives what a piece without a number counts as).
@@ -213,7 +213,7 @@ template <class T>
 std::vector<T> excluded(const std::string& text, T (*read)(const std::string&)) {
     std::vector<T> out;
     if (text.empty()) return out;
-    for (const std::string& piece : splitText(text, ',')) out.push_back(read(runtime::StringTools::trim(piece)));
+    for (const std::string& piece : runtime::StringTools::splitOn(text, ',')) out.push_back(read(runtime::StringTools::trim(piece)));
     return out;
 }
 
@@ -225,62 +225,62 @@ double readNumber(const std::string& piece) { return runtime::parseFloat(piece);
 void ExtraFunctions::implement(ZestroLua* script) {
     if (!script) return;
     ZestroLua& s = *script;
-    const auto add = [&s](const char* name, FamilyFunction body) { addFamilyFunction(s, name, std::move(body)); };
+    const auto add = [&s](const char* name, binding::Body body) { binding::addGlobal(s, name, std::move(body)); };
 
-    add("keyboardJustPressed", [](const CallbackArgs& a) { return keyboardKey(Moment::Just, a); });
-    add("keyboardPressed", [](const CallbackArgs& a) { return keyboardKey(Moment::Held, a); });
-    add("keyboardReleased", [](const CallbackArgs& a) { return keyboardKey(Moment::Released, a); });
-    add("anyGamepadJustPressed", [](const CallbackArgs& a) { return Dynamic(anyGamepad(Moment::Just, a)); });
-    add("anyGamepadPressed", [](const CallbackArgs& a) { return Dynamic(anyGamepad(Moment::Held, a)); });
-    add("anyGamepadReleased", [](const CallbackArgs& a) { return Dynamic(anyGamepad(Moment::Released, a)); });
-    add("gamepadAnalogX", [](const CallbackArgs& a) { return Dynamic(gamepadAxis(false, a)); });
-    add("gamepadAnalogY", [](const CallbackArgs& a) { return Dynamic(gamepadAxis(true, a)); });
-    add("gamepadJustPressed", [](const CallbackArgs& a) { return Dynamic(gamepadButton(Moment::Just, a)); });
-    add("gamepadPressed", [](const CallbackArgs& a) { return Dynamic(gamepadButton(Moment::Held, a)); });
-    add("gamepadReleased", [](const CallbackArgs& a) { return Dynamic(gamepadButton(Moment::Released, a)); });
-    add("keyJustPressed", [](const CallbackArgs& a) { return Dynamic(action(Moment::Just, a)); });
-    add("keyPressed", [](const CallbackArgs& a) { return Dynamic(action(Moment::Held, a)); });
-    add("keyReleased", [](const CallbackArgs& a) { return Dynamic(action(Moment::Released, a)); });
+    add("keyboardJustPressed", [](const LuaFunctionArgs& a) { return keyboardKey(Moment::Just, a); });
+    add("keyboardPressed", [](const LuaFunctionArgs& a) { return keyboardKey(Moment::Held, a); });
+    add("keyboardReleased", [](const LuaFunctionArgs& a) { return keyboardKey(Moment::Released, a); });
+    add("anyGamepadJustPressed", [](const LuaFunctionArgs& a) { return Dynamic(anyGamepad(Moment::Just, a)); });
+    add("anyGamepadPressed", [](const LuaFunctionArgs& a) { return Dynamic(anyGamepad(Moment::Held, a)); });
+    add("anyGamepadReleased", [](const LuaFunctionArgs& a) { return Dynamic(anyGamepad(Moment::Released, a)); });
+    add("gamepadAnalogX", [](const LuaFunctionArgs& a) { return Dynamic(gamepadAxis(false, a)); });
+    add("gamepadAnalogY", [](const LuaFunctionArgs& a) { return Dynamic(gamepadAxis(true, a)); });
+    add("gamepadJustPressed", [](const LuaFunctionArgs& a) { return Dynamic(gamepadButton(Moment::Just, a)); });
+    add("gamepadPressed", [](const LuaFunctionArgs& a) { return Dynamic(gamepadButton(Moment::Held, a)); });
+    add("gamepadReleased", [](const LuaFunctionArgs& a) { return Dynamic(gamepadButton(Moment::Released, a)); });
+    add("keyJustPressed", [](const LuaFunctionArgs& a) { return Dynamic(action(Moment::Just, a)); });
+    add("keyPressed", [](const LuaFunctionArgs& a) { return Dynamic(action(Moment::Held, a)); });
+    add("keyReleased", [](const LuaFunctionArgs& a) { return Dynamic(action(Moment::Released, a)); });
 
-    add("initSaveData", [](const CallbackArgs& a) {
+    add("initSaveData", [](const LuaFunctionArgs& a) {
         initSaveData(a);
         return Dynamic();
     });
-    add("flushSaveData", [](const CallbackArgs& a) {
-        if (auto* save = slot("flushSaveData", a.text(0))) save->flush(0);
+    add("flushSaveData", [](const LuaFunctionArgs& a) {
+        if (auto* save = slot("flushSaveData", a.text(0, "null"))) save->flush(0);
         return Dynamic();
     });
-    add("getDataFromSave", [](const CallbackArgs& a) { return getDataFromSave(a); });
-    add("setDataFromSave", [](const CallbackArgs& a) {
-        if (auto* save = slot("setDataFromSave", a.text(0))) runtime::setField(save->data, Symbol(a.text(1)), a.at(2));
+    add("getDataFromSave", [](const LuaFunctionArgs& a) { return getDataFromSave(a); });
+    add("setDataFromSave", [](const LuaFunctionArgs& a) {
+        if (auto* save = slot("setDataFromSave", a.text(0, "null"))) runtime::setField(save->data, Symbol(a.text(1, "null")), a.value(2));
         return Dynamic();
     });
-    add("eraseSaveData", [](const CallbackArgs& a) {
-        if (auto* save = slot("eraseSaveData", a.text(0))) save->erase();
+    add("eraseSaveData", [](const LuaFunctionArgs& a) {
+        if (auto* save = slot("eraseSaveData", a.text(0, "null"))) save->erase();
         return Dynamic();
     });
 
-    add("checkFileExists", [](const CallbackArgs& a) { return Dynamic(checkFileExists(a)); });
-    add("saveFile", [](const CallbackArgs& a) { return Dynamic(saveFile(a)); });
-    add("deleteFile", [](const CallbackArgs& a) { return Dynamic(deleteFile(a)); });
-    add("getTextFromFile", [](const CallbackArgs& a) {
-        const std::optional<std::string> text = backend::Paths::getTextFromFile(a.text(0), a.flag(1));
+    add("checkFileExists", [](const LuaFunctionArgs& a) { return Dynamic(checkFileExists(a)); });
+    add("saveFile", [](const LuaFunctionArgs& a) { return Dynamic(saveFile(a)); });
+    add("deleteFile", [](const LuaFunctionArgs& a) { return Dynamic(deleteFile(a)); });
+    add("getTextFromFile", [](const LuaFunctionArgs& a) {
+        const std::optional<std::string> text = backend::Paths::getTextFromFile(a.text(0, "null"), a.flag(1));
         return text ? Dynamic(*text) : Dynamic();
     });
-    add("directoryFileList", [](const CallbackArgs& a) { return directoryFileList(a); });
+    add("directoryFileList", [](const LuaFunctionArgs& a) { return directoryFileList(a); });
 
-    add("stringStartsWith", [](const CallbackArgs& a) { return Dynamic(runtime::StringTools::startsWith(a.text(0), a.text(1))); });
-    add("stringEndsWith", [](const CallbackArgs& a) { return Dynamic(runtime::StringTools::endsWith(a.text(0), a.text(1))); });
-    add("stringSplit", [](const CallbackArgs& a) { return stringSplit(a); });
-    add("stringTrim", [](const CallbackArgs& a) { return Dynamic(runtime::StringTools::trim(a.text(0))); });
+    add("stringStartsWith", [](const LuaFunctionArgs& a) { return Dynamic(runtime::StringTools::startsWith(a.text(0, "null"), a.text(1, "null"))); });
+    add("stringEndsWith", [](const LuaFunctionArgs& a) { return Dynamic(runtime::StringTools::endsWith(a.text(0, "null"), a.text(1, "null"))); });
+    add("stringSplit", [](const LuaFunctionArgs& a) { return stringSplit(a); });
+    add("stringTrim", [](const LuaFunctionArgs& a) { return Dynamic(runtime::StringTools::trim(a.text(0, "null"))); });
 
-    add("getRandomInt", [](const CallbackArgs& a) {
+    add("getRandomInt", [](const LuaFunctionArgs& a) {
         return Dynamic(FlxG::random()->intRange(a.whole(0), a.whole(1, 2147483647), excluded<int32_t>(a.text(2, ""), readWhole)));
     });
-    add("getRandomFloat", [](const CallbackArgs& a) {
+    add("getRandomFloat", [](const LuaFunctionArgs& a) {
         return Dynamic(FlxG::random()->floatRange(a.number(0), a.number(1, 1), excluded<double>(a.text(2, ""), readNumber)));
     });
-    add("getRandomBool", [](const CallbackArgs& a) { return Dynamic(FlxG::random()->floatRange(0, 100, {}) < a.number(0, 50)); });
+    add("getRandomBool", [](const LuaFunctionArgs& a) { return Dynamic(FlxG::random()->floatRange(0, 100, {}) < a.number(0, 50)); });
 }
 
 }  // namespace lumenlua

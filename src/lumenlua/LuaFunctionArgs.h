@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "runtime/ArrayObj.h"
 #include "runtime/Dynamic.h"
 
 namespace lumenlua {
@@ -25,6 +26,9 @@ public:
     double number(size_t i, double fallback = 0) const;
     int32_t whole(size_t i, int32_t fallback = 0) const;
     bool flag(size_t i, bool fallback = false) const;
+    // The argument that arrived as a list (a Lua sequence); null for anything else.
+    runtime::Ref<runtime::ArrayObj> list(size_t i) const { return runtime::Ref<runtime::ArrayObj>(value(i).arrayPtr()); }
+    size_t size() const { return args_.size(); }
 
 private:
     runtime::Args args_;

@@ -52,16 +52,6 @@ int32_t indexOf(const std::string& piece) {
     return runtime::toInt(Dynamic(piece.substr(0, piece.empty() ? 0 : piece.size() - 1)));
 }
 
-std::vector<std::string> split(const std::string& s, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t i = 0; i <= s.size(); ++i)
-        if (i == s.size() || s[i] == sep) {
-            out.push_back(s.substr(start, i - start));
-            start = i + 1;
-        }
-    return out;
-}
 
 // The base of an indexed part: a custom variable of that name, else the object's field.
 Dynamic indexBase(const Dynamic& instance, const std::string& name) {
@@ -99,7 +89,7 @@ Dynamic LuaUtils::getPropertyLoop(const runtime::Ref<runtime::ArrayObj>& split, 
 }
 
 Dynamic LuaUtils::getVarInArray(const Dynamic& instance, const std::string& variable, bool allowMaps) {
-    const std::vector<std::string> pieces = split(variable, '[');
+    const std::vector<std::string> pieces = runtime::StringTools::splitOn(variable, '[');
     if (pieces.size() > 1) {
         Dynamic value = indexBase(instance, pieces[0]);
         for (size_t i = 1; i < pieces.size(); ++i) value = indexInto(value, indexOf(pieces[i]));
@@ -118,7 +108,7 @@ Dynamic LuaUtils::getVarInArray(const Dynamic& instance, const std::string& vari
 }
 
 Dynamic LuaUtils::setVarInArray(const Dynamic& instance, const std::string& variable, const Dynamic& value, bool allowMaps) {
-    const std::vector<std::string> pieces = split(variable, '[');
+    const std::vector<std::string> pieces = runtime::StringTools::splitOn(variable, '[');
     if (pieces.size() > 1) {
         Dynamic container = indexBase(instance, pieces[0]);
         for (size_t i = 1; i < pieces.size(); ++i) {
@@ -204,7 +194,7 @@ namespace {
 
 // The object that holds the last part of a plain dotted field path, and that part.
 std::pair<Dynamic, std::string> groupField(Dynamic object, const std::string& path) {
-    const std::vector<std::string> parts = split(path, '.');
+    const std::vector<std::string> parts = runtime::StringTools::splitOn(path, '.');
     if (parts.size() < 2) return {object, path};
     for (size_t i = 0; i + 1 < parts.size(); ++i) object = readField(object, parts[i]);
     return {object, parts.back()};
@@ -303,7 +293,7 @@ runtime::Ref<ScriptTweenOptions> LuaUtils::getLuaTween(const Dynamic& options) {
 
 Dynamic LuaUtils::tweenPrepare(const std::string& tag, const std::string& vars) {
     cancelTween(tag);
-    const std::vector<std::string> parts = split(vars, '.');
+    const std::vector<std::string> parts = runtime::StringTools::splitOn(vars, '.');
     if (parts.size() < 2) return getObjectDirectly(parts[0]);
     auto array = runtime::makeArray();
     for (const std::string& part : parts) array->items.emplace_back(part);
@@ -364,7 +354,7 @@ Dynamic LuaUtils::frameIndices(const Dynamic& indices) {
     if (indices.isNull()) return Dynamic(runtime::makeArray({0}));
     if (!indices.isString()) return indices;
     auto list = runtime::makeArray();
-    for (const std::string& piece : split(runtime::StringTools::trim(indices.stringValue()), ','))
+    for (const std::string& piece : runtime::StringTools::splitOn(runtime::StringTools::trim(indices.stringValue()), ','))
         list->items.emplace_back(runtime::parseInt(piece).value_or(0));
     return Dynamic(list);
 }

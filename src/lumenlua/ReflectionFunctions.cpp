@@ -4,7 +4,7 @@
 
 #include "backend/ByClassName.h"
 #include "flixel/group/FlxTypedGroup.h"
-#include "lumenlua/FamilySupport.h"
+#include "lumenlua/LuaFunctionBinding.h"
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ZestroLua.h"
 #include "runtime/Access.h"
@@ -32,7 +32,7 @@ void complain(const std::string& line) { ZestroLua::luaTrace(line, false, false,
 
 Ref<runtime::ArrayObj> pathParts(const std::string& path) {
     auto parts = runtime::makeArray();
-    for (const std::string& part : splitText(path, '.')) parts->push(Dynamic(part));
+    for (const std::string& part : runtime::StringTools::splitOn(path, '.')) parts->push(Dynamic(part));
     return parts;
 }
 
@@ -52,33 +52,33 @@ Dynamic plainField(const Dynamic& object, const std::string& name) {
 }
 
 runtime::MapObj& variables() {
-    runtime::MapObj* vars = runtime::getField(runningPlayScreen(), Symbol("variables")).mapPtr();
+    runtime::MapObj* vars = runtime::getField(binding::playScreen(), Symbol("variables")).mapPtr();
     if (!vars) runtime::throwError("Null Object Reference");
     return *vars;
 }
 
 // Each part of the dotted path, blanks trimmed, read with the property-path rules.
 Dynamic walk(Dynamic value, const std::string& path) {
-    for (const std::string& part : splitText(path, '.')) value = LuaUtils::getVarInArray(value, runtime::StringTools::trim(part));
+    for (const std::string& part : runtime::StringTools::splitOn(path, '.')) value = LuaUtils::getVarInArray(value, runtime::StringTools::trim(part));
     return value;
 }
 
 // ---- paths ----
 
-Dynamic getProperty(const CallbackArgs& a) {
-    const std::string path = a.text(0);
+Dynamic getProperty(const LuaFunctionArgs& a) {
+    const std::string path = a.text(0, "null");
     const bool maps = a.flag(1);
     const auto parts = pathParts(path);
     if (parts->items.size() < 2) return LuaUtils::getVarInArray(LuaUtils::getTargetInstance(), path, maps);
     return LuaUtils::getVarInArray(LuaUtils::getPropertyLoop(parts, true, true, maps), partAt(parts, parts->items.size() - 1), maps);
 }
 
-Dynamic setProperty(const CallbackArgs& a) {
-    const std::string path = a.text(0);
+Dynamic setProperty(const LuaFunctionArgs& a) {
+    const std::string path = a.text(0, "null");
     const bool maps = a.flag(2);
     const auto parts = pathParts(path);
-    if (parts->items.size() < 2) LuaUtils::setVarInArray(LuaUtils::getTargetInstance(), path, a.at(1), maps);
-    else LuaUtils::setVarInArray(LuaUtils::getPropertyLoop(parts, true, true, maps), partAt(parts, parts->items.size() - 1), a.at(1), maps);
+    if (parts->items.size() < 2) LuaUtils::setVarInArray(LuaUtils::getTargetInstance(), path, a.value(1), maps);
+    else LuaUtils::setVarInArray(LuaUtils::getPropertyLoop(parts, true, true, maps), partAt(parts, parts->items.size() - 1), a.value(1), maps);
     return Dynamic(true);
 }
 
@@ -89,29 +89,29 @@ Dynamic staticOwner(const Dynamic& c, const Ref<runtime::ArrayObj>& parts, bool 
     return owner;
 }
 
-Dynamic getPropertyFromClass(const CallbackArgs& a) {
-    const std::string name = a.text(0);
+Dynamic getPropertyFromClass(const LuaFunctionArgs& a) {
+    const std::string name = a.text(0, "null");
     const Dynamic c = classNamed(name);
     if (c.isNull()) {
         complain("getPropertyFromClass: Class " + name + " not found");
         return Dynamic();
     }
     const bool maps = a.flag(2);
-    const auto parts = pathParts(a.text(1));
+    const auto parts = pathParts(a.text(1, "null"));
     return LuaUtils::getVarInArray(staticOwner(c, parts, maps), partAt(parts, parts->items.size() - 1), maps);
 }
 
-Dynamic setPropertyFromClass(const CallbackArgs& a) {
-    const std::string name = a.text(0);
+Dynamic setPropertyFromClass(const LuaFunctionArgs& a) {
+    const std::string name = a.text(0, "null");
     const Dynamic c = classNamed(name);
     if (c.isNull()) {
         complain("setPropertyFromClass: Class " + name + " not found");
         return Dynamic();
     }
     const bool maps = a.flag(3);
-    const auto parts = pathParts(a.text(1));
-    LuaUtils::setVarInArray(staticOwner(c, parts, maps), partAt(parts, parts->items.size() - 1), a.at(2), maps);
-    return a.at(2);
+    const auto parts = pathParts(a.text(1, "null"));
+    LuaUtils::setVarInArray(staticOwner(c, parts, maps), partAt(parts, parts->items.size() - 1), a.value(2), maps);
+    return a.value(2);
 }
 
 // ---- groups ----
@@ -135,10 +135,10 @@ Dynamic elementAt(const Dynamic& container, int32_t index) {
     return list ? list->get(index) : Dynamic();
 }
 
-Dynamic getPropertyFromGroup(const CallbackArgs& a) {
-    const std::string path = a.text(0);
+Dynamic getPropertyFromGroup(const LuaFunctionArgs& a) {
+    const std::string path = a.text(0, "null");
     const int32_t index = a.whole(1);
-    const Dynamic& field = a.at(2);
+    const Dynamic& field = a.value(2);
     const bool maps = a.flag(3);
     const Dynamic container = groupContainer(path, maps);
     if (const auto* group = container.as<FlxTypedGroup>()) return LuaUtils::getGroupStuff(memberAt(*group, index), runtime::toString(field), maps);
@@ -152,12 +152,12 @@ Dynamic getPropertyFromGroup(const CallbackArgs& a) {
     return LuaUtils::getGroupStuff(element, runtime::toString(field), maps);
 }
 
-Dynamic setPropertyFromGroup(const CallbackArgs& a) {
+Dynamic setPropertyFromGroup(const LuaFunctionArgs& a) {
     const int32_t index = a.whole(1);
-    const Dynamic& field = a.at(2);
-    const Dynamic& value = a.at(3);
+    const Dynamic& field = a.value(2);
+    const Dynamic& value = a.value(3);
     const bool maps = a.flag(4);
-    const Dynamic container = groupContainer(a.text(0), maps);
+    const Dynamic container = groupContainer(a.text(0, "null"), maps);
     if (const auto* group = container.as<FlxTypedGroup>()) return LuaUtils::setGroupStuff(memberAt(*group, index), runtime::toString(field), value, maps);
     const Dynamic element = elementAt(container, index);
     if (element.isNull()) return value;
@@ -166,10 +166,10 @@ Dynamic setPropertyFromGroup(const CallbackArgs& a) {
     return value;
 }
 
-void removeFromGroup(const CallbackArgs& a) {
+void removeFromGroup(const LuaFunctionArgs& a) {
     const int32_t index = a.whole(1);
     const bool keep = a.flag(2);
-    const Dynamic container = plainField(LuaUtils::getTargetInstance(), a.text(0));
+    const Dynamic container = plainField(LuaUtils::getTargetInstance(), a.text(0, "null"));
     if (auto* group = container.as<FlxTypedGroup>()) {
         const Ref<flixel::FlxBasic> member(memberAt(*group, index).as<flixel::FlxBasic>());
         if (!keep) {
@@ -186,19 +186,19 @@ void removeFromGroup(const CallbackArgs& a) {
 
 // ---- calls and instances ----
 
-Ref<runtime::ArrayObj> argumentList(const CallbackArgs& a, size_t i) {
+Ref<runtime::ArrayObj> argumentList(const LuaFunctionArgs& a, size_t i) {
     const auto list = a.list(i);
     return list ? list : runtime::makeArray();
 }
 
-bool createInstance(const CallbackArgs& a) {
-    std::string name = runtime::StringTools::trim(a.text(0));
+bool createInstance(const LuaFunctionArgs& a) {
+    std::string name = runtime::StringTools::trim(a.text(0, "null"));
     name.erase(std::remove(name.begin(), name.end(), '.'), name.end());
     if (variables().exists(Dynamic(name))) {
         complain("createInstance: Variable " + name + " is already being used and cannot be replaced!");
         return false;
     }
-    const std::string className = a.text(1);
+    const std::string className = a.text(1, "null");
     const Dynamic c = classNamed(className);
     if (c.isNull()) {
         complain("createInstance: Class " + className + " not found");
@@ -225,8 +225,8 @@ int32_t positionIn(const Dynamic& screen, const Dynamic& member) {
     return group->indexOf(Ref<flixel::FlxBasic>(member.as<flixel::FlxBasic>()));
 }
 
-void addInstance(const CallbackArgs& a) {
-    const std::string name = a.text(0);
+void addInstance(const LuaFunctionArgs& a) {
+    const std::string name = a.text(0, "null");
     if (!variables().exists(Dynamic(name))) {
         complain("addInstance: Can't add what doesn't exist~ (" + name + ")");
         return;
@@ -236,7 +236,7 @@ void addInstance(const CallbackArgs& a) {
         runtime::callField(LuaUtils::getTargetInstance(), Symbol("add"), runtime::Args(&object, 1));
         return;
     }
-    const Dynamic game = runningPlayScreen();
+    const Dynamic game = binding::playScreen();
     if (!runtime::isTrue(plainField(game, "isDead"))) {
         const Dynamic at[] = {Dynamic(positionIn(game, LuaUtils::getLowestCharacterGroup())), object};
         runtime::callField(game, Symbol("insert"), at);
@@ -258,7 +258,7 @@ Ref<runtime::ArrayObj> ReflectionFunctions::parseInstances(const Ref<runtime::Ar
         const std::string kept = text.substr(marker + 2);
         const size_t classMark = kept.rfind("::");
         // "path::Class" walks the path from the class's statics.
-        if (classMark == std::string::npos) arg = walk(runningPlayScreen(), kept);
+        if (classMark == std::string::npos) arg = walk(binding::playScreen(), kept);
         else arg = walk(classNamed(kept.substr(classMark + 2)), kept.substr(0, classMark));
     }
     return args;
@@ -275,7 +275,7 @@ Dynamic ReflectionFunctions::callMethodFromObject(const Dynamic& classObj, const
 void ReflectionFunctions::implement(ZestroLua* script) {
     if (!script) return;
     ZestroLua& s = *script;
-    const auto add = [&s](const char* name, FamilyFunction body) { addFamilyFunction(s, name, std::move(body)); };
+    const auto add = [&s](const char* name, binding::Body body) { binding::addGlobal(s, name, std::move(body)); };
 
     add("getProperty", getProperty);
     add("setProperty", setProperty);
@@ -283,24 +283,24 @@ void ReflectionFunctions::implement(ZestroLua* script) {
     add("setPropertyFromClass", setPropertyFromClass);
     add("getPropertyFromGroup", getPropertyFromGroup);
     add("setPropertyFromGroup", setPropertyFromGroup);
-    add("removeFromGroup", [](const CallbackArgs& a) {
+    add("removeFromGroup", [](const LuaFunctionArgs& a) {
         removeFromGroup(a);
         return Dynamic();
     });
-    add("callMethod", [](const CallbackArgs& a) {
-        return callMethodFromObject(backend::byname::staticOf("states.PlayState", "instance"), a.text(0), parseInstances(argumentList(a, 1)));
+    add("callMethod", [](const LuaFunctionArgs& a) {
+        return callMethodFromObject(backend::byname::staticOf("states.PlayState", "instance"), a.text(0, "null"), parseInstances(argumentList(a, 1)));
     });
-    add("callMethodFromClass", [](const CallbackArgs& a) {
-        return callMethodFromObject(classNamed(a.text(0)), a.text(1), parseInstances(argumentList(a, 2)));
+    add("callMethodFromClass", [](const LuaFunctionArgs& a) {
+        return callMethodFromObject(classNamed(a.text(0, "null")), a.text(1, "null"), parseInstances(argumentList(a, 2)));
     });
-    add("createInstance", [](const CallbackArgs& a) { return Dynamic(createInstance(a)); });
-    add("addInstance", [](const CallbackArgs& a) {
+    add("createInstance", [](const LuaFunctionArgs& a) { return Dynamic(createInstance(a)); });
+    add("addInstance", [](const LuaFunctionArgs& a) {
         addInstance(a);
         return Dynamic();
     });
-    add("instanceArg", [](const CallbackArgs& a) {
-        std::string marker = instanceStr + "::" + a.text(0);
-        if (!a.missing(1)) marker += "::" + a.text(1);
+    add("instanceArg", [](const LuaFunctionArgs& a) {
+        std::string marker = instanceStr + "::" + a.text(0, "null");
+        if (a.given(1)) marker += "::" + a.text(1, "null");
         return Dynamic(marker);
     });
 }

@@ -8,7 +8,8 @@
 #include "flixel/addons/display/FlxRuntimeShader.h"
 #include "flixel/graphics/FlxGraphic.h"
 #include "lime/ui/Window.h"
-#include "lumenlua/FamilySupport.h"
+#include "lumenlua/LuaFunctionBinding.h"
+#include "runtime/StringTools.h"
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ZestroLua.h"
 #include "runtime/ScriptException.h"
@@ -30,7 +31,7 @@ bool shadersOn() { return backend::ClientPrefs::data && backend::ClientPrefs::da
 
 // The sprite an object path names, or null for anything else.
 flixel::FlxSprite* spriteAt(const std::string& obj) {
-    const std::vector<std::string> parts = splitText(obj, '.');
+    const std::vector<std::string> parts = runtime::StringTools::splitOn(obj, '.');
     if (parts.size() == 1) return LuaUtils::getObjectDirectly(obj).as<flixel::FlxSprite>();
     auto list = runtime::makeArray();
     for (const std::string& part : parts) list->push(Dynamic(part));
@@ -39,14 +40,14 @@ flixel::FlxSprite* spriteAt(const std::string& obj) {
 
 std::string sourceText(const Dynamic& source) { return source.isString() ? source.stringValue() : std::string(); }
 
-bool setSpriteShader(ZestroLua& script, const CallbackArgs& a) {
+bool setSpriteShader(ZestroLua& script, const LuaFunctionArgs& a) {
     if (!shadersOn()) return false;
-    const std::string name = a.text(1);
+    const std::string name = a.text(1, "null");
     if (!script.runtimeShaders->exists(Dynamic(name)) && !script.initLuaShader(name)) {
         complain("setSpriteShader: Shader " + name + " is missing!");
         return false;
     }
-    flixel::FlxSprite* sprite = spriteAt(a.text(0));
+    flixel::FlxSprite* sprite = spriteAt(a.text(0, "null"));
     if (!sprite) return false;
     const runtime::ArrayObj* sources = script.runtimeShaders->get(Dynamic(name)).arrayPtr();
     auto shader = runtime::make<FlxRuntimeShader>(sourceText(sources ? sources->get(0) : Dynamic()), sourceText(sources ? sources->get(1) : Dynamic()));
@@ -60,7 +61,7 @@ bool setSpriteShader(ZestroLua& script, const CallbackArgs& a) {
 }
 
 template <class T>
-std::vector<T> listOf(const CallbackArgs& a, size_t i, T (*item)(const Dynamic&)) {
+std::vector<T> listOf(const LuaFunctionArgs& a, size_t i, T (*item)(const Dynamic&)) {
     std::vector<T> out;
     if (const auto values = a.list(i))
         for (const Dynamic& v : values->items) out.push_back(item(v));
@@ -76,7 +77,7 @@ struct Getter {
 };
 struct Setter {
     const char* name;
-    void (*write)(FlxRuntimeShader&, const std::string& uniform, const CallbackArgs& a);
+    void (*write)(FlxRuntimeShader&, const std::string& uniform, const LuaFunctionArgs& a);
 };
 
 const Getter kGetters[] = {
@@ -89,29 +90,29 @@ const Getter kGetters[] = {
 };
 
 const Setter kSetters[] = {
-    {"setShaderBool", [](FlxRuntimeShader& s, const std::string& u, const CallbackArgs& a) { s.setBool(u, a.flag(2)); }},
-    {"setShaderBoolArray", [](FlxRuntimeShader& s, const std::string& u, const CallbackArgs& a) { s.setBoolArray(u, listOf<bool>(a, 2, flagOf)); }},
-    {"setShaderInt", [](FlxRuntimeShader& s, const std::string& u, const CallbackArgs& a) { s.setInt(u, a.whole(2)); }},
+    {"setShaderBool", [](FlxRuntimeShader& s, const std::string& u, const LuaFunctionArgs& a) { s.setBool(u, a.flag(2)); }},
+    {"setShaderBoolArray", [](FlxRuntimeShader& s, const std::string& u, const LuaFunctionArgs& a) { s.setBoolArray(u, listOf<bool>(a, 2, flagOf)); }},
+    {"setShaderInt", [](FlxRuntimeShader& s, const std::string& u, const LuaFunctionArgs& a) { s.setInt(u, a.whole(2)); }},
     {"setShaderIntArray",
-     [](FlxRuntimeShader& s, const std::string& u, const CallbackArgs& a) { s.setIntArray(u, listOf<int32_t>(a, 2, runtime::toInt)); }},
-    {"setShaderFloat", [](FlxRuntimeShader& s, const std::string& u, const CallbackArgs& a) { s.setFloat(u, a.number(2)); }},
+     [](FlxRuntimeShader& s, const std::string& u, const LuaFunctionArgs& a) { s.setIntArray(u, listOf<int32_t>(a, 2, runtime::toInt)); }},
+    {"setShaderFloat", [](FlxRuntimeShader& s, const std::string& u, const LuaFunctionArgs& a) { s.setFloat(u, a.number(2)); }},
     {"setShaderFloatArray",
-     [](FlxRuntimeShader& s, const std::string& u, const CallbackArgs& a) { s.setFloatArray(u, listOf<double>(a, 2, runtime::toFloat)); }},
+     [](FlxRuntimeShader& s, const std::string& u, const LuaFunctionArgs& a) { s.setFloatArray(u, listOf<double>(a, 2, runtime::toFloat)); }},
 };
 
 // The shader, or null after the function's own line.
-Ref<FlxRuntimeShader> shaderFor(const char* function, const CallbackArgs& a) {
-    Ref<FlxRuntimeShader> shader = ShaderFunctions::getShader(a.text(0));
+Ref<FlxRuntimeShader> shaderFor(const char* function, const LuaFunctionArgs& a) {
+    Ref<FlxRuntimeShader> shader = ShaderFunctions::getShader(a.text(0, "null"));
     if (!shader) complain(std::string(function) + ": Shader is not FlxRuntimeShader!");
     return shader;
 }
 
-bool setShaderSampler2D(const CallbackArgs& a) {
+bool setShaderSampler2D(const LuaFunctionArgs& a) {
     const Ref<FlxRuntimeShader> shader = shaderFor("setShaderSampler2D", a);
     if (!shader) return false;
-    const Ref<flixel::graphics::FlxGraphic> image = backend::Paths::image(a.text(2));
+    const Ref<flixel::graphics::FlxGraphic> image = backend::Paths::image(a.text(2, "null"));
     if (!image || !image->get_bitmap()) return false;
-    shader->setSampler2D(a.text(1), image->get_bitmap());
+    shader->setSampler2D(a.text(1, "null"), image->get_bitmap());
     return true;
 }
 
@@ -133,27 +134,27 @@ void ShaderFunctions::implement(ZestroLua* script) {
     if (!script) return;
     ZestroLua& s = *script;
     // The two local functions act on the script that registered them.
-    addFamilyFunction(
-        s, "initLuaShader",
-        [&s](const CallbackArgs& a) { return Dynamic(shadersOn() && s.initLuaShader(a.text(0), a.whole(1, 120))); }, true);
-    addFamilyFunction(s, "setSpriteShader", [&s](const CallbackArgs& a) { return Dynamic(setSpriteShader(s, a)); }, true);
-    addFamilyFunction(s, "removeSpriteShader", [](const CallbackArgs& a) {
-        flixel::FlxSprite* sprite = spriteAt(a.text(0));
+    binding::addLocal(s, "initLuaShader", [](ZestroLua& self, const LuaFunctionArgs& a) {
+        return Dynamic(shadersOn() && self.initLuaShader(a.text(0, "null"), a.whole(1, 120)));
+    });
+    binding::addLocal(s, "setSpriteShader", [](ZestroLua& self, const LuaFunctionArgs& a) { return Dynamic(setSpriteShader(self, a)); });
+    binding::addGlobal(s, "removeSpriteShader", [](const LuaFunctionArgs& a) {
+        flixel::FlxSprite* sprite = spriteAt(a.text(0, "null"));
         if (sprite) sprite->shader = nullptr;
         return Dynamic(sprite != nullptr);
     });
     for (const Getter& getter : kGetters)
-        addFamilyFunction(s, getter.name, [&getter](const CallbackArgs& a) {
+        binding::addGlobal(s, getter.name, [&getter](const LuaFunctionArgs& a) {
             const Ref<FlxRuntimeShader> shader = shaderFor(getter.name, a);
-            return shader ? getter.read(*shader, a.text(1)) : Dynamic();
+            return shader ? getter.read(*shader, a.text(1, "null")) : Dynamic();
         });
     for (const Setter& setter : kSetters)
-        addFamilyFunction(s, setter.name, [&setter](const CallbackArgs& a) {
+        binding::addGlobal(s, setter.name, [&setter](const LuaFunctionArgs& a) {
             const Ref<FlxRuntimeShader> shader = shaderFor(setter.name, a);
-            if (shader) setter.write(*shader, a.text(1), a);
+            if (shader) setter.write(*shader, a.text(1, "null"), a);
             return Dynamic(shader != nullptr);
         });
-    addFamilyFunction(s, "setShaderSampler2D", [](const CallbackArgs& a) { return Dynamic(setShaderSampler2D(a)); });
+    binding::addGlobal(s, "setShaderSampler2D", [](const LuaFunctionArgs& a) { return Dynamic(setShaderSampler2D(a)); });
 }
 
 }  // namespace lumenlua

@@ -109,6 +109,17 @@ std::string StringTools::rtrim(const std::string& s) {
 
 std::string StringTools::trim(const std::string& s) { return ltrim(rtrim(s)); }
 
+std::vector<std::string> StringTools::splitOn(const std::string& s, char separator) {
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t i = 0; i <= s.size(); ++i)
+        if (i == s.size() || s[i] == separator) {
+            pieces.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    return pieces;
+}
+
 std::string StringTools::replace(const std::string& s, const std::string& sub, const std::string& by) {
     if (sub.empty()) {
         std::string out;

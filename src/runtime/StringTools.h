@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/ClassBuilder.h"
 
@@ -29,6 +30,8 @@ class StringTools : public Object {
     static std::string ltrim(const std::string& s);
     static std::string rtrim(const std::string& s);
     static std::string trim(const std::string& s);
+    // The pieces between the separators, empty ones kept: "a,,b" gives three, "" one.
+    static std::vector<std::string> splitOn(const std::string& s, char separator);
     // Every occurrence of sub replaced by by; an empty sub puts by between all bytes.
     static std::string replace(const std::string& s, const std::string& sub, const std::string& by);
     // Percent-encodes everything but letters, digits and "-_.~" (as a URI component).

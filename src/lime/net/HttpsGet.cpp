@@ -25,6 +25,16 @@ struct Url {
     std::string path = "/";
 };
 
+// As mbedtls_net_send, but a peer that has hung up is an error to report, not the
+// signal that ends the process.
+int sendQuietly(void* context, const unsigned char* data, size_t length) {
+    const int fd = static_cast<mbedtls_net_context*>(context)->fd;
+    const ssize_t n = ::send(fd, data, length, MSG_NOSIGNAL);
+    if (n >= 0) return static_cast<int>(n);
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return MBEDTLS_ERR_SSL_WANT_WRITE;
+    return errno == EPIPE || errno == ECONNRESET ? MBEDTLS_ERR_NET_CONN_RESET : MBEDTLS_ERR_NET_SEND_FAILED;
+}
+
 Url parseUrl(const std::string& url) {
     const std::string scheme = "https://";
     if (url.compare(0, scheme.size(), scheme) != 0) throw std::runtime_error("not an https address: " + url);
@@ -129,7 +139,7 @@ std::string HttpsGet::fetch(const std::string& url, const Options& options) {
     check(mbedtls_ssl_setup(&s.ssl, &s.conf), "TLS set-up");
     check(mbedtls_ssl_set_hostname(&s.ssl, u.host.c_str()), "host name");
     s.net.fd = connectWithin(u, options.timeoutMs);
-    mbedtls_ssl_set_bio(&s.ssl, &s.net, mbedtls_net_send, nullptr, mbedtls_net_recv_timeout);
+    mbedtls_ssl_set_bio(&s.ssl, &s.net, sendQuietly, nullptr, mbedtls_net_recv_timeout);
     for (int r; (r = mbedtls_ssl_handshake(&s.ssl)) != 0;)
         if (r != MBEDTLS_ERR_SSL_WANT_READ && r != MBEDTLS_ERR_SSL_WANT_WRITE) throw std::runtime_error("TLS handshake: " + tlsError(r));
 

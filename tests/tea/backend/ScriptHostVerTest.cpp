@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -109,6 +110,8 @@ private:
 class VersionCheck : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The test's server writes on to a client that hung up on its certificate.
+        std::signal(SIGPIPE, SIG_IGN);
         dir = std::filesystem::temp_directory_path() / ("hscript-tls-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir / "other");
         for (const auto& d : {dir, dir / "other"}) {
