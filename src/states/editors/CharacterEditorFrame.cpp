@@ -19,6 +19,7 @@
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/CharacterEditorState.h"
+#include "states/editors/MasterEditorMenu.h"
 
 namespace states::editors {
 
@@ -142,9 +143,7 @@ void CharacterEditorState::update(double elapsed) {
         if (_goToPlayState) {
             switchState(backend::byname::screen("states.PlayState"));
         } else {
-            // The editors' menu when this build has one, else the main menu.
-            runtime::Ref<flixel::FlxState> menu = backend::byname::screen("states.editors.MasterEditorMenu");
-            switchState(menu ? menu : backend::byname::screen("states.MainMenuState"));
+            switchState(runtime::make<MasterEditorMenu>());
             FlxG::sound()->playMusic(Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
         }
     }

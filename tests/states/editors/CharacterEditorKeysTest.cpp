@@ -173,7 +173,7 @@ TEST_F(CharacterEditorKeys, TheHelpScreenAndSilhouettesToggleAndEscapeLeavesForT
     // Opened from the menus, Escape goes back to them with the menu music.
     tap(KeyCode::ESCAPE);
     for (int i = 0; i < 10 && stateName() == "states.editors.CharacterEditorState"; ++i) driver->step();
-    EXPECT_EQ(stateName(), "states.MainMenuState");
+    EXPECT_EQ(stateName(), "states.editors.MasterEditorMenu");
     EXPECT_FALSE(flixel::FlxG::mouse()->get_visible());
     ASSERT_TRUE(flixel::FlxG::sound()->music);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_sound(), backend::Paths::music("menuTheme"));
