@@ -8,6 +8,7 @@
 
 #include "backend/Mods.h"
 #include "backend/SettingField.h"
+#include "llua/Lua_helper.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
@@ -174,6 +175,26 @@ void DiscordClient::loadModRPC() {
 }
 
 void DiscordClient::resetClientID() { set_clientID(_defaultID); }
+
+void DiscordClient::addLuaCallbacks(lua_State* lua) {
+    // Arguments come converted from Lua; a missing or nil one is null and keeps the default.
+    const auto text = [](runtime::Args a, size_t i) -> std::optional<std::string> {
+        if (i >= a.size() || a[i].isNull()) return std::nullopt;
+        return runtime::toString(a[i]);
+    };
+    llua::Lua_helper::add_callback(lua, "changeDiscordPresence", runtime::Dynamic(runtime::makeFunction([text](runtime::Args a) {
+        std::optional<bool> startNow;
+        if (a.size() > 3 && !a[3].isNull()) startNow = a[3].isBool() ? a[3].boolValue() : a[3].isNumber() && runtime::toInt(a[3]) != 0;
+        std::optional<double> end;
+        if (a.size() > 4 && a[4].isNumber()) end = a[4].number();
+        changePresence(text(a, 0), text(a, 1), text(a, 2), startNow, end);
+        return runtime::Dynamic();
+    })));
+    llua::Lua_helper::add_callback(lua, "changeDiscordClientID", runtime::Dynamic(runtime::makeFunction([text](runtime::Args a) {
+        set_clientID(text(a, 0).value_or(_defaultID));
+        return runtime::Dynamic();
+    })));
+}
 
 const std::string& DiscordClient::get_clientID() { return client().clientID; }
 

@@ -7,6 +7,8 @@
 #include "backend/PresenceConnection.h"
 #include "runtime/ClassBuilder.h"
 
+struct lua_State;
+
 namespace backend {
 
 class DiscordClient : public runtime::Object {
@@ -30,6 +32,9 @@ class DiscordClient : public runtime::Object {
     static void resetClientID();
     static const std::string& get_clientID();
     static std::string set_clientID(std::string newID);
+    // The presence's two script functions, changeDiscordPresence and changeDiscordClientID,
+    // for the scripts of that Lua state.
+    static void addLuaCallbacks(lua_State* lua);
 
     static void onReady(const PresenceUser& user);
     static void onDisconnected(int errorCode, const std::string& message);

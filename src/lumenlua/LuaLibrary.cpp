@@ -1,5 +1,6 @@
 #include "lumenlua/LuaLibrary.h"
 
+#include "backend/DiscordClient.h"
 #include "lumenlua/GameFunctions.h"
 #include "lumenlua/LoadingFunctions.h"
 #include "lumenlua/ScriptFunctions.h"
@@ -19,6 +20,7 @@ void LuaLibrary::implement(ZestroLua& script) {
     TweenFunctions::implement(script);
     GameFunctions::implement(script);
     ScriptFunctions::implementClosing(script);
+    backend::DiscordClient::addLuaCallbacks(script.state());
     const runtime::Dynamic self(&script);
     for (const Family& family : kFamilies)
         if (const runtime::ClassInfo* c = runtime::Registry::findClass(family.className))

@@ -16,7 +16,6 @@ public:
         const char* operation;
     };
     static constexpr Family kFamilies[] = {
-        {"backend.DiscordClient", "addLuaCallbacks"},
         {"lumenlua.HScript", "implement"},
         {"lumenlua.AtlasSpriteFunctions", "implement"},
         {"lumenlua.ReflectionFunctions", "implement"},
