@@ -11,6 +11,7 @@
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "objects/Note.h"
 #include "states/PlayState.h"
+#include "states/editors/ChartingState.h"
 
 void GameStatics::reset() {
     using backend::PlaySession;
@@ -33,6 +34,7 @@ void GameStatics::reset() {
     PlayState::deathCounter = 0;
     PlayState::startOnTime = 0;
     PlayState::prevCamFollow = nullptr;
+    states::editors::ChartingState::resetStatics();
     backend::Conductor::songPosition = 0;
     backend::Conductor::bpmChangeMap = runtime::makeArray();
 
