@@ -42,6 +42,11 @@ void GameStatics::reset() {
     backend::Mods::globalMods = runtime::makeArray();
     backend::Mods::updatedOnState = false;
     backend::Paths::currentLevel.reset();
+    // Pictures and sounds of an earlier game: their textures and buffers went with its window
+    // and audio device.
+    backend::Paths::currentTrackedAssets = runtime::makeMap(runtime::MapObj::Flavor::String);
+    backend::Paths::currentTrackedSounds = runtime::makeMap(runtime::MapObj::Flavor::String);
+    backend::Paths::localTrackedAssets = runtime::makeArray();
     backend::StageData::forceNextDirectory.reset();
     backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
     backend::ClientPrefs::defaultData = runtime::make<backend::SaveVariables>();

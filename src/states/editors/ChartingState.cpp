@@ -7,6 +7,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Difficulty.h"
+#include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "backend/DiscordClient.h"
 #include "backend/NoteTypesConfig.h"
 #include "backend/Paths.h"
@@ -240,7 +241,12 @@ void ChartingState::create() {
         UI_box->addGroup(page);
     }
     for (const Dynamic& name : noteTypeList->items) curNoteTypes->push(name);
-    flixel::FlxG::camera()->follow(camPos, flixel::FlxCamera::LOCKON, 1);
+    // A plain camera locked on camPos: the game camera of the base state eases after its
+    // target, and the grid must stay put under the pointer.
+    auto camera = runtime::make<flixel::FlxCamera>();
+    flixel::FlxG::cameras()->reset(camera);
+    _lumenCameraInitialized = true;
+    camera->follow(camPos, flixel::FlxCamera::LOCKON, 1);
 
     updateHeads();
     updateWaveform();
@@ -385,7 +391,8 @@ void ChartingState::changeEventSelected(int32_t change) {
 
 void ChartingState::updateNoteUI() {}
 
-void ChartingState::updateSectionUI() {}
+// The Section tab's widgets come with that tab; the heads follow the section shown.
+void ChartingState::updateSectionUI() { updateHeads(); }
 
 void ChartingState::updateWaveform() {}
 

@@ -9,11 +9,12 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/math/FlxPoint.h"
+#include "runtime/Access.h"
 #include "states/editors/ChartingState.h"
 #include "support/PlayHarness.h"
 
 class ChartEditorFixture : public support::PlayHarness {
-protected:
+public:
     static constexpr const char* kChart = R"({"song": {"song": "Chartest", "bpm": 120, "speed": 1, "needsVoices": false,
         "player1": "bf", "player2": "dad", "gfVersion": "gf", "stage": "stage", "keptByTheEditor": {"a": [1, 2]},
         "events": [[1500, [["Hey!", "BF", "0.5"]]]],
