@@ -1,6 +1,7 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
 // the options menu and each of its screens, the play screen mid-song and with the mascot
-// drawn from an animation atlas, and the build's stage during its video and during its lyrics.
+// drawn from an animation atlas, the build's stage during its video and during its lyrics,
+// and the chart editor on the build's chart.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
@@ -38,14 +39,15 @@ Look lookAt(const std::vector<uint32_t>& argb) {
 }
 
 // Saves the window's last frame as <folder>/<name>.png; "" when it looks drawn, else why not.
-std::string shoot(PlayerSession& game, const std::filesystem::path& folder, const std::string& name) {
+// `maxDark`: the share of black a screen may show (the chart editor darkens its backdrop).
+std::string shoot(PlayerSession& game, const std::filesystem::path& folder, const std::string& name, double maxDark = 0.6) {
     int32_t w = 0, h = 0;
     std::vector<uint32_t> pixels = game.game().readPixels(w, h);
     const std::vector<uint8_t> png = lime::graphics::encodePNG(pixels, w, h);
     std::ofstream(folder / (name + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     const Look look = lookAt(pixels);
     if (look.colours < 48) return name + ": only " + std::to_string(look.colours) + " colours; ";
-    if (look.dark > 0.6) return name + ": " + std::to_string(static_cast<int>(look.dark * 100)) + "% black; ";
+    if (look.dark > maxDark) return name + ": " + std::to_string(static_cast<int>(look.dark * 100)) + "% black; ";
     return "";
 }
 
@@ -139,6 +141,15 @@ std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots
     if (!playTo(game, 2446 * step)) return failures + "the song did not reach the lyrics";
     watch(game, 0.8);
     failures += shoot(game, shots, "stage-lyrics");
+
+    // The play screen's editor key opens the chart editor on the song; a few sections on,
+    // where the song has notes on both sides.
+    game.press(KeyCode::NUMBER_7);
+    if (!game.waitFor("states.editors.ChartingState", 3)) return failures + "the editor key did not open the chart editor";
+    game.wait(1);
+    for (int i = 0; i < 12; ++i) game.press(KeyCode::D);
+    game.wait(0.5);
+    failures += shoot(game, shots, "chart-editor", 0.85);
     return failures;
 }
 
