@@ -351,12 +351,6 @@ void ChartingState::closeSubState() {
     MusicBeatState::closeSubState();
 }
 
-// The tab builders report their widgets' changes here; with no tab widgets yet, no event
-// reaches the chart.
-void ChartingState::getEvent(const std::string& name, const Dynamic& sender, const Dynamic& data, const Dynamic& params) {
-    MusicBeatState::getEvent(name, sender, data, params);
-}
-
 void ChartingState::updateZoom() {
     const double z = zoom();
     const std::string shown =
@@ -389,11 +383,13 @@ void ChartingState::changeEventSelected(int32_t change) {
     curEventSelected = ((curEventSelected + change) % count + count) % count;
 }
 
+// The Note tab's widgets are built with that tab; until then there is nothing to refresh.
 void ChartingState::updateNoteUI() {}
 
 // The Section tab's widgets come with that tab; the heads follow the section shown.
 void ChartingState::updateSectionUI() { updateHeads(); }
 
+// The waveform beside the grid is not drawn yet: its sprite stays the empty 1 x 1 picture.
 void ChartingState::updateWaveform() {}
 
 }  // namespace states::editors
@@ -519,7 +515,6 @@ LUMEN_CLASS(states::editors::ChartingState, "states.editors.ChartingState", back
     b.method<&ChartingState::update>("update");
     b.method<&ChartingState::create>("create");
     b.method<&ChartingState::closeSubState>("closeSubState");
-    b.method<&ChartingState::getEvent>("getEvent");
     b.method<&ChartingState::updateZoom>("updateZoom");
     b.method<&ChartingState::strumLineUpdateY>("strumLineUpdateY");
     b.method<&ChartingState::generateUI>("generateUI");

@@ -167,8 +167,6 @@ class ChartingState : public backend::MusicBeatState {
     void update(double elapsed) override;
     void destroy() override;
     void closeSubState() override;
-    void getEvent(const std::string& name, const runtime::Dynamic& sender, const runtime::Dynamic& data,
-                  const runtime::Dynamic& params) override;
     void updateZoom();
     void strumLineUpdateY();
     void generateUI();
