@@ -292,7 +292,7 @@ Ref<objects::Note> ChartingState::setupNoteData(const Dynamic& entry, bool isNex
         if (d > 3) note->x -= GRID_SIZE * 4;
         else if (!sustain.isNull()) note->x += GRID_SIZE * 4;
     }
-    note->y = gridBG->y + (t - sectionStartTime()) / backend::Conductor::stepCrochet * GRID_SIZE * zoom();
+    note->y = getYfromStrumNotes(t - sectionStartTime(), getSectionBeats());
     if (!(note->y >= -150)) note->y = -150;
     return note;
 }

@@ -117,3 +117,39 @@ TEST_F(ChartPlayback, ByHandTheMetronomeTicksCrossingABeatEitherWay) {
     step();
     EXPECT_EQ(ticks(), before + 2);
 }
+
+TEST_F(ChartPlayback, AfterATestPlayTheTracksReturnToWhereItStartedWithTheirVolumes) {
+    writeSong();
+    for (const char* side : {"Player", "Opponent"}) {
+        const std::string cmd = std::string("sox -q -n -r 44100 -c 1 mods/songs/chartest/Voices-") + side + ".ogg trim 0 8";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    ChartingState& e = openEditor();
+    ASSERT_GT(e.vocals->get_length(), 0);  // each side's own file
+    ASSERT_GT(e.opponentVocals->get_length(), 0);
+    auto& music = *flixel::FlxG::sound()->music;
+    e.instVolume = runtime::make<flixel::addons::ui::FlxUINumericStepper>(0, 0, 0.1, 0.8, 0, 1, 1);
+    e.voicesVolume = runtime::make<flixel::addons::ui::FlxUINumericStepper>(0, 0, 0.1, 0.5, 0, 1, 1);
+    e.check_mute_vocals_opponent = ticked();
+    e.playtesting = true;
+    e.playtestingTime = 1250;
+    e.playtestingOnComplete = music.onComplete;
+    const Dynamic handler = music.onComplete;
+    music.onComplete = nullptr;  // as the test play replaces it
+    auto overlay = runtime::make<flixel::FlxSubState>();
+    e.openSubState(overlay);
+    step();
+    music.play(false, 0, std::nullopt);
+    step(10);
+    overlay->close();
+    step();
+    EXPECT_TRUE(music.get_paused());
+    EXPECT_EQ(music.get_time(), 1250);
+    EXPECT_EQ(e.vocals->get_time(), 1250);
+    EXPECT_EQ(e.opponentVocals->get_time(), 1250);
+    EXPECT_DOUBLE_EQ(music.get_volume(), 0.8);
+    EXPECT_DOUBLE_EQ(e.vocals->get_volume(), 0.5);
+    EXPECT_EQ(e.opponentVocals->get_volume(), 0);
+    ASSERT_TRUE(handler.isFunction());
+    EXPECT_EQ(music.onComplete.as<runtime::Object>(), handler.as<runtime::Object>());
+}
