@@ -127,18 +127,17 @@ void ChartingState::selectNote(const Ref<objects::Note>& note) {
 
 void ChartingState::doANoteThing(double cs, int32_t d, int32_t style) {
     bool deleted = false;
-    auto receptor = Ref<flixel::FlxObject>(dynamic_cast<flixel::FlxObject*>(strumLineNotes ? strumLineNotes->members.at(d % 8).get() : nullptr));
-    if (receptor && receptor->overlaps(curRenderedNotes)) {
+    auto* receptor = strumLineNotes ? dynamic_cast<flixel::FlxObject*>(strumLineNotes->members.at(((d % 8) + 8) % 8).get()) : nullptr;
+    const auto shown = curRenderedNotes->members;  // deleting redraws the group
+    bool overlapsAny = false;
+    for (const auto& member : shown) overlapsAny = overlapsAny || (receptor && member && member->alive && receptor->overlaps(member));
+    if (overlapsAny) {
         const double px = receptor->x + 1, py = strumLine->y + 1;
-        const auto members = curRenderedNotes->members;
-        for (const auto& member : members) {
+        for (const auto& member : shown) {
             auto* note = objects::Note::of(member.get());
-            if (!note || !note->alive) continue;
-            const bool inside = px >= note->x && px < note->x + note->get_width() && py >= note->y && py < note->y + note->get_height();
-            if (inside && note->noteData == d % 4) {
-                if (!deleted) deleteNote(Ref<objects::Note>(note));
-                deleted = true;
-            }
+            if (!note || !note->alive || !note->overlapsPoint(px, py) || note->noteData != d % 4) continue;
+            if (!deleted) deleteNote(Ref<objects::Note>(note));
+            deleted = true;
         }
     }
     if (!deleted) addNote(cs, d, style);

@@ -207,3 +207,21 @@ TEST_F(ChartEditing, TypingInATextFieldDoesNotReachTheEditorsKeys) {
     EXPECT_FALSE(field->get_hasFocus());
     EXPECT_TRUE(editorShown());
 }
+
+TEST_F(ChartEditing, VortexLaneKeysDeleteTheNoteAtTheStrumLineOrAddOne) {
+    writeSong();
+    ChartingState& e = openEditor();
+    ChartingState::vortex = true;
+    e.reloadGridLayer();
+    step();
+    EXPECT_TRUE(e.strumLineNotes->members[0]->visible);
+    tap(KeyCode::NUMBER_1);  // the note at 0 ms in lane 0 lies under the strum line
+    EXPECT_EQ(notesText(e._song, 0), (std::vector<std::string>{"500,1,0", "1000,5,0"}));
+    tap(KeyCode::NUMBER_1);
+    EXPECT_EQ(notesText(e._song, 0).back(), "0,0,0");
+    key(KeyCode::LEFT_SHIFT, true);
+    tap(KeyCode::NUMBER_4);  // Shift gives the fourth type of the list
+    key(KeyCode::LEFT_SHIFT, false);
+    EXPECT_EQ(notesText(e._song, 0).back(), "0,3,0,Hurt Note");
+    EXPECT_EQ(e.curRenderedNoteType->countLiving(), 2);  // its type number beside the event's label
+}
