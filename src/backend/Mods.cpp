@@ -11,6 +11,7 @@
 #include "lenientjson/LenientJson.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "runtime/File.h"
 #include "runtime/Log.h"
 #include "runtime/ScriptException.h"
 
@@ -54,19 +55,6 @@ std::vector<std::string> splitBar(const std::string& line) {
 
 bool contains(const runtime::ArrayObj& list, const std::string& s) {
     return std::any_of(list.items.begin(), list.items.end(), [&](const Dynamic& d) { return d.isString() && d.stringValue() == s; });
-}
-
-// Written whole beside the target and renamed over it, so a crash never leaves half a list.
-void writeWhole(const std::string& path, const std::string& text) {
-    std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) runtime::throwError("Could not write " + path);
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) runtime::throwError("Could not write " + path + ": " + ec.message());
 }
 
 }  // namespace
@@ -115,7 +103,9 @@ void Mods::updateModList() {
     updatedOnState = true;
 }
 
-void Mods::writeListFile(const std::string& text) { writeWhole(kListFile, text); }
+void Mods::writeListFile(const std::string& text) {
+    if (auto fault = runtime::File::replaceWhole(kListFile, text)) runtime::throwError(*fault);
+}
 
 Dynamic Mods::parseList() {
     auto enabled = runtime::makeArray();

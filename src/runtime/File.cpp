@@ -1,5 +1,10 @@
 #include "runtime/File.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -21,6 +26,25 @@ void File::saveContent(const std::string& path, const std::string& content) {
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.close();
     if (!out) throwError("Could not write file " + path);
+}
+
+std::optional<std::string> File::replaceWhole(const std::string& path, const std::string& text) {
+    const std::string temp = path + ".tmp" + std::to_string(::getpid());
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    std::error_code ec;
+    if (!out) {
+        const std::string why = std::strerror(errno);
+        std::filesystem::remove(temp, ec);
+        return "Could not write " + path + ": " + why;
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        return "Could not write " + path + ": " + ec.message();
+    }
+    return std::nullopt;
 }
 
 std::string File::getBytes(const std::string& path) { return getContent(path); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "runtime/ClassBuilder.h"
@@ -11,6 +12,9 @@ class File : public Object {
     static std::string getContent(const std::string& path);
     // Replaces the file's contents (creating it).
     static void saveContent(const std::string& path, const std::string& content);
+    // Writes the whole text beside the file first and renames it over the file, so a failed
+    // write leaves the old file as it was. Returns what went wrong, or nothing.
+    static std::optional<std::string> replaceWhole(const std::string& path, const std::string& text);
     // The file's bytes, held as a String.
     static std::string getBytes(const std::string& path);
 

@@ -41,6 +41,8 @@
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 #include "shaders/Bloom.h"
+#include "states/ChartNotes.h"
+#include "states/NoteLanes.h"
 #include "states/PlaySupport.h"
 #include "states/ScriptErrorText.h"
 
@@ -92,18 +94,6 @@ Dynamic self(PlayState* p) { return Dynamic(Ref<runtime::Object>(p)); }
 
 Dynamic gameplaySetting(const char* key) { return ClientPrefs::getGameplaySetting(key); }
 
-// The chart editor's note types by index, which older charts store instead of names.
-Dynamic noteTypeAt(int32_t index) {
-    const Dynamic names = backend::byname::staticOf("states.editors.ChartingState", "noteTypeList");
-    static const Ref<runtime::ArrayObj> builtIn =
-        runtime::makeArray({"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"});
-    auto* list = names.as<runtime::ArrayObj>();
-    if (!list) list = builtIn.get();
-    return index >= 0 && static_cast<size_t>(index) < list->items.size() ? list->items[index] : Dynamic();
-}
-
-// A rate or speed must be a positive number: 0, negative or NaN would divide by zero.
-double positiveOr(double value, double fallback) { return std::isfinite(value) && value > 0 ? value : fallback; }
 
 Ref<flixel::text::FlxText> hudText(double x, double y, double width, const std::string& text, int32_t size) {
     auto t = runtime::make<flixel::text::FlxText>(x, y, width, text, size);
@@ -568,86 +558,15 @@ void PlayState::generateSong(const Dynamic&) {
         else queueEvents(events);
     }
 
-    const bool middleScroll = ClientPrefs::data->middleScroll;
-    const bool downScroll = ClientPrefs::data->downScroll;
-    const bool pixel = get_isPixelStage();
-    const double stepCrochet = Conductor::stepCrochet;
-    const double halfWidth = FlxG::width / 2.0;
-    const auto shiftForSide = [&](Note& n) {
-        if (n.mustPress)
-            n.set_x(n.get_x() + halfWidth);
-        else if (middleScroll) {
-            n.set_x(n.get_x() + 310);
-            if (n.noteData > 1) n.set_x(n.get_x() + halfWidth + 25);
-        }
-    };
-    const auto last = [this]() -> Ref<Note> {
-        return unspawnNotes->items.empty() ? Ref<Note>() : Ref<Note>(unspawnNotes->items.back().as<Note>());
-    };
-
-    auto* sections = field(SONG, "notes").as<runtime::ArrayObj>();
-    for (size_t s = 0; sections && s < sections->items.size(); ++s) {
-        const Dynamic section = sections->items[s];
-        auto* sectionNotes = field(section, "sectionNotes").as<runtime::ArrayObj>();
-        if (!sectionNotes) continue;
-        const bool mustHit = flag(section, "mustHitSection");
-        const bool gfSection = flag(section, "gfSection");
-        for (const Dynamic& entryValue : sectionNotes->items) {
-            auto* entry = entryValue.as<runtime::ArrayObj>();
-            if (!entry) continue;
-            const auto at = [entry](size_t i) { return i < entry->items.size() ? entry->items[i] : Dynamic(); };
-            const double time = number(at(0));
-            const double laneCode = number(at(1));
-            const auto lane = static_cast<int32_t>(std::fmod(laneCode, 4.0));
-            const bool gottaHit = laneCode > 3 ? !mustHit : mustHit;
-
-            auto head = runtime::make<Note>(time, lane, last());
-            head->mustPress = gottaHit;
-            head->sustainLength = number(at(2));
-            head->gfNote = gfSection && laneCode < 4;
-            const Dynamic type = at(3);
-            const Dynamic typeName = type.isString() ? type : noteTypeAt(runtime::toInt(type));
-            head->set_noteType(typeName.isString() ? std::optional<std::string>(runtime::toString(typeName)) : std::nullopt);
-            head->scrollFactor().set(0, 0);
-            unspawnNotes->items.emplace_back(head);
-
-            const auto pieces = backend::ChartCheck::holdPieces(head->sustainLength, stepCrochet);
-            if (pieces > 0) {
-                if (!head->tail) head->tail = runtime::makeArray();
-                for (int64_t k = 0; k <= pieces; ++k) {
-                    Ref<Note> prev = last();
-                    auto piece = runtime::make<Note>(time + stepCrochet * k, lane, prev, true);
-                    piece->mustPress = gottaHit;
-                    piece->gfNote = head->gfNote;
-                    piece->set_noteType(head->get_noteType());
-                    piece->scrollFactor().set(0, 0);
-                    piece->parent = head;
-                    unspawnNotes->items.emplace_back(piece);
-                    head->tail->items.emplace_back(piece);
-                    piece->correctionOffset = head->get_height() / 2;
-                    if (!pixel) {
-                        if (prev->isSustainNote) {
-                            prev->scale().y *= Note::SUSTAIN_SIZE / static_cast<double>(std::max(1, prev->frameHeight));
-                            prev->scale().y /= get_playbackRate();
-                            prev->updateHitbox();
-                        }
-                        if (downScroll) piece->correctionOffset = 0;
-                    } else if (prev->isSustainNote) {
-                        prev->scale().y /= get_playbackRate();
-                        prev->updateHitbox();
-                    }
-                    shiftForSide(*piece);
-                }
-            }
-            shiftForSide(*head);
-
-            const Dynamic recorded = head->get_noteType() ? Dynamic(*head->get_noteType()) : Dynamic();
-            bool known = false;
-            if (!noteTypes) noteTypes = runtime::makeArray();  // generated again after the set-up dropped the list
-            for (const Dynamic& t : noteTypes->items) known = known || runtime::equals(t, recorded);
-            if (!known) noteTypes->items.push_back(recorded);
-        }
-    }
+    play::ChartNoteRules rules;
+    rules.playbackRate = get_playbackRate();
+    if (!noteTypes) noteTypes = runtime::makeArray();  // generated again after the set-up dropped the list
+    play::appendChartNotes(SONG, *unspawnNotes, rules, [this](Note& head) {
+        const Dynamic recorded = head.get_noteType() ? Dynamic(*head.get_noteType()) : Dynamic();
+        bool known = false;
+        for (const Dynamic& t : noteTypes->items) known = known || runtime::equals(t, recorded);
+        if (!known) noteTypes->items.push_back(recorded);
+    });
 
     queueEvents(field(SONG, "events"));
 
@@ -658,40 +577,18 @@ void PlayState::generateSong(const Dynamic&) {
 }
 
 void PlayState::generateStaticArrows(int32_t player) {
-    using flixel::FlxG;
-    const bool middleScroll = ClientPrefs::data->middleScroll;
-    const double strumX = middleScroll ? STRUM_X_MIDDLESCROLL : STRUM_X;
-    const double strumY = ClientPrefs::data->downScroll ? FlxG::height - 150 : 50;
-    for (int32_t i = 0; i < 4; ++i) {
-        double targetAlpha = 1;
-        if (player < 1) {
-            if (!ClientPrefs::data->opponentStrums)
-                targetAlpha = 0;
-            else if (middleScroll)
-                targetAlpha = 0.35;
-        }
-        auto strum = runtime::make<objects::StrumNote>(strumX, strumY, i, player);
-        strum->downScroll = ClientPrefs::data->downScroll;
-        if (!isStoryMode && !skipArrowStartTween) {
-            strum->set_alpha(0);
-            flixel::tweens::FlxTween::tween(
-                Dynamic(strum), Dynamic(record({{"alpha", targetAlpha}})), 1,
-                Dynamic(record({{"ease", ease(flixel::tweens::FlxEase::circOut)}, {"startDelay", 0.5 + 0.2 * i}})));
-        } else {
-            strum->set_alpha(targetAlpha);
-        }
-        if (player == 1) {
-            playerStrums->add(strum);
-        } else {
-            if (middleScroll) {
-                strum->set_x(strum->get_x() + 310);
-                if (i > 1) strum->set_x(strum->get_x() + FlxG::width / 2.0 + 25);
-            }
-            opponentStrums->add(strum);
-        }
-        strumLineNotes->add(strum);
-        strum->postAddedToGroup();
-    }
+    const bool tweenIn = !isStoryMode && !skipArrowStartTween;
+    play::addReceptors(player, *strumLineNotes, player == 1 ? *playerStrums : *opponentStrums,
+                       [tweenIn](objects::StrumNote& strum, int32_t lane, double targetAlpha) {
+                           if (!tweenIn) {
+                               strum.set_alpha(targetAlpha);
+                               return;
+                           }
+                           strum.set_alpha(0);
+                           flixel::tweens::FlxTween::tween(
+                               Dynamic(Ref<objects::StrumNote>(&strum)), Dynamic(record({{"alpha", targetAlpha}})), 1,
+                               Dynamic(record({{"ease", ease(flixel::tweens::FlxEase::circOut)}, {"startDelay", 0.5 + 0.2 * lane}})));
+                       });
 }
 
 int32_t PlayState::sortByTime(const Dynamic& obj1, const Dynamic& obj2) {

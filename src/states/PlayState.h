@@ -384,7 +384,6 @@ private:
     void spawnNotes();
     runtime::Dynamic noteHookArgs(const runtime::Ref<objects::Note>& note, bool roundLane) const;
     void sendNoteHook(const char* name, const runtime::Ref<objects::Note>& note, bool roundLane);
-    runtime::Ref<flixel::FlxSprite> popUpSprite(const std::string& image, bool antialias);
     void removeKeyListeners();
 
     double songSpeed_ = 1;

@@ -30,6 +30,7 @@
 #include "objects/Note.h"
 #include "objects/StrumNote.h"
 #include "states/PlayState.h"
+#include "states/NoteLanes.h"
 #include "states/PlaySupport.h"
 
 namespace states {
@@ -410,37 +411,18 @@ void PlayState::update(double elapsed) {
 }
 
 void PlayState::spawnNotes() {
-    auto& waiting = unspawnNotes->items;
-    if (waiting.empty()) return;
-    Note* first = waiting.front().as<Note>();
-    double window = spawnTime * get_playbackRate();
-    if (songSpeed_ < 1) window /= songSpeed_;
-    if (first && first->get_multSpeed() < 1) window /= first->get_multSpeed();
-    // Spawned notes leave the front together, so a frame moves the waiting list once.
-    size_t spawned = 0;
-    while (spawned < waiting.size()) {
-        Ref<Note> note(waiting[spawned].as<Note>());
-        if (!note || note->strumTime - Conductor::songPosition >= window) break;
-        notes->insert(0, note);
-        note->spawned = true;
-        ++spawned;
-        const bool hooked = !luaArray->items.empty() || !hscriptArray->items.empty();
-        if (hooked) {
-            callOnLuas("onSpawnNote", Dynamic(list({notes->indexOf(note), note->noteData,
-                                                    note->get_noteType() ? Dynamic(*note->get_noteType()) : Dynamic(),
-                                                    note->isSustainNote, note->strumTime})));
-            callOnHScript("onSpawnNote", Dynamic(list({Dynamic(note)})));
-        }
-    }
-    waiting.erase(waiting.begin(), waiting.begin() + static_cast<std::ptrdiff_t>(spawned));
+    spawnDueNotes(*unspawnNotes, *notes, spawnTime, get_playbackRate(), songSpeed_, [this](const Ref<Note>& note) {
+        if (luaArray->items.empty() && hscriptArray->items.empty()) return;
+        callOnLuas("onSpawnNote", Dynamic(list({notes->indexOf(note), note->noteData,
+                                                note->get_noteType() ? Dynamic(*note->get_noteType()) : Dynamic(),
+                                                note->isSustainNote, note->strumTime})));
+        callOnHScript("onSpawnNote", Dynamic(list({Dynamic(note)})));
+    });
 }
 
 void PlayState::noteStep(Note& note, double fakeCrochet) {
     Ref<Note> daNote(&note);
-    auto& strums = daNote->mustPress ? playerStrums : opponentStrums;
-    Ref<objects::StrumNote> strum;
-    if (daNote->noteData >= 0 && static_cast<size_t>(daNote->noteData) < strums->members.size())
-        strum = Ref<objects::StrumNote>(objects::StrumNote::of(strums->members[daNote->noteData].get()));
+    Ref<objects::StrumNote> strum(strumOf(daNote->mustPress ? playerStrums : opponentStrums, daNote->noteData));
     if (strum) daNote->followStrumNote(strum, fakeCrochet, songSpeed_ / get_playbackRate());
 
     if (daNote->mustPress) {

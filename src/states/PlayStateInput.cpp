@@ -21,7 +21,9 @@
 #include "objects/StrumNote.h"
 #include "openfl/events/KeyboardEvent.h"
 #include "states/PlayState.h"
+#include "states/NoteLanes.h"
 #include "states/PlaySupport.h"
+#include "states/PopUps.h"
 
 namespace states {
 
@@ -40,11 +42,6 @@ namespace {
 backend::Controls& inputActions() {
     if (!backend::Controls::instance) backend::Controls::instance = runtime::make<backend::Controls>();
     return *backend::Controls::instance;
-}
-
-objects::StrumNote* strumOf(const Ref<flixel::group::FlxTypedGroup>& group, int32_t lane) {
-    if (!group || lane < 0 || static_cast<size_t>(lane) >= group->members.size()) return nullptr;
-    return objects::StrumNote::of(group->members[lane].get());
 }
 
 bool laneBlocked(const Ref<runtime::ArrayObj>& blocked, int32_t lane) {
@@ -323,11 +320,7 @@ void PlayState::spawnNoteSplashOnNote(const Ref<Note>& note) {
 }
 
 void PlayState::spawnNoteSplash(double x, double y, int32_t data, const Ref<Note>& note) {
-    Ref<objects::NoteSplash> splash(dynamic_cast<objects::NoteSplash*>(
-        grpNoteSplashes->recycle(Dynamic(&runtime::classOf<objects::NoteSplash>()), Dynamic(), false, true).get()));
-    if (!splash) return;
-    splash->setupNoteSplash(x, y, data, note);
-    grpNoteSplashes->add(splash);
+    spawnSplash(*grpNoteSplashes, x, y, data, note);
 }
 
 // ---- judgement and pop-up ----
@@ -349,16 +342,6 @@ PopUpStyle popUpStyle() {
     return s;
 }
 
-// Fades a pop-up sprite out after a delay, then runs `done`.
-void fadeOut(const Ref<flixel::FlxSprite>& spr, double duration, double delay, std::function<void()> done = nullptr) {
-    auto options = record({{"startDelay", delay}});
-    if (done) options->set(runtime::Symbol("onComplete"), Dynamic(runtime::makeFunction([done](runtime::Args) {
-                               done();
-                               return Dynamic();
-                           })));
-    flixel::tweens::FlxTween::tween(Dynamic(spr), Dynamic(record({{"alpha", 0}})), duration, Dynamic(options));
-}
-
 // A faded pop-up leaves its group as well, so a long song does not pile up dead sprites.
 void retire(const Ref<flixel::group::FlxSpriteGroup>& group, const Ref<flixel::FlxSprite>& spr) {
     if (group) group->remove(spr, true);
@@ -366,14 +349,6 @@ void retire(const Ref<flixel::group::FlxSpriteGroup>& group, const Ref<flixel::F
 }
 
 }  // namespace
-
-Ref<flixel::FlxSprite> PlayState::popUpSprite(const std::string& image, bool antialias) {
-    auto spr = runtime::make<flixel::FlxSprite>();
-    if (auto graphic = backend::Paths::image(image)) spr->loadGraphic(Dynamic(graphic), false, 0, 0, false, "");
-    spr->screenCenterAxes(0x11);
-    spr->antialiasing = antialias;
-    return spr;
-}
 
 void PlayState::popUpScore(const Ref<Note>& note) {
     const double noteDiff = std::abs(note->strumTime - Conductor::songPosition + ClientPrefs::data->ratingOffset);
@@ -411,7 +386,7 @@ void PlayState::popUpScore(const Ref<Note>& note) {
     const auto& offsets = ClientPrefs::data->comboOffset;
     const auto offset = [&](size_t i) { return offsets ? element(Dynamic(offsets), i) : 0.0; };
 
-    auto rating = popUpSprite(style.prefix + daRating->image + style.suffix, style.antialias);
+    auto rating = popUpPicture(style.prefix + daRating->image + style.suffix, style.antialias);
     rating->set_x(placement - 40);
     rating->set_y(rating->get_y() - 60);
     rating->acceleration().y = 550 * rate * rate;
@@ -421,7 +396,7 @@ void PlayState::popUpScore(const Ref<Note>& note) {
     rating->set_x(rating->get_x() + offset(0));
     rating->set_y(rating->get_y() - offset(1));
 
-    auto comboSpr = popUpSprite(style.prefix + "combo" + style.suffix, style.antialias);
+    auto comboSpr = popUpPicture(style.prefix + "combo" + style.suffix, style.antialias);
     comboSpr->set_x(placement);
     comboSpr->acceleration().y = random.intRange(200, 300, {}) * rate * rate;
     comboSpr->velocity().y -= random.intRange(140, 160, {}) * rate;
@@ -454,7 +429,7 @@ void PlayState::popUpScore(const Ref<Note>& note) {
     double xThing = 0;
     const double beatDelay = Conductor::crochet * 0.001 / rate;
     for (size_t k = 0; k < digits.size(); ++k) {
-        auto num = popUpSprite(style.prefix + "num" + std::to_string(digits[k]) + style.suffix, style.antialias);
+        auto num = popUpPicture(style.prefix + "num" + std::to_string(digits[k]) + style.suffix, style.antialias);
         num->set_x(placement + 43.0 * static_cast<double>(k) - 90 + offset(2));
         num->set_y(num->get_y() + 80 - offset(3));
         shrink(*num, pixel ? daPixelZoom : 0.5);

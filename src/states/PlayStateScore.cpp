@@ -23,6 +23,7 @@
 #include "objects/Character.h"
 #include "objects/HealthIcon.h"
 #include "objects/Note.h"
+#include "states/NoteLanes.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 
@@ -82,43 +83,12 @@ void PlayState::noteMissPress(int32_t direction) {
 void PlayState::noteMissCommon(int32_t direction, const Ref<Note>& note) {
     double subtract = note ? note->missHealth : 0.05;
     if (note && sustainsAsOneNote) {
-        const auto drop = [](Note& piece) {
-            piece.missed = true;
-            piece.ignoreNote = true;
-            piece.tooLate = true;
-            piece.canBeHit = false;
-        };
         if (!note->parent) {
             if (note->missed) return;
-            if (note->tail && !note->tail->items.empty()) {
-                note->set_alpha(0.35);
-                for (const Dynamic& p : note->tail->items)
-                    if (auto* piece = p.as<Note>()) {
-                        piece->set_alpha(note->get_alpha());
-                        drop(*piece);
-                    }
-                note->missed = true;
-                note->canBeHit = false;
-                subtract *= static_cast<double>(note->tail->items.size() + 1);
-            }
+            if (greyOutHold(*note)) subtract *= static_cast<double>(note->tail->items.size() + 1);
         } else if (note->isSustainNote) {
             if (note->missed) return;
-            const Ref<Note> head = note->parent;
-            if (head->wasGoodHit) {
-                if (head->tail && !head->tail->items.empty()) {
-                    for (const Dynamic& p : head->tail->items)
-                        if (auto* piece = p.as<Note>(); piece && piece != note.get()) drop(*piece);
-                } else {
-                    // A hit head has left play and its piece list with it; the pieces still to
-                    // come follow this one in the chain.
-                    for (Ref<Note> piece = note->get_nextNote(); piece && piece != note && piece->parent == head;) {
-                        drop(*piece);
-                        Ref<Note> next = piece->get_nextNote();
-                        if (next == piece) break;  // the last note of the song is its own next
-                        piece = next;
-                    }
-                }
-            }
+            if (note->parent->wasGoodHit) forOtherPieces(*note, dropPiece);
         }
     }
     if (instakillOnMiss) {

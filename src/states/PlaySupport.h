@@ -23,6 +23,9 @@ inline runtime::Dynamic field(const runtime::Dynamic& target, const char* name) 
 // (a file's 1e999), reads `fallback`.
 inline double number(const runtime::Dynamic& v, double fallback = 0) { return v.isNumber() && std::isfinite(v.number()) ? v.number() : fallback; }
 
+// A rate, speed or tempo must be a positive number: 0, negative or NaN would divide by zero.
+inline double positiveOr(double value, double fallback) { return std::isfinite(value) && value > 0 ? value : fallback; }
+
 inline bool flag(const runtime::Dynamic& target, const char* name) { return runtime::isTrue(field(target, name)); }
 
 inline std::string text(const runtime::Dynamic& v) { return v.isString() ? runtime::toString(v) : std::string(); }

@@ -1,7 +1,7 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
-// the options menu and each of its screens, the play screen mid-song and with the mascot
-// drawn from an animation atlas, the build's stage during its video and during its lyrics,
-// and the chart editor on the build's chart.
+// the options menu and each of its screens, the editors' menu and the note splash editor,
+// the play screen mid-song and with the mascot drawn from an animation atlas, the build's
+// stage during its video and during its lyrics, and the chart editor on the build's chart.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
@@ -39,15 +39,15 @@ Look lookAt(const std::vector<uint32_t>& argb) {
 }
 
 // Saves the window's last frame as <folder>/<name>.png; "" when it looks drawn, else why not.
-// `maxDark`: the share of black a screen may show (the chart editor darkens its backdrop).
-std::string shoot(PlayerSession& game, const std::filesystem::path& folder, const std::string& name, double maxDark = 0.6) {
+// `darkShare`: how much of a screen dark by design may be near black.
+std::string shoot(PlayerSession& game, const std::filesystem::path& folder, const std::string& name, double darkShare = 0.6) {
     int32_t w = 0, h = 0;
     std::vector<uint32_t> pixels = game.game().readPixels(w, h);
     const std::vector<uint8_t> png = lime::graphics::encodePNG(pixels, w, h);
     std::ofstream(folder / (name + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     const Look look = lookAt(pixels);
     if (look.colours < 48) return name + ": only " + std::to_string(look.colours) + " colours; ";
-    if (look.dark > maxDark) return name + ": " + std::to_string(static_cast<int>(look.dark * 100)) + "% black; ";
+    if (look.dark > darkShare) return name + ": " + std::to_string(static_cast<int>(look.dark * 100)) + "% black; ";
     return "";
 }
 
@@ -101,6 +101,28 @@ std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& sh
     return failures;
 }
 
+// The editors' menu from the main menu's debug key, and the note splash editor from it.
+std::string shootTheEditors(PlayerSession& game, const std::filesystem::path& shots) {
+    game.press(KeyCode::NUMBER_7);
+    if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return "the debug key did not open the editors' menu";
+    game.wait(1.5);
+    std::string failures = shoot(game, shots, "editors-menu", 0.8);  // its backdrop is tinted dark grey
+    game.press(KeyCode::UP);  // "Note Splash Debug"
+    game.press(KeyCode::RETURN);
+    if (!game.waitFor("states.editors.NoteSplashDebugState", 3)) return failures + "the editors' menu did not open the splash editor";
+    game.wait(1.5);
+    game.press(KeyCode::SPACE);  // the splashes burst again
+    game.wait(0.1);
+    failures += shoot(game, shots, "note-splash-editor");
+    game.press(KeyCode::ESCAPE);
+    if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + "the splash editor did not lead back";
+    game.wait(1);
+    game.press(KeyCode::ESCAPE);
+    if (!game.waitFor("states.MainMenuState", 3)) return failures + "the editors' menu did not lead back to the main menu";
+    game.wait(1.5);
+    return failures;
+}
+
 std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots) {
     std::string failures;
     game.step();
@@ -119,6 +141,7 @@ std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots
     failures += shootTheOptions(game, shots);
     if (!game.waitFor("states.MainMenuState", 3)) return failures + "the options did not lead back to the main menu";
     game.wait(1.5);
+    failures += shootTheEditors(game, shots);
     game.press(KeyCode::UP);
     game.press(KeyCode::UP);  // back on "play"
 

@@ -10,34 +10,10 @@
 #include "openfl/events/IOErrorEvent.h"
 #include "openfl/net/FileFilter.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/File.h"
 #include "runtime/Values.h"
 
 namespace openfl::net {
-
-namespace {
-
-// Writes the whole text beside the target first and renames it over the target, so a failed
-// write leaves the old file as it was. Returns what went wrong, or nothing.
-std::optional<std::string> writeWhole(const std::string& target, const std::string& text) {
-    const std::string temp = target + ".tmp" + std::to_string(::getpid());
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (out) out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    std::error_code ec;
-    if (!out) {
-        const std::string why = std::strerror(errno);
-        std::filesystem::remove(temp, ec);
-        return "could not write " + target + ": " + why;
-    }
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return "could not write " + target + ": " + ec.message();
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 FileReference::DialogRunner& FileReference::dialogRunner() {
     static DialogRunner runner;
@@ -89,7 +65,7 @@ void FileReference::finish(const lime::ui::FileDialogResult& result) {
     if (!error) {
         path = result.path;
         name = std::filesystem::path(result.path).filename().string();
-        if (saving_) error = writeWhole(path, text_);
+        if (saving_) error = runtime::File::replaceWhole(path, text_);
     }
     text_.clear();
     if (error) dispatchEvent(runtime::Dynamic(runtime::make<events::IOErrorEvent>(events::IOErrorEvent::IO_ERROR, false, false, *error)));

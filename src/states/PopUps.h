@@ -1,0 +1,17 @@
+#pragma once
+// The rating and combo pop-ups that a hit throws up: a centred picture that falls and then
+// fades out. The play screen and the chart editor's test play make theirs through here.
+#include <functional>
+#include <string>
+
+#include "flixel/FlxSprite.h"
+
+namespace states::play {
+
+// A sprite of the picture, centred on the screen.
+runtime::Ref<flixel::FlxSprite> popUpPicture(const std::string& image, bool antialias);
+
+// Fades a pop-up out over `duration` s after `delay` s, then runs `done`.
+void fadeOut(const runtime::Ref<flixel::FlxSprite>& sprite, double duration, double delay, std::function<void()> done = nullptr);
+
+}  // namespace states::play
