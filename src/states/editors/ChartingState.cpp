@@ -182,12 +182,13 @@ void ChartingState::create() {
     // has a section to show and edit.
     if (!sections() || sections()->length() == 0) addSection();
     reloadGridLayer();
-    backend::Conductor::set_bpm(play::number(play::field(_song, "bpm"), 100) > 0 ? play::number(play::field(_song, "bpm"), 100) : 100);
+    const double tempo = play::number(play::field(_song, "bpm"));
+    backend::Conductor::set_bpm(tempo > 0 ? tempo : 100);  // a chart without a usable tempo plays at the clock's default
     backend::Conductor::mapBPMChanges(_song);
     if (curSec >= sections()->length()) curSec = sections()->length() - 1;
     if (curSec < 0) curSec = 0;
 
-    const double antialiasing = backend::ClientPrefs::data->antialiasing;
+    const bool antialiasing = backend::ClientPrefs::data->antialiasing;
     bpmTxt = runtime::make<flixel::text::FlxText>(1000, 50, 0, "", 16);
     bpmTxt->scrollFactor().set(0, 0);
     add(bpmTxt);
