@@ -7,7 +7,6 @@
 #include "backend/PlaySession.h"
 #include "flixel/sound/FlxSound.h"
 #include "runtime/Access.h"
-#include "runtime/Registry.h"
 #include "states/MainMenuState.h"
 
 using states::MainMenuState;
@@ -86,13 +85,11 @@ TEST_F(MainMenuTest, BackReturnsToTheTitleAndLaterInputIsIgnored) {
     EXPECT_TRUE(waitFor("states.TitleState", 1.5));
 }
 
-TEST_F(MainMenuTest, TheDebugKeyDoesNothingWhileNoEditorsMenuExists) {
-    ASSERT_EQ(runtime::Registry::findClass("states.editors.MasterEditorMenu"), nullptr);
+TEST_F(MainMenuTest, TheDebugKeyOpensTheEditorsMenu) {
     auto& menu = open();
     press(KeyCode::NUMBER_7);
-    step(60);
-    EXPECT_FALSE(menu.selectedSomethin);
-    EXPECT_EQ(stateName(), "states.MainMenuState");
+    EXPECT_TRUE(menu.selectedSomethin);
+    EXPECT_TRUE(waitFor("states.editors.MasterEditorMenu"));
 }
 
 TEST_F(MainMenuTest, PlayLoadsTheHardChartOfTheBuildSongWhateverWasPlayedBefore) {

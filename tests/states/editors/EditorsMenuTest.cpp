@@ -122,6 +122,9 @@ TEST_F(EditorsMenuTest, ASplashConfigurationEditedAndSavedPlaysInASong) {
     EXPECT_FALSE(editor.missingText->visible);
 
     click(100, 548);
+    press(KeyCode::ESCAPE);  // Back does not leave while a box has the focus
+    step(40);
+    ASSERT_EQ(stateName(), "states.editors.NoteSplashDebugState");
     hold(KeyCode::LEFT_CTRL, KeyCode::A);
     type("mint");
     press(KeyCode::RETURN);
