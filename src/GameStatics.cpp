@@ -11,6 +11,7 @@
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "objects/Note.h"
 #include "states/PlayState.h"
+#include "states/editors/ChartingState.h"
 #include "tea/ScriptHost.h"
 
 void GameStatics::reset() {
@@ -34,6 +35,7 @@ void GameStatics::reset() {
     PlayState::deathCounter = 0;
     PlayState::startOnTime = 0;
     PlayState::prevCamFollow = nullptr;
+    states::editors::ChartingState::resetStatics();
     backend::Conductor::songPosition = 0;
     backend::Conductor::bpmChangeMap = runtime::makeArray();
 
@@ -41,9 +43,10 @@ void GameStatics::reset() {
     backend::Mods::globalMods = runtime::makeArray();
     backend::Mods::updatedOnState = false;
     backend::Paths::currentLevel.reset();
-    // A cache entry outlives the game that made its texture; a new game loads its own.
-    backend::Paths::currentTrackedAssets->clear();
-    backend::Paths::currentTrackedSounds->clear();
+    // Pictures and sounds of an earlier game: their textures and buffers went with its window
+    // and audio device.
+    backend::Paths::currentTrackedAssets = runtime::makeMap(runtime::MapObj::Flavor::String);
+    backend::Paths::currentTrackedSounds = runtime::makeMap(runtime::MapObj::Flavor::String);
     backend::Paths::localTrackedAssets = runtime::makeArray();
     backend::StageData::forceNextDirectory.reset();
     backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();

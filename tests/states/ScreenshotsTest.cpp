@@ -1,7 +1,8 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
 // the options menu and each of its screens, the editors' menu and the note splash editor,
 // the play screen mid-song and with the mascot drawn from an animation atlas, the build's
-// stage during its video and during its lyrics, and the character editor opened from there.
+// stage during its video and during its lyrics, and the character and chart editors opened
+// from the play screen, the chart editor on the build's chart.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
@@ -169,6 +170,17 @@ std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots
     if (!game.waitFor("states.editors.CharacterEditorState", 3)) return failures + "the debug key did not open the character editor";
     game.wait(1.5);
     failures += shoot(game, shots, "character-editor");
+    game.press(KeyCode::ESCAPE);  // back to the song, started again
+    if (!game.waitFor("states.PlayState", 3)) return failures + "leaving the character editor did not go back to the song";
+    game.wait(0.5);
+    // The play screen's editor key opens the chart editor on the song; a few sections on,
+    // where the song has notes on both sides.
+    game.press(KeyCode::NUMBER_7);
+    if (!game.waitFor("states.editors.ChartingState", 3)) return failures + "the editor key did not open the chart editor";
+    game.wait(1);
+    for (int i = 0; i < 12; ++i) game.press(KeyCode::D);
+    game.wait(0.5);
+    failures += shoot(game, shots, "chart-editor", 0.85);
     return failures;
 }
 

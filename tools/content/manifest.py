@@ -33,7 +33,7 @@ FILES += ["fonts/lefont.ttf", "fonts/round.ttf", "fonts/pixel.otf", "fonts/mono.
 
 # play screen sounds and music
 snd("hitsound", "missnote1", "missnote2", "missnote3", "intro3", "intro2", "intro1", "introGo",
-    "scrollMenu", "confirmMenu", "cancelMenu", "bleh", "qbx_loss_sfx", "dialogue", "dialogueClose")
+    "scrollMenu", "confirmMenu", "cancelMenu", "bleh", "qbx_loss_sfx", "dialogue", "dialogueClose", "Metronome_Tick")
 mus("menuTheme", "interlude", "lull", "gameOver", "gameOverEnd")
 
 # notes, receptors, splashes

@@ -2,7 +2,7 @@
 
   sounds/hitsound, missnote1..3, intro3, intro2, intro1, introGo,
   sounds/scrollMenu, confirmMenu, cancelMenu, bleh, qbx_loss_sfx,
-  sounds/dialogue, dialogueClose
+  sounds/dialogue, dialogueClose, Metronome_Tick (the chart editor's beat)
   music/menuTheme (seamless loop, 102 bpm), interlude, lull (pause tracks),
   music/gameOver (loop), gameOverEnd
 """
@@ -31,6 +31,13 @@ def hitsound():
     x = S.osc("sine", 1760, n) * S.exp_env(n, 0.02) + S.hat(0.05, seed=11)[: n].sum() * 0
     click = S.noise(n, 5) * S.exp_env(n, 0.002) * 0.4
     return (x * 0.7 + click) * 0.8
+
+
+def metronome_tick():
+    # A short wooden click: high enough to cut through the song, over in 60 ms.
+    n = int(0.06 * R)
+    x = S.osc("sine", 2400, n) * S.exp_env(n, 0.008) + S.noise(n, 7) * S.exp_env(n, 0.0015) * 0.5
+    return x * 0.7
 
 
 def missnote(k):
@@ -218,6 +225,7 @@ def game_over_end():
 def build():
     snd = lambda name, x, q=4: write_ogg(shared("sounds", name + ".ogg"), x, quality=q)
     snd("hitsound", hitsound())
+    snd("Metronome_Tick", metronome_tick())
     for k in range(3):
         snd("missnote%d" % (k + 1), missnote(k))
     snd("intro3", count_tick(S.midi_hz(72)))

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
@@ -188,7 +189,11 @@ void EditorPlayState::generateStaticArrows(int32_t player) {
 void EditorPlayState::update(double elapsed) {
     static const int32_t escape = 27;
     const backend::Controls* actions = backend::Controls::instance.get();
-    if ((actions && backend::Controls::instance->get_BACK()) || FlxG::keys()->checkStatus(escape, flixel::input::FlxInputState::JUST_PRESSED)) {
+    // The chart editor opens the overlay on Escape, which is still just pressed in the frame
+    // the overlay first updates: left alone it would close at once.
+    const bool opening = std::exchange(openingFrame_, false);
+    if (!opening &&
+        ((actions && backend::Controls::instance->get_BACK()) || FlxG::keys()->checkStatus(escape, flixel::input::FlxInputState::JUST_PRESSED))) {
         endSong();
         MusicBeatSubstate::update(elapsed);
         return;

@@ -105,6 +105,7 @@ private:
     void noteStep(objects::Note& note, double beatLength);
     void updateDataText();
 
+    bool openingFrame_ = true;
     runtime::Dynamic keyDownListener_;
     runtime::Dynamic keyUpListener_;
 };

@@ -22,6 +22,7 @@
 #include "states/MainMenuState.h"
 #include "states/MenuSound.h"
 #include "states/editors/CharacterEditorState.h"
+#include "states/editors/ChartingState.h"
 #include "states/editors/NoteSplashDebugState.h"
 
 namespace states::editors {
@@ -115,7 +116,7 @@ void MasterEditorMenu::openEditor(const std::string& entry) {
     Ref<flixel::FlxState> editor;
     bool throughLoading = true;
     if (entry == "Chart Editor") {
-        editor = backend::byname::screen("states.editors.ChartingState");
+        editor = runtime::make<ChartingState>();
     } else if (entry == "Character Editor") {
         editor = runtime::make<CharacterEditorState>(objects::Character::DEFAULT_CHARACTER, false);
     } else if (entry == "Week Editor") {

@@ -77,6 +77,7 @@ TEST_F(EditorsMenuTest, ListsTheEditorsWrapsAndChoosesTheModFolder) {
     EXPECT_EQ(backend::Mods::currentModDirectory, "Lantern Pack");
 
     // An editor this build does not have yet opens nothing.
+    press(KeyCode::DOWN);
     press(KeyCode::RETURN);
     step(40);
     EXPECT_EQ(stateName(), "states.editors.MasterEditorMenu");
