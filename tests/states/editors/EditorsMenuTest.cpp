@@ -76,7 +76,8 @@ TEST_F(EditorsMenuTest, ListsTheEditorsWrapsAndChoosesTheModFolder) {
     press(KeyCode::LEFT);
     EXPECT_EQ(backend::Mods::currentModDirectory, "Lantern Pack");
 
-    // An editor this build does not have yet opens nothing.
+    // An editor this build does not have yet (the week editor) opens nothing.
+    press(KeyCode::DOWN);
     press(KeyCode::DOWN);
     press(KeyCode::RETURN);
     step(40);
