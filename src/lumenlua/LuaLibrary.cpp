@@ -1,5 +1,8 @@
 #include "lumenlua/LuaLibrary.h"
 
+#include "lumenlua/DisplayFunctions.h"
+#include "lumenlua/SoundFunctions.h"
+#include "lumenlua/SpriteFunctions.h"
 #include "lumenlua/ZestroLua.h"
 #include "runtime/Access.h"
 #include "runtime/Registry.h"
@@ -10,6 +13,9 @@ void LuaLibrary::implement(ZestroLua& script) {
     // The script object's own groups (script management, song and graphics loading, tweens and
     // timers, score and game flow, sprites, display, sounds, then getModSetting, debugPrint
     // and close) register here, before the families, as they land.
+    SpriteFunctions::implement(script);
+    DisplayFunctions::implement(script);
+    SoundFunctions::implement(script);
     const runtime::Dynamic self(&script);
     for (const Family& family : kFamilies)
         if (const runtime::ClassInfo* c = runtime::Registry::findClass(family.className))

@@ -1,0 +1,58 @@
+#include "lumenlua/ScriptScreen.h"
+
+#include "backend/ByClassName.h"
+#include "flixel/FlxState.h"
+#include "lumenlua/LuaUtils.h"
+#include "runtime/Access.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/ScriptException.h"
+
+namespace lumenlua {
+
+using runtime::Dynamic;
+
+Dynamic ScriptScreen::game() {
+    Dynamic screen = backend::byname::staticOf("states.PlayState", "instance");
+    if (screen.isNull()) runtime::throwError("Null Object Reference");
+    return screen;
+}
+
+runtime::MapObj& ScriptScreen::map(const char* name) {
+    runtime::MapObj* found = runtime::getField(game(), runtime::Symbol(name)).mapPtr();
+    if (!found) runtime::throwError("Null Object Reference");
+    return *found;
+}
+
+Dynamic ScriptScreen::tagged(const char* mapName, const std::string& tag) {
+    runtime::MapObj& objects = map(mapName);
+    const Dynamic key(tag);
+    return objects.exists(key) ? objects.get(key) : Dynamic();
+}
+
+flixel::FlxState& ScriptScreen::target() {
+    auto* state = LuaUtils::getTargetInstance().as<flixel::FlxState>();
+    if (!state) runtime::throwError("Null Object Reference");
+    return *state;
+}
+
+Dynamic ScriptScreen::field(const Dynamic& owner, const std::string& name) {
+    Dynamic out;
+    if (!owner.isNull()) runtime::tryGetField(owner, runtime::Symbol(name), out);
+    return out;
+}
+
+Dynamic ScriptScreen::luaObject(const std::string& tag, bool withTexts) {
+    const Dynamic args[] = {Dynamic(tag), Dynamic(withTexts)};
+    return runtime::callField(game(), runtime::Symbol("getLuaObject"), args);
+}
+
+Dynamic ScriptScreen::pathObject(const std::string& path) {
+    auto parts = runtime::makeArray();
+    size_t start = 0;
+    for (size_t dot; (dot = path.find('.', start)) != std::string::npos; start = dot + 1) parts->items.emplace_back(path.substr(start, dot - start));
+    parts->items.emplace_back(path.substr(start));
+    if (parts->items.size() == 1) return LuaUtils::getObjectDirectly(path);
+    return LuaUtils::getVarInArray(LuaUtils::getPropertyLoop(parts), parts->items.back().stringValue());
+}
+
+}  // namespace lumenlua

@@ -1,0 +1,36 @@
+#pragma once
+// What the Lua library functions reach of the running play screen: the screen itself, its
+// tagged maps of script-made objects (modchartSprites, modchartTexts, modchartSounds, ...),
+// and the state they add to and remove from (the game-over overlay while the player is
+// dead). The screen is reached by its registered name, never through its header, and a
+// missing one is the null-object error the dispatcher turns into a Lua error.
+#include <string>
+
+#include "runtime/Dynamic.h"
+#include "runtime/MapObj.h"
+
+namespace flixel {
+class FlxState;
+}
+
+namespace lumenlua {
+
+class ScriptScreen {
+public:
+    static runtime::Dynamic game();
+    // One of the screen's maps from tag to object.
+    static runtime::MapObj& map(const char* name);
+    // The object under the tag in that map, or null.
+    static runtime::Dynamic tagged(const char* mapName, const std::string& tag);
+    // The state script objects are added to (LuaUtils::getTargetInstance).
+    static flixel::FlxState& target();
+    // A field of the screen (or of the game-over overlay) by name, null when there is none.
+    static runtime::Dynamic field(const runtime::Dynamic& owner, const std::string& name);
+    // The screen's getLuaObject: a script sprite, text (when asked) or sprite variable.
+    static runtime::Dynamic luaObject(const std::string& tag, bool withTexts = true);
+    // What a dotted property path names: its first part by LuaUtils::getObjectDirectly (texts
+    // included), each further part a field of the object reached so far.
+    static runtime::Dynamic pathObject(const std::string& path);
+};
+
+}  // namespace lumenlua

@@ -1,0 +1,241 @@
+#include "lumenlua/SpriteFunctions.h"
+
+#include <algorithm>
+
+#include "backend/CoolUtil.h"
+#include "backend/Paths.h"
+#include "flixel/FlxSprite.h"
+#include "flixel/FlxState.h"
+#include "flixel/animation/FlxAnimationController.h"
+#include "flixel/group/FlxTypedSpriteGroup.h"
+#include "lumenlua/LuaArgs.h"
+#include "lumenlua/LuaUtils.h"
+#include "lumenlua/ModchartSprite.h"
+#include "lumenlua/ScriptScreen.h"
+#include "lumenlua/ZestroLua.h"
+#include "runtime/Access.h"
+#include "runtime/ScriptException.h"
+#include "runtime/Values.h"
+
+namespace lumenlua {
+
+using flixel::FlxSprite;
+using flixel::animation::FlxAnimationController;
+using runtime::Dynamic;
+using runtime::Symbol;
+
+namespace {
+
+constexpr int32_t kRed = static_cast<int32_t>(0xFFFF0000);
+
+std::string withoutDots(std::string tag) {
+    tag.erase(std::remove(tag.begin(), tag.end(), '.'), tag.end());
+    return tag;
+}
+
+[[noreturn]] void nullObject() { runtime::throwError("Null Object Reference"); }
+
+// An object by name, script texts left out.
+Dynamic byName(const LuaArgs& a) { return LuaUtils::getObjectDirectly(a.text(0, ""), false); }
+
+FlxAnimationController* controllerOf(const Dynamic& object) {
+    return ScriptScreen::field(object, "animation").as<FlxAnimationController>();
+}
+
+Dynamic call(const Dynamic& object, const char* method, std::initializer_list<Dynamic> args) {
+    return runtime::callField(object, Symbol(method), runtime::Args(args.begin(), args.size()));
+}
+
+// The first animation a sprite gets starts at once, through its own playAnim when it has one.
+void playWhenNothingPlays(const Dynamic& object, FlxAnimationController& controller, const std::string& name, bool ownPlayAnim) {
+    if (controller.curAnim()) return;
+    if (ownPlayAnim && runtime::hasField(object, Symbol("playAnim")))
+        call(object, "playAnim", {Dynamic(name), Dynamic(true)});
+    else
+        controller.play(name, true, false, 0);
+}
+
+std::vector<int32_t> frameList(const Dynamic& frames) {
+    std::vector<int32_t> out;
+    if (const runtime::ArrayObj* list = frames.arrayPtr())
+        for (const Dynamic& frame : list->items) out.push_back(runtime::toInt(frame));
+    return out;
+}
+
+// A sprite found by tag (getLuaObject, texts included), else by property path.
+FlxSprite* spriteByTagOrPath(const std::string& name) {
+    if (auto* sprite = ScriptScreen::luaObject(name).as<FlxSprite>()) return sprite;
+    return ScriptScreen::pathObject(name).as<FlxSprite>();
+}
+
+void resize(const LuaArgs& a, const char* function, void (*apply)(FlxSprite&, const LuaArgs&)) {
+    FlxSprite* sprite = spriteByTagOrPath(a.text(0, ""));
+    if (!sprite) {
+        ZestroLua::luaTrace(std::string(function) + ": Couldnt find object: " + shown(a.text(0)), false, false, kRed);
+        return;
+    }
+    apply(*sprite, a);
+    if (a.flag(3, true)) sprite->updateHitbox();
+}
+
+bool addLuaSprite(const std::string& tag, bool inFront) {
+    Dynamic found = ScriptScreen::tagged("modchartSprites", tag);
+    if (found.isNull()) found = ScriptScreen::tagged("variables", tag);
+    runtime::Ref<FlxSprite> sprite(found.as<FlxSprite>());
+    if (!sprite) return false;
+    flixel::FlxState& target = ScriptScreen::target();
+    if (inFront) {
+        target.add(sprite);
+        return true;
+    }
+    const Dynamic game = ScriptScreen::game();
+    if (!runtime::isTrue(ScriptScreen::field(game, "isDead"))) {
+        auto* screen = game.as<flixel::FlxState>();
+        auto* lowest = LuaUtils::getLowestCharacterGroup().as<flixel::FlxBasic>();
+        screen->insert(screen->indexOf(runtime::Ref<flixel::FlxBasic>(lowest)), sprite);
+        return true;
+    }
+    auto* dead = ScriptScreen::field(Dynamic(&target), "boyfriend").as<flixel::FlxBasic>();
+    target.insert(target.indexOf(runtime::Ref<flixel::FlxBasic>(dead)), sprite);
+    return true;
+}
+
+void removeLuaSprite(const std::string& tag, bool destroy) {
+    runtime::MapObj& sprites = ScriptScreen::map("modchartSprites");
+    const Dynamic key(tag);
+    if (!sprites.exists(key)) return;
+    runtime::Ref<flixel::FlxBasic> sprite(sprites.get(key).as<flixel::FlxBasic>());
+    if (!sprite) return;
+    if (destroy) sprite->kill();
+    ScriptScreen::target().remove(sprite, true);
+    if (!destroy) return;
+    sprite->destroy();
+    sprites.remove(key);
+}
+
+// The member of a framework group, or the element of an array, at an index; null outside.
+Dynamic memberAt(const Dynamic& container, int32_t index) {
+    const std::vector<runtime::Ref<flixel::FlxBasic>>* members = nullptr;
+    if (auto* group = container.as<flixel::group::FlxTypedGroup>()) members = &group->members;
+    else if (auto* spriteGroup = container.as<flixel::group::FlxTypedSpriteGroup>()) members = &spriteGroup->members();
+    if (members) return index >= 0 && static_cast<size_t>(index) < members->size() ? Dynamic((*members)[index]) : Dynamic();
+    const runtime::ArrayObj* list = container.arrayPtr();
+    return list && index >= 0 && static_cast<size_t>(index) < list->items.size() ? list->items[index] : Dynamic();
+}
+
+bool exists(const char* mapName, const LuaArgs& a) {
+    const std::optional<std::string> tag = a.text(0);
+    return tag && ScriptScreen::map(mapName).exists(Dynamic(*tag));
+}
+
+}  // namespace
+
+void SpriteFunctions::implement(ZestroLua& script) {
+    addGlobal(script, "makeLuaSprite", [](const LuaArgs& a) {
+        const std::string tag = withoutDots(a.text(0, ""));
+        LuaUtils::resetSpriteTag(tag);
+        auto sprite = runtime::make<ModchartSprite>(a.number(2), a.number(3));
+        const std::string image = a.text(1, "");
+        if (!image.empty()) sprite->loadGraphic(Dynamic(backend::Paths::image(image)), false, 0, 0, false, "");
+        ScriptScreen::map("modchartSprites").set(Dynamic(tag), Dynamic(sprite));
+        return Dynamic();
+    });
+    addGlobal(script, "makeAnimatedLuaSprite", [](const LuaArgs& a) {
+        const std::string tag = withoutDots(a.text(0, ""));
+        LuaUtils::resetSpriteTag(tag);
+        auto sprite = runtime::make<ModchartSprite>(a.number(2), a.number(3));
+        LuaUtils::loadFrames(Dynamic(sprite), a.text(1, ""), a.text(4, "sparrow"));
+        ScriptScreen::map("modchartSprites").set(Dynamic(tag), Dynamic(sprite));
+        return Dynamic();
+    });
+    addGlobal(script, "makeGraphic", [](const LuaArgs& a) {
+        if (auto* sprite = byName(a).as<FlxSprite>())
+            sprite->makeGraphic(a.whole(1, 256), a.whole(2, 256), backend::CoolUtil::colorFromString(a.text(3, "FFFFFF")), false, "");
+        return Dynamic();
+    });
+    addGlobal(script, "addAnimationByPrefix", [](const LuaArgs& a) {
+        const Dynamic object = byName(a);
+        FlxAnimationController* controller = controllerOf(object);
+        if (!controller) return Dynamic(false);
+        const std::string name = a.text(1, "");
+        controller->addByPrefix(name, a.text(2, ""), a.whole(3, 24), a.flag(4, true), false, false);
+        playWhenNothingPlays(object, *controller, name, true);
+        return Dynamic(true);
+    });
+    addGlobal(script, "addAnimation", [](const LuaArgs& a) {
+        const Dynamic object = byName(a);
+        FlxAnimationController* controller = controllerOf(object);
+        if (!controller) return Dynamic(false);
+        const std::string name = a.text(1, "");
+        controller->add(name, frameList(a.value(2)), a.whole(3, 24), a.flag(4, true), false, false);
+        playWhenNothingPlays(object, *controller, name, false);
+        return Dynamic(true);
+    });
+    addGlobal(script, "addAnimationByIndices", [](const LuaArgs& a) {
+        return Dynamic(LuaUtils::addAnimByIndices(a.text(0, ""), a.text(1, ""), a.text(2, ""), a.value(3), a.whole(4, 24), a.flag(5, false)));
+    });
+    addGlobal(script, "playAnim", [](const LuaArgs& a) {
+        const Dynamic object = byName(a);
+        if (object.isNull()) nullObject();
+        const Dynamic name(a.text(1, "")), forced(a.flag(2)), reversed(a.flag(3)), frame(a.whole(4));
+        if (runtime::hasField(object, Symbol("playAnim"))) {
+            call(object, "playAnim", {name, forced, reversed, frame});
+        } else if (runtime::hasField(object, Symbol("anim"))) {
+            const Dynamic atlas = ScriptScreen::field(object, "anim");
+            if (atlas.isNull()) nullObject();
+            call(atlas, "play", {name, forced, reversed, frame});
+        } else {
+            FlxAnimationController* controller = controllerOf(object);
+            if (!controller) nullObject();
+            controller->play(name.stringValue(), forced.boolValue(), reversed.boolValue(), frame.intValue());
+        }
+        return Dynamic(true);
+    });
+    addGlobal(script, "addOffset", [](const LuaArgs& a) {
+        const Dynamic object = byName(a);
+        if (object.isNull() || !runtime::hasField(object, Symbol("addOffset"))) return Dynamic(false);
+        call(object, "addOffset", {Dynamic(a.text(1, "")), Dynamic(a.number(2)), Dynamic(a.number(3))});
+        return Dynamic(true);
+    });
+    addGlobal(script, "setScrollFactor", [](const LuaArgs& a) {
+        const std::string name = a.text(0, "");
+        Dynamic object = ScriptScreen::luaObject(name, false);
+        if (object.isNull()) object = ScriptScreen::field(LuaUtils::getTargetInstance(), name);
+        if (auto* placed = object.as<flixel::FlxObject>()) placed->scrollFactor().set(a.number(1), a.number(2));
+        return Dynamic();
+    });
+    addGlobal(script, "addLuaSprite", [](const LuaArgs& a) { return Dynamic(addLuaSprite(a.text(0, ""), a.flag(1, false))); });
+    addGlobal(script, "setGraphicSize", [](const LuaArgs& a) {
+        resize(a, "setGraphicSize", [](FlxSprite& s, const LuaArgs& args) { s.setGraphicSize(args.whole(1), args.whole(2)); });
+        return Dynamic();
+    });
+    addGlobal(script, "scaleObject", [](const LuaArgs& a) {
+        resize(a, "scaleObject", [](FlxSprite& s, const LuaArgs& args) { s.scale().set(args.number(1), args.number(2)); });
+        return Dynamic();
+    });
+    addGlobal(script, "updateHitbox", [](const LuaArgs& a) {
+        const std::string name = a.text(0, "");
+        Dynamic object = ScriptScreen::luaObject(name);
+        if (object.isNull()) object = ScriptScreen::field(LuaUtils::getTargetInstance(), name);
+        if (auto* sprite = object.as<FlxSprite>()) sprite->updateHitbox();
+        else ZestroLua::luaTrace("updateHitbox: Couldnt find object: " + shown(a.text(0)), false, false, kRed);
+        return Dynamic();
+    });
+    addGlobal(script, "updateHitboxFromGroup", [](const LuaArgs& a) {
+        const Dynamic container = ScriptScreen::field(LuaUtils::getTargetInstance(), a.text(0, ""));
+        if (container.isNull()) nullObject();
+        const Dynamic member = memberAt(container, a.whole(1));
+        if (member.isNull()) nullObject();
+        call(member, "updateHitbox", {});
+        return Dynamic();
+    });
+    addGlobal(script, "removeLuaSprite", [](const LuaArgs& a) {
+        removeLuaSprite(a.text(0, ""), a.flag(1, true));
+        return Dynamic();
+    });
+    addGlobal(script, "luaSpriteExists", [](const LuaArgs& a) { return Dynamic(exists("modchartSprites", a)); });
+    addGlobal(script, "luaTextExists", [](const LuaArgs& a) { return Dynamic(exists("modchartTexts", a)); });
+    addGlobal(script, "luaSoundExists", [](const LuaArgs& a) { return Dynamic(exists("modchartSounds", a)); });
+}
+
+}  // namespace lumenlua
