@@ -40,6 +40,10 @@ void GameStatics::reset() {
     backend::Mods::globalMods = runtime::makeArray();
     backend::Mods::updatedOnState = false;
     backend::Paths::currentLevel.reset();
+    // The pictures and sounds the last game loaded went with its GL context and audio device.
+    backend::Paths::currentTrackedAssets = runtime::makeMap(runtime::MapObj::Flavor::String);
+    backend::Paths::currentTrackedSounds = runtime::makeMap(runtime::MapObj::Flavor::String);
+    backend::Paths::localTrackedAssets = runtime::makeArray();
     backend::StageData::forceNextDirectory.reset();
     backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
     backend::ClientPrefs::defaultData = runtime::make<backend::SaveVariables>();

@@ -15,10 +15,13 @@
 class LuaLibrary : public PlayScreenTest {
 protected:
     runtime::Ref<states::PlayState> makePlayScreen() override {
-        write("mods/scripts/library.lua", "luaDebugMode = true\nfunction run(code) return assert(loadstring(code))() end\n");
+        write("mods/scripts/library.lua", "luaDebugMode = true\nfunction run(code) return assert(loadstring(code))() end\n" + moreSource());
         runtime::make<lumenlua::CallbackHandler>();
         return PlayScreenTest::makePlayScreen();
     }
+
+    // More of the script, for a fixture whose hooks must be there from the start.
+    virtual std::string moreSource() { return ""; }
 
     lumenlua::ZestroLua& script() {
         for (const runtime::Dynamic& d : play().luaArray->items)

@@ -123,7 +123,9 @@ TEST_F(LuaLibrary, AnimationsOfAScriptSheetPlayWithTheirOffsets) {
     lua("playAnim('other', 'numbered', true)");
     EXPECT_EQ(other->offset().x, 7);
 
-    // Characters have addOffset of their own; a plain sprite has none.
+    // Characters keep their own rules; a plain sprite has no addOffset.
+    lua("playAnim('boyfriend', 'singLEFT', true)");
+    EXPECT_EQ(play().boyfriend->getAnimationName(), "singLEFT");
     EXPECT_EQ(luaText("return tostring(addOffset('timeTxt', 'x', 1, 1)) .. tostring(addOffset('boyfriend', 'custom', 1, 2))"), "falsetrue");
 }
 
