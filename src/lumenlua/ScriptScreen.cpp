@@ -46,6 +46,18 @@ Dynamic ScriptScreen::luaObject(const std::string& tag, bool withTexts) {
     return runtime::callField(game(), runtime::Symbol("getLuaObject"), args);
 }
 
+void ScriptScreen::removeTagged(const char* mapName, const std::string& tag, bool destroy) {
+    runtime::MapObj& objects = map(mapName);
+    const Dynamic key(tag);
+    runtime::Ref<flixel::FlxBasic> object(objects.get(key).as<flixel::FlxBasic>());
+    if (!object) return;
+    if (destroy) object->kill();
+    target().remove(object, true);
+    if (!destroy) return;
+    object->destroy();
+    objects.remove(key);
+}
+
 Dynamic ScriptScreen::pathObject(const std::string& path) {
     auto parts = runtime::makeArray();
     size_t start = 0;

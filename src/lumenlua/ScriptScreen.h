@@ -28,6 +28,10 @@ public:
     static runtime::Dynamic field(const runtime::Dynamic& owner, const std::string& name);
     // The screen's getLuaObject: a script sprite, text (when asked) or sprite variable.
     static runtime::Dynamic luaObject(const std::string& tag, bool withTexts = true);
+    // Takes the object under the tag off the target state (spliced out of its list); with
+    // destroy it is also killed, destroyed and dropped from the map, else it stays for
+    // showing again. A tag the map does not hold does nothing.
+    static void removeTagged(const char* mapName, const std::string& tag, bool destroy);
     // What a dotted property path names: its first part by LuaUtils::getObjectDirectly (texts
     // included), each further part a field of the object reached so far.
     static runtime::Dynamic pathObject(const std::string& path);

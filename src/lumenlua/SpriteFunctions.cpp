@@ -100,19 +100,6 @@ bool addLuaSprite(const std::string& tag, bool inFront) {
     return true;
 }
 
-void removeLuaSprite(const std::string& tag, bool destroy) {
-    runtime::MapObj& sprites = ScriptScreen::map("modchartSprites");
-    const Dynamic key(tag);
-    if (!sprites.exists(key)) return;
-    runtime::Ref<flixel::FlxBasic> sprite(sprites.get(key).as<flixel::FlxBasic>());
-    if (!sprite) return;
-    if (destroy) sprite->kill();
-    ScriptScreen::target().remove(sprite, true);
-    if (!destroy) return;
-    sprite->destroy();
-    sprites.remove(key);
-}
-
 // The member of a framework group, or the element of an array, at an index; null outside.
 Dynamic memberAt(const Dynamic& container, int32_t index) {
     const std::vector<runtime::Ref<flixel::FlxBasic>>* members = nullptr;
@@ -230,7 +217,7 @@ void SpriteFunctions::implement(ZestroLua& script) {
         return Dynamic();
     });
     addGlobal(script, "removeLuaSprite", [](const LuaArgs& a) {
-        removeLuaSprite(a.text(0, ""), a.flag(1, true));
+        ScriptScreen::removeTagged("modchartSprites", a.text(0, ""), a.flag(1, true));
         return Dynamic();
     });
     addGlobal(script, "luaSpriteExists", [](const LuaArgs& a) { return Dynamic(exists("modchartSprites", a)); });

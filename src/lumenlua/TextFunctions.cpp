@@ -73,18 +73,6 @@ std::string alignment(const std::string& asked) {
     return name == "right" || name == "center" ? name : "left";
 }
 
-void removeLuaText(const std::string& tag, bool destroy) {
-    runtime::MapObj& texts = ScriptScreen::map("modchartTexts");
-    const Dynamic key(tag);
-    runtime::Ref<FlxText> text(texts.get(key).as<FlxText>());
-    if (!text) return;
-    if (destroy) text->kill();
-    ScriptScreen::target().remove(text, true);
-    if (!destroy) return;
-    text->destroy();
-    texts.remove(key);
-}
-
 }  // namespace
 
 void TextFunctions::implement(const runtime::Ref<ZestroLua>& scriptObject) {
@@ -113,7 +101,7 @@ void TextFunctions::implement(const runtime::Ref<ZestroLua>& scriptObject) {
         return Dynamic();
     });
     addGlobal(script, "removeLuaText", [](const LuaArgs& a) {
-        removeLuaText(a.text(0, ""), a.flag(1, true));
+        ScriptScreen::removeTagged("modchartTexts", a.text(0, ""), a.flag(1, true));
         return Dynamic();
     });
 }
