@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "backend/ByClassName.h"
 #include "backend/CoolUtil.h"
 #include "backend/Paths.h"
 #include "backend/PlaySession.h"

@@ -1,5 +1,7 @@
 #include "lumenlua/ScriptScreen.h"
 
+#include <algorithm>
+
 #include "backend/ByClassName.h"
 #include "flixel/FlxState.h"
 #include "lumenlua/LuaUtils.h"
@@ -44,6 +46,11 @@ Dynamic ScriptScreen::field(const Dynamic& owner, const std::string& name) {
 Dynamic ScriptScreen::luaObject(const std::string& tag, bool withTexts) {
     const Dynamic args[] = {Dynamic(tag), Dynamic(withTexts)};
     return runtime::callField(game(), runtime::Symbol("getLuaObject"), args);
+}
+
+std::string ScriptScreen::withoutDots(std::string tag) {
+    tag.erase(std::remove(tag.begin(), tag.end(), '.'), tag.end());
+    return tag;
 }
 
 void ScriptScreen::removeTagged(const char* mapName, const std::string& tag, bool destroy) {

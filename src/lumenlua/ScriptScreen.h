@@ -28,6 +28,8 @@ public:
     static runtime::Dynamic field(const runtime::Dynamic& owner, const std::string& name);
     // The screen's getLuaObject: a script sprite, text (when asked) or sprite variable.
     static runtime::Dynamic luaObject(const std::string& tag, bool withTexts = true);
+    // A tag as the making functions store it: every "." removed.
+    static std::string withoutDots(std::string tag);
     // Takes the object under the tag off the target state (spliced out of its list); with
     // destroy it is also killed, destroyed and dropped from the map, else it stays for
     // showing again. A tag the map does not hold does nothing.

@@ -1,7 +1,5 @@
 #include "lumenlua/SoundFunctions.h"
 
-#include <algorithm>
-
 #include "backend/ByClassName.h"
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
@@ -62,12 +60,12 @@ Dynamic whenFinished(const std::string& tag) {
 void playSound(const LuaArgs& a) {
     const Dynamic sound(backend::Paths::sound(a.text(0, "")));
     const double volume = a.number(1, 1);
-    std::string tag = a.text(2, "");
-    if (tag.empty()) {
+    const std::string asked = a.text(2, "");
+    if (asked.empty()) {
         flixel::FlxG::sound()->play(sound, volume, false, nullptr, true, nullptr);
         return;
     }
-    tag.erase(std::remove(tag.begin(), tag.end(), '.'), tag.end());
+    const std::string tag = ScriptScreen::withoutDots(asked);
     runtime::MapObj& sounds = ScriptScreen::map("modchartSounds");
     if (auto* old = sounds.get(Dynamic(tag)).as<FlxSound>()) old->stop();  // stopped, not finished: no hook
     sounds.set(Dynamic(tag), Dynamic(flixel::FlxG::sound()->play(sound, volume, false, nullptr, true, whenFinished(tag))));

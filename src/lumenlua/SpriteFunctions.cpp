@@ -1,7 +1,5 @@
 #include "lumenlua/SpriteFunctions.h"
 
-#include <algorithm>
-
 #include "backend/CoolUtil.h"
 #include "backend/Paths.h"
 #include "flixel/FlxSprite.h"
@@ -27,11 +25,6 @@ using runtime::Symbol;
 namespace {
 
 constexpr int32_t kRed = static_cast<int32_t>(0xFFFF0000);
-
-std::string withoutDots(std::string tag) {
-    tag.erase(std::remove(tag.begin(), tag.end(), '.'), tag.end());
-    return tag;
-}
 
 [[noreturn]] void nullObject() { runtime::throwError("Null Object Reference"); }
 
@@ -119,7 +112,7 @@ bool exists(const char* mapName, const LuaArgs& a) {
 
 void SpriteFunctions::implement(ZestroLua& script) {
     addGlobal(script, "makeLuaSprite", [](const LuaArgs& a) {
-        const std::string tag = withoutDots(a.text(0, ""));
+        const std::string tag = ScriptScreen::withoutDots(a.text(0, ""));
         LuaUtils::resetSpriteTag(tag);
         auto sprite = runtime::make<ModchartSprite>(a.number(2), a.number(3));
         const std::string image = a.text(1, "");
@@ -128,7 +121,7 @@ void SpriteFunctions::implement(ZestroLua& script) {
         return Dynamic();
     });
     addGlobal(script, "makeAnimatedLuaSprite", [](const LuaArgs& a) {
-        const std::string tag = withoutDots(a.text(0, ""));
+        const std::string tag = ScriptScreen::withoutDots(a.text(0, ""));
         LuaUtils::resetSpriteTag(tag);
         auto sprite = runtime::make<ModchartSprite>(a.number(2), a.number(3));
         LuaUtils::loadFrames(Dynamic(sprite), a.text(1, ""), a.text(4, "sparrow"));

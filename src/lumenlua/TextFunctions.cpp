@@ -47,8 +47,7 @@ void setter(ZestroLua& script, const char* name, Change change) {
 }
 
 void makeLuaText(const LuaArgs& a) {
-    std::string tag = a.text(0, "");
-    tag.erase(std::remove(tag.begin(), tag.end(), '.'), tag.end());
+    const std::string tag = ScriptScreen::withoutDots(a.text(0, ""));
     LuaUtils::resetTextTag(tag);
     auto text = runtime::make<FlxText>(a.number(3), a.number(4), a.whole(2), a.text(1, ""), 16);
     text->setFormat(Dynamic(backend::Paths::font("mono.ttf")), 16, static_cast<int32_t>(flixel::util::FlxColor::WHITE), Dynamic("center"),
