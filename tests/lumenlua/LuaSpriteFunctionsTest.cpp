@@ -6,6 +6,7 @@
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ModchartSprite.h"
 #include "runtime/Access.h"
+#include "substates/GameOverSubstate.h"
 #include "LuaLibraryFixture.h"
 
 using lumenlua::ModchartSprite;
@@ -177,4 +178,17 @@ TEST_F(LuaLibrary, NamesThatFindNothingGiveErrorsOnlyWhereTheFunctionsRaiseThem)
     }
     step(5);
     EXPECT_GT(backend::Conductor::songPosition, -10000);  // the song goes on
+}
+
+TEST_F(LuaLibrary, WhileThePlayerIsDeadSpritesGoIntoTheGameOverScreen) {
+    play().set_health(-1);
+    for (int i = 0; i < 30 && !substates::GameOverSubstate::instance; ++i) step();
+    auto& over = *substates::GameOverSubstate::instance;
+    lua("makeLuaSprite('behind') makeLuaSprite('front') addLuaSprite('behind') addLuaSprite('front', true)");
+    const auto at = [&](const char* tag) { return over.indexOf(runtime::Ref<flixel::FlxBasic>(tagged("modchartSprites", tag).as<flixel::FlxBasic>())); };
+    EXPECT_EQ(at("behind") + 1, over.indexOf(over.boyfriend));
+    EXPECT_EQ(at("front"), static_cast<int32_t>(over.members.size()) - 1);
+    const runtime::Ref<flixel::FlxBasic> front(tagged("modchartSprites", "front").as<flixel::FlxBasic>());
+    lua("removeLuaSprite('front')");
+    EXPECT_LT(over.indexOf(front), 0);
 }
