@@ -112,6 +112,11 @@ TEST_F(LuaSounds, PauseResumeTimeAndPitchActOnTheTaggedSound) {
     // Nothing under a tag: the getters answer 0, the rest does nothing.
     EXPECT_EQ(luaText("return getSoundTime('nothing') .. getSoundPitch('') .. getSoundVolume('nothing') .. getSoundTime('')"), "0000");
     lua("setSoundTime('', 500) setSoundPitch('nothing', 2) resumeSound('nothing') stopSound(nil)");
+    // A name outside the content trees finds no sound: the tag holds a sound that plays nothing.
+    lua("playSound('../../../../etc/passwd', 1, 'outside') playSound('no-such-sound')");
+    step();
+    ASSERT_TRUE(sound("outside"));
+    EXPECT_FALSE(sound("outside")->get_sound());
     EXPECT_FALSE(shown("CALLBACK ERROR"));
 }
 
