@@ -34,4 +34,7 @@ private:
     runtime::Args args_;
 };
 
+// A text as messages show it: a null one as "null".
+inline std::string shown(const std::optional<std::string>& text) { return text.value_or("null"); }
+
 }  // namespace lumenlua

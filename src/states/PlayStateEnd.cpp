@@ -230,6 +230,8 @@ void PlayState::destroy() {
     // by default, bound to it: they would hold it.
     updateScore = fullComboFunction = updateIconsScale = updateIconsPosition = nullptr;
     startCallback = endCallback = nullptr;
+    // A dialogue still open holds this screen through its finishing callbacks.
+    lumenDialogue = nullptr;
 
     // A screen that already replaced this one keeps its place.
     if (instance.get() == this) instance = nullptr;

@@ -1,9 +1,5 @@
 // The whole Lua function library as every script registers it: each name once, in one
 // fixed order, global (one function for all scripts) or local to the registering script.
-//
-// Families built elsewhere are marked `pending` below until they are in this build: their
-// names may still be missing, and those that are there must keep their places. With no
-// group pending, the test checks the whole library.
 #include <algorithm>
 #include <set>
 #include <sstream>
@@ -17,23 +13,22 @@ namespace {
 
 struct Group {
     const char* what;
-    bool pending;  // built on another branch and not merged yet
     const char* names;
 };
 
 // Registration order, group by group.
 const Group kLibrary[] = {
-        {"script management", true,
+        {"script management",
          "getRunningScripts setOnScripts setOnHScript setOnLuas callOnScripts callOnLuas callOnHScript "
          "callScript getGlobalFromScript setGlobalFromScript isRunning setVar getVar addLuaScript "
          "addHScript removeLuaScript removeHScript "},
-        {"song loading, graphics loading and draw order", true,
+        {"song loading, graphics loading and draw order",
          "loadSong loadGraphic loadFrames getObjectOrder setObjectOrder "},
-        {"tweens, timers and mouse buttons", true,
+        {"tweens, timers and mouse buttons",
          "startTween doTweenX doTweenY doTweenAngle doTweenAlpha doTweenZoom doTweenColor noteTweenX "
          "noteTweenY noteTweenAngle noteTweenDirection mouseClicked mousePressed mouseReleased "
          "noteTweenAlpha cancelTween runTimer cancelTimer "},
-        {"score, health, colour, precache, game flow, characters and cameras", true,
+        {"score, health, colour, precache, game flow, characters and cameras",
          "addScore addMisses addHits setScore setMisses setHits getScore getMisses getHits setHealth "
          "addHealth getHealth FlxColor getColorFromName getColorFromString getColorFromHex "
          "addCharacterToList precacheImage precacheSound precacheMusic triggerEvent startCountdown "
@@ -41,47 +36,47 @@ const Group kLibrary[] = {
          "setCharacterY cameraSetTarget cameraShake cameraFlash cameraFade setRatingPercent setRatingName "
          "setRatingFC getMouseX getMouseY getMidpointX getMidpointY getGraphicMidpointX "
          "getGraphicMidpointY getScreenPositionX getScreenPositionY characterDance "},
-        {"sprite creation and animation", true,
+        {"sprite creation and animation",
          "makeLuaSprite makeAnimatedLuaSprite makeGraphic addAnimationByPrefix addAnimation "
          "addAnimationByIndices playAnim addOffset setScrollFactor addLuaSprite setGraphicSize "
          "scaleObject updateHitbox updateHitboxFromGroup removeLuaSprite luaSpriteExists luaTextExists "
          "luaSoundExists "},
-        {"object display, overlap, bar colours, dialogue and video", true,
+        {"object display, overlap, bar colours, dialogue and video",
          "setHealthBarColors setTimeBarColors setObjectCamera setBlendMode screenCenter objectsOverlap "
          "getPixelColor startDialogue startVideo "},
-        {"sounds", true,
+        {"sounds",
          "playMusic playSound stopSound pauseSound resumeSound soundFadeIn soundFadeOut soundFadeCancel "
          "getSoundVolume setSoundVolume getSoundTime setSoundTime getSoundPitch setSoundPitch "},
-        {"mod settings, messages and closing", true,
+        {"mod settings, messages and closing",
          "getModSetting debugPrint close "},
-        {"presence", true,
+        {"presence",
          "changeDiscordPresence changeDiscordClientID "},
-        {"HScript bridge", true,
+        {"HScript bridge",
          "runHaxeCode runHaxeFunction addHaxeLibrary "},
-        {"texture-atlas sprites", false,
+        {"texture-atlas sprites",
          "makeAtlasSprite loadAnimateAtlas addAnimationBySymbol addAnimationBySymbolIndices "},
-        {"reflection", true,
+        {"reflection",
          "getProperty setProperty getPropertyFromClass setPropertyFromClass getPropertyFromGroup "
          "setPropertyFromGroup removeFromGroup callMethod callMethodFromClass createInstance addInstance "
          "instanceArg "},
-        {"text objects", true,
+        {"text objects",
          "makeLuaText setTextString setTextSize setTextWidth setTextHeight setTextAutoSize setTextBorder "
          "setTextColor setTextFont setTextItalic setTextAlignment getTextString getTextSize getTextFont "
          "getTextWidth addLuaText removeLuaText "},
-        {"input, save data, files, strings and random numbers", true,
+        {"input, save data, files, strings and random numbers",
          "keyboardJustPressed keyboardPressed keyboardReleased anyGamepadJustPressed anyGamepadPressed "
          "anyGamepadReleased gamepadAnalogX gamepadAnalogY gamepadJustPressed gamepadPressed "
          "gamepadReleased keyJustPressed keyPressed keyReleased initSaveData flushSaveData "
          "getDataFromSave setDataFromSave eraseSaveData checkFileExists saveFile deleteFile "
          "getTextFromFile directoryFileList stringStartsWith stringEndsWith stringSplit stringTrim "
          "getRandomInt getRandomFloat getRandomBool "},
-        {"custom substates", false,
+        {"custom substates",
          "openCustomSubstate closeCustomSubstate insertToCustomSubstate "},
-        {"shaders", true,
+        {"shaders",
          "initLuaShader setSpriteShader removeSpriteShader getShaderBool getShaderBoolArray getShaderInt "
          "getShaderIntArray getShaderFloat getShaderFloatArray setShaderBool setShaderBoolArray "
          "setShaderInt setShaderIntArray setShaderFloat setShaderFloatArray setShaderSampler2D "},
-        {"deprecated names", false,
+        {"deprecated names",
          "addAnimationByIndicesLoop objectPlayAnimation characterPlayAnim luaSpriteMakeGraphic "
          "luaSpriteAddAnimationByPrefix luaSpriteAddAnimationByIndices luaSpritePlayAnimation "
          "setLuaSpriteCamera setLuaSpriteScrollFactor scaleLuaSprite getPropertyLuaSprite "
@@ -140,27 +135,9 @@ TEST_F(LibraryOrder, EveryNameIsRegisteredOnceInItsOrderGlobalOrLocal) {
         EXPECT_NE(std::find(all.begin(), all.end(), name), all.end()) << name << " is registered but not part of the library";
     EXPECT_EQ(registered, bound) << "registered out of order, or registered without being bound in the script";
 
-    std::vector<std::string> expected;
-    std::vector<std::string> missing;
-    for (const Group& group : kLibrary)
-        for (const std::string& name : words(group.names)) {
-            const bool there = std::find(bound.begin(), bound.end(), name) != bound.end();
-            if (there) expected.push_back(name);
-            if (!there && !group.pending) ADD_FAILURE() << name << " (" << group.what << ") is not registered";
-            if (!there && group.pending) missing.push_back(name);
-        }
-    EXPECT_EQ(bound, expected) << "the names are bound, but not in the library's order";
+    EXPECT_EQ(bound, all) << "a name is missing, or the names are bound out of the library's order";
     for (const std::string& name : registered) {
         const bool local = kLocal.count(name) > 0;
         EXPECT_EQ(llua::Lua_helper::callbacks->get(Dynamic(name)).isNull(), local) << name << (local ? " should be local" : " should be global");
     }
-
-    // What the pending groups still lack, for whoever merges them in.
-    for (const Group& group : kLibrary) {
-        if (!group.pending) continue;
-        size_t lacking = 0;
-        for (const std::string& name : words(group.names)) lacking += std::count(missing.begin(), missing.end(), name);
-        if (lacking == 0) std::cout << "[ note ] all of \"" << group.what << "\" is registered: it is no longer pending\n";
-    }
-    std::cout << "[ note ] " << missing.size() << " names of pending groups are not registered yet\n";
 }

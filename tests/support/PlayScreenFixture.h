@@ -10,7 +10,9 @@ protected:
         PlayHarness::SetUp();
         backend::Difficulty::list = runtime::makeArray({"Easy", "Hard"});
         useSong("tollgate-hard", "tollgate");
-        start();
+        start(audio());
         step();
     }
+    // The sound output the game starts with.
+    virtual support::GameDriver::Audio audio() const { return support::GameDriver::Audio::NoDevice; }
 };
