@@ -20,6 +20,8 @@
 #include "states/PlayState.h"
 #include "tea/ScriptHost.h"
 
+#include "ThreadCpuTime.h"
+
 namespace {
 
 using runtime::Dynamic;
@@ -27,24 +29,8 @@ using states::PlayState;
 
 constexpr int kScripts = 20;
 constexpr int kFrames = 5000;
-constexpr int kRounds = 5;
 
-double cpuSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-template <class Body>
-double best(Body body) {
-    double fastest = 1e30;
-    for (int round = 0; round < kRounds; ++round) {
-        const double start = cpuSeconds();
-        body();
-        fastest = std::min(fastest, cpuSeconds() - start);
-    }
-    return fastest;
-}
+using bench::best;
 
 struct Host {
     runtime::Ref<lime::ui::Window> window;

@@ -25,6 +25,8 @@
 #include "runtime/Values.h"
 #include "states/PlayState.h"
 
+#include "ThreadCpuTime.h"
+
 namespace {
 
 using runtime::Dynamic;
@@ -33,24 +35,8 @@ using states::PlayState;
 constexpr int kScripts = 20;
 constexpr int kFrames = 20000;
 constexpr int kReads = 200000;
-constexpr int kRounds = 5;
 
-double cpuSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-template <class Body>
-double best(Body body) {
-    double fastest = 1e30;
-    for (int round = 0; round < kRounds; ++round) {
-        const double start = cpuSeconds();
-        body();
-        fastest = std::min(fastest, cpuSeconds() - start);
-    }
-    return fastest;
-}
+using bench::best;
 
 runtime::Ref<runtime::ArrayObj> pathOf(const char* a, const char* b) { return runtime::makeArray({a, b}); }
 

@@ -38,7 +38,7 @@ constexpr int32_t kGreen = static_cast<int32_t>(flixel::util::FlxColor::GREEN);
 // A script object by tag, else the sprite a property path ends at.
 FlxSprite* shownObject(const std::string& name) {
     if (auto* sprite = ScriptScreen::luaObject(name).as<FlxSprite>()) return sprite;
-    return ScriptScreen::pathObject(name).as<FlxSprite>();
+    return binding::objectAt(name).as<FlxSprite>();
 }
 
 bool missing(const char* function, const LuaFunctionArgs& a) {
@@ -151,7 +151,7 @@ void DisplayFunctions::implement(ZestroLua& script) {
         return Dynamic(first && second && overlap(first, second));
     });
     binding::addGlobal(script, "getPixelColor", [](const LuaFunctionArgs& a) {
-        auto* sprite = ScriptScreen::pathObject(a.text(0, "")).as<FlxSprite>();
+        auto* sprite = binding::objectAt(a.text(0, "")).as<FlxSprite>();
         if (!sprite) return Dynamic(static_cast<int32_t>(flixel::util::FlxColor::BLACK));
         const runtime::Ref<openfl::display::BitmapData> pixels = sprite->get_pixels();
         if (!pixels) runtime::throwError("Null Object Reference");

@@ -54,13 +54,4 @@ void ScriptScreen::removeTagged(const char* mapName, const std::string& tag, boo
     objects.remove(key);
 }
 
-Dynamic ScriptScreen::pathObject(const std::string& path) {
-    auto parts = runtime::makeArray();
-    size_t start = 0;
-    for (size_t dot; (dot = path.find('.', start)) != std::string::npos; start = dot + 1) parts->items.emplace_back(path.substr(start, dot - start));
-    parts->items.emplace_back(path.substr(start));
-    if (parts->items.size() == 1) return LuaUtils::getObjectDirectly(path);
-    return LuaUtils::getVarInArray(LuaUtils::getPropertyLoop(parts), parts->items.back().stringValue());
-}
-
 }  // namespace lumenlua

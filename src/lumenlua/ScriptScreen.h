@@ -31,9 +31,6 @@ public:
     // destroy it is also killed, destroyed and dropped from the map, else it stays for
     // showing again. A tag the map does not hold does nothing.
     static void removeTagged(const char* mapName, const std::string& tag, bool destroy);
-    // What a dotted property path names: its first part by LuaUtils::getObjectDirectly (texts
-    // included), each further part a field of the object reached so far.
-    static runtime::Dynamic pathObject(const std::string& path);
 };
 
 }  // namespace lumenlua

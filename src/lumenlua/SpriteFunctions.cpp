@@ -58,7 +58,7 @@ std::vector<int32_t> frameList(const Dynamic& frames) {
 // A sprite found by tag (getLuaObject, texts included), else by property path.
 FlxSprite* spriteByTagOrPath(const std::string& name) {
     if (auto* sprite = ScriptScreen::luaObject(name).as<FlxSprite>()) return sprite;
-    return ScriptScreen::pathObject(name).as<FlxSprite>();
+    return binding::objectAt(name).as<FlxSprite>();
 }
 
 void resize(const LuaFunctionArgs& a, const char* function, void (*apply)(FlxSprite&, const LuaFunctionArgs&)) {
