@@ -11,7 +11,7 @@ packages=(
   libluajit-5.1-dev libpcre2-dev libmbedtls-dev
   libvlc-dev vlc-plugin-base libvlc-bin
   ffmpeg vorbis-tools sox lua5.4
-  zenity xvfb xauth xdotool
+  zenity xvfb xauth xdotool openssl
   python3 python3-pil python3-numpy
   fonts-dejavu-core fonts-liberation2 fonts-freefont-otf fonts-bebas-neue
 )
