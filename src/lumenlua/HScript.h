@@ -3,6 +3,7 @@
 // variables and helper functions, and the play screen as the special object whose fields a
 // script uses as bare names. The play screen makes one per HScript file it starts; a Lua
 // script gets at most one (its `hscript`) through the bridge functions `implement` gives it.
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@ class HScript : public tea::ScriptHost {
     HScript() = default;
     // parent: the owning Lua script or null; file: a script path or a source text.
     HScript(const Dynamic& parent, const std::string& file, const Dynamic& varsToBring);
+    ~HScript() override { *selfHandle_ = nullptr; }
 
     std::optional<std::string> modFolder;
     runtime::Ref<ZestroLua> parentLua;
@@ -42,6 +44,9 @@ class HScript : public tea::ScriptHost {
     static Dynamic classNamed(const std::string& fullName, bool enums);
 
 private:
+    // How the helpers, which live in this script's own variables, reach the script: holding
+    // it from there would keep it alive for good, and its end empties the handle.
+    std::shared_ptr<HScript*> selfHandle_ = std::make_shared<HScript*>(this);
     static constexpr int32_t kRed = static_cast<int32_t>(0xFFFF0000);
     static void debugLine(const std::string& text, int32_t color);
     void presetClasses();

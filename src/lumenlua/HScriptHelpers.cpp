@@ -106,10 +106,16 @@ Dynamic gameAction(const std::string& rawName, const char* suffix, const char* b
 
 Dynamic function(std::function<Dynamic(Args)> body) { return Dynamic(runtime::makeFunction(std::move(body))); }
 
+// The script a helper belongs to, while it lives.
+HScript* reached(const std::shared_ptr<HScript*>& handle) {
+    if (!*handle) runtime::throwError("Null Object Reference");
+    return *handle;
+}
+
 }  // namespace
 
 void HScript::presetHelpers() {
-    const Ref<HScript> self(this);
+    const std::shared_ptr<HScript*> handle = selfHandle_;
     setVariable(Dynamic("setVar"), function([](Args a) {
         playScreen().variables->set(Dynamic(text(a, 0)), arg(a, 1));
         return arg(a, 1);
@@ -130,7 +136,8 @@ void HScript::presetHelpers() {
         playScreen().addTextToDebug(text(a, 0), arg(a, 1).isNull() ? kWhite : static_cast<int32_t>(runtime::toInt(arg(a, 1))));
         return Dynamic();
     }));
-    setVariable(Dynamic("getModSetting"), function([self](Args a) {
+    setVariable(Dynamic("getModSetting"), function([handle](Args a) {
+        HScript* self = reached(handle);
         std::optional<std::string> mod = arg(a, 1).isNull() ? self->modFolder : std::optional<std::string>(text(a, 1));
         if (!mod) {
             playScreen().addTextToDebug("getModSetting: Argument #2 is null and script is not inside a packed Mod folder!", kRed);
@@ -160,7 +167,8 @@ void HScript::presetHelpers() {
         ZestroLua::customFunctions->set(Dynamic(name), func);
         return Dynamic();
     }));
-    setVariable(Dynamic("createCallback"), function([self](Args a) {
+    setVariable(Dynamic("createCallback"), function([handle](Args a) {
+        HScript* self = reached(handle);
         const std::string name = text(a, 0);
         ZestroLua* funk = arg(a, 2).isNull() ? self->parentLua.get() : arg(a, 2).as<ZestroLua>();
         if (funk)
@@ -169,7 +177,8 @@ void HScript::presetHelpers() {
             ZestroLua::luaTrace("createCallback (" + name + "): 3rd argument is null", false, false, kRed);
         return Dynamic();
     }));
-    setVariable(Dynamic("addHaxeLibrary"), function([self](Args a) {
+    setVariable(Dynamic("addHaxeLibrary"), function([handle](Args a) {
+        HScript* self = reached(handle);
         const std::string libName = text(a, 0);
         const std::string libPackage = text(a, 1);
         try {

@@ -276,7 +276,9 @@ Dynamic ScriptHost::set_defaultTypeCheck(const Dynamic& value) {
 }
 
 void ScriptHost::resetStatics() {
-    for (const Dynamic& d : global->values())
+    // A copy: each destroy takes its entries out of the registry.
+    const std::vector<Dynamic> hosts = global->values();
+    for (const Dynamic& d : hosts)
         if (auto* host = d.as<ScriptHost>()) host->destroy();
     global = runtime::makeMap(MapObj::Flavor::String);
     globalVariables = runtime::makeMap(MapObj::Flavor::String);

@@ -104,14 +104,14 @@ TEST_F(HScriptSong, LuaRunsHScriptCodeAndHScriptCallsBackIntoLua) {
     EXPECT_EQ(log(), "top=3,call=8,fn=42,sprite=nil,back=42,again=42,") << ::testing::PrintToString(debugLines());
     auto* lua = play().luaArray->items[0].as<lumenlua::ZestroLua>();
     ASSERT_TRUE(lua);
-    auto* side = lua->hscript.as<lumenlua::HScript>();
+    const runtime::Ref<lumenlua::HScript> side(lua->hscript.as<lumenlua::HScript>());
     ASSERT_TRUE(side);
     EXPECT_EQ(side->origin, "mods/scripts/bridge.lua");
     EXPECT_EQ(side->parentLua.get(), lua);
     // The Lua script's end ends its HScript side, which leaves the registry.
     lua->stop();
     EXPECT_TRUE(side->_destroyed);
-    for (const Dynamic& d : tea::ScriptHost::global->values()) EXPECT_NE(d.objectPtr(), side);
+    for (const Dynamic& d : tea::ScriptHost::global->values()) EXPECT_NE(d.objectPtr(), side.get());
 }
 
 TEST_F(HScriptSong, AGlobalOneScriptPublishesReachesLiveAndLaterScripts) {

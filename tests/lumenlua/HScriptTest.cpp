@@ -59,6 +59,7 @@ TEST_F(HScriptHost, ScriptsUnderARunningModsFolderBelongToThatMod) {
     std::filesystem::current_path(old);
     std::filesystem::remove_all(dir);
 
+    other->destroy();  // the later script of its file took its place in the registry
     mine->destroy();
     EXPECT_TRUE(runtime::getField(Dynamic(mine), "origin").isNull());
     EXPECT_EQ(runtime::toString(runtime::getField(Dynamic(mine), "modFolder")), "mine");

@@ -331,6 +331,13 @@ void ChartingState::addHelpLabels() {
 }
 
 void ChartingState::destroy() {
+    // The song's end, the error label's timer and a pending save dialog call back into the
+    // editor; their hold on it goes with it.
+    if (auto* m = music()) m->onComplete = Dynamic();
+    playtestingOnComplete = Dynamic();
+    if (missingTextTimer) missingTextTimer->cancel();
+    missingTextTimer = nullptr;
+    _file = nullptr;
     objects::Note::globalRgbShaders = runtime::makeArray();
     backend::NoteTypesConfig::clearNoteTypesData();
     MusicBeatState::destroy();
