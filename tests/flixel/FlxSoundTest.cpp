@@ -33,8 +33,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Made once per process and removed when the process ends.
+struct SoundFolder {
+    fs::path path;
+    ~SoundFolder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
 fs::path fixtureDir() {
-    static fs::path dir = [] {
+    static const SoundFolder dir{[] {
         fs::path d = fs::temp_directory_path() / ("lumen-sound-" + std::to_string(::getpid()));
         fs::create_directories(d / "assets" / "sounds");
         auto tone = [&](const char* name, double seconds, int hz) {
@@ -47,8 +56,8 @@ fs::path fixtureDir() {
         std::ofstream(d / "assets" / "sounds" / "notogg.ogg") << "this is not an ogg file";
         std::ofstream(d / "alsoft.ini") << "[general]\ndrivers=wave\n[wave]\nfile=" << (d / "out.wav").string() << "\n";
         return d;
-    }();
-    return dir;
+    }()};
+    return dir.path;
 }
 
 using support::frequency;

@@ -27,6 +27,12 @@ std::vector<WindowEvent>& injected() {
     return queue;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr const char* kThreadedGLDispatch = "false";
+#else
+constexpr const char* kThreadedGLDispatch = "true";
+#endif
+
 // The GL driver is unloaded at shutdown while its allocations are still live, which a leak
 // checker reports as leaks of unknown origin; under the sanitizers it stays loaded instead.
 void keepGLDriverLoaded() {
@@ -45,8 +51,10 @@ runtime::Ref<Window> Window::create(const WindowAttributes& a) {
     if (gCurrent) throw std::runtime_error("a window is already open");
     // The software driver transforms and bins every triangle on the thread that draws; its
     // threaded dispatch does that beside the game loop instead. A setting of the user's wins;
-    // the driver reads it when it starts, before the first window.
-    SDL_setenv("mesa_glthread", "true", 0);
+    // the driver reads it when it starts, before the first window. Under the sanitizers the
+    // dispatch thread leaves a broken thread-local record behind that crashes the leak
+    // checker's scan at exit, so those builds draw on the calling thread.
+    SDL_setenv("mesa_glthread", kThreadedGLDispatch, 0);
     if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL video: ") + SDL_GetError());
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

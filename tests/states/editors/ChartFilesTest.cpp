@@ -137,11 +137,6 @@ TEST_F(ChartFiles, LoadsThatFailShowWhyAndKeepTheChart) {
 }
 
 TEST_F(ChartFiles, FromThePauseMenuIntoTheEditorAndBackToThePlayScreenWithTheSavedChart) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Run by CTest in the sanitizer build, the leak checker's tracer crashes at this
-    // program's exit after its second game (not when started by hand); the normal build runs it.
-    GTEST_SKIP() << "the leak checker cannot scan this program's exit";
-#endif
     writeSong();
     useSong("chartest", "chartest");
     PlayState::chartingMode = true;

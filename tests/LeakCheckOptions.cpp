@@ -1,0 +1,16 @@
+// The leak checker keeps its own record of each thread's dynamically allocated thread-locals,
+// and in these programs that record is now and then found overwritten when it scans at exit:
+// a bogus range that crashes its tracer, failing a test that passed. So it scans no
+// thread-local storage. What the system's loader and the sound server's client then seem to
+// lose is held there by them; our own objects are reachable from the heap and the globals.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dl_map_object_deps\n"
+           "leak:_dl_resize_dtv\n"
+           "leak:_dlerror_run\n"
+           "leak:add_to_global_resize\n"
+           "leak:libpulse.so\n";
+}
+#endif
