@@ -7,6 +7,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Controls.h"
 #include "backend/CoolUtil.h"
+#include "backend/LumenCamera.h"
 #include "backend/Paths.h"
 #include "backend/WeekData.h"
 #include "flixel/FlxG.h"
@@ -53,6 +54,8 @@ WeekEditorFreeplayState::WeekEditorFreeplayState(const Dynamic& given) : weekFil
 }
 
 void WeekEditorFreeplayState::create() {
+    // A camera of its own: the menus' screen effects stay behind.
+    initLumenCamera();
     bg = runtime::make<flixel::FlxSprite>();
     bg->loadGraphic(Dynamic(backend::Paths::image("menuDesat")), false, 0, 0, false, "");
     bg->antialiasing = backend::ClientPrefs::data->antialiasing;

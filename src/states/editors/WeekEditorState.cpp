@@ -6,6 +6,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
+#include "backend/LumenCamera.h"
 #include "backend/Paths.h"
 #include "backend/SafePath.h"
 #include "backend/WeekData.h"
@@ -90,6 +91,8 @@ void WeekEditorState::resetStatics() {
 }
 
 void WeekEditorState::create() {
+    // A camera of its own: the menus' screen effects stay behind.
+    initLumenCamera();
     const double W = FlxG::width;
     const bool smooth = backend::ClientPrefs::data->antialiasing;
     txtWeekTitle = runtime::make<flixel::text::FlxText>(W * 0.7, 10, 0, "", 32);
