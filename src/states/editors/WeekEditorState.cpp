@@ -76,6 +76,13 @@ Ref<flixel::text::FlxText> label(const FlxUIInputText& field, const std::string&
     return runtime::make<flixel::text::FlxText>(field.x, field.y - above, 0, text);
 }
 
+// Whether any field of `fields` has the keyboard focus.
+bool typingIn(const runtime::ArrayObj& fields) {
+    for (const Dynamic& f : fields.items)
+        if (auto* field = f.as<FlxUIInputText>(); field && field->get_hasFocus()) return true;
+    return false;
+}
+
 }  // namespace
 
 WeekEditorState::WeekEditorState(const Dynamic& given) : weekFile(backend::WeekData::createWeekFile()) {
@@ -382,12 +389,6 @@ void WeekEditorState::reloadWeekThing() {
 void WeekEditorState::recalculateStuffPosition() {
     weekThing->screenCenterAxes(0x01);
     lock->set_x(weekThing->get_width() + 10 + weekThing->get_x());
-}
-
-bool WeekEditorState::typingIn(const runtime::ArrayObj& fields) {
-    for (const Dynamic& f : fields.items)
-        if (auto* field = f.as<FlxUIInputText>(); field && field->get_hasFocus()) return true;
-    return false;
 }
 
 void WeekEditorState::update(double elapsed) {

@@ -11,7 +11,6 @@
 //
 // Widget closures capture the screen by plain pointer: the widgets are members of the
 // screen and go with it.
-#include <optional>
 #include <string>
 
 #include "backend/MusicBeatState.h"
@@ -80,9 +79,6 @@ class WeekEditorState : public backend::MusicBeatState {
     static void saveWeek(const runtime::Dynamic& weekFile);
     // The class-level state back at its start, a dialog still open let go.
     static void resetStatics();
-
-    // Whether any field of `fields` has the keyboard focus.
-    static bool typingIn(const runtime::ArrayObj& fields);
 
 private:
     void editSongs(const std::string& text);
