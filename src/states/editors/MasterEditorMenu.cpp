@@ -24,6 +24,7 @@
 #include "states/editors/CharacterEditorState.h"
 #include "states/editors/ChartingState.h"
 #include "states/editors/NoteSplashDebugState.h"
+#include "states/editors/WeekEditorState.h"
 
 namespace states::editors {
 
@@ -120,7 +121,7 @@ void MasterEditorMenu::openEditor(const std::string& entry) {
     } else if (entry == "Character Editor") {
         editor = runtime::make<CharacterEditorState>(objects::Character::DEFAULT_CHARACTER, false);
     } else if (entry == "Week Editor") {
-        editor = backend::byname::screen("states.editors.WeekEditorState");
+        editor = runtime::make<WeekEditorState>();
         throughLoading = false;
     } else if (entry == "Menu Character Editor") {
         editor = backend::byname::screen("states.editors.MenuCharacterEditorState");

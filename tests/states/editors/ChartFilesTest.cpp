@@ -7,36 +7,20 @@
 #include "backend/Conductor.h"
 #include "flixel/FlxG.h"
 #include "flixel/util/FlxSave.h"
-#include "openfl/net/FileReference.h"
 #include "runtime/Access.h"
 #include "runtime/JsonPrinter.h"
 #include "runtime/JsonReader.h"
 #include "states/PlayState.h"
 #include "states/editors/ChartEditorFixture.h"
 #include "substates/PauseSubState.h"
+#include "support/AnsweringDialog.h"
 
-using openfl::net::FileReference;
 using runtime::Dynamic;
 using states::PlayState;
 using states::editors::ChartingState;
+using support::AnsweringDialog;
 
 namespace {
-
-// Answers every file dialog with one outcome, and keeps the name the editor proposed.
-class AnsweringDialog {
-public:
-    explicit AnsweringDialog(lime::ui::FileDialogResult answer) : saved_(FileReference::dialogRunner()) {
-        FileReference::dialogRunner() = [this, answer](const lime::ui::FileDialogRequest& request, FileReference::Done done) {
-            proposed = request.defaultName;
-            done(answer);
-        };
-    }
-    ~AnsweringDialog() { FileReference::dialogRunner() = saved_; }
-    std::string proposed;
-
-private:
-    FileReference::DialogRunner saved_;
-};
 
 std::string readAll(const std::filesystem::path& p) {
     std::ifstream in(p);
