@@ -88,6 +88,7 @@ LUMEN_CLASS(flixel::addons::ui::FlxUICheckBox, "flixel.addons.ui.FlxUICheckBox",
     b.constructor<double, double, runtime::Dynamic, runtime::Dynamic, std::string, int32_t, runtime::Dynamic, runtime::Dynamic>(
         {0.0, 0.0, nullptr, nullptr, std::string(), 100, nullptr, nullptr});
     b.staticVar<&FlxUICheckBox::CLICK_EVENT>("CLICK_EVENT");
+    b.var<&FlxUICheckBox::name>("name");
     b.var<&FlxUICheckBox::callback>("callback");
     b.var<&FlxUICheckBox::params>("params");
     b.var<&FlxUICheckBox::box>("box");

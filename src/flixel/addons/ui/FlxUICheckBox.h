@@ -18,6 +18,7 @@ class FlxUICheckBox : public group::FlxSpriteGroup {
                   const std::string& label = "", int32_t labelW = 100, const runtime::Dynamic& params = nullptr,
                   const runtime::Dynamic& callback = nullptr);
 
+    std::string name;
     runtime::Dynamic callback;
     runtime::Dynamic params;
     runtime::Ref<FlxSprite> box;
