@@ -76,7 +76,7 @@ void ChartingState::getEvent(const std::string& name, const Dynamic& sender, con
         } else if (id == "note_susLength") {
             auto* note = curSelectedNote.as<runtime::ArrayObj>();
             if (!note || note->get(2).isNull()) return;
-            note->items[2] = Dynamic(v);
+            note->set(2, Dynamic(v));
             updateGrid();
         } else if (id == "inst_volume") {
             applyVolume(music(), v, check_mute_inst);
@@ -109,14 +109,11 @@ void ChartingState::getEvent(const std::string& name, const Dynamic& sender, con
         auto* group = selected->get(1).as<runtime::ArrayObj>();
         auto* event = group ? group->get(curEventSelected).as<runtime::ArrayObj>() : nullptr;
         if (!event) return;
-        const size_t value = input == value1InputText.get() ? 1 : 2;
-        if (event->items.size() <= value) event->items.resize(value + 1);
-        event->items[value] = typed;
+        event->set(input == value1InputText.get() ? 1 : 2, typed);
         updateGrid();
     } else if (input == strumTimeInputText.get()) {
         const double time = runtime::parseFloat(input->get_text());
-        if (selected->items.empty()) selected->items.resize(1);
-        selected->items[0] = Dynamic(std::isfinite(time) ? time : 0.0);
+        selected->set(0, Dynamic(std::isfinite(time) ? time : 0.0));
         updateGrid();
     }
 }
