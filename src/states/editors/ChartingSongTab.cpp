@@ -38,13 +38,15 @@ bool listed(const runtime::ArrayObj& list, const std::string& name) {
 // in the mods root, the current mod, the shared assets and each global mod, each name once.
 Ref<runtime::ArrayObj> namesOf(const std::string& listFile, const std::string& subfolder, bool skipDeathPoses) {
     auto names = runtime::makeArray();
-    for (const Dynamic& line : backend::Mods::mergeAllTextsNamed(listFile, std::string("assets/shared/"))->items)
+    const auto listedNames = backend::Mods::mergeAllTextsNamed(listFile, std::string("assets/shared/"));
+    for (const Dynamic& line : listedNames->items)
         if (!backend::CoolUtil::trim(runtime::toString(line)).empty() && !listed(*names, runtime::toString(line))) names->push(line);
 
     std::vector<std::string> folders{"mods/" + subfolder};
     if (!backend::Mods::currentModDirectory.empty()) folders.push_back("mods/" + backend::Mods::currentModDirectory + "/" + subfolder);
     folders.push_back("assets/shared/" + subfolder);
-    for (const Dynamic& mod : backend::Mods::getGlobalMods()->items) folders.push_back("mods/" + runtime::toString(mod) + "/" + subfolder);
+    const auto globalMods = backend::Mods::getGlobalMods();
+    for (const Dynamic& mod : globalMods->items) folders.push_back("mods/" + runtime::toString(mod) + "/" + subfolder);
     for (const std::string& folder : folders) {
         if (!backend::SafePath::isDirectory(folder)) continue;
         for (const std::string& entry : backend::SafePath::list(folder)) {
