@@ -62,7 +62,11 @@ void Prompt::create() {
     message->screenCenterAxes(flixel::util::FlxAxes::XY);
     message->scrollFactor().set(0, 0);
 
-    for (flixel::ui::FlxButton* button : {buttonAccept.get(), buttonNo.get()}) button->screenCenterAxes(flixel::util::FlxAxes::XY);
+    // Fixed on the screen like the panel, so they stay on it over a scrolled camera.
+    for (flixel::ui::FlxButton* button : {buttonAccept.get(), buttonNo.get()}) {
+        button->scrollFactor().set(0, 0);
+        button->screenCenterAxes(flixel::util::FlxAxes::XY);
+    }
     const double shift = buttonNo->get_width() / 1.5;
     buttonAccept->x -= shift;
     buttonNo->x += shift;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "openfl/display/BitmapData.h"
 #include "runtime/FunctionObj.h"
@@ -72,6 +73,15 @@ TEST_F(PromptTest, ButtonsRunTheirCallbackThenClose) {
     auto second = open(runtime::make<Prompt>("Again?", 0, mark("ok"), mark("cancel")));
     click(*second->buttonNo);
     EXPECT_EQ(log, (std::vector<std::string>{"ok", "cancel"}));
+    EXPECT_FALSE(screen->subState);
+}
+
+TEST_F(PromptTest, OverAScrolledCameraTheButtonsStayOnThePanelAndTakeTheirClicks) {
+    flixel::FlxG::camera()->scroll().set(-280, -310);  // as the chart editor's camera stands
+    auto prompt = open(runtime::make<Prompt>("Lose the chart?", 0, mark("ok"), mark("cancel")));
+    // Clicked where they show, on the panel in the middle of the screen.
+    click(*prompt->buttonNo);
+    EXPECT_EQ(log, std::vector<std::string>{"cancel"});
     EXPECT_FALSE(screen->subState);
 }
 

@@ -7,11 +7,9 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Difficulty.h"
-#include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "backend/DiscordClient.h"
 #include "backend/NoteTypesConfig.h"
 #include "backend/Paths.h"
-#include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/ui/FlxUI.h"
 #include "flixel/input/mouse/FlxMouse.h"
@@ -235,19 +233,20 @@ void ChartingState::create() {
     addHelpLabels();
     add(UI_box);
 
-    // The tab pages; their widgets come with the tab builders.
-    for (const char* tab : {"Song", "Section", "Note", "Events", "Charting", "Data"}) {
+    addSongUI();
+    addSectionUI();
+    // The Note, Events and Charting pages; their widgets come with their tab builders. The
+    // sustain stepper stands ready for the song tempo to set its step.
+    for (const char* tab : {"Note", "Events", "Charting"}) {
         auto page = runtime::make<flixel::addons::ui::FlxUI>(nullptr, Dynamic(UI_box));
         page->name = tab;
         UI_box->addGroup(page);
     }
     for (const Dynamic& name : noteTypeList->items) curNoteTypes->push(name);
-    // A plain camera locked on camPos: the game camera of the base state eases after its
-    // target, and the grid must stay put under the pointer.
-    auto camera = runtime::make<flixel::FlxCamera>();
-    flixel::FlxG::cameras()->reset(camera);
-    _lumenCameraInitialized = true;
-    camera->follow(camPos, flixel::FlxCamera::LOCKON, 1);
+    stepperSusLength = runtime::make<flixel::addons::ui::FlxUINumericStepper>(10, 10, std::ceil(backend::Conductor::stepCrochet / 2), 0, 0,
+                                                                               backend::Conductor::stepCrochet * 64);
+    stepperSusLength->name = "note_susLength";
+    addDataUI();
 
     updateHeads();
     updateWaveform();
@@ -261,7 +260,8 @@ void ChartingState::create() {
     if (lastSong != *currentSongName) changeSection();
     lastSong = *currentSongName;
 
-    zoomTxt = runtime::make<flixel::text::FlxText>(10, 10, 0, "Zoom: 1 / 1", 16);
+    // Over the position read-out, clear of the frame counter in the top-left corner.
+    zoomTxt = runtime::make<flixel::text::FlxText>(bpmTxt->x, UI_box->y, 0, "Zoom: 1 / 1", 16);
     zoomTxt->scrollFactor().set(0, 0);
     add(zoomTxt);
 
@@ -312,20 +312,24 @@ void ChartingState::buildScreen() {
     flixel::FlxG::mouse()->set_visible(true);
 }
 
+// The help goes in the corner under the tab menu, so it must fit there: a small size keeps
+// the longest line inside the screen, and the spacer lines take less room than the text
+// lines, so that the last line stays above the bottom edge and no two lines overlap.
 void ChartingState::addHelpLabels() {
+    constexpr int32_t kHelpSize = 12, kTextLineStep = 15, kSpacerStep = 6;
     text = kHelpText;
-    const double top = UI_box->y + UI_box->get_height() + 8;
-    int32_t i = 0;
+    double y = UI_box->y + UI_box->get_height() + 8;
     size_t start = 0;
     while (start <= text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        auto label = runtime::make<flixel::text::FlxText>(UI_box->x, top + 12 * i, 0, text.substr(start, end - start), 16);
-        label->setFormat(Dynamic(backend::Paths::font("mono.ttf")), 14, static_cast<int32_t>(0xFFFFFFFF), Dynamic("left"), nullptr,
+        const std::string line = text.substr(start, end - start);
+        auto label = runtime::make<flixel::text::FlxText>(UI_box->x, y, 0, line, 16);
+        label->setFormat(Dynamic(backend::Paths::font("mono.ttf")), kHelpSize, static_cast<int32_t>(0xFFFFFFFF), Dynamic("left"), nullptr,
                          static_cast<int32_t>(0xFF000000), true);
         label->scrollFactor().set(0, 0);
         add(label);
-        ++i;
+        y += line.find_first_not_of(" \t") == std::string::npos ? kSpacerStep : kTextLineStep;
         start = end + 1;
     }
 }
@@ -393,9 +397,6 @@ void ChartingState::changeEventSelected(int32_t change) {
 
 // The Note tab's widgets are built with that tab; until then there is nothing to refresh.
 void ChartingState::updateNoteUI() {}
-
-// The Section tab's widgets come with that tab; the heads follow the section shown.
-void ChartingState::updateSectionUI() { updateHeads(); }
 
 // The waveform beside the grid is not drawn yet: its sprite stays the empty 1 x 1 picture.
 void ChartingState::updateWaveform() {}
@@ -526,6 +527,10 @@ LUMEN_CLASS(states::editors::ChartingState, "states.editors.ChartingState", back
     b.method<&ChartingState::updateZoom>("updateZoom");
     b.method<&ChartingState::strumLineUpdateY>("strumLineUpdateY");
     b.method<&ChartingState::generateUI>("generateUI");
+    b.method<&ChartingState::addSongUI>("addSongUI");
+    b.method<&ChartingState::addSectionUI>("addSectionUI");
+    b.method<&ChartingState::addDataUI>("addDataUI");
+    b.method<&ChartingState::getEvent>("getEvent", {nullptr});
     b.method<&ChartingState::getSectionBeats>("getSectionBeats", {nullptr});
     b.method<&ChartingState::sectionStartTime>("sectionStartTime", {0});
     b.method<&ChartingState::getStrumTime>("getStrumTime", {true});

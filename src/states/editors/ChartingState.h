@@ -15,6 +15,7 @@
 // so reopening the editor on the same song comes back where it was. The screen's methods are
 // split by concern over ChartingState*.cpp: the screen and files here, the grid, editing,
 // the frame loop and the audio beside it.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,7 @@
 #include "flixel/group/FlxTypedGroup.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/text/FlxText.h"
+#include "flixel/ui/FlxButton.h"
 #include "flixel/util/FlxTimer.h"
 #include "objects/AttachedSprite.h"
 #include "objects/HealthIcon.h"
@@ -173,6 +175,14 @@ class ChartingState : public backend::MusicBeatState {
     // The zoom factor in force; 0 when curZoom is outside zoomList.
     double zoom() const;
 
+    // ---- the tabs ----
+    void addSongUI();
+    void addSectionUI();
+    void addDataUI();
+    // What the tabs' check boxes, steppers and text fields report, told apart by sender.
+    void getEvent(const std::string& name, const runtime::Dynamic& sender, const runtime::Dynamic& data,
+                  const runtime::Dynamic& params = nullptr) override;
+
     // ---- the grid and the time mapping ----
     double getSectionBeats(std::optional<int32_t> section = std::nullopt) const;
     double sectionStartTime(int32_t add = 0) const;
@@ -262,6 +272,21 @@ private:
     double quantizedBeatStep(bool back) const;
     int32_t chartLane(const objects::Note& note) const;
     void addGridBar(double x, double y, double width, double height, int32_t color, double alpha = 1);
+    // A red button, for the actions that throw work away.
+    static runtime::Ref<flixel::ui::FlxButton> redButton(double x, double y, const std::string& label, std::function<void()> action);
+    // The Song tab's actions; `confirmed` runs an action behind the warning prompt.
+    void confirmed(std::function<void()> action);
+    void reloadAudio();
+    // The Section tab's buttons, on the shown section.
+    void copySection();
+    void pasteSection(bool notes, bool events);
+    void clearSection(bool notes, bool events);
+    void swapSection();
+    void copyLastSection(int32_t distance);
+    void duetNotes();
+    void mirrorNotes();
+    // The shown section's note entries, or null.
+    runtime::ArrayObj* shownNotes() const;
     void applyTempo();
     void endOfSong();
 };

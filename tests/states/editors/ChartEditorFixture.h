@@ -5,9 +5,12 @@
 // own hit sounds and metronome ticks.
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
+#include "flixel/addons/ui/FlxUI.h"
+#include "flixel/ui/FlxButton.h"
 #include "flixel/math/FlxPoint.h"
 #include "runtime/Access.h"
 #include "states/editors/ChartingState.h"
@@ -70,5 +73,67 @@ public:
     }
     static runtime::ArrayObj& eventsOf(const runtime::Dynamic& song) {
         return *runtime::getField(song, runtime::Symbol("events")).as<runtime::ArrayObj>();
+    }
+
+    // ---- the tab menu, driven with the mouse and the keys ----
+    // A left click at a point of the screen.
+    void clickAt(double x, double y) {
+        const auto px = static_cast<int32_t>(x), py = static_cast<int32_t>(y);
+        driver->mouseMove(px, py);
+        step();
+        driver->mouseButton(MouseButton::LEFT, true, px, py);
+        step();
+        driver->mouseButton(MouseButton::LEFT, false, px, py);
+        step();
+    }
+    void click(const flixel::FlxObject& widget) { clickAt(widget.x + 6, widget.y + 6); }
+    // Clicks a tab of the editor's six and returns its page.
+    flixel::addons::ui::FlxUI& openTab(const std::string& name) {
+        const char* const tabs[] = {"Song", "Section", "Note", "Events", "Charting", "Data"};
+        auto& menu = *editor().UI_box;
+        for (int i = 0; i < 6; ++i)
+            if (name == tabs[i]) clickAt(menu.x + menu.get_width() * (i + 0.5) / 6, menu.y + 10);
+        EXPECT_EQ(menu.get_selected_tab_id(), name);
+        return *menu.getGroup(name);
+    }
+    template <class Widget>
+    static Widget& widget(const flixel::addons::ui::FlxUI& page, const std::string& label) {
+        for (const auto& m : page.members()) {
+            auto* w = dynamic_cast<Widget*>(m.get());
+            if constexpr (std::is_same_v<Widget, flixel::ui::FlxButton>) {
+                if (w && w->label->get_text() == label) return *w;
+            } else {
+                if (w && w->get_text() == label) return *w;
+            }
+        }
+        throw std::runtime_error("no widget " + label);
+    }
+    static flixel::ui::FlxButton& button(const flixel::addons::ui::FlxUI& page, const std::string& label) {
+        return widget<flixel::ui::FlxButton>(page, label);
+    }
+    static flixel::addons::ui::FlxUICheckBox& checkBox(const flixel::addons::ui::FlxUI& page, const std::string& label) {
+        return widget<flixel::addons::ui::FlxUICheckBox>(page, label);
+    }
+    static KeyCode keyOf(char c) {
+        if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
+        if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::NUMBER_0) + (c - '0'));
+        switch (c) {
+            case '.': return KeyCode::PERIOD;
+            case '-': return KeyCode::MINUS;
+            default: return KeyCode::SPACE;
+        }
+    }
+    // Clicks into a field, replaces its text by typing and clicks away from every widget.
+    void typeInto(const flixel::FlxObject& field, const std::string& text) {
+        click(field);
+        key(KeyCode::LEFT_CTRL, true);
+        tap(KeyCode::A);
+        key(KeyCode::LEFT_CTRL, false);
+        if (text.empty()) tap(KeyCode::BACKSPACE);
+        for (char c : text) tap(keyOf(c));
+        clickAt(1200, 700);
+    }
+    void typeInto(const flixel::addons::ui::FlxUINumericStepper& stepper, double value) {
+        typeInto(*stepper.text_field, runtime::formatFloat(value));
     }
 };

@@ -51,7 +51,10 @@ std::string FlxUICheckBox::set_text(const std::string& text) {
 void FlxUICheckBox::update(double elapsed) {
     runtime::Ref<FlxUICheckBox> keep(this);
     FlxSpriteGroup::update(elapsed);
-    const bool over = pointer::over(box) || pointer::over(button_label);
+    // The label takes clicks on its text only, not on the rest of its field, so a box placed
+    // beside a short label gets its own clicks.
+    const bool overLabel = pointer::over(button_label) && pointer::localX(*button_label) <= button_label->get_textWidth();
+    const bool over = pointer::over(box) || overLabel;
     bool clicked = false;
     if (pointer::justPressed()) pressedOn_ = over;
     if (pointer::justReleased()) {
@@ -88,6 +91,7 @@ LUMEN_CLASS(flixel::addons::ui::FlxUICheckBox, "flixel.addons.ui.FlxUICheckBox",
     b.constructor<double, double, runtime::Dynamic, runtime::Dynamic, std::string, int32_t, runtime::Dynamic, runtime::Dynamic>(
         {0.0, 0.0, nullptr, nullptr, std::string(), 100, nullptr, nullptr});
     b.staticVar<&FlxUICheckBox::CLICK_EVENT>("CLICK_EVENT");
+    b.var<&FlxUICheckBox::name>("name");
     b.var<&FlxUICheckBox::callback>("callback");
     b.var<&FlxUICheckBox::params>("params");
     b.var<&FlxUICheckBox::box>("box");

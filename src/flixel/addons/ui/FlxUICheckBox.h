@@ -1,6 +1,6 @@
 #pragma once
-// A check box with a label beside it. A click on the box or the label (press and release
-// over it) toggles `checked`, runs `callback` (no arguments) and then reports
+// A check box with a label beside it. A click on the box or the label's text (press and
+// release over it) toggles `checked`, runs `callback` (no arguments) and then reports
 // "click_check_box" with the new state. Setting `checked` from code reports nothing.
 #include <string>
 
@@ -18,6 +18,7 @@ class FlxUICheckBox : public group::FlxSpriteGroup {
                   const std::string& label = "", int32_t labelW = 100, const runtime::Dynamic& params = nullptr,
                   const runtime::Dynamic& callback = nullptr);
 
+    std::string name;
     runtime::Dynamic callback;
     runtime::Dynamic params;
     runtime::Ref<FlxSprite> box;

@@ -36,6 +36,21 @@ TEST_F(CheckBoxTest, AClickTogglesThenRunsTheCallbackThenReportsTheNewState) {
     EXPECT_EQ(box->getLabel()->get_text(), "Must hit section");
 }
 
+TEST_F(CheckBoxTest, OnlyTheLabelsTextTakesClicksSoABoxBesideAShortLabelGetsItsOwn) {
+    // Two boxes 100 pixels apart with labels of field width 100: the second box lies under
+    // the end of the first label's field.
+    auto notes = runtime::make<FlxUICheckBox>(20, 60, nullptr, nullptr, "Notes", 100);
+    auto events = runtime::make<FlxUICheckBox>(120, 60, nullptr, nullptr, "Events", 100);
+    state->add(notes);
+    state->add(events);
+    driver->step();
+    click(125, 65);
+    EXPECT_FALSE(notes->get_checked());
+    EXPECT_TRUE(events->get_checked());
+    click(notes->getLabel()->x + 4, 64);  // on the text
+    EXPECT_TRUE(notes->get_checked());
+}
+
 TEST_F(CheckBoxTest, CheckingFromCodeReportsNothingAndShowsTheMark) {
     const uint32_t empty = pixel(24, 27);
     EXPECT_EQ(empty, static_cast<uint32_t>(style::FIELD));
