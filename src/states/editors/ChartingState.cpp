@@ -235,13 +235,18 @@ void ChartingState::create() {
     addHelpLabels();
     add(UI_box);
 
-    // The tab pages; their widgets come with the tab builders.
-    for (const char* tab : {"Song", "Section", "Note", "Events", "Charting", "Data"}) {
+    // The tab pages; the Song, Section and Data widgets come with their tab builders.
+    for (const char* tab : {"Song", "Section"}) {
         auto page = runtime::make<flixel::addons::ui::FlxUI>(nullptr, Dynamic(UI_box));
         page->name = tab;
         UI_box->addGroup(page);
     }
-    for (const Dynamic& name : noteTypeList->items) curNoteTypes->push(name);
+    addNoteUI();
+    addEventsUI();
+    addChartingUI();
+    auto dataPage = runtime::make<flixel::addons::ui::FlxUI>(nullptr, Dynamic(UI_box));
+    dataPage->name = "Data";
+    UI_box->addGroup(dataPage);
     // A plain camera locked on camPos: the game camera of the base state eases after its
     // target, and the grid must stay put under the pointer.
     auto camera = runtime::make<flixel::FlxCamera>();
@@ -379,26 +384,8 @@ void ChartingState::generateUI() {
     bullshitUI->add(runtime::make<flixel::text::FlxText>(UI_box->x + 20, UI_box->y + 20, 0, "", 8));
 }
 
-void ChartingState::changeEventSelected(int32_t change) {
-    auto* entry = curSelectedNote.as<runtime::ArrayObj>();
-    auto* group = entry && entry->get(2).isNull() ? entry->get(1).as<runtime::ArrayObj>() : nullptr;
-    if (!group || group->length() == 0) {
-        curEventSelected = 0;
-        return;
-    }
-    // Moves through the group's events, wrapping at both ends.
-    const int32_t count = group->length();
-    curEventSelected = ((curEventSelected + change) % count + count) % count;
-}
-
-// The Note tab's widgets are built with that tab; until then there is nothing to refresh.
-void ChartingState::updateNoteUI() {}
-
 // The Section tab's widgets come with that tab; the heads follow the section shown.
 void ChartingState::updateSectionUI() { updateHeads(); }
-
-// The waveform beside the grid is not drawn yet: its sprite stays the empty 1 x 1 picture.
-void ChartingState::updateWaveform() {}
 
 }  // namespace states::editors
 
@@ -555,6 +542,12 @@ LUMEN_CLASS(states::editors::ChartingState, "states.editors.ChartingState", back
     b.method<&ChartingState::updateNoteUI>("updateNoteUI");
     b.method<&ChartingState::updateSectionUI>("updateSectionUI");
     b.method<&ChartingState::updateWaveform>("updateWaveform");
+    b.method<&ChartingState::waveformData>("waveformData", {1.0, nullptr, nullptr});
+    b.method<&ChartingState::addNoteUI>("addNoteUI");
+    b.method<&ChartingState::addEventsUI>("addEventsUI");
+    b.method<&ChartingState::addChartingUI>("addChartingUI");
+    b.staticMethod<&ChartingState::setAllLabelsOffset>("setAllLabelsOffset");
+    b.method<&ChartingState::getEvent>("getEvent", {nullptr});
     b.method<&ChartingState::loadSong>("loadSong");
     b.method<&ChartingState::generateSong>("generateSong");
     b.method<&ChartingState::pauseAndSetVocalsTime>("pauseAndSetVocalsTime");
