@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 
 #include "GameStatics.h"
 #include "backend/ClientPrefs.h"
@@ -14,13 +13,13 @@
 #include "flixel/FlxG.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/addons/ui/FlxUI.h"
-#include "flixel/ui/FlxButton.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/CharacterEditorState.h"
 #include "support/GameDriver.h"
 #include "support/GameFolder.h"
+#include "support/WidgetClicks.h"
 
 namespace chareditor {
 
@@ -28,8 +27,9 @@ using runtime::Dynamic;
 using states::editors::CharacterEditorState;
 using states::play::field;
 
-class CharacterEditorTest : public ::testing::Test {
+class CharacterEditorTest : public ::testing::Test, public support::WidgetClicks {
 protected:
+    support::GameDriver& widgetDriver() override { return *driver; }
     void SetUp() override {
         folder = std::make_unique<support::GameFolder>();
         GameStatics::reset();
@@ -60,53 +60,7 @@ protected:
         return s && s->classInfo() ? s->classInfo()->name : std::string();
     }
 
-    void click(double x, double y) {
-        const auto px = static_cast<int32_t>(x), py = static_cast<int32_t>(y);
-        driver->mouseMove(px, py);
-        driver->step();
-        driver->mouseButton(MouseButton::LEFT, true, px, py);
-        driver->step();
-        driver->mouseButton(MouseButton::LEFT, false, px, py);
-        driver->step();
-    }
-    void click(const flixel::FlxObject& widget) { click(widget.x + 6, widget.y + 6); }
-    // Clicks a tab of a tab menu by its place among `count` stretched tabs.
-    void clickTab(const flixel::addons::ui::FlxUITabMenu& menu, int index, int count) {
-        click(menu.x + menu.get_width() * (index + 0.5) / count, menu.y + 10);
-    }
-    void tap(KeyCode key) {
-        driver->key(key, true);
-        driver->step();
-        driver->key(key, false);
-        driver->step();
-    }
-    void chord(KeyCode modifier, KeyCode key) {
-        driver->key(modifier, true);
-        tap(key);
-        driver->key(modifier, false);
-        driver->step();
-    }
-    static KeyCode keyOf(char c) {
-        if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
-        if (c >= 'A' && c <= 'Z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
-        if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::NUMBER_0) + (c - '0'));
-        switch (c) {
-            case ' ': return KeyCode::SPACE;
-            case ',': return KeyCode::COMMA;
-            case '/': return KeyCode::SLASH;
-            default: return KeyCode::UNKNOWN;
-        }
-    }
-    // Clicks into a field, replaces its text by typing (capitals with Shift) and clicks away.
-    void typeInto(const flixel::addons::ui::FlxUIInputText& field, const std::string& text) {
-        click(field);
-        chord(KeyCode::LEFT_CTRL, KeyCode::A);
-        for (char c : text) {
-            if (c >= 'A' && c <= 'Z') chord(KeyCode::LEFT_SHIFT, keyOf(c));
-            else tap(keyOf(c));
-        }
-        click(640, 700);
-    }
+    void tap(KeyCode key) { press(key); }
     std::vector<std::string> animNames() {
         std::vector<std::string> out;
         for (const Dynamic& record : editor().anims->items) out.push_back(runtime::toString(field(record, "anim")));
@@ -116,12 +70,6 @@ protected:
         for (const Dynamic& r : editor().anims->items)
             if (runtime::toString(field(r, "anim")) == anim) return r;
         return {};
-    }
-    // The button of a tab page with that label.
-    static flixel::ui::FlxButton& button(const flixel::addons::ui::FlxUI& page, const std::string& label) {
-        for (const auto& m : page.members())
-            if (auto* b = dynamic_cast<flixel::ui::FlxButton*>(m.get()); b && b->label->get_text() == label) return *b;
-        throw std::runtime_error("no button " + label);
     }
     std::string line(int i) { return dynamic_cast<flixel::text::FlxText*>(editor().animsTxtGroup->members[i].get())->get_text(); }
 
