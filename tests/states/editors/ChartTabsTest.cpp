@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "backend/CoolUtil.h"
 #include "backend/Mods.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/ui/FlxUIDropDownMenu.h"
@@ -185,4 +186,74 @@ TEST_F(ChartTabs, ACurrentModFolderOutsideTheModsTreeListsNothing) {
     ChartingState& e = openEditor();
     EXPECT_EQ(e.curNoteTypes->length(), 6);
     EXPECT_EQ(e.eventStuff->length(), 17);
+}
+
+TEST_F(ChartTabs, TheChartingTabKeepsItsFlagsInTheSaveData) {
+    writeSong();
+    flixel::FlxG::save()->bind("zestro", backend::CoolUtil::getSavePath());  // as the game's start binds it
+    ChartingState& first = openEditor();
+    const char* const keys[] = {"chart_waveformInst", "chart_waveformVoices", "chart_waveformOppVoices", "mouseScrollingQuant", "chart_vortex",
+                                "ignoreWarnings", "chart_playSoundBf", "chart_playSoundDad", "chart_metronome", "chart_noAutoScroll"};
+    for (const char* key : keys) EXPECT_TRUE(saved(key).isBool() && !saved(key).boolValue()) << key << " is written as false";
+
+    struct Flag {
+        const char* label;
+        const char* key;
+        std::function<bool(ChartingState&)> inEffect;
+    };
+    const Flag flags[] = {
+        {"Mouse Scrolling Quantization", "mouseScrollingQuant", [](ChartingState& e) { return e.mouseQuant; }},
+        {"Vortex Editor (BETA)", "chart_vortex", [](ChartingState&) { return ChartingState::vortex; }},
+        {"Ignore Progress Warnings", "ignoreWarnings", [](ChartingState& e) { return e.ignoreWarnings; }},
+        {"Play Sound (Boyfriend notes)", "chart_playSoundBf", [](ChartingState& e) { return e.playSoundBf->get_checked(); }},
+        {"Play Sound (Opponent notes)", "chart_playSoundDad", [](ChartingState& e) { return e.playSoundDad->get_checked(); }},
+        {"Metronome Enabled", "chart_metronome", [](ChartingState& e) { return e.metronome->get_checked(); }},
+        {"Disable Autoscroll (Not Recommended)", "chart_noAutoScroll", [](ChartingState& e) { return e.disableAutoScrolling->get_checked(); }},
+    };
+    show(ChartingTab);
+    for (const Flag& flag : flags) {
+        ASSERT_FALSE(flag.inEffect(first)) << flag.label;
+        click(box(page("Charting"), flag.label));
+        EXPECT_TRUE(runtime::isTrue(saved(flag.key))) << flag.label;
+        EXPECT_TRUE(flag.inEffect(first)) << flag.label;
+    }
+
+    // One waveform at a time; the chosen box clicked again chooses none.
+    auto& inst = box(page("Charting"), "Waveform\n(Instrumental)");
+    auto& voices = box(page("Charting"), "Waveform\n(Main Vocals)");
+    auto& opponent = box(page("Charting"), "Waveform\n(Opp. Vocals)");
+    auto waveforms = [&] {
+        std::string out;
+        for (int i = 0; i < 3; ++i) out += runtime::isTrue(saved(keys[i])) ? "1" : "0";
+        return out + "/" + (inst.get_checked() ? "1" : "0") + (voices.get_checked() ? "1" : "0") + (opponent.get_checked() ? "1" : "0");
+    };
+    click(inst);
+    EXPECT_EQ(waveforms(), "100/100");
+    click(voices);
+    EXPECT_EQ(waveforms(), "010/010");
+    click(voices);
+    EXPECT_EQ(waveforms(), "000/000");
+    click(opponent);
+    EXPECT_EQ(waveforms(), "001/001");
+
+    // Leaving the editor stores the save slot; the next editor starts from it.
+    tap(KeyCode::BACKSPACE);
+    flixel::util::FlxSave stored;
+    ASSERT_TRUE(stored.bind(flixel::FlxG::save()->get_name(), flixel::FlxG::save()->get_path()));
+    for (const Flag& flag : flags) EXPECT_TRUE(runtime::isTrue(runtime::getField(stored.data, runtime::Symbol(flag.key)))) << flag.key;
+    EXPECT_TRUE(runtime::isTrue(runtime::getField(stored.data, runtime::Symbol("chart_waveformOppVoices"))));
+
+    ChartingState::vortex = false;
+    flixel::FlxG::switchState(runtime::make<ChartingState>());
+    step(2);
+    ChartingState& next = editor();
+    show(ChartingTab);
+    for (const Flag& flag : flags) {
+        EXPECT_TRUE(box(page("Charting"), flag.label).get_checked()) << flag.label;
+        EXPECT_TRUE(flag.inEffect(next)) << flag.label;
+    }
+    EXPECT_TRUE(box(page("Charting"), "Waveform\n(Opp. Vocals)").get_checked());
+    EXPECT_FALSE(box(page("Charting"), "Waveform\n(Instrumental)").get_checked());
+    // The mutes are not preferences: they start unchecked.
+    EXPECT_FALSE(next.check_mute_inst->get_checked());
 }
