@@ -257,3 +257,82 @@ TEST_F(ChartTabs, TheChartingTabKeepsItsFlagsInTheSaveData) {
     // The mutes are not preferences: they start unchecked.
     EXPECT_FALSE(next.check_mute_inst->get_checked());
 }
+
+namespace {
+
+class ChartTrackVolumes : public ChartTabs {
+protected:
+    // A steady tone as a track of the song.
+    void tone(const char* track, int hz, double amplitude) {
+        std::filesystem::create_directories("mods/songs/chartest");
+        const std::string cmd = std::string("sox -q -n -r 44100 -c 1 mods/songs/chartest/") + track + ".ogg synth 8 sine " + std::to_string(hz) +
+                                " vol " + std::to_string(amplitude);
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    // Plays 400 ms of the song and pauses again.
+    void playAWhile() {
+        const double from = backend::Conductor::songPosition;
+        tap(KeyCode::SPACE);
+        runUntil(from + 400);
+        tap(KeyCode::SPACE);
+    }
+    // The loudness (RMS) of each stretch of sound in the recording, in order.
+    static std::vector<double> stretches(const support::Wav& played) {
+        const size_t window = static_cast<size_t>(played.rate) / 200;  // 5 ms
+        std::vector<std::pair<size_t, size_t>> runs;
+        for (size_t i = 0; window > 0 && i + window <= played.left.size(); i += window) {
+            double peak = 0;
+            for (size_t j = i; j < i + window; ++j) peak = std::max(peak, static_cast<double>(std::fabs(played.left[j])));
+            if (peak < 0.005) continue;
+            if (!runs.empty() && i - runs.back().second <= window) runs.back().second = i + window;
+            else runs.push_back({i, i + window});
+        }
+        std::vector<double> levels;
+        for (const auto& [begin, end] : runs) {
+            const size_t length = end - begin;
+            if (length < window * 20) continue;  // a click, not a played stretch
+            double sum = 0;
+            const size_t from = begin + length / 5, to = end - length / 5;
+            for (size_t j = from; j < to; ++j) sum += static_cast<double>(played.left[j]) * played.left[j];
+            levels.push_back(std::sqrt(sum / static_cast<double>(to - from)));
+        }
+        return levels;
+    }
+};
+
+}  // namespace
+
+TEST_F(ChartTrackVolumes, TheVolumeSteppersAndMuteBoxesAreHeard) {
+    writeSong(kChart, 0);
+    tone("Inst", 440, 0.5);
+    tone("Voices-Player", 660, 0.25);
+    tone("Voices-Opponent", 880, 0.4);
+    ChartingState& e = openEditor(support::GameDriver::Audio::Recorded);
+    show(ChartingTab);
+    EXPECT_DOUBLE_EQ(e.instVolume->get_value(), 0.6) << "the instrumental's own volume";
+    EXPECT_DOUBLE_EQ(e.voicesVolume->get_value(), 1);
+
+    click(*e.check_mute_vocals);
+    click(*e.check_mute_vocals_opponent);
+    playAWhile();  // the instrumental at 0.6
+    for (int i = 0; i < 3; ++i) click(*e.instVolume->button_minus);
+    playAWhile();  // at 0.3
+    click(*e.check_mute_inst);
+    click(*e.instVolume->button_plus);  // a muted track stays silent whatever its stepper says
+    click(*e.check_mute_vocals);
+    playAWhile();  // the main vocals at 1
+    for (int i = 0; i < 5; ++i) click(*e.voicesVolume->button_minus);
+    playAWhile();  // at 0.5
+    click(*e.check_mute_vocals);
+    click(*e.check_mute_vocals_opponent);
+    playAWhile();  // the opponent's vocals at 1
+    click(*e.check_mute_vocals_opponent);
+    click(*e.check_mute_inst);
+    playAWhile();  // the instrumental again, at its stepper's 0.4
+
+    const std::vector<double> heard = stretches(driver->recordedAudio());
+    ASSERT_EQ(heard.size(), 6u);
+    // Relative to the first stretch: each track's tone times its volume.
+    const double expected[] = {1, 0.5, 0.25 / 0.3, 0.125 / 0.3, 0.4 / 0.3, 0.4 / 0.6};
+    for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i] / heard[0], expected[i], 0.08 * expected[i]) << "stretch " << i;
+}
