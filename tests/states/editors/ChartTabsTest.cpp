@@ -3,6 +3,7 @@
 // data; the tracks' volumes and mutes heard in the recording of what the game played.
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "backend/CoolUtil.h"
@@ -335,4 +336,170 @@ TEST_F(ChartTrackVolumes, TheVolumeSteppersAndMuteBoxesAreHeard) {
     // Relative to the first stretch: each track's tone times its volume.
     const double expected[] = {1, 0.5, 0.25 / 0.3, 0.125 / 0.3, 0.4 / 0.3, 0.4 / 0.6};
     for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i] / heard[0], expected[i], 0.08 * expected[i]) << "stretch " << i;
+}
+
+namespace {
+
+// The build's song, its instrumental as the chart editor's waveform shows it, beside the
+// same samples decoded by a tool of their own.
+class ChartWaveform : public ChartTabs {
+protected:
+    static constexpr double kSectionMs = 1500;  // four beats at 160 BPM, over 640 rows at zoom 1
+    static constexpr int kRows = 640;
+
+    void SetUp() override {
+        ChartTabs::SetUp();
+        std::string sections;
+        for (int i = 0; i < 8; ++i) sections += std::string(i ? "," : "") + R"({"sectionNotes": [], "mustHitSection": true, "sectionBeats": 4})";
+        write("mods/data/tollgate/tollgate.json", R"({"song": {"song": "Tollgate", "bpm": 160, "player1": "bf", "player2": "dad", "events": [],
+            "notes": [)" + sections + "]}}");
+        const std::string cmd = "sox -q assets/songs/tollgate/Inst.ogg -t raw -e signed -b 16 -c 2 -r 44100 inst.raw trim 0 10";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream in("inst.raw", std::ios::binary);
+        samples.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ChartingState& open() {
+        useSong("tollgate", "tollgate");
+        driver = std::make_unique<support::GameDriver>([] { return runtime::make<ChartingState>(); }, 1280, 720);
+        step(2);
+        return editor();
+    }
+    int16_t sample(size_t frame, int channel) const {
+        const size_t at = (frame * 2 + channel) * 2;
+        return at + 1 < samples.size() ? static_cast<int16_t>(static_cast<uint8_t>(samples[at]) | (static_cast<uint8_t>(samples[at + 1]) << 8)) : 0;
+    }
+    // The bar a stretch of the track makes: each channel's deepest and highest sample, as
+    // parts of the lanes' 320 pixels, each side of each channel at most 80 pixels.
+    double barOf(double fromMs, double toMs) const {
+        double width = 0;
+        for (int channel = 0; channel < 2; ++channel) {
+            double low = 0, high = 0;
+            for (auto f = static_cast<size_t>(std::max(0.0, fromMs) * 44.1); f < static_cast<size_t>(toMs * 44.1); ++f) {
+                low = std::min(low, sample(f, channel) / 65535.0);
+                high = std::max(high, sample(f, channel) / 65535.0);
+            }
+            width += std::min(-low * 320 / 1.12, 160.0) / 2 + std::min(high * 320 / 1.12, 160.0) / 2;
+        }
+        return width;
+    }
+    // Row by row of the waveform's picture (rows from the grid's top), the blue pixels on
+    // screen and where they start and end; rows off the screen or under the strum line's
+    // receptors are -1.
+    struct Row {
+        int width = -1, first = 0, last = 0;
+    };
+    std::vector<Row> shownRows() {
+        int32_t w = 0, h = 0;
+        const std::vector<uint32_t> pixels = driver->game().readPixels(w, h);
+        const auto& scroll = flixel::FlxG::camera()->scroll();
+        std::vector<Row> rows(kRows);
+        for (int r = 48; r < kRows; ++r) {
+            const int sy = static_cast<int>(r - scroll.y);
+            if (sy < 0 || sy >= h) continue;
+            rows[r] = {0, 1 << 30, -1};
+            for (int x = 40; x < 360; ++x) {
+                const int sx = static_cast<int>(x - scroll.x);
+                if ((pixels[static_cast<size_t>(sy) * w + sx] & 0xFFFFFF) != 0x0000FF) continue;
+                ++rows[r].width;
+                rows[r].first = std::min(rows[r].first, x);
+                rows[r].last = std::max(rows[r].last, x);
+            }
+        }
+        return rows;
+    }
+    // Checks the shown section's picture against the track; hands back the mean bar width.
+    double checkSection(int section) {
+        const double start = section * kSectionMs, rowMs = kSectionMs / kRows;
+        const std::vector<Row> rows = shownRows();
+        double shownSum = 0, trackSum = 0, blockShown = 0, blockTrack = 0;
+        int counted = 0, inBlock = 0;
+        for (int r = 0; r < kRows; ++r) {
+            if (rows[r].width < 0) continue;
+            const double own = barOf(start + r * rowMs, start + (r + 1) * rowMs);
+            // A row sums the samples since the last row closed, within a few rows of its own time.
+            EXPECT_LE(rows[r].width, barOf(start + (r - 3) * rowMs, start + (r + 4) * rowMs) + 2) << "section " << section << " row " << r;
+            // Each bar reaches the divider between the sides (x 200), to the pixel that
+            // whole-pixel bars may lose at either end.
+            if (rows[r].width >= 4) {
+                EXPECT_TRUE(rows[r].first <= 201 && rows[r].last >= 197)
+                    << "section " << section << " row " << r << ": " << rows[r].first << " to " << rows[r].last;
+            }
+            shownSum += rows[r].width, trackSum += own, ++counted;
+            blockShown += rows[r].width, blockTrack += own;
+            if (++inBlock == 32) {
+                EXPECT_NEAR(blockShown / 32, blockTrack / 32, blockTrack / 32 * 0.15 + 1) << "section " << section << " rows to " << r;
+                blockShown = blockTrack = 0;
+                inBlock = 0;
+            }
+        }
+        EXPECT_GT(counted, 250) << "rows on screen";
+        EXPECT_NEAR(shownSum / counted, trackSum / counted, trackSum / counted * 0.1 + 0.5);
+        return shownSum / std::max(counted, 1);
+    }
+    static int blueRows(const std::vector<Row>& rows) {
+        return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.width > 0; }));
+    }
+
+    std::string samples;  // the instrumental's first seconds, interleaved stereo 16-bit
+};
+
+}  // namespace
+
+TEST_F(ChartWaveform, TheInstrumentalsLoudAndQuietStretchesShowAsWideAndNarrowBars) {
+    ChartingState& e = open();
+    // Nothing is reduced or drawn while no waveform is chosen, section changes included.
+    tap(KeyCode::D);
+    tap(KeyCode::A);
+    EXPECT_EQ(runtime::toString(Dynamic(e.wavData)), "[[[0],[0]],[[0],[0]]]");
+    EXPECT_EQ(blueRows(shownRows()), 0);
+
+    show(ChartingTab);
+    click(box(page("Charting"), "Waveform\n(Instrumental)"));
+    for (int i = 0; i < 3; ++i) tap(KeyCode::D);
+    ASSERT_EQ(ChartingState::curSec, 3);
+    const double quiet = checkSection(3);  // the intro
+    tap(KeyCode::D);
+    const double loud = checkSection(4);  // the band comes in
+    EXPECT_GT(loud, 5 * quiet);
+    EXPECT_GT(quiet, 1) << "the intro is quiet, not silent";
+
+    // At half the zoom the picture follows the grid's new height.
+    tap(KeyCode::Z);
+    EXPECT_EQ(e.waveformSprite->get_height(), e.gridBG->get_height());
+    EXPECT_EQ(e.waveformSprite->get_height(), kRows / 2);
+
+    click(box(page("Charting"), "Waveform\n(Instrumental)"));
+    EXPECT_EQ(blueRows(shownRows()), 0) << "the picture is cleared when no waveform is chosen";
+}
+
+TEST_F(ChartTabs, TheWaveformReducesSixteenBitSamplesToPeaksPerRow) {
+    writeSong();
+    ChartingState& e = openEditor();
+    auto peaks = [](const runtime::Ref<runtime::ArrayObj>& lists) {
+        std::vector<std::vector<double>> out;
+        for (int channel = 0; channel < 2; ++channel)
+            for (int side = 0; side < 2; ++side) {
+                out.emplace_back();
+                for (const Dynamic& v : lists->get(channel).as<runtime::ArrayObj>()->get(side).as<runtime::ArrayObj>()->items)
+                    out.back().push_back(v.number());
+            }
+        return out;
+    };
+    using Rows = std::vector<std::vector<double>>;
+    const double top = 32767 / 65535.0;
+    // 1000 samples a second, 4 ms in 2 rows: a row closes at every second sample of the
+    // track, the first at its very first sample. 0x8000 reads as its magnitude less one,
+    // 0xFFFF as nothing.
+    auto stereo = runtime::make<openfl::media::Sound>(std::vector<int16_t>{32767, -32768, -1, 100, -32768, 0, 0, 0, 0, 0}, 2, 1000);
+    const auto reduced = e.waveformData(stereo, 0, 4, 1, nullptr, 2);
+    EXPECT_EQ(peaks(reduced), (Rows{{0, top, 0}, {top, 0, 0}, {top, 0, 0}, {0, 100 / 65535.0, 0}}));
+
+    // A mono track gives both channels its values; given lists are summed into.
+    auto mono = runtime::make<openfl::media::Sound>(std::vector<int16_t>{16384, -16384, 0, 0, 0}, 1, 1000);
+    const auto summed = e.waveformData(mono, 0, 4, 2, reduced, 2);
+    const double high = 16384 / 65535.0 * 2, low = 16383 / 65535.0 * 2;
+    EXPECT_EQ(peaks(summed), (Rows{{0, top + low, 0}, {top + high, 0, 0}, {top, low, 0}, {high, 100 / 65535.0, 0}}));
+
+    // No samples: the empty peaks, the lists left alone.
+    EXPECT_EQ(peaks(e.waveformData(nullptr, 0, 4, 1, reduced, 2)), (Rows{{0}, {0}, {0}, {0}}));
 }
