@@ -60,6 +60,7 @@ public:
             case ' ': return KeyCode::SPACE;
             case ',': return KeyCode::COMMA;
             case '.': return KeyCode::PERIOD;
+            case '-': return KeyCode::MINUS;
             case '/': return KeyCode::SLASH;
             default: return KeyCode::UNKNOWN;
         }
