@@ -69,11 +69,10 @@ void ChartingState::addChartingUI() {
     for (const char* key : waveformKeys) savedOrOff(key);
     Ref<FlxUICheckBox> waveformBoxes[] = {checkBox(10, 90, "Waveform\n(Instrumental)", 85), checkBox(110, 90, "Waveform\n(Main Vocals)", 85),
                                           checkBox(210, 90, "Waveform\n(Opp. Vocals)", 85)};
+    // A box starts checked with its key unless the box before it is checked.
     waveformBoxes[0]->set_checked(saved(waveformKeys[0]));
-    waveformBoxes[1]->set_checked(saved(waveformKeys[1]));
-    if (waveformBoxes[1]->get_checked()) waveformBoxes[0]->set_checked(false);
-    waveformBoxes[2]->set_checked(saved(waveformKeys[2]));
-    if (waveformBoxes[2]->get_checked()) waveformBoxes[1]->set_checked(false);
+    waveformBoxes[1]->set_checked(saved(waveformKeys[1]) && !waveformBoxes[0]->get_checked());
+    waveformBoxes[2]->set_checked(saved(waveformKeys[2]) && !waveformBoxes[1]->get_checked());
     FlxUICheckBox* const boxes[] = {waveformBoxes[0].get(), waveformBoxes[1].get(), waveformBoxes[2].get()};
     for (int chosen = 0; chosen < 3; ++chosen) {
         waveformBoxes[chosen]->callback = runtime::makeAction([this, boxes, waveformKeys, chosen] {

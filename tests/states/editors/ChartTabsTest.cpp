@@ -503,3 +503,19 @@ TEST_F(ChartTabs, TheWaveformReducesSixteenBitSamplesToPeaksPerRow) {
     // No samples: the empty peaks, the lists left alone.
     EXPECT_EQ(peaks(e.waveformData(nullptr, 0, 4, 1, reduced, 2)), (Rows{{0}, {0}, {0}, {0}}));
 }
+
+TEST_F(ChartTabs, WaveformChoicesSavedElsewhereStartCheckedInTheBoxesOrder) {
+    writeSong();
+    // Each box is checked by its key unless the box before it is.
+    const std::pair<const char*, const char*> cases[] = {{"110", "100"}, {"101", "101"}, {"011", "010"}, {"111", "101"}};
+    for (const auto& [keys, shown] : cases) {
+        driver.reset();
+        const char* const names[] = {"chart_waveformInst", "chart_waveformVoices", "chart_waveformOppVoices"};
+        for (int i = 0; i < 3; ++i) runtime::setField(flixel::FlxG::save()->data, runtime::Symbol(names[i]), Dynamic(keys[i] == '1'));
+        openEditor();
+        std::string checked;
+        for (const char* label : {"Waveform\n(Instrumental)", "Waveform\n(Main Vocals)", "Waveform\n(Opp. Vocals)"})
+            checked += box(page("Charting"), label).get_checked() ? "1" : "0";
+        EXPECT_EQ(checked, shown) << "saved " << keys;
+    }
+}
