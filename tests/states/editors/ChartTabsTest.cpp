@@ -66,6 +66,12 @@ protected:
             if (auto* t = dynamic_cast<flixel::text::FlxText*>(m.get()); t && t->alive) out.push_back(t->get_text());
         return out;
     }
+    // A mod folder that the mods list enables and whose pack runs it globally.
+    void useGlobalMod(const char* name) {
+        write(backend::Mods::kListFile, std::string(name) + "|1\n");
+        write(std::string("mods/") + name + "/pack.json", R"({"runsGlobally": true})");
+        backend::Mods::pushGlobalMods();
+    }
     static Dynamic saved(const char* key) { return runtime::getField(flixel::FlxG::save()->data, runtime::Symbol(key)); }
 };
 
@@ -82,15 +88,20 @@ TEST_F(ChartTabs, TheNoteTabListsTheModsNoteTypesAndEditsTheSelectedNote) {
         write(std::string("mods/custom_notetypes/") + file, "");
     write("mods/extra/custom_notetypes/Ice.HX", "");
     write("mods/extra/custom_notetypes/Spark.txt", "");
+    write("mods/extra/custom_notetypes/Glow.lua", "");
     backend::Mods::currentModDirectory = "extra";
+    // A mod that runs globally comes before the mods root.
+    useGlobalMod("gmod");
+    write("mods/gmod/custom_notetypes/Spark.lua", "");
     ChartingState& e = openEditor();
 
     const std::vector<std::string> types = texts(*e.curNoteTypes);
-    ASSERT_EQ(types.size(), 9u);
+    ASSERT_EQ(types.size(), 10u);
     EXPECT_EQ(std::vector<std::string>(types.begin(), types.begin() + 6),
               (std::vector<std::string>{"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"}));
-    EXPECT_EQ(std::set<std::string>(types.begin() + 6, types.begin() + 8), (std::set<std::string>{"Fire Note", "Ice"}));
-    EXPECT_EQ(types[8], "Spark");
+    EXPECT_EQ(types[6], "Spark");
+    EXPECT_EQ(std::set<std::string>(types.begin() + 7, types.begin() + 9), (std::set<std::string>{"Fire Note", "Ice"}));
+    EXPECT_EQ(types[9], "Glow");
 
     // Showing a typed note: its type's entry, and a sustain beyond the stepper's range at the range's end.
     clickGrid(cellX(6), cellY(8), {KeyCode::LEFT_CTRL});
@@ -102,11 +113,11 @@ TEST_F(ChartTabs, TheNoteTabListsTheModsNoteTypesAndEditsTheSelectedNote) {
     clickGrid(cellX(2), cellY(4), {KeyCode::LEFT_CTRL});
     auto& note = *notesOf(e._song, 0).items[1].as<runtime::ArrayObj>();
     show(NoteTab);
-    pick(*e.noteTypeDropDown, 8, 9);
-    EXPECT_EQ(runtime::toString(note.get(3)), "Spark");
+    pick(*e.noteTypeDropDown, 9, 10);
+    EXPECT_EQ(runtime::toString(note.get(3)), "Glow");
     const std::vector<std::string> labels = gridLabels();
-    EXPECT_NE(std::find(labels.begin(), labels.end(), "8"), labels.end()) << "the note's type label";
-    pick(*e.noteTypeDropDown, 0, 9);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "9"), labels.end()) << "the note's type label";
+    pick(*e.noteTypeDropDown, 0, 10);
     EXPECT_EQ(note.length(), 3) << "the plain type: the grid drops the empty name";
     EXPECT_EQ(e.currentType, 0);
 
@@ -133,10 +144,15 @@ TEST_F(ChartTabs, TheEventsTabListsTheModsEventsAndEditsTheSelectedGroup) {
     write("mods/extra/custom_events/My Event.txt", "the second finding");
     write("mods/extra/custom_events/Other.txt", "Other's text");
     backend::Mods::currentModDirectory = "extra";
+    // A mod that runs globally comes after the current one.
+    useGlobalMod("gmod");
+    write("mods/gmod/custom_events/Other.txt", "the global mod's");
+    write("mods/gmod/custom_events/Wide.txt", "Everywhere");
     ChartingState& e = openEditor();
-    ASSERT_EQ(e.eventStuff->length(), 19);
+    ASSERT_EQ(e.eventStuff->length(), 20);
     EXPECT_EQ(texts(*e.eventStuff->get(17).as<runtime::ArrayObj>()), (std::vector<std::string>{"My Event", "Does my thing\nValue 1: how much"}));
     EXPECT_EQ(texts(*e.eventStuff->get(18).as<runtime::ArrayObj>()), (std::vector<std::string>{"Other", "Other's text"}));
+    EXPECT_EQ(texts(*e.eventStuff->get(19).as<runtime::ArrayObj>()), (std::vector<std::string>{"Wide", "Everywhere"}));
     EXPECT_EQ(e.descText->get_text(), "");
 
     // The chart's event at 1500 ms: its name, description and values show.
@@ -148,6 +164,13 @@ TEST_F(ChartTabs, TheEventsTabListsTheModsEventsAndEditsTheSelectedGroup) {
     EXPECT_EQ(e.value2InputText->get_text(), "0.5");
     EXPECT_EQ(e.selectedEventText->get_text(), "Selected Event: 1 / 1");
     auto& group = *eventsOf(e._song).items[0].as<runtime::ArrayObj>()->get(1).as<runtime::ArrayObj>();
+    // A note type chosen while an event is selected is only the next note's.
+    show(NoteTab);
+    pick(*e.noteTypeDropDown, 3, 6);
+    EXPECT_EQ(e.currentType, 3);
+    EXPECT_EQ(eventsOf(e._song).items[0].as<runtime::ArrayObj>()->length(), 2);
+    EXPECT_EQ(texts(*group.get(0).as<runtime::ArrayObj>()), (std::vector<std::string>{"Hey!", "BF", "0.5"}));
+    show(EventsTab);
     type(*e.value1InputText, "GF");
     EXPECT_EQ(texts(*group.get(0).as<runtime::ArrayObj>()), (std::vector<std::string>{"Hey!", "GF", "0.5"}));
 
@@ -155,7 +178,7 @@ TEST_F(ChartTabs, TheEventsTabListsTheModsEventsAndEditsTheSelectedGroup) {
     click(button(page("Events"), "+"));
     EXPECT_EQ(e.selectedEventText->get_text(), "Selected Event: 2 / 2");
     EXPECT_EQ(e.value1InputText->get_text(), "");
-    pick(*e.eventDropDown, 17, 19);
+    pick(*e.eventDropDown, 17, 20);
     EXPECT_EQ(e.descText->get_text(), "Does my thing\nValue 1: how much");
     type(*e.value2InputText, "7");
     EXPECT_EQ(texts(*group.get(1).as<runtime::ArrayObj>()), (std::vector<std::string>{"My Event", "", "7"}));
