@@ -235,17 +235,9 @@ void ChartingState::create() {
 
     addSongUI();
     addSectionUI();
-    // The Note, Events and Charting pages; their widgets come with their tab builders. The
-    // sustain stepper stands ready for the song tempo to set its step.
-    for (const char* tab : {"Note", "Events", "Charting"}) {
-        auto page = runtime::make<flixel::addons::ui::FlxUI>(nullptr, Dynamic(UI_box));
-        page->name = tab;
-        UI_box->addGroup(page);
-    }
-    for (const Dynamic& name : noteTypeList->items) curNoteTypes->push(name);
-    stepperSusLength = runtime::make<flixel::addons::ui::FlxUINumericStepper>(10, 10, std::ceil(backend::Conductor::stepCrochet / 2), 0, 0,
-                                                                               backend::Conductor::stepCrochet * 64);
-    stepperSusLength->name = "note_susLength";
+    addNoteUI();
+    addEventsUI();
+    addChartingUI();
     addDataUI();
 
     updateHeads();
@@ -383,23 +375,6 @@ void ChartingState::generateUI() {
     bullshitUI->add(runtime::make<flixel::text::FlxText>(UI_box->x + 20, UI_box->y + 20, 0, "", 8));
 }
 
-void ChartingState::changeEventSelected(int32_t change) {
-    auto* entry = curSelectedNote.as<runtime::ArrayObj>();
-    auto* group = entry && entry->get(2).isNull() ? entry->get(1).as<runtime::ArrayObj>() : nullptr;
-    if (!group || group->length() == 0) {
-        curEventSelected = 0;
-        return;
-    }
-    // Moves through the group's events, wrapping at both ends.
-    const int32_t count = group->length();
-    curEventSelected = ((curEventSelected + change) % count + count) % count;
-}
-
-// The Note tab's widgets are built with that tab; until then there is nothing to refresh.
-void ChartingState::updateNoteUI() {}
-
-// The waveform beside the grid is not drawn yet: its sprite stays the empty 1 x 1 picture.
-void ChartingState::updateWaveform() {}
 
 }  // namespace states::editors
 
@@ -560,6 +535,12 @@ LUMEN_CLASS(states::editors::ChartingState, "states.editors.ChartingState", back
     b.method<&ChartingState::updateNoteUI>("updateNoteUI");
     b.method<&ChartingState::updateSectionUI>("updateSectionUI");
     b.method<&ChartingState::updateWaveform>("updateWaveform");
+    b.method<&ChartingState::waveformData>("waveformData", {1.0, nullptr, nullptr});
+    b.method<&ChartingState::addNoteUI>("addNoteUI");
+    b.method<&ChartingState::addEventsUI>("addEventsUI");
+    b.method<&ChartingState::addChartingUI>("addChartingUI");
+    b.staticMethod<&ChartingState::setAllLabelsOffset>("setAllLabelsOffset");
+    b.method<&ChartingState::getEvent>("getEvent", {nullptr});
     b.method<&ChartingState::loadSong>("loadSong");
     b.method<&ChartingState::generateSong>("generateSong");
     b.method<&ChartingState::pauseAndSetVocalsTime>("pauseAndSetVocalsTime");

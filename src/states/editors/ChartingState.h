@@ -36,6 +36,8 @@
 #include "objects/AttachedSprite.h"
 #include "objects/HealthIcon.h"
 #include "objects/Note.h"
+#include "flixel/ui/FlxButton.h"
+#include "openfl/media/Sound.h"
 #include "openfl/net/FileReference.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
@@ -172,6 +174,9 @@ class ChartingState : public backend::MusicBeatState {
     void updateZoom();
     void strumLineUpdateY();
     void generateUI();
+    // What the tabs' steppers and text fields report.
+    void getEvent(const std::string& name, const runtime::Dynamic& sender, const runtime::Dynamic& data,
+                  const runtime::Dynamic& params = nullptr) override;
     // The zoom factor in force; 0 when curZoom is outside zoomList.
     double zoom() const;
 
@@ -221,6 +226,18 @@ class ChartingState : public backend::MusicBeatState {
     void updateSectionUI();
     // Redraws the waveform beside the grid when one is chosen (nothing is drawn otherwise).
     void updateWaveform();
+    // The peaks of a track's samples between two times, one row per step of the span:
+    // [[left minima, left maxima], [right minima, right maxima]], magnitudes of about 0 to
+    // 0.5, summed into `lists` when given.
+    runtime::Ref<runtime::ArrayObj> waveformData(const runtime::Ref<openfl::media::Sound>& buffer, double time, double endTime,
+                                                 double multiply = 1, const runtime::Ref<runtime::ArrayObj>& lists = nullptr,
+                                                 std::optional<int32_t> steps = std::nullopt);
+
+    // ---- the tabs ----
+    void addNoteUI();
+    void addEventsUI();
+    void addChartingUI();
+    static void setAllLabelsOffset(const runtime::Ref<flixel::ui::FlxButton>& button, double x, double y);
 
     // ---- song audio and character heads ----
     void loadSong();
@@ -289,6 +306,18 @@ private:
     runtime::ArrayObj* shownNotes() const;
     void applyTempo();
     void endOfSong();
+    // The selection when it is a note, or when it is an event group; else null.
+    runtime::ArrayObj* selectedNoteEntry() const;
+    runtime::ArrayObj* selectedEventGroup() const;
+    void chooseNoteType(const std::string& id);
+    void chooseEvent(const std::string& id);
+    // The description of the event at that index of eventStuff; empty outside it.
+    std::string eventDescription(int32_t index) const;
+    void removeSelectedEvent();
+    void addEventToGroup();
+    // A track's volume as the Charting tab sets it: the stepper's, or nothing while muted.
+    static void applyTrackVolume(flixel::sound::FlxSound* track, const runtime::Ref<flixel::addons::ui::FlxUINumericStepper>& volume,
+                                 const runtime::Ref<flixel::addons::ui::FlxUICheckBox>& mute);
 };
 
 }  // namespace states::editors

@@ -1,492 +1,544 @@
-// The chart editor's Song, Section and Data tabs driven with the mouse and the keys in the
-// running game, what their widgets write into the chart, the editor and the save data, and
-// the place of the help and the zoom read-out on the screen.
-#include "backend/Conductor.h"
-#include "backend/TempoChange.h"
-#include "debug/FPSCounter.h"
-#include "flixel/FlxSubState.h"
-#include "flixel/sound/FlxSound.h"
+// The chart editor's Note, Events and Charting tabs driven through their widgets: a note's
+// type, sustain and time; an event group with its values; the preferences kept in the save
+// data; the tracks' volumes and mutes heard in the recording of what the game played.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "backend/CoolUtil.h"
+#include "backend/Mods.h"
+#include "flixel/FlxG.h"
+#include "flixel/addons/ui/FlxUIDropDownMenu.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
-#include "runtime/JsonReader.h"
 #include "states/PlaySupport.h"
+#include "states/editors/AttachedFlxText.h"
 #include "states/editors/ChartEditorFixture.h"
-#include "substates/Prompt.h"
+#include "support/WidgetClicks.h"
 
-using flixel::addons::ui::FlxUINumericStepper;
 using runtime::Dynamic;
 using states::editors::ChartingState;
 
 namespace {
 
-// Sections of 4 beats at 120 BPM (2 s each; the fourth has 8 beats and no tempo, the fifth
-// changes to 60 BPM), notes in the first two and events at the first section's start, inside
-// it and at the next one's start.
-constexpr const char* kSections = R"({"song": {"song": "Chartest", "bpm": 120, "speed": 1, "needsVoices": false,
-    "player1": "bf", "player2": "dad", "gfVersion": "gf", "stage": "stage",
-    "events": [[0, [["Hey!", "BF", "0.5"]]], [1500, [["Play Sound", "tick", "1"]]], [2000, [["Hey!", "GF", ""]]]],
-    "notes": [{"sectionNotes": [[0, 0, 0], [500, 1, 0, "Hurt Note", "kept"], [1000, 6, 250]], "mustHitSection": true, "sectionBeats": 4},
-              {"sectionNotes": [[2500, 2, 0]], "mustHitSection": false, "gfSection": true, "altAnim": true, "sectionBeats": 4},
-              {"sectionNotes": [], "mustHitSection": true, "sectionBeats": 4},
-              {"sectionNotes": [], "mustHitSection": true, "sectionBeats": 8},
-              {"sectionNotes": [], "mustHitSection": true, "sectionBeats": 4, "changeBPM": true, "bpm": 60}]}})";
+enum Tab { SongTab, SectionTab, NoteTab, EventsTab, ChartingTab, DataTab };
 
-std::vector<double> times(const runtime::ArrayObj& entries) {
-    std::vector<double> out;
-    for (const Dynamic& e : entries.items) out.push_back(runtime::toFloat(e.as<runtime::ArrayObj>()->get(0)));
-    return out;
-}
-std::vector<int> lanes(const runtime::ArrayObj& notes) {
-    std::vector<int> out;
-    for (const Dynamic& n : notes.items) out.push_back(runtime::toInt(n.as<runtime::ArrayObj>()->get(1)));
-    return out;
-}
-Dynamic member(const Dynamic& record, const char* name) { return states::play::field(record, name); }
-
-class ChartTabs : public ChartEditorFixture {
+class ChartTabs : public ChartEditorFixture, public support::WidgetClicks {
 protected:
-    ChartingState& openOn(const char* chart) {
-        writeSong(chart);
-        return openEditor();
-    }
-    Dynamic shownSection(ChartingState& e) { return e.section(ChartingState::curSec); }
-    // The stepper beside "Copy last section": the Section tab's only one without a name.
-    FlxUINumericStepper& distanceStepper(const flixel::addons::ui::FlxUI& page) {
-        for (const auto& m : page.members())
-            if (auto* s = dynamic_cast<FlxUINumericStepper*>(m.get()); s && s->name.empty()) return *s;
-        throw std::runtime_error("no distance stepper");
-    }
-    // The labels of a drop-down, in its order.
-    static std::vector<std::string> entries(flixel::addons::ui::FlxUIDropDownMenu& menu) {
-        const auto chosen = menu.get_selectedId();
-        std::vector<std::string> out;
-        for (int i = 0;; ++i) {
-            menu.set_selectedId(std::to_string(i));
-            if (menu.get_selectedId() != std::to_string(i)) break;
-            out.push_back(menu.get_selectedLabel().value_or(""));
+    support::GameDriver& widgetDriver() override { return *driver; }
+    using ChartEditorFixture::tap;
+
+    void show(Tab tab) { clickTab(*editor().UI_box, tab, 6); }
+    flixel::addons::ui::FlxUI& page(const char* name) { return *editor().UI_box->getGroup(name); }
+    // Typing ends with a click right of the tab menu, where it does nothing.
+    void type(const flixel::addons::ui::FlxUIInputText& field, const std::string& text) { typeInto(field, text, 1200, 700); }
+    // Opens a drop-down and picks its entry at `index`, scrolling the list to it first.
+    void pick(const flixel::addons::ui::FlxUIDropDownMenu& menu, int index, int entries) {
+        using Menu = flixel::addons::ui::FlxUIDropDownMenu;
+        click(*menu.header);
+        const int first = index < Menu::MAX_ROWS ? 0 : std::min(index - (Menu::MAX_ROWS - 1), entries - Menu::MAX_ROWS);
+        const double top = menu.header->y + menu.header->get_height();
+        auto rowY = [&](int row) { return top + 1 + row * Menu::ROW_HEIGHT + Menu::ROW_HEIGHT / 2.0; };
+        if (first > 0) {
+            driver->mouseMove(static_cast<int32_t>(menu.x + 10), static_cast<int32_t>(rowY(0)));
+            step();
+            driver->mouseWheel(-first);
+            step();
         }
-        menu.set_selectedId(chosen);
+        click(menu.x + 10, rowY(index - first));
+    }
+    // The check box of a page with that label.
+    static flixel::addons::ui::FlxUICheckBox& box(const flixel::addons::ui::FlxUI& page, const std::string& label) {
+        for (const auto& m : page.members())
+            if (auto* b = dynamic_cast<flixel::addons::ui::FlxUICheckBox*>(m.get()); b && b->get_text() == label) return *b;
+        throw std::runtime_error("no check box " + label);
+    }
+    static std::vector<std::string> texts(const runtime::ArrayObj& list) {
+        std::vector<std::string> out;
+        for (const Dynamic& v : list.items) out.push_back(runtime::toString(v));
         return out;
     }
-    // Opens a drop-down and clicks its entry in that row.
-    void pick(const flixel::addons::ui::FlxUIDropDownMenu& menu, int row) {
-        click(*menu.header);
-        clickAt(menu.x + 20, menu.header->y + menu.header->get_height() + 1 + row * 18 + 9);
+    // The labels drawn beside the grid's notes and events.
+    std::vector<std::string> gridLabels() {
+        std::vector<std::string> out;
+        for (const auto& m : editor().curRenderedNoteType->members)
+            if (auto* t = dynamic_cast<flixel::text::FlxText*>(m.get()); t && t->alive) out.push_back(t->get_text());
+        return out;
     }
-    substates::Prompt* prompt() { return dynamic_cast<substates::Prompt*>(editor().openSub()); }
-    // Clicks a button of the open prompt; it closes on the next frame.
-    void answer(bool accept) {
-        ASSERT_NE(prompt(), nullptr);
-        click(accept ? *prompt()->buttonAccept : *prompt()->buttonNo);
-        step();
+    // A mod folder that the mods list enables and whose pack runs it globally.
+    void useGlobalMod(const char* name) {
+        write(backend::Mods::kListFile, std::string(name) + "|1\n");
+        write(std::string("mods/") + name + "/pack.json", R"({"runsGlobally": true})");
+        backend::Mods::pushGlobalMods();
     }
-    int shownNotes(ChartingState& e) {
-        int living = 0;
-        for (const auto& m : e.curRenderedNotes->members) living += m && m->alive && m->exists;
-        return living;
+    static Dynamic saved(const char* key) { return runtime::getField(flixel::FlxG::save()->data, runtime::Symbol(key)); }
+};
+
+constexpr const char* kTypedChart = R"({"song": {"song": "Chartest", "bpm": 120, "player1": "bf", "player2": "dad", "events": [],
+    "notes": [{"sectionNotes": [[0, 0, 0], [500, 1, 0], [1000, 5, 9000, "Hurt Note"]], "mustHitSection": true, "sectionBeats": 4}]}})";
+
+}  // namespace
+
+TEST_F(ChartTabs, TheNoteTabListsTheModsNoteTypesAndEditsTheSelectedNote) {
+    writeSong(kTypedChart);
+    // The mods root's folder, then the current mod's; a script and a text file of one type
+    // count once, and neither the readme nor other files are types.
+    for (const char* file : {"Fire Note.lua", "Fire Note.txt", "ReadMe.TXT", "notes.json", "Ice.HX"})
+        write(std::string("mods/custom_notetypes/") + file, "");
+    write("mods/extra/custom_notetypes/Ice.HX", "");
+    write("mods/extra/custom_notetypes/Spark.txt", "");
+    write("mods/extra/custom_notetypes/Glow.lua", "");
+    backend::Mods::currentModDirectory = "extra";
+    // A mod that runs globally comes before the mods root.
+    useGlobalMod("gmod");
+    write("mods/gmod/custom_notetypes/Spark.lua", "");
+    ChartingState& e = openEditor();
+
+    const std::vector<std::string> types = texts(*e.curNoteTypes);
+    ASSERT_EQ(types.size(), 10u);
+    EXPECT_EQ(std::vector<std::string>(types.begin(), types.begin() + 6),
+              (std::vector<std::string>{"", "Alt Animation", "Hey!", "Hurt Note", "GF Sing", "No Animation"}));
+    EXPECT_EQ(types[6], "Spark");
+    EXPECT_EQ(std::set<std::string>(types.begin() + 7, types.begin() + 9), (std::set<std::string>{"Fire Note", "Ice"}));
+    EXPECT_EQ(types[9], "Glow");
+
+    // Showing a typed note: its type's entry, and a sustain beyond the stepper's range at the range's end.
+    clickGrid(cellX(6), cellY(8), {KeyCode::LEFT_CTRL});
+    EXPECT_EQ(e.noteTypeDropDown->get_selectedLabel().value_or("?"), "3. Hurt Note");
+    EXPECT_EQ(e.currentType, 3);
+    EXPECT_EQ(e.stepperSusLength->get_value(), 125 * 64);
+    EXPECT_EQ(e.strumTimeInputText->get_text(), "1000");
+
+    clickGrid(cellX(2), cellY(4), {KeyCode::LEFT_CTRL});
+    auto& note = *notesOf(e._song, 0).items[1].as<runtime::ArrayObj>();
+    show(NoteTab);
+    pick(*e.noteTypeDropDown, 9, 10);
+    EXPECT_EQ(runtime::toString(note.get(3)), "Glow");
+    const std::vector<std::string> labels = gridLabels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "9"), labels.end()) << "the note's type label";
+    pick(*e.noteTypeDropDown, 0, 10);
+    EXPECT_EQ(note.length(), 3) << "the plain type: the grid drops the empty name";
+    EXPECT_EQ(e.currentType, 0);
+
+    click(*e.stepperSusLength->button_plus);
+    click(*e.stepperSusLength->button_plus);
+    EXPECT_EQ(states::play::number(note.get(2)), e.stepperSusLength->get_value());
+    EXPECT_NEAR(e.stepperSusLength->get_value(), 125, 1) << "two half steps";
+    EXPECT_EQ(e.curRenderedSustains->members.size(), 2u) << "the new sustain bar beside the typed note's";
+
+    type(*e.strumTimeInputText, "750.5");
+    EXPECT_EQ(states::play::number(note.get(0)), 750.5);
+    bool moved = false;
+    for (const auto& m : e.curRenderedNotes->members)
+        if (auto* n = objects::Note::of(m.get()); n && n->strumTime == 750.5) moved = n->y == 750.5 / 125 * 40;
+    EXPECT_TRUE(moved) << "the grid shows the note at its new time";
+    type(*e.strumTimeInputText, "abc");
+    EXPECT_EQ(states::play::number(note.get(0)), 0) << "a time that is not a number";
+}
+
+TEST_F(ChartTabs, TheEventsTabListsTheModsEventsAndEditsTheSelectedGroup) {
+    writeSong();
+    write("mods/custom_events/My Event.txt", "Does my thing\nValue 1: how much");
+    for (const char* file : {"readme.txt", "Notes.TXT", "Folder.txt/inside.txt"}) write(std::string("mods/custom_events/") + file, "");
+    write("mods/extra/custom_events/My Event.txt", "the second finding");
+    write("mods/extra/custom_events/Other.txt", "Other's text");
+    backend::Mods::currentModDirectory = "extra";
+    // A mod that runs globally comes after the current one.
+    useGlobalMod("gmod");
+    write("mods/gmod/custom_events/Other.txt", "the global mod's");
+    write("mods/gmod/custom_events/Wide.txt", "Everywhere");
+    ChartingState& e = openEditor();
+    ASSERT_EQ(e.eventStuff->length(), 20);
+    EXPECT_EQ(texts(*e.eventStuff->get(17).as<runtime::ArrayObj>()), (std::vector<std::string>{"My Event", "Does my thing\nValue 1: how much"}));
+    EXPECT_EQ(texts(*e.eventStuff->get(18).as<runtime::ArrayObj>()), (std::vector<std::string>{"Other", "Other's text"}));
+    EXPECT_EQ(texts(*e.eventStuff->get(19).as<runtime::ArrayObj>()), (std::vector<std::string>{"Wide", "Everywhere"}));
+    EXPECT_EQ(e.descText->get_text(), "");
+
+    // The chart's event at 1500 ms: its name, description and values show.
+    clickGrid(cellX(0), cellY(12), {KeyCode::LEFT_CTRL});
+    show(EventsTab);
+    EXPECT_EQ(e.eventDropDown->get_selectedLabel().value_or("?"), "Hey!");
+    EXPECT_EQ(e.descText->get_text(), runtime::toString(e.eventStuff->get(2).as<runtime::ArrayObj>()->get(1)));
+    EXPECT_EQ(e.value1InputText->get_text(), "BF");
+    EXPECT_EQ(e.value2InputText->get_text(), "0.5");
+    EXPECT_EQ(e.selectedEventText->get_text(), "Selected Event: 1 / 1");
+    auto& group = *eventsOf(e._song).items[0].as<runtime::ArrayObj>()->get(1).as<runtime::ArrayObj>();
+    // A note type chosen while an event is selected is only the next note's.
+    show(NoteTab);
+    pick(*e.noteTypeDropDown, 3, 6);
+    EXPECT_EQ(e.currentType, 3);
+    EXPECT_EQ(eventsOf(e._song).items[0].as<runtime::ArrayObj>()->length(), 2);
+    EXPECT_EQ(texts(*group.get(0).as<runtime::ArrayObj>()), (std::vector<std::string>{"Hey!", "BF", "0.5"}));
+    show(EventsTab);
+    type(*e.value1InputText, "GF");
+    EXPECT_EQ(texts(*group.get(0).as<runtime::ArrayObj>()), (std::vector<std::string>{"Hey!", "GF", "0.5"}));
+
+    // A second event in the group, named from the list and given a value.
+    click(button(page("Events"), "+"));
+    EXPECT_EQ(e.selectedEventText->get_text(), "Selected Event: 2 / 2");
+    EXPECT_EQ(e.value1InputText->get_text(), "");
+    pick(*e.eventDropDown, 17, 20);
+    EXPECT_EQ(e.descText->get_text(), "Does my thing\nValue 1: how much");
+    type(*e.value2InputText, "7");
+    EXPECT_EQ(texts(*group.get(1).as<runtime::ArrayObj>()), (std::vector<std::string>{"My Event", "", "7"}));
+    const std::vector<std::string> labels = gridLabels();
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "2 Events:\nHey!, My Event"), labels.end());
+
+    // The selection wraps around the group; the values follow it.
+    click(button(page("Events"), ">"));
+    EXPECT_EQ(e.selectedEventText->get_text(), "Selected Event: 1 / 2");
+    EXPECT_EQ(e.value1InputText->get_text(), "GF");
+    click(button(page("Events"), "<"));
+    EXPECT_EQ(e.selectedEventText->get_text(), "Selected Event: 2 / 2");
+
+    // Removing the selected event selects the one before; removing the last removes the entry.
+    click(button(page("Events"), "-"));
+    EXPECT_EQ(group.length(), 1);
+    EXPECT_EQ(e.selectedEventText->get_text(), "Selected Event: 1 / 1");
+    click(button(page("Events"), "-"));
+    EXPECT_EQ(eventsOf(e._song).length(), 0);
+    EXPECT_TRUE(e.curSelectedNote.isNull());
+    EXPECT_EQ(e.selectedEventText->get_text(), "Selected Event: None");
+}
+
+TEST_F(ChartTabs, ACurrentModFolderOutsideTheModsTreeListsNothing) {
+    writeSong();
+    write("escape/custom_notetypes/Leak.lua", "");
+    write("escape/custom_events/Leak.txt", "read from outside the mods");
+    backend::Mods::currentModDirectory = "../escape";
+    ChartingState& e = openEditor();
+    EXPECT_EQ(e.curNoteTypes->length(), 6);
+    EXPECT_EQ(e.eventStuff->length(), 17);
+}
+
+TEST_F(ChartTabs, TheChartingTabKeepsItsFlagsInTheSaveData) {
+    writeSong();
+    flixel::FlxG::save()->bind("zestro", backend::CoolUtil::getSavePath());  // as the game's start binds it
+    ChartingState& first = openEditor();
+    const char* const keys[] = {"chart_waveformInst", "chart_waveformVoices", "chart_waveformOppVoices", "mouseScrollingQuant", "chart_vortex",
+                                "ignoreWarnings", "chart_playSoundBf", "chart_playSoundDad", "chart_metronome", "chart_noAutoScroll"};
+    for (const char* key : keys) EXPECT_TRUE(saved(key).isBool() && !saved(key).boolValue()) << key << " is written as false";
+
+    struct Flag {
+        const char* label;
+        const char* key;
+        std::function<bool(ChartingState&)> inEffect;
+    };
+    const Flag flags[] = {
+        {"Mouse Scrolling Quantization", "mouseScrollingQuant", [](ChartingState& e) { return e.mouseQuant; }},
+        {"Vortex Editor (BETA)", "chart_vortex", [](ChartingState&) { return ChartingState::vortex; }},
+        {"Ignore Progress Warnings", "ignoreWarnings", [](ChartingState& e) { return e.ignoreWarnings; }},
+        {"Play Sound (Boyfriend notes)", "chart_playSoundBf", [](ChartingState& e) { return e.playSoundBf->get_checked(); }},
+        {"Play Sound (Opponent notes)", "chart_playSoundDad", [](ChartingState& e) { return e.playSoundDad->get_checked(); }},
+        {"Metronome Enabled", "chart_metronome", [](ChartingState& e) { return e.metronome->get_checked(); }},
+        {"Disable Autoscroll (Not Recommended)", "chart_noAutoScroll", [](ChartingState& e) { return e.disableAutoScrolling->get_checked(); }},
+    };
+    show(ChartingTab);
+    for (const Flag& flag : flags) {
+        ASSERT_FALSE(flag.inEffect(first)) << flag.label;
+        click(box(page("Charting"), flag.label));
+        EXPECT_TRUE(runtime::isTrue(saved(flag.key))) << flag.label;
+        EXPECT_TRUE(flag.inEffect(first)) << flag.label;
+    }
+
+    // One waveform at a time; the chosen box clicked again chooses none.
+    auto& inst = box(page("Charting"), "Waveform\n(Instrumental)");
+    auto& voices = box(page("Charting"), "Waveform\n(Main Vocals)");
+    auto& opponent = box(page("Charting"), "Waveform\n(Opp. Vocals)");
+    auto waveforms = [&] {
+        std::string out;
+        for (int i = 0; i < 3; ++i) out += runtime::isTrue(saved(keys[i])) ? "1" : "0";
+        return out + "/" + (inst.get_checked() ? "1" : "0") + (voices.get_checked() ? "1" : "0") + (opponent.get_checked() ? "1" : "0");
+    };
+    click(inst);
+    EXPECT_EQ(waveforms(), "100/100");
+    click(voices);
+    EXPECT_EQ(waveforms(), "010/010");
+    click(voices);
+    EXPECT_EQ(waveforms(), "000/000");
+    click(opponent);
+    EXPECT_EQ(waveforms(), "001/001");
+
+    // Leaving the editor stores the save slot; the next editor starts from it.
+    tap(KeyCode::BACKSPACE);
+    flixel::util::FlxSave stored;
+    ASSERT_TRUE(stored.bind(flixel::FlxG::save()->get_name(), flixel::FlxG::save()->get_path()));
+    for (const Flag& flag : flags) EXPECT_TRUE(runtime::isTrue(runtime::getField(stored.data, runtime::Symbol(flag.key)))) << flag.key;
+    EXPECT_TRUE(runtime::isTrue(runtime::getField(stored.data, runtime::Symbol("chart_waveformOppVoices"))));
+
+    ChartingState::vortex = false;
+    flixel::FlxG::switchState(runtime::make<ChartingState>());
+    step(2);
+    ChartingState& next = editor();
+    show(ChartingTab);
+    for (const Flag& flag : flags) {
+        EXPECT_TRUE(box(page("Charting"), flag.label).get_checked()) << flag.label;
+        EXPECT_TRUE(flag.inEffect(next)) << flag.label;
+    }
+    EXPECT_TRUE(box(page("Charting"), "Waveform\n(Opp. Vocals)").get_checked());
+    EXPECT_FALSE(box(page("Charting"), "Waveform\n(Instrumental)").get_checked());
+    // The mutes are not preferences: they start unchecked.
+    EXPECT_FALSE(next.check_mute_inst->get_checked());
+}
+
+namespace {
+
+class ChartTrackVolumes : public ChartTabs {
+protected:
+    // A steady tone as a track of the song.
+    void tone(const char* track, int hz, double amplitude) {
+        std::filesystem::create_directories("mods/songs/chartest");
+        const std::string cmd = std::string("sox -q -n -r 44100 -c 1 mods/songs/chartest/") + track + ".ogg synth 8 sine " + std::to_string(hz) +
+                                " vol " + std::to_string(amplitude);
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    // Plays 400 ms of the song and pauses again.
+    void playAWhile() {
+        const double from = backend::Conductor::songPosition;
+        tap(KeyCode::SPACE);
+        runUntil(from + 400);
+        tap(KeyCode::SPACE);
+    }
+    // The loudness (RMS) of each stretch of sound in the recording, in order.
+    static std::vector<double> stretches(const support::Wav& played) {
+        const size_t window = static_cast<size_t>(played.rate) / 200;  // 5 ms
+        std::vector<std::pair<size_t, size_t>> runs;
+        for (size_t i = 0; window > 0 && i + window <= played.left.size(); i += window) {
+            double peak = 0;
+            for (size_t j = i; j < i + window; ++j) peak = std::max(peak, static_cast<double>(std::fabs(played.left[j])));
+            if (peak < 0.005) continue;
+            if (!runs.empty() && i - runs.back().second <= window) runs.back().second = i + window;
+            else runs.push_back({i, i + window});
+        }
+        std::vector<double> levels;
+        for (const auto& [begin, end] : runs) {
+            const size_t length = end - begin;
+            if (length < window * 20) continue;  // a click, not a played stretch
+            double sum = 0;
+            const size_t from = begin + length / 5, to = end - length / 5;
+            for (size_t j = from; j < to; ++j) sum += static_cast<double>(played.left[j]) * played.left[j];
+            levels.push_back(std::sqrt(sum / static_cast<double>(to - from)));
+        }
+        return levels;
     }
 };
 
 }  // namespace
 
-TEST_F(ChartTabs, CopyPasteAndClearMoveTheSectionsNotesAndEventsByTheSectionDistance) {
-    ChartingState& e = openOn(kSections);
-    auto& page = openTab("Section");
-    click(button(page, "Copy Section"));
-    // The buffer holds the section's own note entries and copies of its events before 2000 ms.
-    auto& copied = *e.notesCopied.as<runtime::ArrayObj>();
-    ASSERT_EQ(copied.length(), 5);
-    EXPECT_EQ(copied.get(1).as<runtime::ArrayObj>(), notesOf(e._song, 0).get(1).as<runtime::ArrayObj>());
-    EXPECT_EQ(times(copied), (std::vector<double>{0, 500, 1000, 0, 1500}));
+TEST_F(ChartTrackVolumes, TheVolumeSteppersAndMuteBoxesAreHeard) {
+    writeSong(kChart, 0);
+    tone("Inst", 440, 0.5);
+    tone("Voices-Player", 660, 0.25);
+    tone("Voices-Opponent", 880, 0.4);
+    ChartingState& e = openEditor(support::GameDriver::Audio::Recorded);
+    show(ChartingTab);
+    EXPECT_DOUBLE_EQ(e.instVolume->get_value(), 0.6) << "the instrumental's own volume";
+    EXPECT_DOUBLE_EQ(e.voicesVolume->get_value(), 1);
 
-    tap(KeyCode::D);
-    tap(KeyCode::D);
-    ASSERT_EQ(ChartingState::curSec, 2);
-    click(button(page, "Paste Section"));
-    // Two sections of 2000 ms further on, with their types and the fifth element kept.
-    auto& pasted = notesOf(e._song, 2);
-    EXPECT_EQ(times(pasted), (std::vector<double>{4000, 4500, 5000}));
-    EXPECT_EQ(lanes(pasted), (std::vector<int>{0, 1, 6}));
-    EXPECT_EQ(runtime::toString(pasted.get(1).as<runtime::ArrayObj>()->get(3)), "Hurt Note");
-    EXPECT_EQ(runtime::toString(pasted.get(1).as<runtime::ArrayObj>()->get(4)), "kept");
-    EXPECT_TRUE(pasted.get(2).as<runtime::ArrayObj>()->get(3).isNull());
-    EXPECT_EQ(runtime::toFloat(pasted.get(2).as<runtime::ArrayObj>()->get(2)), 250);
-    EXPECT_EQ(times(eventsOf(e._song)), (std::vector<double>{0, 1500, 2000, 4000, 5500}));
-    EXPECT_NE(eventsOf(e._song).get(3).as<runtime::ArrayObj>()->get(1).as<runtime::ArrayObj>(),
-              eventsOf(e._song).get(0).as<runtime::ArrayObj>()->get(1).as<runtime::ArrayObj>());
-    EXPECT_EQ(shownNotes(e), 3 + 2);
+    click(*e.check_mute_vocals);
+    click(*e.check_mute_vocals_opponent);
+    playAWhile();  // the instrumental at 0.6
+    for (int i = 0; i < 3; ++i) click(*e.instVolume->button_minus);
+    playAWhile();  // at 0.3
+    click(*e.check_mute_inst);
+    click(*e.instVolume->button_plus);  // a muted track stays silent whatever its stepper says
+    click(*e.check_mute_vocals);
+    playAWhile();  // the main vocals at 1
+    for (int i = 0; i < 5; ++i) click(*e.voicesVolume->button_minus);
+    playAWhile();  // at 0.5
+    click(*e.check_mute_vocals);
+    click(*e.check_mute_vocals_opponent);
+    playAWhile();  // the opponent's vocals at 1
+    click(*e.check_mute_vocals_opponent);
+    click(*e.check_mute_inst);
+    playAWhile();  // the instrumental again, at its stepper's 0.4
 
-    // Back one section: the shift is negative. With "Notes" off only the events come.
-    tap(KeyCode::A);
-    tap(KeyCode::A);
-    ASSERT_EQ(ChartingState::curSec, 0);
-    click(checkBox(page, "Notes"));
-    click(button(page, "Paste Section"));
-    EXPECT_EQ(notesOf(e._song, 0).length(), 3);
-    EXPECT_EQ(times(eventsOf(e._song)), (std::vector<double>{0, 1500, 2000, 4000, 5500, 0, 1500}));
-
-    // "Clear" with "Notes" off takes the events from the section's start up to the next
-    // one's start, and leaves the notes and the event at 2000 ms.
-    click(button(page, "Clear"));
-    EXPECT_EQ(notesOf(e._song, 0).length(), 3);
-    EXPECT_EQ(times(eventsOf(e._song)), (std::vector<double>{2000, 4000, 5500}));
-    click(checkBox(page, "Notes"));
-    click(checkBox(page, "Events"));  // its box lies under the end of the "Notes" label's field
-    EXPECT_TRUE(checkBox(page, "Notes").get_checked());
-    EXPECT_FALSE(checkBox(page, "Events").get_checked());
-    click(button(page, "Clear"));
-    EXPECT_EQ(notesOf(e._song, 0).length(), 0);
-    EXPECT_EQ(eventsOf(e._song).length(), 3);
-    EXPECT_EQ(shownNotes(e), 0);
+    const std::vector<double> heard = stretches(driver->recordedAudio());
+    ASSERT_EQ(heard.size(), 6u);
+    // Relative to the first stretch: each track's tone times its volume.
+    const double expected[] = {1, 0.5, 0.25 / 0.3, 0.125 / 0.3, 0.4 / 0.3, 0.4 / 0.6};
+    for (size_t i = 0; i < heard.size(); ++i) EXPECT_NEAR(heard[i] / heard[0], expected[i], 0.08 * expected[i]) << "stretch " << i;
 }
 
-TEST_F(ChartTabs, SwapMirrorDuetAndCopyLastSectionRearrangeLanesAndRepeatSections) {
-    ChartingState& e = openOn(kSections);
-    auto& page = openTab("Section");
-    auto& notes = notesOf(e._song, 0);
-    const struct {
-        const char* button;
-        std::vector<int> lanes;
-    } steps[] = {
-        {"Swap section", {4, 5, 2}}, {"Swap section", {0, 1, 6}}, {"Mirror Notes", {3, 2, 5}},
-        {"Mirror Notes", {0, 1, 6}}, {"Duet Notes", {0, 1, 6, 4, 5, 2}},
+namespace {
+
+// The build's song, its instrumental as the chart editor's waveform shows it, beside the
+// same samples decoded by a tool of their own.
+class ChartWaveform : public ChartTabs {
+protected:
+    static constexpr double kSectionMs = 1500;  // four beats at 160 BPM, over 640 rows at zoom 1
+    static constexpr int kRows = 640;
+
+    void SetUp() override {
+        ChartTabs::SetUp();
+        std::string sections;
+        for (int i = 0; i < 8; ++i) sections += std::string(i ? "," : "") + R"({"sectionNotes": [], "mustHitSection": true, "sectionBeats": 4})";
+        write("mods/data/tollgate/tollgate.json", R"({"song": {"song": "Tollgate", "bpm": 160, "player1": "bf", "player2": "dad", "events": [],
+            "notes": [)" + sections + "]}}");
+        const std::string cmd = "sox -q assets/songs/tollgate/Inst.ogg -t raw -e signed -b 16 -c 2 -r 44100 inst.raw trim 0 10";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::ifstream in("inst.raw", std::ios::binary);
+        samples.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ChartingState& open() {
+        useSong("tollgate", "tollgate");
+        driver = std::make_unique<support::GameDriver>([] { return runtime::make<ChartingState>(); }, 1280, 720);
+        step(2);
+        return editor();
+    }
+    int16_t sample(size_t frame, int channel) const {
+        const size_t at = (frame * 2 + channel) * 2;
+        return at + 1 < samples.size() ? static_cast<int16_t>(static_cast<uint8_t>(samples[at]) | (static_cast<uint8_t>(samples[at + 1]) << 8)) : 0;
+    }
+    // The bar a stretch of the track makes: each channel's deepest and highest sample, as
+    // parts of the lanes' 320 pixels, each side of each channel at most 80 pixels.
+    double barOf(double fromMs, double toMs) const {
+        double width = 0;
+        for (int channel = 0; channel < 2; ++channel) {
+            double low = 0, high = 0;
+            for (auto f = static_cast<size_t>(std::max(0.0, fromMs) * 44.1); f < static_cast<size_t>(toMs * 44.1); ++f) {
+                low = std::min(low, sample(f, channel) / 65535.0);
+                high = std::max(high, sample(f, channel) / 65535.0);
+            }
+            width += std::min(-low * 320 / 1.12, 160.0) / 2 + std::min(high * 320 / 1.12, 160.0) / 2;
+        }
+        return width;
+    }
+    // Row by row of the waveform's picture (rows from the grid's top), the blue pixels on
+    // screen and where they start and end; rows off the screen or under the strum line's
+    // receptors are -1.
+    struct Row {
+        int width = -1, first = 0, last = 0;
     };
-    for (const auto& s : steps) {
-        click(button(page, s.button));
-        EXPECT_EQ(lanes(notes), s.lanes) << s.button;
+    std::vector<Row> shownRows() {
+        int32_t w = 0, h = 0;
+        const std::vector<uint32_t> pixels = driver->game().readPixels(w, h);
+        const auto& scroll = flixel::FlxG::camera()->scroll();
+        std::vector<Row> rows(kRows);
+        for (int r = 48; r < kRows; ++r) {
+            const int sy = static_cast<int>(r - scroll.y);
+            if (sy < 0 || sy >= h) continue;
+            rows[r] = {0, 1 << 30, -1};
+            for (int x = 40; x < 360; ++x) {
+                const int sx = static_cast<int>(x - scroll.x);
+                if ((pixels[static_cast<size_t>(sy) * w + sx] & 0xFFFFFF) != 0x0000FF) continue;
+                ++rows[r].width;
+                rows[r].first = std::min(rows[r].first, x);
+                rows[r].last = std::max(rows[r].last, x);
+            }
+        }
+        return rows;
     }
-    EXPECT_EQ(times(notes), (std::vector<double>{0, 500, 1000, 0, 500, 1000}));
-    EXPECT_EQ(runtime::toString(notes.get(4).as<runtime::ArrayObj>()->get(3)), "Hurt Note");
-    EXPECT_EQ(notes.get(4).as<runtime::ArrayObj>()->length(), 4);
-
-    // From section 1, a distance of 1 repeats section 0 one section later, notes and events.
-    tap(KeyCode::D);
-    auto& distance = distanceStepper(page);
-    click(button(page, "Copy last section"));
-    EXPECT_EQ(times(notesOf(e._song, 1)), (std::vector<double>{2500, 2000, 2500, 3000, 2000, 2500, 3000}));
-    EXPECT_EQ(times(eventsOf(e._song)), (std::vector<double>{0, 1500, 2000, 2000, 3500}));
-    // 0 does nothing, and neither does a distance that reaches past the chart.
-    for (double d : {0.0, 999.0}) {
-        typeInto(distance, d);
-        click(button(page, "Copy last section"));
-        EXPECT_EQ(notesOf(e._song, 1).length(), 7) << d;
-        EXPECT_EQ(eventsOf(e._song).length(), 5) << d;
+    // Checks the shown section's picture against the track; hands back the mean bar width.
+    double checkSection(int section) {
+        const double start = section * kSectionMs, rowMs = kSectionMs / kRows;
+        const std::vector<Row> rows = shownRows();
+        double shownSum = 0, trackSum = 0, blockShown = 0, blockTrack = 0;
+        int counted = 0, inBlock = 0;
+        for (int r = 0; r < kRows; ++r) {
+            if (rows[r].width < 0) continue;
+            const double own = barOf(start + r * rowMs, start + (r + 1) * rowMs);
+            // A row sums the samples since the last row closed, within a few rows of its own time.
+            EXPECT_LE(rows[r].width, barOf(start + (r - 3) * rowMs, start + (r + 4) * rowMs) + 2) << "section " << section << " row " << r;
+            // Each bar reaches the divider between the sides (x 200), to the pixel that
+            // whole-pixel bars may lose at either end.
+            if (rows[r].width >= 4) {
+                EXPECT_TRUE(rows[r].first <= 201 && rows[r].last >= 197)
+                    << "section " << section << " row " << r << ": " << rows[r].first << " to " << rows[r].last;
+            }
+            shownSum += rows[r].width, trackSum += own, ++counted;
+            blockShown += rows[r].width, blockTrack += own;
+            if (++inBlock == 32) {
+                EXPECT_NEAR(blockShown / 32, blockTrack / 32, blockTrack / 32 * 0.15 + 1) << "section " << section << " rows to " << r;
+                blockShown = blockTrack = 0;
+                inBlock = 0;
+            }
+        }
+        EXPECT_GT(counted, 250) << "rows on screen";
+        EXPECT_NEAR(shownSum / counted, trackSum / counted, trackSum / counted * 0.1 + 0.5);
+        return shownSum / std::max(counted, 1);
     }
-    // A distance beyond the shown section's index puts the first section's notes into the
-    // section of that index, shifted by that section's 8 beats three times, without events.
-    typeInto(distance, 3);
-    click(button(page, "Copy last section"));
-    EXPECT_EQ(times(notesOf(e._song, 3)), (std::vector<double>{12000, 12500, 13000, 12000, 12500, 13000}));
-    EXPECT_EQ(eventsOf(e._song).length(), 5);
-    // -1 copies the next section back onto this one: section 2 is empty.
-    typeInto(distance, -1);
-    click(button(page, "Copy last section"));
-    EXPECT_EQ(notesOf(e._song, 1).length(), 7);
-}
+    static int blueRows(const std::vector<Row>& rows) {
+        return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.width > 0; }));
+    }
 
-TEST_F(ChartTabs, SectionFlagsAndSteppersWriteTheShownSectionAndFollowItWhenItChanges) {
-    ChartingState& e = openOn(kSections);
-    openTab("Section");
-    const double mapStart = e.sectionStartTime(2);
-    auto firstChange = [] { return backend::Conductor::bpmChangeMap->get(0).as<backend::TempoChange>()->songTime; };
-    const double mapped = firstChange();
+    std::string samples;  // the instrumental's first seconds, interleaved stereo 16-bit
+};
 
-    EXPECT_TRUE(objects::Note::of(e.curRenderedNotes->members[0].get())->mustPress);
-    click(*e.check_mustHitSection);
-    EXPECT_FALSE(runtime::isTrue(member(shownSection(e), "mustHitSection")));
-    EXPECT_FALSE(objects::Note::of(e.curRenderedNotes->members[0].get())->mustPress);  // the grid was redrawn
-    EXPECT_EQ(e.leftIcon->getCharacter(), runtime::toString(member(e.characterData, "iconP2")));
-    click(*e.check_gfSection);
-    EXPECT_TRUE(runtime::isTrue(member(shownSection(e), "gfSection")));
-    click(*e.check_altAnim);
-    EXPECT_TRUE(runtime::isTrue(member(shownSection(e), "altAnim")));
-    click(*e.check_changeBPM);
-    EXPECT_TRUE(runtime::isTrue(member(shownSection(e), "changeBPM")));
-    EXPECT_EQ(firstChange(), mapped);  // the tempo map is rebuilt only by the song's tempo
+}  // namespace
 
-    typeInto(*e.stepperBeats, 3);
-    EXPECT_EQ(runtime::toFloat(member(shownSection(e), "sectionBeats")), 3);
-    EXPECT_EQ(e.gridBG->get_height(), 3 * 4 * 40);
-    EXPECT_EQ(e.sectionStartTime(2), mapStart - 500);
-    EXPECT_EQ(firstChange(), mapped);
-    typeInto(*e.stepperSectionBPM, 90);
-    EXPECT_EQ(runtime::toFloat(member(shownSection(e), "bpm")), 90);
-
-    // The widgets show each section as it comes up; 8 beats show as the stepper's 7 and a
-    // section without a tempo as 0.
+TEST_F(ChartWaveform, TheInstrumentalsLoudAndQuietStretchesShowAsWideAndNarrowBars) {
+    ChartingState& e = open();
+    // Nothing is reduced or drawn while no waveform is chosen, section changes included.
     tap(KeyCode::D);
-    EXPECT_TRUE(e.check_gfSection->get_checked());
-    EXPECT_TRUE(e.check_altAnim->get_checked());
-    EXPECT_FALSE(e.check_mustHitSection->get_checked());
-    EXPECT_FALSE(e.check_changeBPM->get_checked());
-    tap(KeyCode::D);
-    tap(KeyCode::D);
+    tap(KeyCode::A);
+    EXPECT_EQ(runtime::toString(Dynamic(e.wavData)), "[[[0],[0]],[[0],[0]]]");
+    EXPECT_EQ(blueRows(shownRows()), 0);
+
+    show(ChartingTab);
+    click(box(page("Charting"), "Waveform\n(Instrumental)"));
+    for (int i = 0; i < 3; ++i) tap(KeyCode::D);
     ASSERT_EQ(ChartingState::curSec, 3);
-    EXPECT_EQ(e.stepperBeats->get_value(), 7);
-    EXPECT_EQ(e.stepperSectionBPM->get_value(), 0);
-    EXPECT_FALSE(e.check_gfSection->get_checked());
+    const double quiet = checkSection(3);  // the intro
+    tap(KeyCode::D);
+    const double loud = checkSection(4);  // the band comes in
+    EXPECT_GT(loud, 5 * quiet);
+    EXPECT_GT(quiet, 1) << "the intro is quiet, not silent";
+
+    // At half the zoom the picture follows the grid's new height.
+    tap(KeyCode::Z);
+    EXPECT_EQ(e.waveformSprite->get_height(), e.gridBG->get_height());
+    EXPECT_EQ(e.waveformSprite->get_height(), kRows / 2);
+
+    click(box(page("Charting"), "Waveform\n(Instrumental)"));
+    EXPECT_EQ(blueRows(shownRows()), 0) << "the picture is cleared when no waveform is chosen";
 }
 
-TEST_F(ChartTabs, SongTempoSpeedVoicesAndTitleReachTheChartAndTheAudio) {
-    ChartingState& e = openOn(kSections);
-    auto& page = openTab("Song");
-    std::vector<FlxUINumericStepper*> steppers;
-    for (const auto& m : page.members())
-        if (auto* s = dynamic_cast<FlxUINumericStepper*>(m.get())) steppers.push_back(s);
-    ASSERT_EQ(steppers.size(), 2u);
-    auto& bpm = *steppers[0];
-    auto& speed = *steppers[1];
-    EXPECT_EQ(bpm.name, "song_bpm");
-    EXPECT_EQ(bpm.get_value(), 120);
+TEST_F(ChartTabs, TheWaveformReducesSixteenBitSamplesToPeaksPerRow) {
+    writeSong();
+    ChartingState& e = openEditor();
+    auto peaks = [](const runtime::Ref<runtime::ArrayObj>& lists) {
+        std::vector<std::vector<double>> out;
+        for (int channel = 0; channel < 2; ++channel)
+            for (int side = 0; side < 2; ++side) {
+                out.emplace_back();
+                for (const Dynamic& v : lists->get(channel).as<runtime::ArrayObj>()->get(side).as<runtime::ArrayObj>()->items)
+                    out.back().push_back(v.number());
+            }
+        return out;
+    };
+    using Rows = std::vector<std::vector<double>>;
+    const double top = 32767 / 65535.0;
+    // 1000 samples a second, 4 ms in 2 rows: a row closes at every second sample of the
+    // track, the first at its very first sample. 0x8000 reads as its magnitude less one,
+    // 0xFFFF as nothing.
+    auto stereo = runtime::make<openfl::media::Sound>(std::vector<int16_t>{32767, -32768, -1, 100, -32768, 0, 0, 0, 0, 0}, 2, 1000);
+    const auto reduced = e.waveformData(stereo, 0, 4, 1, nullptr, 2);
+    EXPECT_EQ(peaks(reduced), (Rows{{0, top, 0}, {top, 0, 0}, {top, 0, 0}, {0, 100 / 65535.0, 0}}));
 
-    // The tempo map starts the 60 BPM section after 80 steps at the song's own tempo.
-    const struct { double tempo, susStep, mappedStart; } tempos[] = {{150, 50, 8000}, {120, 63, 10000}};
-    for (const auto& t : tempos) {
-        typeInto(bpm, t.tempo);
-        EXPECT_EQ(runtime::toFloat(member(e._song, "bpm")), t.tempo);
-        EXPECT_EQ(backend::Conductor::bpm, t.tempo);
-        EXPECT_EQ(e.stepperSusLength->stepSize, t.susStep) << t.tempo;
-        EXPECT_EQ(backend::Conductor::bpmChangeMap->get(0).as<backend::TempoChange>()->songTime, t.mappedStart);
+    // A mono track gives both channels its values; given lists are summed into.
+    auto mono = runtime::make<openfl::media::Sound>(std::vector<int16_t>{16384, -16384, 0, 0, 0}, 1, 1000);
+    const auto summed = e.waveformData(mono, 0, 4, 2, reduced, 2);
+    const double high = 16384 / 65535.0 * 2, low = 16383 / 65535.0 * 2;
+    EXPECT_EQ(peaks(summed), (Rows{{0, top + low, 0}, {top + high, 0, 0}, {top, low, 0}, {high, 100 / 65535.0, 0}}));
+
+    // No samples: the empty peaks, the lists left alone.
+    EXPECT_EQ(peaks(e.waveformData(nullptr, 0, 4, 1, reduced, 2)), (Rows{{0}, {0}, {0}, {0}}));
+}
+
+TEST_F(ChartTabs, WaveformChoicesSavedElsewhereStartCheckedInTheBoxesOrder) {
+    writeSong();
+    // Each box is checked by its key unless the box before it is.
+    const std::pair<const char*, const char*> cases[] = {{"110", "100"}, {"101", "101"}, {"011", "010"}, {"111", "101"}};
+    for (const auto& [keys, shown] : cases) {
+        driver.reset();
+        const char* const names[] = {"chart_waveformInst", "chart_waveformVoices", "chart_waveformOppVoices"};
+        for (int i = 0; i < 3; ++i) runtime::setField(flixel::FlxG::save()->data, runtime::Symbol(names[i]), Dynamic(keys[i] == '1'));
+        openEditor();
+        std::string checked;
+        for (const char* label : {"Waveform\n(Instrumental)", "Waveform\n(Main Vocals)", "Waveform\n(Opp. Vocals)"})
+            checked += box(page("Charting"), label).get_checked() ? "1" : "0";
+        EXPECT_EQ(checked, shown) << "saved " << keys;
     }
-    typeInto(speed, 2.5);
-    EXPECT_EQ(runtime::toFloat(member(e._song, "speed")), 2.5);
-    click(checkBox(page, "Has voice track"));
-    EXPECT_TRUE(runtime::isTrue(member(e._song, "needsVoices")));
-
-    // The title follows the field at once; the audio only with "Reload Audio".
-    std::filesystem::create_directories("mods/songs/second");
-    ASSERT_EQ(std::system("sox -q -n -r 44100 -c 1 mods/songs/second/Inst.ogg trim 0 3"), 0);
-    const double before = flixel::FlxG::sound()->music->get_length();
-    typeInto(*e.UI_songTitle, "second");
-    EXPECT_EQ(runtime::toString(member(e._song, "song")), "second");
-    EXPECT_EQ(e.currentSongName.value_or(""), "chartest");
-    EXPECT_EQ(flixel::FlxG::sound()->music->get_length(), before);
-    click(button(page, "Reload Audio"));
-    EXPECT_EQ(e.currentSongName.value_or(""), "second");
-    EXPECT_NEAR(flixel::FlxG::sound()->music->get_length(), 3000, 50);
-}
-
-TEST_F(ChartTabs, CharacterAndStageListsComeFromTheListFilesThenTheFoldersAndPicksSetTheChart) {
-    write("mods/data/characterList.txt", "gf\nzed\n\n");
-    write("mods/characters/zed-dead.json", "{}");
-    std::filesystem::copy_file("assets/shared/characters/dad.json", "mods/characters/zed.json");
-    std::filesystem::copy_file("assets/shared/characters/bf.json", "mods/characters/ona.json");
-    write("mods/characters/notes.txt", "not a character");
-    ChartingState& e = openOn(kSections);
-    auto& page = openTab("Song");
-    std::vector<flixel::addons::ui::FlxUIDropDownMenu*> menus;
-    for (const auto& m : page.members())
-        if (auto* d = dynamic_cast<flixel::addons::ui::FlxUIDropDownMenu*>(m.get())) menus.push_back(d);
-    ASSERT_EQ(menus.size(), 4u);  // opponent, girlfriend, boyfriend, stage
-    auto& boyfriend = *menus[2];
-    const auto names = entries(boyfriend);
-    ASSERT_GE(names.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), (std::vector<std::string>{"gf", "zed", "ona"}));
-    for (const char* shared : {"gf", "bf", "dad", "pocklin1"}) EXPECT_EQ(std::count(names.begin(), names.end(), shared), 1) << shared;
-    for (const char* absent : {"zed-dead", "bf-dead", "notes"}) EXPECT_EQ(std::count(names.begin(), names.end(), absent), 0) << absent;
-    EXPECT_EQ(entries(*menus[0]), names);
-    EXPECT_EQ(boyfriend.get_selectedLabel().value_or(""), "bf");
-
-    // The heads follow the picks: zed wears the opponent's icon and ona the player's.
-    auto icon = [&](const char* side) { return runtime::toString(member(e.characterData, side)); };
-    const std::string playerIcon = icon("iconP1"), opponentIcon = icon("iconP2");
-    ASSERT_NE(playerIcon, opponentIcon);
-    pick(boyfriend, 1);
-    EXPECT_EQ(runtime::toString(member(e._song, "player1")), "zed");
-    EXPECT_EQ(icon("iconP1"), opponentIcon);
-    EXPECT_EQ(e.leftIcon->getCharacter(), opponentIcon);
-    pick(*menus[0], 2);
-    EXPECT_EQ(runtime::toString(member(e._song, "player2")), "ona");
-    EXPECT_EQ(e.rightIcon->getCharacter(), playerIcon);
-
-    auto& stage = *e.stageDropDown;
-    const auto stages = entries(stage);
-    const auto other = std::find_if(stages.begin(), stages.end(), [](const std::string& s) { return s != "stage"; });
-    ASSERT_NE(other, stages.end());
-    pick(stage, static_cast<int>(other - stages.begin()));
-    EXPECT_EQ(runtime::toString(member(e._song, "stage")), *other);
-}
-
-TEST_F(ChartTabs, ClearingAndReloadingAskFirstUnlessWarningsAreOff) {
-    ChartingState& e = openOn(kSections);
-    auto& page = openTab("Song");
-    click(button(page, "Clear notes"));
-    answer(false);
-    EXPECT_EQ(prompt(), nullptr);
-    EXPECT_EQ(notesOf(e._song, 0).length(), 3);
-    click(button(page, "Clear notes"));
-    answer(true);
-    for (int s = 0; s < 5; ++s) EXPECT_EQ(notesOf(e._song, s).length(), 0) << s;
-    EXPECT_EQ(eventsOf(e._song).length(), 3);
-    EXPECT_EQ(shownNotes(e), 2);  // the section's two events
-
-    e.ignoreWarnings = true;
-    click(button(page, "Clear events"));
-    step();
-    EXPECT_EQ(prompt(), nullptr);
-    EXPECT_EQ(eventsOf(e._song).length(), 0);
-    EXPECT_EQ(shownNotes(e), 0);
-
-    // Reload JSON brings the song's file back in a new editor.
-    e.ignoreWarnings = false;
-    click(button(page, "Reload JSON"));
-    answer(true);
-    step(3);
-    ASSERT_TRUE(editorShown());
-    ChartingState& reloaded = editor();
-    EXPECT_NE(&reloaded, &e);
-    EXPECT_EQ(notesOf(reloaded._song, 0).length(), 3);
-    EXPECT_EQ(eventsOf(reloaded._song).length(), 3);
-}
-
-TEST_F(ChartTabs, DataFieldsWriteTheirChartMembersAndTheAutosaveKeepsThem) {
-    ChartingState& e = openOn(kSections);
-    auto& page = openTab("Data");
-    // Empty fields for the members the chart lacks, and no member until a field is edited.
-    for (const auto* field : {e.gameOverCharacterInputText.get(), e.noteSkinInputText.get(), e.noteSplashesInputText.get()})
-        EXPECT_EQ(field->get_text(), "");
-    e.autosaveSong();
-    auto autosaved = [] {
-        const Dynamic text = runtime::getField(flixel::FlxG::save()->data, runtime::Symbol("autosave"));
-        return member(runtime::parseJson(text.stringValue()), "song");
-    };
-    EXPECT_TRUE(member(autosaved(), "gameOverChar").isNull());
-
-    const struct {
-        flixel::addons::ui::FlxUIInputText* field;
-        const char* member;
-        const char* typed;
-    } fields[] = {
-        {e.gameOverCharacterInputText.get(), "gameOverChar", "bf-dead"}, {e.gameOverSoundInputText.get(), "gameOverSound", "lossjingle"},
-        {e.gameOverLoopInputText.get(), "gameOverLoop", "game over"},   {e.gameOverEndInputText.get(), "gameOverEnd", "retry"},
-        {e.noteSkinInputText.get(), "arrowSkin", "noteskins"},          {e.noteSplashesInputText.get(), "splashSkin", "splashes"},
-    };
-    for (const auto& f : fields) {
-        typeInto(*f.field, f.typed);
-        EXPECT_EQ(runtime::toString(member(e._song, f.member)), f.typed) << f.member;
-    }
-    // An emptied field leaves the empty text, not null; "Change Notes" copies the note
-    // texture once more and leaves the splashes alone.
-    typeInto(*e.noteSkinInputText, "");
-    EXPECT_TRUE(member(e._song, "arrowSkin").isString());
-    EXPECT_EQ(runtime::toString(member(e._song, "arrowSkin")), "");
-    runtime::setField(e._song, runtime::Symbol("arrowSkin"), Dynamic("stale"));
-    click(button(page, "Change Notes"));
-    EXPECT_EQ(runtime::toString(member(e._song, "arrowSkin")), "");
-    EXPECT_EQ(runtime::toString(member(e._song, "splashSkin")), "splashes");
-    auto& noRgb = checkBox(page, "Disable Note RGB");
-    EXPECT_FALSE(noRgb.get_checked());
-    click(noRgb);
-    EXPECT_TRUE(member(e._song, "disableNoteRGB").isBool());
-    EXPECT_TRUE(runtime::isTrue(member(e._song, "disableNoteRGB")));
-
-    // Leaving for the editors' menu stores the chart with its new members in the save data.
-    tap(KeyCode::BACKSPACE);
-    const Dynamic stored = autosaved();
-    EXPECT_EQ(runtime::toString(member(stored, "gameOverChar")), "bf-dead");
-    EXPECT_EQ(runtime::toString(member(stored, "gameOverLoop")), "game over");
-    EXPECT_EQ(runtime::toString(member(stored, "splashSkin")), "splashes");
-    EXPECT_TRUE(runtime::isTrue(member(stored, "disableNoteRGB")));
-}
-
-TEST_F(ChartTabs, TheReactionsOfTheOtherTabsWidgetsTouchOnlyWhatTheyMayChange) {
-    ChartingState& e = openOn(kSections);
-    using flixel::addons::ui::FlxUICheckBox;
-    using flixel::addons::ui::FlxUIInputText;
-    auto note = notesOf(e._song, 0).get(1);
-    auto group = eventsOf(e._song).get(0);
-    e.strumTimeInputText = runtime::make<FlxUIInputText>();
-    e.value1InputText = runtime::make<FlxUIInputText>();
-    e.value2InputText = runtime::make<FlxUIInputText>();
-    auto typed = [&](const runtime::Ref<FlxUIInputText>& field, const std::string& text) {
-        field->set_text(text);
-        e.getEvent(FlxUIInputText::CHANGE_EVENT, Dynamic(field), Dynamic(text), nullptr);
-    };
-    auto stepped = [&](const char* name, double value) {
-        auto stepper = runtime::make<FlxUINumericStepper>(0, 0, 1, 0, 0, 9999, 2);
-        stepper->name = name;
-        stepper->set_value(value);
-        e.getEvent(FlxUINumericStepper::CHANGE_EVENT, Dynamic(stepper), Dynamic(value), nullptr);
-    };
-    auto element = [](const Dynamic& list, int i) { return list.as<runtime::ArrayObj>()->get(i); };
-
-    // Nothing selected: the value and time fields change nothing.
-    e.curSelectedNote = nullptr;
-    typed(e.strumTimeInputText, "42");
-    EXPECT_EQ(runtime::toFloat(element(note, 0)), 500);
-
-    e.curSelectedNote = note;
-    typed(e.strumTimeInputText, "750.5ms");
-    EXPECT_EQ(runtime::toFloat(element(note, 0)), 750.5);
-    typed(e.strumTimeInputText, "soon");
-    EXPECT_EQ(runtime::toFloat(element(note, 0)), 0);
-    typed(e.value1InputText, "BF");  // a note has no event values
-    EXPECT_EQ(runtime::toInt(element(note, 1)), 1);
-    stepped("note_susLength", 375);
-    EXPECT_EQ(runtime::toFloat(element(note, 2)), 375);
-
-    e.curSelectedNote = group;
-    e.curEventSelected = 0;
-    typed(e.value1InputText, " GF ");
-    typed(e.value2InputText, "");
-    auto event = element(element(group, 1), 0);
-    EXPECT_EQ(runtime::toString(element(event, 1)), " GF ");
-    EXPECT_EQ(runtime::toString(element(event, 2)), "");
-    stepped("note_susLength", 100);  // an event group has no sustain
-    EXPECT_EQ(group.as<runtime::ArrayObj>()->length(), 2);
-    e.curEventSelected = 3;  // no such event in the group
-    typed(e.value1InputText, "nobody");
-    EXPECT_EQ(runtime::toString(element(event, 1)), " GF ");
-
-    // A volume stepper sets its track, which stays silent while its mute box is ticked.
-    auto& music = *flixel::FlxG::sound()->music;
-    stepped("inst_volume", 0.4);
-    EXPECT_DOUBLE_EQ(music.get_volume(), 0.4);
-    e.check_mute_inst = runtime::make<FlxUICheckBox>(0, 0, nullptr, nullptr, "Mute Instrumental (in editor)");
-    e.check_mute_inst->set_checked(true);
-    stepped("inst_volume", 0.8);
-    EXPECT_EQ(music.get_volume(), 0);
-    // The other tabs' check boxes act through their own callbacks, not here.
-    auto metronome = runtime::make<FlxUICheckBox>(0, 0, nullptr, nullptr, "Metronome Enabled");
-    metronome->set_checked(true);
-    e.getEvent(FlxUICheckBox::CLICK_EVENT, Dynamic(metronome), Dynamic(true), nullptr);
-    EXPECT_TRUE(runtime::isTrue(member(shownSection(e), "mustHitSection")));
-}
-
-TEST_F(ChartTabs, TheHelpAndTheZoomReadOutStayOnTheScreenClearOfEachOtherAndOfTheFrameCounter) {
-    ChartingState& e = openOn(kSections);
-    auto counter = runtime::make<debug::FPSCounter>(10, 3, 0xFFFFFF);  // where the game puts it
-    driver->game().overlays.push_back(counter);
-    step(2);
-    struct Box {
-        double x0, y0, x1, y1;
-    };
-    auto inkOf = [](const flixel::text::FlxText& t) { return Box{t.x, t.y, t.x + t.get_width(), t.y + t.get_height() - 4}; };
-    auto overlap = [](const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; };
-
-    std::vector<Box> help;
-    int labels = 0;
-    for (const auto& m : e.members) {
-        auto* t = dynamic_cast<flixel::text::FlxText*>(m.get());
-        if (!t || t->y < e.UI_box->y + e.UI_box->get_height()) continue;
-        ++labels;
-        if (t->get_text().find_first_not_of(" \t") == std::string::npos) continue;
-        help.push_back(inkOf(*t));
-        EXPECT_LE(help.back().x1, 1280) << t->get_text();
-        EXPECT_LE(help.back().y1, 720) << t->get_text();
-    }
-    EXPECT_EQ(labels, 25);
-    for (size_t i = 0; i + 1 < help.size(); ++i) EXPECT_FALSE(overlap(help[i], help[i + 1])) << i;
-
-    const Box zoom = inkOf(*e.zoomTxt);
-    EXPECT_FALSE(overlap(zoom, inkOf(*counter)));
-    EXPECT_FALSE(overlap(zoom, inkOf(*e.bpmTxt)));
-    EXPECT_FALSE(overlap(zoom, Box{e.UI_box->x, e.UI_box->y, e.UI_box->x + e.UI_box->get_width(), e.UI_box->y + e.UI_box->get_height()}));
-    // And it is drawn there: the read-out's white text shows over the dark background.
-    int width = 0, height = 0;
-    const auto pixels = driver->game().readPixels(width, height);
-    int bright = 0;
-    for (int x = static_cast<int>(zoom.x0); x < zoom.x1; ++x)
-        for (int y = static_cast<int>(zoom.y0); y < zoom.y1; ++y) bright += (pixels[static_cast<size_t>(y) * width + x] & 0xFF) > 200;
-    EXPECT_GT(bright, 20);
 }

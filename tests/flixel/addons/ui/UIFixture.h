@@ -9,6 +9,7 @@
 #include "flixel/addons/ui/FlxUIState.h"
 #include "runtime/FunctionObj.h"
 #include "support/GameDriver.h"
+#include "support/WidgetClicks.h"
 
 namespace uitest {
 
@@ -63,19 +64,7 @@ protected:
     void type(const std::string& text) {
         for (char c : text) tap(keyOf(c));
     }
-    static KeyCode keyOf(char c) {
-        if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
-        if (c >= 'A' && c <= 'Z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
-        if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::NUMBER_0) + (c - '0'));
-        switch (c) {
-            case ' ': return KeyCode::SPACE;
-            case '.': return KeyCode::PERIOD;
-            case '-': return KeyCode::MINUS;
-            case '/': return KeyCode::SLASH;
-            case ',': return KeyCode::COMMA;
-            default: return KeyCode::UNKNOWN;
-        }
-    }
+    static KeyCode keyOf(char c) { return support::WidgetClicks::keyOf(c); }
     // Holds a modifier while tapping a key.
     void chord(KeyCode modifier, KeyCode key) {
         driver->key(modifier, true);

@@ -1,0 +1,90 @@
+#pragma once
+// The UI kit's widgets driven as a user drives them, through a game driver: clicks at
+// screen points or on widgets (pages of a tab menu shown by clicking their tab), typing into
+// text fields, and the buttons of a page found by their label. A fixture mixes it in and
+// says which driver runs the game.
+//
+//   class MyEditor : public ::testing::Test, public support::WidgetClicks {
+//       support::GameDriver& widgetDriver() override { return *driver; }
+//   };
+#include <stdexcept>
+#include <string>
+
+#include "flixel/FlxObject.h"
+#include "flixel/addons/ui/FlxUI.h"
+#include "flixel/addons/ui/FlxUIInputText.h"
+#include "flixel/addons/ui/FlxUITabMenu.h"
+#include "flixel/ui/FlxButton.h"
+#include "support/GameDriver.h"
+
+namespace support {
+
+class WidgetClicks {
+public:
+    virtual ~WidgetClicks() = default;
+
+    // A left click (press and release) at a screen point.
+    void click(double x, double y) {
+        GameDriver& game = widgetDriver();
+        const auto px = static_cast<int32_t>(x), py = static_cast<int32_t>(y);
+        game.mouseMove(px, py);
+        game.step();
+        game.mouseButton(MouseButton::LEFT, true, px, py);
+        game.step();
+        game.mouseButton(MouseButton::LEFT, false, px, py);
+        game.step();
+    }
+    void click(const flixel::FlxObject& widget) { click(widget.x + 6, widget.y + 6); }
+    // Clicks a tab of a tab menu by its place among `count` stretched tabs.
+    void clickTab(const flixel::addons::ui::FlxUITabMenu& menu, int index, int count) {
+        click(menu.x + menu.get_width() * (index + 0.5) / count, menu.y + 10);
+    }
+    // A key pressed for one frame and released in the next.
+    void press(KeyCode key) {
+        widgetDriver().key(key, true);
+        widgetDriver().step();
+        widgetDriver().key(key, false);
+        widgetDriver().step();
+    }
+    void chord(KeyCode modifier, KeyCode key) {
+        widgetDriver().key(modifier, true);
+        press(key);
+        widgetDriver().key(modifier, false);
+        widgetDriver().step();
+    }
+    static KeyCode keyOf(char c) {
+        if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
+        if (c >= 'A' && c <= 'Z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'A'));
+        if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::NUMBER_0) + (c - '0'));
+        switch (c) {
+            case ' ': return KeyCode::SPACE;
+            case ',': return KeyCode::COMMA;
+            case '.': return KeyCode::PERIOD;
+            case '-': return KeyCode::MINUS;
+            case '/': return KeyCode::SLASH;
+            default: return KeyCode::UNKNOWN;
+        }
+    }
+    // Clicks into a field, replaces its text by typing (capitals with Shift) and clicks away
+    // at a point where a click does nothing else.
+    void typeInto(const flixel::addons::ui::FlxUIInputText& field, const std::string& text, double awayX = 640, double awayY = 700) {
+        click(field);
+        chord(KeyCode::LEFT_CTRL, KeyCode::A);
+        for (char c : text) {
+            if (c >= 'A' && c <= 'Z') chord(KeyCode::LEFT_SHIFT, keyOf(c));
+            else press(keyOf(c));
+        }
+        click(awayX, awayY);
+    }
+    // The button of a tab page with that label.
+    static flixel::ui::FlxButton& button(const flixel::addons::ui::FlxUI& page, const std::string& label) {
+        for (const auto& m : page.members())
+            if (auto* b = dynamic_cast<flixel::ui::FlxButton*>(m.get()); b && b->label->get_text() == label) return *b;
+        throw std::runtime_error("no button " + label);
+    }
+
+protected:
+    virtual GameDriver& widgetDriver() = 0;
+};
+
+}  // namespace support
