@@ -70,6 +70,7 @@ public:
     void typeInto(const flixel::addons::ui::FlxUIInputText& field, const std::string& text, double awayX = 640, double awayY = 700) {
         click(field);
         chord(KeyCode::LEFT_CTRL, KeyCode::A);
+        if (text.empty()) press(KeyCode::BACKSPACE);
         for (char c : text) {
             if (c >= 'A' && c <= 'Z') chord(KeyCode::LEFT_SHIFT, keyOf(c));
             else press(keyOf(c));

@@ -540,7 +540,6 @@ LUMEN_CLASS(states::editors::ChartingState, "states.editors.ChartingState", back
     b.method<&ChartingState::addEventsUI>("addEventsUI");
     b.method<&ChartingState::addChartingUI>("addChartingUI");
     b.staticMethod<&ChartingState::setAllLabelsOffset>("setAllLabelsOffset");
-    b.method<&ChartingState::getEvent>("getEvent", {nullptr});
     b.method<&ChartingState::loadSong>("loadSong");
     b.method<&ChartingState::generateSong>("generateSong");
     b.method<&ChartingState::pauseAndSetVocalsTime>("pauseAndSetVocalsTime");

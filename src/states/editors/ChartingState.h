@@ -174,9 +174,6 @@ class ChartingState : public backend::MusicBeatState {
     void updateZoom();
     void strumLineUpdateY();
     void generateUI();
-    // What the tabs' steppers and text fields report.
-    void getEvent(const std::string& name, const runtime::Dynamic& sender, const runtime::Dynamic& data,
-                  const runtime::Dynamic& params = nullptr) override;
     // The zoom factor in force; 0 when curZoom is outside zoomList.
     double zoom() const;
 

@@ -15,8 +15,9 @@
 #include "runtime/Access.h"
 #include "states/editors/ChartingState.h"
 #include "support/PlayHarness.h"
+#include "support/WidgetClicks.h"
 
-class ChartEditorFixture : public support::PlayHarness {
+class ChartEditorFixture : public support::PlayHarness, public support::WidgetClicks {
 public:
     static constexpr const char* kChart = R"({"song": {"song": "Chartest", "bpm": 120, "speed": 1, "needsVoices": false,
         "player1": "bf", "player2": "dad", "gfVersion": "gf", "stage": "stage", "keptByTheEditor": {"a": [1, 2]},
@@ -76,64 +77,25 @@ public:
     }
 
     // ---- the tab menu, driven with the mouse and the keys ----
-    // A left click at a point of the screen.
-    void clickAt(double x, double y) {
-        const auto px = static_cast<int32_t>(x), py = static_cast<int32_t>(y);
-        driver->mouseMove(px, py);
-        step();
-        driver->mouseButton(MouseButton::LEFT, true, px, py);
-        step();
-        driver->mouseButton(MouseButton::LEFT, false, px, py);
-        step();
-    }
-    void click(const flixel::FlxObject& widget) { clickAt(widget.x + 6, widget.y + 6); }
+    using support::WidgetClicks::typeInto;
     // Clicks a tab of the editor's six and returns its page.
     flixel::addons::ui::FlxUI& openTab(const std::string& name) {
         const char* const tabs[] = {"Song", "Section", "Note", "Events", "Charting", "Data"};
         auto& menu = *editor().UI_box;
         for (int i = 0; i < 6; ++i)
-            if (name == tabs[i]) clickAt(menu.x + menu.get_width() * (i + 0.5) / 6, menu.y + 10);
+            if (name == tabs[i]) clickTab(menu, i, 6);
         EXPECT_EQ(menu.get_selected_tab_id(), name);
         return *menu.getGroup(name);
     }
-    template <class Widget>
-    static Widget& widget(const flixel::addons::ui::FlxUI& page, const std::string& label) {
-        for (const auto& m : page.members()) {
-            auto* w = dynamic_cast<Widget*>(m.get());
-            if constexpr (std::is_same_v<Widget, flixel::ui::FlxButton>) {
-                if (w && w->label->get_text() == label) return *w;
-            } else {
-                if (w && w->get_text() == label) return *w;
-            }
-        }
-        throw std::runtime_error("no widget " + label);
-    }
-    static flixel::ui::FlxButton& button(const flixel::addons::ui::FlxUI& page, const std::string& label) {
-        return widget<flixel::ui::FlxButton>(page, label);
-    }
     static flixel::addons::ui::FlxUICheckBox& checkBox(const flixel::addons::ui::FlxUI& page, const std::string& label) {
-        return widget<flixel::addons::ui::FlxUICheckBox>(page, label);
-    }
-    static KeyCode keyOf(char c) {
-        if (c >= 'a' && c <= 'z') return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a'));
-        if (c >= '0' && c <= '9') return static_cast<KeyCode>(static_cast<int>(KeyCode::NUMBER_0) + (c - '0'));
-        switch (c) {
-            case '.': return KeyCode::PERIOD;
-            case '-': return KeyCode::MINUS;
-            default: return KeyCode::SPACE;
-        }
-    }
-    // Clicks into a field, replaces its text by typing and clicks away from every widget.
-    void typeInto(const flixel::FlxObject& field, const std::string& text) {
-        click(field);
-        key(KeyCode::LEFT_CTRL, true);
-        tap(KeyCode::A);
-        key(KeyCode::LEFT_CTRL, false);
-        if (text.empty()) tap(KeyCode::BACKSPACE);
-        for (char c : text) tap(keyOf(c));
-        clickAt(1200, 700);
+        for (const auto& m : page.members())
+            if (auto* box = dynamic_cast<flixel::addons::ui::FlxUICheckBox*>(m.get()); box && box->get_text() == label) return *box;
+        throw std::runtime_error("no check box " + label);
     }
     void typeInto(const flixel::addons::ui::FlxUINumericStepper& stepper, double value) {
         typeInto(*stepper.text_field, runtime::formatFloat(value));
     }
+
+protected:
+    support::GameDriver& widgetDriver() override { return *driver; }
 };

@@ -71,7 +71,7 @@ protected:
     // Opens a drop-down and clicks its entry in that row.
     void pick(const flixel::addons::ui::FlxUIDropDownMenu& menu, int row) {
         click(*menu.header);
-        clickAt(menu.x + 20, menu.header->y + menu.header->get_height() + 1 + row * 18 + 9);
+        click(menu.x + 20, menu.header->y + menu.header->get_height() + 1 + row * 18 + 9);
     }
     substates::Prompt* prompt() { return dynamic_cast<substates::Prompt*>(editor().openSub()); }
     // Clicks a button of the open prompt; it closes on the next frame.

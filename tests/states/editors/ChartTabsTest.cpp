@@ -24,10 +24,8 @@ namespace {
 
 enum Tab { SongTab, SectionTab, NoteTab, EventsTab, ChartingTab, DataTab };
 
-class ChartTabs : public ChartEditorFixture, public support::WidgetClicks {
+class ChartTabs : public ChartEditorFixture {
 protected:
-    support::GameDriver& widgetDriver() override { return *driver; }
-    using ChartEditorFixture::tap;
 
     void show(Tab tab) { clickTab(*editor().UI_box, tab, 6); }
     flixel::addons::ui::FlxUI& page(const char* name) { return *editor().UI_box->getGroup(name); }
