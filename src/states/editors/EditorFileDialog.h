@@ -46,16 +46,18 @@ public:
     // Whether `record` holds every one of `keys` with a value that is not null.
     static bool holds(const runtime::Dynamic& record, std::initializer_list<const char*> keys);
 
-private:
-    using Handler = void (EditorFileDialog::*)(const runtime::Dynamic& event);
-    void listen(const std::array<Handler, 3>& handlers);
-
+    // The dialog's outcomes, which editors also offer to scripts by these names; each does
+    // nothing when no dialog is pending.
     void onLoadComplete(const runtime::Dynamic& event);
     void onLoadCancel(const runtime::Dynamic& event);
     void onLoadError(const runtime::Dynamic& event);
     void onSaveComplete(const runtime::Dynamic& event);
     void onSaveCancel(const runtime::Dynamic& event);
     void onSaveError(const runtime::Dynamic& event);
+
+private:
+    using Handler = void (EditorFileDialog::*)(const runtime::Dynamic& event);
+    void listen(const std::array<Handler, 3>& handlers);
 
     runtime::Ref<openfl::net::FileReference>& file_;
     std::array<runtime::Dynamic, 3> listeners_;  // "select", "cancel", "ioError", kept to detach them

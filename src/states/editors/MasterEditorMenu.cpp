@@ -23,6 +23,9 @@
 #include "states/MenuSound.h"
 #include "states/editors/CharacterEditorState.h"
 #include "states/editors/ChartingState.h"
+#include "states/editors/DialogueCharacterEditorState.h"
+#include "states/editors/DialogueEditorState.h"
+#include "states/editors/MenuCharacterEditorState.h"
 #include "states/editors/NoteSplashDebugState.h"
 
 namespace states::editors {
@@ -123,12 +126,12 @@ void MasterEditorMenu::openEditor(const std::string& entry) {
         editor = backend::byname::screen("states.editors.WeekEditorState");
         throughLoading = false;
     } else if (entry == "Menu Character Editor") {
-        editor = backend::byname::screen("states.editors.MenuCharacterEditorState");
+        editor = runtime::make<MenuCharacterEditorState>();
         throughLoading = false;
     } else if (entry == "Dialogue Editor") {
-        editor = backend::byname::screen("states.editors.DialogueEditorState");
+        editor = runtime::make<DialogueEditorState>();
     } else if (entry == "Dialogue Portrait Editor") {
-        editor = backend::byname::screen("states.editors.DialogueCharacterEditorState");
+        editor = runtime::make<DialogueCharacterEditorState>();
     } else if (entry == "Note Splash Debug") {
         editor = runtime::make<NoteSplashDebugState>();
         throughLoading = false;
