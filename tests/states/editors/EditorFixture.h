@@ -120,6 +120,7 @@ protected:
     void typeInto(const flixel::addons::ui::FlxUIInputText& field, const std::string& text) {
         click(field);
         chord(KeyCode::LEFT_CTRL, KeyCode::A);
+        tap(KeyCode::BACKSPACE);
         type(text);
         click(640, 700);
     }
