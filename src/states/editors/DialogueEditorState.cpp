@@ -5,9 +5,9 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/DiscordClient.h"
+#include "backend/LumenCamera.h"
 #include "backend/Paths.h"
 #include "cutscenes/DialogueBoxLumen.h"
-#include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/animation/FlxAnimation.h"
 #include "flixel/input/mouse/FlxMouse.h"
@@ -81,7 +81,8 @@ runtime::ArrayObj* DialogueEditorState::expressions() const { return character->
 
 void DialogueEditorState::create() {
     persistentUpdate = persistentDraw = true;
-    FlxG::camera()->bgColor = static_cast<int32_t>(0xFF808080);
+    // The game camera made here, not by the base create, so that it keeps its grey.
+    initLumenCamera()->bgColor = static_cast<int32_t>(0xFF808080);
 
     defaultLine = Dynamic(play::record({
         {"portrait", Dynamic(DialogueCharacter::DEFAULT_CHARACTER)},

@@ -6,6 +6,7 @@
 
 #include "backend/Song.h"
 #include "cutscenes/DialogueBoxLumen.h"
+#include "flixel/FlxCamera.h"
 #include "flixel/addons/ui/FlxUIFileDialog.h"
 #include "flixel/animation/FlxAnimation.h"
 #include "lumenlua/CallbackHandler.h"
@@ -71,6 +72,7 @@ protected:
 
 TEST_F(DialogueEditorTest, LinesAreAddedRemovedAndScrolledAcrossBothEnds) {
     DialogueEditorState& screen = openEditor();
+    EXPECT_EQ(static_cast<uint32_t>(flixel::FlxG::camera()->bgColor), 0xFF808080u);  // the base create keeps it
     EXPECT_EQ(counter(), "Line: (1 / 1) - Press A or D to scroll");
     tap(KeyCode::O);  // the only line: a new default one takes its place
     ASSERT_EQ(lines().length(), 1);
