@@ -12,6 +12,7 @@
 #include "objects/Note.h"
 #include "states/PlayState.h"
 #include "states/editors/ChartingState.h"
+#include "states/editors/WeekEditorState.h"
 #include "tea/ScriptHost.h"
 
 void GameStatics::reset() {
@@ -36,6 +37,7 @@ void GameStatics::reset() {
     PlayState::startOnTime = 0;
     PlayState::prevCamFollow = nullptr;
     states::editors::ChartingState::resetStatics();
+    states::editors::WeekEditorState::resetStatics();
     backend::Conductor::songPosition = 0;
     backend::Conductor::bpmChangeMap = runtime::makeArray();
 

@@ -1,9 +1,9 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
-// the options menu and each of its screens, the editors' menu with the note splash, menu
-// character, dialogue and dialogue portrait editors, the play screen mid-song and with the
-// mascot drawn from an animation atlas, the build's stage during its video and during its
-// lyrics, and the character and chart editors opened from the play screen, the chart editor
-// on the build's chart.
+// the options menu and each of its screens, the editors' menu with the note splash, week
+// (and its free-play view), menu character, dialogue and dialogue portrait editors, the play
+// screen mid-song and with the mascot drawn from an animation atlas, the build's stage during
+// its video and during its lyrics, and the character and chart editors opened from the play
+// screen, the chart editor on the build's chart.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
@@ -20,6 +20,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "lime/graphics/ImageCodec.h"
+#include "lime/ui/Window.h"
 #include "states/PlayState.h"
 
 namespace {
@@ -117,17 +118,45 @@ std::string shootTheStoryCharacterEditors(PlayerSession& game, const std::filesy
     for (const auto& editor : editors) {
         for (int i = 0; i < editor.entry; ++i) game.press(KeyCode::DOWN);
         game.press(KeyCode::RETURN);
-        if (!game.waitFor(editor.className, 3)) return failures + "the editors' menu did not open " + editor.className;
+        if (!game.waitFor(editor.className, 3)) return failures + "the editors' menu did not open " + editor.className + "; ";
         game.wait(2);  // past the fade, the line typed
         failures += shoot(game, shots, editor.shot);
         game.press(KeyCode::ESCAPE);
-        if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + editor.className + " did not lead back";
+        if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + editor.className + " did not lead back; ";
         game.wait(1);
     }
     return failures;
 }
 
-// The editors' menu from the main menu's debug key, and the note splash editor from it.
+// A click of the mouse at a point of the window.
+void click(PlayerSession& game, int32_t x, int32_t y) {
+    lime::ui::Window::inject(lime::ui::WindowEvent::mouseMove(x, y));
+    game.step();
+    lime::ui::Window::inject(lime::ui::WindowEvent::mousePress(lime::ui::MouseButton::LEFT, true, x, y));
+    game.step();
+    lime::ui::Window::inject(lime::ui::WindowEvent::mousePress(lime::ui::MouseButton::LEFT, false, x, y));
+    game.step();
+}
+
+// The week editor and its free-play view, from the editors' menu and back to it.
+std::string shootTheWeekEditor(PlayerSession& game, const std::filesystem::path& shots) {
+    game.press(KeyCode::DOWN);
+    game.press(KeyCode::DOWN);  // "Week Editor"
+    game.press(KeyCode::RETURN);
+    if (!game.waitFor("states.editors.WeekEditorState", 3)) return "the editors' menu did not open the week editor; ";
+    game.wait(1.5);
+    std::string failures = shoot(game, shots, "week-editor");
+    click(game, 640, 660);  // "Freeplay"
+    if (!game.waitFor("states.editors.WeekEditorFreeplayState", 3)) return failures + "the week editor did not open its free-play view; ";
+    game.wait(1.5);
+    failures += shoot(game, shots, "week-editor-freeplay");
+    game.press(KeyCode::ESCAPE);
+    if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + "the week editor's free-play view did not lead back; ";
+    game.wait(1);
+    return failures;
+}
+
+// The editors' menu from the main menu's debug key, and the editors from it.
 std::string shootTheEditors(PlayerSession& game, const std::filesystem::path& shots) {
     game.press(KeyCode::NUMBER_7);
     if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return "the debug key did not open the editors' menu";
@@ -143,6 +172,7 @@ std::string shootTheEditors(PlayerSession& game, const std::filesystem::path& sh
     game.press(KeyCode::ESCAPE);
     if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + "the splash editor did not lead back";
     game.wait(1);
+    failures += shootTheWeekEditor(game, shots);
     failures += shootTheStoryCharacterEditors(game, shots);
     game.press(KeyCode::ESCAPE);
     if (!game.waitFor("states.MainMenuState", 3)) return failures + "the editors' menu did not lead back to the main menu";

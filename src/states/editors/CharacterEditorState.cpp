@@ -19,6 +19,7 @@
 #include "openfl/geom/Rectangle.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "states/editors/EditorTabs.h"
 
 namespace states::editors {
 
@@ -60,17 +61,6 @@ Dynamic crossHair() {
     rect(kMid, 1, 1, kSize - 2, kWhite);
     rect(1, kMid, kSize - 2, 1, kWhite);
     return Dynamic(bitmap);
-}
-
-runtime::Dynamic tabList(std::initializer_list<const char*> names) {
-    auto list = runtime::makeArray();
-    for (const char* name : names) {
-        auto tab = runtime::makeAnon();
-        tab->set(runtime::Symbol("name"), Dynamic(std::string(name)));
-        tab->set(runtime::Symbol("label"), Dynamic(std::string(name)));
-        list->push(Dynamic(tab));
-    }
-    return Dynamic(list);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
+#include "states/editors/EditorTabs.h"
 #include "states/editors/EditorWidgets.h"
 
 namespace states::editors {
@@ -139,7 +140,7 @@ void DialogueCharacterEditorState::create() {
 
 void DialogueCharacterEditorState::addEditorBox() {
     using flixel::addons::ui::FlxUITabMenu;
-    UI_typebox = runtime::make<FlxUITabMenu>(nullptr, widgets::tabList({"Character Type"}), true);
+    UI_typebox = runtime::make<FlxUITabMenu>(nullptr, tabList({"Character Type"}), true);
     UI_typebox->setCameras({camHUD});
     UI_typebox->resize(120, 180);
     UI_typebox->set_x(900);
@@ -148,7 +149,7 @@ void DialogueCharacterEditorState::addEditorBox() {
     addTypeUI();
     add(UI_typebox);
 
-    UI_mainbox = runtime::make<FlxUITabMenu>(nullptr, widgets::tabList({"Animations", "Character"}), true);
+    UI_mainbox = runtime::make<FlxUITabMenu>(nullptr, tabList({"Animations", "Character"}), true);
     UI_mainbox->setCameras({camHUD});
     UI_mainbox->resize(200, 250);
     UI_mainbox->set_x(UI_typebox->x + UI_typebox->get_width());

@@ -19,6 +19,7 @@
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/EditorKeys.h"
+#include "states/editors/EditorTabs.h"
 #include "states/editors/EditorWidgets.h"
 #include "states/editors/MasterEditorMenu.h"
 
@@ -134,7 +135,7 @@ void DialogueEditorState::create() {
 }
 
 void DialogueEditorState::addEditorBox() {
-    UI_box = runtime::make<flixel::addons::ui::FlxUITabMenu>(nullptr, widgets::tabList({"Dialogue Line"}), true);
+    UI_box = runtime::make<flixel::addons::ui::FlxUITabMenu>(nullptr, tabList({"Dialogue Line"}), true);
     UI_box->resize(250, 210);
     UI_box->set_x(FlxG::width - UI_box->get_width() - 10);
     UI_box->set_y(10);

@@ -1,33 +1,19 @@
 #pragma once
-// Small builders the story and dialogue editors share: the tab list a tab menu takes, a
-// label above a widget, the typing rule (the first focused field of a screen's
-// blockPressWhileTypingOn list takes the keyboard and turns the volume keys off), and the
-// file name a save dialog proposes from part of an image name.
+// Small builders the story and dialogue editors share: a label above a widget, the typing
+// rule (the first focused field of a screen's blockPressWhileTypingOn list takes the keyboard
+// and turns the volume keys off), and the file name a save dialog proposes from part of an
+// image name.
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
 #include <string>
 
 #include "backend/ClientPrefs.h"
 #include "flixel/addons/ui/FlxUI.h"
 #include "flixel/addons/ui/FlxUIInputText.h"
 #include "flixel/text/FlxText.h"
-#include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 
 namespace states::editors::widgets {
-
-// Tabs whose name and label are the same text.
-inline runtime::Dynamic tabList(std::initializer_list<const char*> names) {
-    auto list = runtime::makeArray();
-    for (const char* name : names) {
-        auto tab = runtime::makeAnon();
-        tab->set(runtime::Symbol("name"), runtime::Dynamic(std::string(name)));
-        tab->set(runtime::Symbol("label"), runtime::Dynamic(std::string(name)));
-        list->push(runtime::Dynamic(tab));
-    }
-    return runtime::Dynamic(list);
-}
 
 // A text of the default size, placed 18 pixels above the widget at `y`.
 inline runtime::Ref<flixel::text::FlxText> labelAbove(double x, double y, const std::string& text) {

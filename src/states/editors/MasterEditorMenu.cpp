@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "backend/ByClassName.h"
 #include "backend/Controls.h"
 #include "backend/DiscordClient.h"
 #include "backend/Mods.h"
@@ -27,6 +26,7 @@
 #include "states/editors/DialogueEditorState.h"
 #include "states/editors/MenuCharacterEditorState.h"
 #include "states/editors/NoteSplashDebugState.h"
+#include "states/editors/WeekEditorState.h"
 
 namespace states::editors {
 
@@ -115,7 +115,6 @@ void MasterEditorMenu::update(double elapsed) {
 }
 
 void MasterEditorMenu::openEditor(const std::string& entry) {
-    // The editors this build does not hold yet are reached by name and open nothing until they land.
     Ref<flixel::FlxState> editor;
     bool throughLoading = true;
     if (entry == "Chart Editor") {
@@ -123,7 +122,7 @@ void MasterEditorMenu::openEditor(const std::string& entry) {
     } else if (entry == "Character Editor") {
         editor = runtime::make<CharacterEditorState>(objects::Character::DEFAULT_CHARACTER, false);
     } else if (entry == "Week Editor") {
-        editor = backend::byname::screen("states.editors.WeekEditorState");
+        editor = runtime::make<WeekEditorState>();
         throughLoading = false;
     } else if (entry == "Menu Character Editor") {
         editor = runtime::make<MenuCharacterEditorState>();

@@ -14,6 +14,7 @@
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/EditorKeys.h"
+#include "states/editors/EditorTabs.h"
 #include "states/editors/EditorWidgets.h"
 #include "states/editors/MasterEditorMenu.h"
 
@@ -99,7 +100,7 @@ void MenuCharacterEditorState::create() {
 
 void MenuCharacterEditorState::addEditorBox() {
     using flixel::addons::ui::FlxUITabMenu;
-    UI_typebox = runtime::make<FlxUITabMenu>(nullptr, widgets::tabList({"Character Type"}), true);
+    UI_typebox = runtime::make<FlxUITabMenu>(nullptr, tabList({"Character Type"}), true);
     UI_typebox->resize(120, 180);
     UI_typebox->set_x(100);
     UI_typebox->set_y(FlxG::height - UI_typebox->get_height() - 50);
@@ -107,7 +108,7 @@ void MenuCharacterEditorState::addEditorBox() {
     addTypeUI();
     add(UI_typebox);
 
-    UI_mainbox = runtime::make<FlxUITabMenu>(nullptr, widgets::tabList({"Character"}), true);
+    UI_mainbox = runtime::make<FlxUITabMenu>(nullptr, tabList({"Character"}), true);
     UI_mainbox->resize(240, 180);
     UI_mainbox->set_x(FlxG::width - UI_mainbox->get_width() - 100);
     UI_mainbox->set_y(FlxG::height - UI_mainbox->get_height() - 50);

@@ -2,9 +2,9 @@
 // The character editor driven as a user drives it (EditorFixture.h), and small readers of
 // its state.
 #include <algorithm>
-#include <string>
 #include <vector>
 
+#include "flixel/FlxG.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/CharacterEditorState.h"
@@ -16,13 +16,12 @@ using runtime::Dynamic;
 using states::editors::CharacterEditorState;
 using states::play::field;
 
-class CharacterEditorTest : public editortest::EditorTest {
+class CharacterEditorTest : public editorfixture::EditorTest {
 protected:
     CharacterEditorState& open(const std::string& name, bool goToPlayState = false) {
         return start(runtime::make<CharacterEditorState>(name, goToPlayState));
     }
-    CharacterEditorState& editor() { return current<CharacterEditorState>(); }
-
+    CharacterEditorState& editor() { return *dynamic_cast<CharacterEditorState*>(flixel::FlxG::state().get()); }
     std::vector<std::string> animNames() {
         std::vector<std::string> out;
         for (const Dynamic& record : editor().anims->items) out.push_back(runtime::toString(field(record, "anim")));

@@ -17,7 +17,7 @@ using states::editors::DialogueCharacterEditorState;
 using states::play::field;
 using Kind = lime::ui::FileDialogResult::Kind;
 
-class DialogueCharacterEditorTest : public editortest::EditorTest {
+class DialogueCharacterEditorTest : public editorfixture::EditorTest {
 protected:
     DialogueCharacterEditorState& open() { return start(runtime::make<DialogueCharacterEditorState>()); }
     DialogueCharacterEditorState& editor() { return current<DialogueCharacterEditorState>(); }

@@ -32,7 +32,7 @@ using states::editors::DialogueEditorState;
 using states::play::field;
 using Kind = lime::ui::FileDialogResult::Kind;
 
-class DialogueEditorTest : public editortest::EditorTest {
+class DialogueEditorTest : public editorfixture::EditorTest {
 protected:
     // Entry `index` of the editors' menu, opened as a user opens it.
     template <class Editor>

@@ -1,9 +1,8 @@
 #pragma once
-// An editor in a game folder of its own, at the game's real size, driven as a user drives it:
-// clicks on its widgets, typing and keys. Fades between screens are skipped.
+// An editor screen in a game folder of its own, at the game's real size, driven as a user
+// drives it: clicks on its widgets, typing and keys.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -22,7 +21,7 @@
 #include "support/GameDriver.h"
 #include "support/GameFolder.h"
 
-namespace editortest {
+namespace editorfixture {
 
 class EditorTest : public ::testing::Test {
 protected:
@@ -59,14 +58,14 @@ protected:
         flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
     }
+    template <class Screen>
+    Screen& current() {
+        return *dynamic_cast<Screen*>(flixel::FlxG::state().get());
+    }
     // Steps until a state of that class runs, at most `frames` frames.
     bool waitFor(const std::string& className, int frames = 120) {
         for (; frames > 0 && stateName() != className; --frames) driver->step();
         return stateName() == className;
-    }
-    template <class Screen>
-    Screen& current() {
-        return *dynamic_cast<Screen*>(flixel::FlxG::state().get());
     }
 
     void click(double x, double y) {
@@ -102,9 +101,9 @@ protected:
         switch (c) {
             case ' ': return KeyCode::SPACE;
             case ',': return KeyCode::COMMA;
-            case '.': return KeyCode::PERIOD;
             case '/': return KeyCode::SLASH;
             case '-': case '_': return KeyCode::MINUS;
+            case '.': return KeyCode::PERIOD;
             case '!': return KeyCode::NUMBER_1;
             default: return KeyCode::UNKNOWN;
         }
@@ -116,23 +115,31 @@ protected:
             else tap(keyOf(c));
         }
     }
-    // Clicks into a field, replaces its text by typing and clicks away.
-    void typeInto(const flixel::addons::ui::FlxUIInputText& field, const std::string& text) {
+    // Clicks into a field and replaces its text by typing.
+    void typeOver(const flixel::addons::ui::FlxUIInputText& field, const std::string& text) {
         click(field);
         chord(KeyCode::LEFT_CTRL, KeyCode::A);
-        tap(KeyCode::BACKSPACE);
+        if (text.empty()) tap(KeyCode::BACKSPACE);
         type(text);
-        click(640, 700);
     }
-    // The button of a tab page with that label.
-    static flixel::ui::FlxButton& button(const flixel::addons::ui::FlxUI& page, const std::string& label) {
-        for (const auto& m : page.members())
-            if (auto* b = dynamic_cast<flixel::ui::FlxButton*>(m.get()); b && b->label->get_text() == label) return *b;
-        throw std::runtime_error("no button " + label);
+    // As typeOver, then clicks away at (awayX, awayY), a place with no widget.
+    void typeInto(const flixel::addons::ui::FlxUIInputText& field, const std::string& text, double awayX = 640, double awayY = 700) {
+        typeOver(field, text);
+        click(awayX, awayY);
     }
+    // The button with that label on a tab page, or on the screen itself.
+    static flixel::ui::FlxButton& button(const flixel::addons::ui::FlxUI& page, const std::string& label) { return find(page.members(), label); }
+    static flixel::ui::FlxButton& button(const flixel::group::FlxTypedGroup& screen, const std::string& label) { return find(screen.members, label); }
 
     std::unique_ptr<support::GameFolder> folder;
     std::unique_ptr<support::GameDriver> driver;
+
+private:
+    static flixel::ui::FlxButton& find(const std::vector<runtime::Ref<flixel::FlxBasic>>& members, const std::string& label) {
+        for (const auto& m : members)
+            if (auto* b = dynamic_cast<flixel::ui::FlxButton*>(m.get()); b && b->label->get_text() == label) return *b;
+        throw std::runtime_error("no button " + label);
+    }
 };
 
-}  // namespace editortest
+}  // namespace editorfixture

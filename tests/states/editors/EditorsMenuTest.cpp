@@ -76,12 +76,15 @@ TEST_F(EditorsMenuTest, ListsTheEditorsWrapsAndChoosesTheModFolder) {
     press(KeyCode::LEFT);
     EXPECT_EQ(backend::Mods::currentModDirectory, "Lantern Pack");
 
-    // An editor this build does not have yet (the week editor) opens nothing.
+    // The week editor opens from its line and leads back.
     press(KeyCode::DOWN);
     press(KeyCode::DOWN);
     press(KeyCode::RETURN);
-    step(40);
-    EXPECT_EQ(stateName(), "states.editors.MasterEditorMenu");
+    ASSERT_TRUE(waitFor("states.editors.WeekEditorState"));
+    step(60);  // past the fade-in
+    press(KeyCode::ESCAPE);
+    ASSERT_TRUE(waitFor("states.editors.MasterEditorMenu"));
+    step(60);
 
     press(KeyCode::ESCAPE);
     ASSERT_TRUE(waitFor("states.MainMenuState"));

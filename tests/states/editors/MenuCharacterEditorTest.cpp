@@ -27,7 +27,7 @@ using states::editors::MenuCharacterEditorState;
 using states::play::field;
 using Kind = lime::ui::FileDialogResult::Kind;
 
-class MenuCharacterEditorTest : public editortest::EditorTest {
+class MenuCharacterEditorTest : public editorfixture::EditorTest {
 protected:
     // The editor as a user reaches it: the fourth entry of the editors' menu.
     MenuCharacterEditorState& openFromMenu() {
