@@ -432,7 +432,7 @@ void DialogueCharacterEditorState::removeAnimation() {
 }
 
 void DialogueCharacterEditorState::loadCharacter() {
-    files_.open([](const Dynamic& record) { return EditorFileDialog::holds(record, {"dialogue_pos"}); },
+    files.open([](const Dynamic& record) { return EditorFileDialog::holds(record, {"dialogue_pos"}); },
                 [this](const Dynamic& record, const std::string&) {
                     character->jsonFile = record;
                     reloadCharacter();
@@ -451,18 +451,12 @@ void DialogueCharacterEditorState::loadCharacter() {
 void DialogueCharacterEditorState::saveCharacter() {
     std::string name = StringTools::trim(imageInputText->get_text());
     name = name.substr(0, name.find('_'));
-    files_.save(record(), widgets::plainFileName(name));
+    files.save(record(), widgets::plainFileName(name));
 }
 
-void DialogueCharacterEditorState::onLoadComplete(const Dynamic& event) { files_.onLoadComplete(event); }
-void DialogueCharacterEditorState::onLoadCancel(const Dynamic& event) { files_.onLoadCancel(event); }
-void DialogueCharacterEditorState::onLoadError(const Dynamic& event) { files_.onLoadError(event); }
-void DialogueCharacterEditorState::onSaveComplete(const Dynamic& event) { files_.onSaveComplete(event); }
-void DialogueCharacterEditorState::onSaveCancel(const Dynamic& event) { files_.onSaveCancel(event); }
-void DialogueCharacterEditorState::onSaveError(const Dynamic& event) { files_.onSaveError(event); }
 
 void DialogueCharacterEditorState::destroy() {
-    files_.close();
+    files.close();
     MusicBeatState::destroy();
 }
 
@@ -528,12 +522,7 @@ LUMEN_CLASS(states::editors::DialogueCharacterEditorState, "states.editors.Dialo
     b.method<&DialogueCharacterEditorState::reloadCharacter>("reloadCharacter");
     b.method<&DialogueCharacterEditorState::reloadAnimationsDropDown>("reloadAnimationsDropDown");
     b.method<&DialogueCharacterEditorState::loadCharacter>("loadCharacter");
-    b.method<&DialogueCharacterEditorState::onLoadComplete>("onLoadComplete", {nullptr});
-    b.method<&DialogueCharacterEditorState::onLoadCancel>("onLoadCancel", {nullptr});
-    b.method<&DialogueCharacterEditorState::onLoadError>("onLoadError", {nullptr});
     b.method<&DialogueCharacterEditorState::saveCharacter>("saveCharacter");
-    b.method<&DialogueCharacterEditorState::onSaveComplete>("onSaveComplete", {nullptr});
-    b.method<&DialogueCharacterEditorState::onSaveCancel>("onSaveCancel", {nullptr});
-    b.method<&DialogueCharacterEditorState::onSaveError>("onSaveError", {nullptr});
+    states::editors::describeFileOutcomes<DialogueCharacterEditorState, &DialogueCharacterEditorState::files>(b);
     b.staticMethod<&DialogueCharacterEditorState::ClipboardAdd>("ClipboardAdd", {""});
 }

@@ -74,6 +74,7 @@ class DialogueCharacterEditorState : public backend::MusicBeatState {
     std::string lastTab = "Character";
     bool transitioning = false;
     runtime::Ref<openfl::net::FileReference> _file;
+    EditorFileDialog files{_file};  // fills and empties _file; its outcomes are this screen's
 
     void create() override;
     void update(double elapsed) override;
@@ -92,13 +93,7 @@ class DialogueCharacterEditorState : public backend::MusicBeatState {
     void reloadAnimationsDropDown();
 
     void loadCharacter();
-    void onLoadComplete(const runtime::Dynamic& event);
-    void onLoadCancel(const runtime::Dynamic& event);
-    void onLoadError(const runtime::Dynamic& event);
     void saveCharacter();
-    void onSaveComplete(const runtime::Dynamic& event);
-    void onSaveCancel(const runtime::Dynamic& event);
-    void onSaveError(const runtime::Dynamic& event);
 
     // The clipboard's text without its line feeds, after `prefix` less a trailing "v" (so a
     // typed "Ctrl+V" becomes "Ctrl+" and the pasted text).
@@ -122,7 +117,6 @@ private:
     void changeTab(const std::string& tab);
     void changeExpression();
 
-    EditorFileDialog files_{_file};
 };
 
 }  // namespace states::editors

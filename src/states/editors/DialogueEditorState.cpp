@@ -399,7 +399,7 @@ void DialogueEditorState::update(double elapsed) {
 }
 
 void DialogueEditorState::loadDialogue() {
-    files_.open(
+    files.open(
         [](const Dynamic& record) {
             const Dynamic list = field(record, "dialogue");
             return list.isArray() && !list.arrayPtr()->items.empty();
@@ -410,17 +410,11 @@ void DialogueEditorState::loadDialogue() {
         });
 }
 
-void DialogueEditorState::saveDialogue() { files_.save(dialogueFile, "dialogue.json"); }
+void DialogueEditorState::saveDialogue() { files.save(dialogueFile, "dialogue.json"); }
 
-void DialogueEditorState::onLoadComplete(const Dynamic& event) { files_.onLoadComplete(event); }
-void DialogueEditorState::onLoadCancel(const Dynamic& event) { files_.onLoadCancel(event); }
-void DialogueEditorState::onLoadError(const Dynamic& event) { files_.onLoadError(event); }
-void DialogueEditorState::onSaveComplete(const Dynamic& event) { files_.onSaveComplete(event); }
-void DialogueEditorState::onSaveCancel(const Dynamic& event) { files_.onSaveCancel(event); }
-void DialogueEditorState::onSaveError(const Dynamic& event) { files_.onSaveError(event); }
 
 void DialogueEditorState::destroy() {
-    files_.close();
+    files.close();
     MusicBeatState::destroy();
 }
 
@@ -462,11 +456,6 @@ LUMEN_CLASS(states::editors::DialogueEditorState, "states.editors.DialogueEditor
     b.method<&DialogueEditorState::changeText>("changeText", {0});
     b.method<&DialogueEditorState::characterAnimSpeed>("characterAnimSpeed");
     b.method<&DialogueEditorState::loadDialogue>("loadDialogue");
-    b.method<&DialogueEditorState::onLoadComplete>("onLoadComplete", {nullptr});
-    b.method<&DialogueEditorState::onLoadCancel>("onLoadCancel", {nullptr});
-    b.method<&DialogueEditorState::onLoadError>("onLoadError", {nullptr});
     b.method<&DialogueEditorState::saveDialogue>("saveDialogue");
-    b.method<&DialogueEditorState::onSaveComplete>("onSaveComplete", {nullptr});
-    b.method<&DialogueEditorState::onSaveCancel>("onSaveCancel", {nullptr});
-    b.method<&DialogueEditorState::onSaveError>("onSaveError", {nullptr});
+    states::editors::describeFileOutcomes<DialogueEditorState, &DialogueEditorState::files>(b);
 }

@@ -49,6 +49,7 @@ class DialogueEditorState : public backend::MusicBeatState {
     runtime::Ref<runtime::ArrayObj> blockPressWhileTypingOn = runtime::makeArray();
     bool transitioning = false;
     runtime::Ref<openfl::net::FileReference> _file;
+    EditorFileDialog files{_file};  // fills and empties _file; its outcomes are this screen's
 
     void create() override;
     void update(double elapsed) override;
@@ -67,13 +68,7 @@ class DialogueEditorState : public backend::MusicBeatState {
     void characterAnimSpeed();
 
     void loadDialogue();
-    void onLoadComplete(const runtime::Dynamic& event);
-    void onLoadCancel(const runtime::Dynamic& event);
-    void onLoadError(const runtime::Dynamic& event);
     void saveDialogue();
-    void onSaveComplete(const runtime::Dynamic& event);
-    void onSaveCancel(const runtime::Dynamic& event);
-    void onSaveError(const runtime::Dynamic& event);
 
 private:
     runtime::ArrayObj& lines();
@@ -84,7 +79,6 @@ private:
     void showExpressionCounter();
     void changeExpression(int32_t step);
 
-    EditorFileDialog files_{_file};
 };
 
 }  // namespace states::editors

@@ -275,7 +275,7 @@ void MenuCharacterEditorState::updateOffset() {
 }
 
 void MenuCharacterEditorState::loadCharacter() {
-    files_.open([](const Dynamic& record) { return EditorFileDialog::holds(record, {"idle_anim", "confirm_anim"}); },
+    files.open([](const Dynamic& record) { return EditorFileDialog::holds(record, {"idle_anim", "confirm_anim"}); },
                 [this](const Dynamic& record, const std::string&) {
                     characterFile = record;
                     reloadSelectedCharacter();
@@ -288,17 +288,11 @@ void MenuCharacterEditorState::loadCharacter() {
                 });
 }
 
-void MenuCharacterEditorState::saveCharacter() { files_.save(characterFile, suggestedFileName(imageInputText->get_text())); }
+void MenuCharacterEditorState::saveCharacter() { files.save(characterFile, suggestedFileName(imageInputText->get_text())); }
 
-void MenuCharacterEditorState::onLoadComplete(const Dynamic& event) { files_.onLoadComplete(event); }
-void MenuCharacterEditorState::onLoadCancel(const Dynamic& event) { files_.onLoadCancel(event); }
-void MenuCharacterEditorState::onLoadError(const Dynamic& event) { files_.onLoadError(event); }
-void MenuCharacterEditorState::onSaveComplete(const Dynamic& event) { files_.onSaveComplete(event); }
-void MenuCharacterEditorState::onSaveCancel(const Dynamic& event) { files_.onSaveCancel(event); }
-void MenuCharacterEditorState::onSaveError(const Dynamic& event) { files_.onSaveError(event); }
 
 void MenuCharacterEditorState::destroy() {
-    files_.close();
+    files.close();
     MusicBeatState::destroy();
 }
 
@@ -341,11 +335,6 @@ LUMEN_CLASS(states::editors::MenuCharacterEditorState, "states.editors.MenuChara
     b.method<&MenuCharacterEditorState::reloadSelectedCharacter>("reloadSelectedCharacter");
     b.method<&MenuCharacterEditorState::updateOffset>("updateOffset");
     b.method<&MenuCharacterEditorState::loadCharacter>("loadCharacter");
-    b.method<&MenuCharacterEditorState::onLoadComplete>("onLoadComplete", {nullptr});
-    b.method<&MenuCharacterEditorState::onLoadCancel>("onLoadCancel", {nullptr});
-    b.method<&MenuCharacterEditorState::onLoadError>("onLoadError", {nullptr});
     b.method<&MenuCharacterEditorState::saveCharacter>("saveCharacter");
-    b.method<&MenuCharacterEditorState::onSaveComplete>("onSaveComplete", {nullptr});
-    b.method<&MenuCharacterEditorState::onSaveCancel>("onSaveCancel", {nullptr});
-    b.method<&MenuCharacterEditorState::onSaveError>("onSaveError", {nullptr});
+    states::editors::describeFileOutcomes<MenuCharacterEditorState, &MenuCharacterEditorState::files>(b);
 }

@@ -42,6 +42,7 @@ class MenuCharacterEditorState : public backend::MusicBeatState {
     runtime::Ref<flixel::addons::ui::FlxUINumericStepper> scaleStepper;
     runtime::Ref<flixel::addons::ui::FlxUICheckBox> flipXCheckbox;
     runtime::Ref<openfl::net::FileReference> _file;
+    EditorFileDialog files{_file};  // fills and empties _file; its outcomes are this screen's
 
     void update(double elapsed) override;
     void create() override;
@@ -59,13 +60,7 @@ class MenuCharacterEditorState : public backend::MusicBeatState {
     void updateOffset();
 
     void loadCharacter();
-    void onLoadComplete(const runtime::Dynamic& event);
-    void onLoadCancel(const runtime::Dynamic& event);
-    void onLoadError(const runtime::Dynamic& event);
     void saveCharacter();
-    void onSaveComplete(const runtime::Dynamic& event);
-    void onSaveCancel(const runtime::Dynamic& event);
-    void onSaveError(const runtime::Dynamic& event);
 
     // The file name the save dialog proposes for an image name: its last "_" piece, trimmed,
     // lower-cased and without spaces, plus ".json".
@@ -81,7 +76,6 @@ private:
     runtime::ArrayObj& position();
     void moveOffset(int32_t entry, int32_t by);
 
-    EditorFileDialog files_{_file};
 };
 
 }  // namespace states::editors

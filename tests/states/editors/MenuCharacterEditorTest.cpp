@@ -154,11 +154,23 @@ TEST_F(MenuCharacterEditorTest, OnlyAMenuCharacterFileIsOpenedAndItIsShownAsRead
     for (int i = 0; i < 240 && anim(slot(1)) == "confirm"; ++i) driver->step();
     EXPECT_EQ(anim(slot(1)), "idle");
 
+    // A script may end a pending dialog by the outcome's name; the dialog then tells no one.
+    screen.loadCharacter();
+    ASSERT_NE(screen._file, nullptr);
+    runtime::callField(Dynamic(runtime::Ref<MenuCharacterEditorState>(&screen)), runtime::Symbol("onLoadCancel"), {});
+    EXPECT_EQ(screen._file, nullptr);
+    ASSERT_NE(FlxUIFileDialog::current(), nullptr);
+    click(*FlxUIFileDialog::current()->cancelButton);
+    EXPECT_EQ(FlxUIFileDialog::current(), nullptr);
+
     // What it writes back keeps the key it does not know.
-    support::AnsweringDialog answer({Kind::Cancelled, "", ""});
+    support::AnsweringDialog answer({Kind::Selected, (folder->root() / "saved.json").string(), ""});
     screen.saveCharacter();
     EXPECT_EQ(answer.proposed, "bf.json");
     EXPECT_EQ(screen._file, nullptr);
+    const Dynamic saved = runtime::parseJson(support::readText(folder->root() / "saved.json"));
+    EXPECT_EQ(runtime::toString(field(saved, "mood")), "cheerful");
+    EXPECT_EQ(runtime::toString(field(saved, "position")), "[11,3]");
 }
 
 TEST_F(MenuCharacterEditorTest, TheProposedFileNameComesFromTheLastPartOfTheImageName) {
