@@ -121,6 +121,7 @@ void DialogueCharacterEditorState::update(double elapsed) {
 void DialogueCharacterEditorState::moveOffsets() {
     const int32_t step = keys::held("SHIFT") ? 10 : 1;
     const Dynamic entry = character->dialogueAnimations->get(*curSelectedAnim);
+    if (!entry.isAnon() && !entry.isObject()) return;  // an entry of the file that is no record has no offsets to move
     const struct {
         const char* key;
         const char* list;

@@ -63,6 +63,15 @@ runtime::Ref<flixel::text::FlxText> hudText(const runtime::Ref<flixel::FlxCamera
     return text;
 }
 
+// Whether the editor can show a portrait file: a sheet name, a scale, a position of two
+// numbers and a list of expressions. A file without them leaves the record being edited.
+bool showable(const Dynamic& record) {
+    const Dynamic position = field(record, "position");
+    const runtime::ArrayObj* pair = position.arrayPtr();
+    return field(record, "image").isString() && field(record, "scale").isNumber() && field(record, "animations").isArray() && pair &&
+           pair->items.size() >= 2 && pair->items[0].isNumber() && pair->items[1].isNumber();
+}
+
 }  // namespace
 
 std::string DialogueCharacterEditorState::side() const { return play::text(character->fileField("dialogue_pos")); }
@@ -432,7 +441,7 @@ void DialogueCharacterEditorState::removeAnimation() {
 }
 
 void DialogueCharacterEditorState::loadCharacter() {
-    files.open([](const Dynamic& record) { return EditorFileDialog::holds(record, {"dialogue_pos"}); },
+    files.open([](const Dynamic& record) { return EditorFileDialog::holds(record, {"dialogue_pos"}) && showable(record); },
                 [this](const Dynamic& record, const std::string&) {
                     character->jsonFile = record;
                     reloadCharacter();

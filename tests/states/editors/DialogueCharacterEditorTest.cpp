@@ -201,13 +201,20 @@ TEST_F(DialogueCharacterEditorTest, TypingAndAnOpenListKeepTheKeysFromTheEditor)
 TEST_F(DialogueCharacterEditorTest, OnlyAPortraitFileIsOpenedAndTheSaveNameComesFromTheImage) {
     DialogueCharacterEditorState& screen = open();
     const Dynamic before = screen.character->jsonFile;
-    folder->write("picked.json", R"({"image": "Pocklin_Dialogue", "scale": 2})");
-    {
+    const char* refused[] = {
+        R"({"image": "Pocklin_Dialogue", "scale": 2, "position": [0, 0], "animations": []})",                           // no side
+        R"({"image": "Pocklin_Dialogue", "dialogue_pos": "left", "scale": 2, "position": [0, 0]})",                     // no expressions
+        R"({"image": "Pocklin_Dialogue", "dialogue_pos": "left", "scale": 2, "position": [0], "animations": []})",      // half a position
+        R"({"image": "Pocklin_Dialogue", "dialogue_pos": "left", "scale": "big", "position": [0, 0], "animations": []})",  // no number
+    };
+    for (const char* text : refused) {
+        SCOPED_TRACE(text);
+        folder->write("picked.json", text);
         support::AnsweringDialog answer({Kind::Selected, (folder->root() / "picked.json").string(), ""});
         screen.loadCharacter();
+        EXPECT_EQ(screen.character->jsonFile.anonPtr(), before.anonPtr());
+        EXPECT_EQ(screen.imageInputText->get_text(), "BF_Dialogue");
     }
-    EXPECT_EQ(screen.character->jsonFile.anonPtr(), before.anonPtr());
-    EXPECT_EQ(screen.imageInputText->get_text(), "BF_Dialogue");
 
     folder->write("picked.json", R"({"image": "Pocklin_Dialogue", "dialogue_pos": "center", "position": [40, -10], "scale": 0.8, "mood": 1,
         "animations": [{"anim": "talk", "loop_name": "pocklin talk talk", "idle_name": "pocklin talk idle"}]})");
