@@ -217,11 +217,13 @@ void DialogueBoxLumen::startNextDialog() {
         const Dynamic expression = DialogueCharacter::recordField(line, "expression");
         speaker->playAnim(expression.isString() ? std::optional<std::string>(runtime::toString(expression)) : std::nullopt, daText->finishedText);
         if (flixel::animation::FlxAnimation* anim = speaker->animation().curAnim())
-            anim->set_frameRate(std::clamp(24 - ((speed - 0.05) / 5) * 480, 12.0, 48.0));
+            anim->set_frameRate(talkingFrameRate(speed));
     }
     ++currentText;
     callIfSet(nextDialogueThing);
 }
+
+double DialogueBoxLumen::talkingFrameRate(double delay) { return std::clamp(24 - ((delay - 0.05) / 5) * 480, 12.0, 48.0); }
 
 void DialogueBoxLumen::updateBoxOffsets(const runtime::Ref<flixel::FlxSprite>& box) {
     box->centerOffsets(false);

@@ -53,6 +53,9 @@ class DialogueBoxLumen : public flixel::group::FlxSpriteGroup {
     // trees; a missing file or one that is not JSON raises an error naming the path.
     static runtime::Dynamic parseDialogue(const std::string& path);
     static void updateBoxOffsets(const runtime::Ref<flixel::FlxSprite>& box);
+    // A talking portrait's frame rate for a typing delay: 24 at 0.05 s a letter, faster for
+    // quicker typing, within 12 to 48.
+    static double talkingFrameRate(double delay);
     void spawnCharacters();
     void startNextDialog();
     void update(double elapsed) override;

@@ -43,8 +43,8 @@ protected:
     }
     static void write(const std::string& path, const std::string& text) { support::writeText(path, text); }
     // A character file on the game's own "dad" sheet.
-    static std::string file(const std::string& extra, const std::string& confirm = "M dad Idle") {
-        return R"({"image": "Menu_dad", "idle_anim": "M dad Idle", "confirm_anim": ")" + confirm + "\"" + extra + "}";
+    static std::string file(const std::string& extra, const std::string& confirm = "M Dad Idle") {
+        return R"({"image": "Menu_Dad", "idle_anim": "M Dad Idle", "confirm_anim": ")" + confirm + "\"" + extra + "}";
     }
 
 private:

@@ -1,9 +1,9 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
-// the options menu and each of its screens, the editors' menu, the note splash editor and
-// the week editor with its free-play view, the play screen mid-song and with the mascot
-// drawn from an animation atlas, the build's stage during its video and during its lyrics,
-// and the character and chart editors opened from the play screen, the chart editor on the
-// build's chart.
+// the options menu and each of its screens, the editors' menu with the note splash, week
+// (and its free-play view), menu character, dialogue and dialogue portrait editors, the play
+// screen mid-song and with the mascot drawn from an animation atlas, the build's stage during
+// its video and during its lyrics, and the character and chart editors opened from the play
+// screen, the chart editor on the build's chart.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
@@ -104,6 +104,30 @@ std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& sh
     return failures;
 }
 
+// The menu character, dialogue and dialogue portrait editors, each opened from the editors'
+// menu (entries 3, 4 and 5) and left back to it.
+std::string shootTheStoryCharacterEditors(PlayerSession& game, const std::filesystem::path& shots) {
+    const struct {
+        int entry;
+        const char* className;
+        const char* shot;
+    } editors[] = {{3, "states.editors.MenuCharacterEditorState", "menu-character-editor"},
+                   {4, "states.editors.DialogueEditorState", "dialogue-editor"},
+                   {5, "states.editors.DialogueCharacterEditorState", "dialogue-portrait-editor"}};
+    std::string failures;
+    for (const auto& editor : editors) {
+        for (int i = 0; i < editor.entry; ++i) game.press(KeyCode::DOWN);
+        game.press(KeyCode::RETURN);
+        if (!game.waitFor(editor.className, 3)) return failures + "the editors' menu did not open " + editor.className + "; ";
+        game.wait(2);  // past the fade, the line typed
+        failures += shoot(game, shots, editor.shot);
+        game.press(KeyCode::ESCAPE);
+        if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + editor.className + " did not lead back; ";
+        game.wait(1);
+    }
+    return failures;
+}
+
 // A click of the mouse at a point of the window.
 void click(PlayerSession& game, int32_t x, int32_t y) {
     lime::ui::Window::inject(lime::ui::WindowEvent::mouseMove(x, y));
@@ -149,6 +173,7 @@ std::string shootTheEditors(PlayerSession& game, const std::filesystem::path& sh
     if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + "the splash editor did not lead back";
     game.wait(1);
     failures += shootTheWeekEditor(game, shots);
+    failures += shootTheStoryCharacterEditors(game, shots);
     game.press(KeyCode::ESCAPE);
     if (!game.waitFor("states.MainMenuState", 3)) return failures + "the editors' menu did not lead back to the main menu";
     game.wait(1.5);

@@ -653,20 +653,22 @@ def icons():
 
 def menu_characters():
     # story-menu figures: the idle dance, smaller, plus a confirm pose for the player
-    specs = [("dad", DAD, DAD_FEAT, False), ("bf", BF, BF_FEAT, True), ("gf", GF, GF_FEAT, False)]
-    for name, pal, feat, confirm in specs:
+    # The sheet's own name: the dad's is capitalised, as the menu character editor's new
+    # record names it ("Menu_Dad", "M Dad Idle").
+    specs = [("dad", "Dad", DAD, DAD_FEAT, False), ("bf", "bf", BF, BF_FEAT, True), ("gf", "gf", GF, GF_FEAT, False)]
+    for name, sheet, pal, feat, confirm in specs:
         h = feat.get("height", 1.0)
         size, anchor = (520, int(560 * h) + 120), (260, int(560 * h) + 100)
         draw = humanoid if name != "gf" else gf_draw_factory(None)
         if name == "gf":
             size, anchor = (520, 760), (260, 470)
         idle = [render(draw, P, size, anchor, pal, feat, ss=1) for P in idle_frames(14, feat.get("face", 1))]
-        frames = seq("M %s Idle" % name, idle)
+        frames = seq("M %s Idle" % sheet, idle)
         if confirm:
-            frames += seq("M %s HEY" % name, [render(draw, P, size, anchor, pal, feat, ss=1) for P in hey_frames(feat["face"])])
+            frames += seq("M %s HEY" % sheet, [render(draw, P, size, anchor, pal, feat, ss=1) for P in hey_frames(feat["face"])])
         # The story menu shows the figures at half the drawn size: their sheets hold them so.
         frames = [(n, im.resize((size[0] // HALF, size[1] // HALF), Image.LANCZOS)) for n, im in frames]
-        img = "Menu_" + name
+        img = "Menu_" + sheet
         write_sheet("menucharacters/" + img, frames, quant=True)
         # The story menu puts each figure 70 px down; this offset moves its frame a quarter
         # of the drawn size right, where the half-size drawing stood, and stands the lowest
@@ -674,8 +676,8 @@ def menu_characters():
         bottom = max(im.getbbox()[3] for _, im in frames)
         lift = 70 + bottom - 450
         write_json(shared("images", "menucharacters", name + ".json"),
-                   {"image": img, "scale": 1, "position": [-size[0] // 4, lift], "idle_anim": "M %s Idle" % name,
-                    "confirm_anim": ("M %s HEY" % name) if confirm else "M %s Idle" % name, "flipX": False})
+                   {"image": img, "scale": 1, "position": [-size[0] // 4, lift], "idle_anim": "M %s Idle" % sheet,
+                    "confirm_anim": ("M %s HEY" % sheet) if confirm else "M %s Idle" % sheet, "flipX": False})
 
 
 def build():

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "openfl/net/FileReference.h"
+#include "runtime/ClassBuilder.h"
 #include "runtime/Dynamic.h"
 
 namespace states::editors {
@@ -46,10 +47,8 @@ public:
     // Whether `record` holds every one of `keys` with a value that is not null.
     static bool holds(const runtime::Dynamic& record, std::initializer_list<const char*> keys);
 
-private:
-    using Handler = void (EditorFileDialog::*)(const runtime::Dynamic& event);
-    void listen(const std::array<Handler, 3>& handlers);
-
+    // The dialog's outcomes, which editors also offer to scripts by these names; each does
+    // nothing when no dialog is pending.
     void onLoadComplete(const runtime::Dynamic& event);
     void onLoadCancel(const runtime::Dynamic& event);
     void onLoadError(const runtime::Dynamic& event);
@@ -57,11 +56,39 @@ private:
     void onSaveCancel(const runtime::Dynamic& event);
     void onSaveError(const runtime::Dynamic& event);
 
+private:
+    using Handler = void (EditorFileDialog::*)(const runtime::Dynamic& event);
+    void listen(const std::array<Handler, 3>& handlers);
+
     runtime::Ref<openfl::net::FileReference>& file_;
     std::array<runtime::Dynamic, 3> listeners_;  // "select", "cancel", "ioError", kept to detach them
     Accepts accepts_;
     Loaded loaded_;
     Refused refused_;
 };
+
+namespace detail {
+
+using FileOutcome = void (EditorFileDialog::*)(const runtime::Dynamic& event);
+
+template <class Editor, EditorFileDialog Editor::*Dialog, FileOutcome Outcome>
+runtime::Dynamic callFileOutcome(runtime::Object* self, runtime::Args args) {
+    ((static_cast<Editor*>(self)->*Dialog).*Outcome)(args.empty() ? runtime::Dynamic() : args[0]);
+    return {};
+}
+
+}  // namespace detail
+
+// Registers, on an editor whose dialog is its member `Dialog`, the six outcomes by the names
+// scripts know them by, each taking the dialog's event.
+template <class Editor, EditorFileDialog Editor::*Dialog>
+void describeFileOutcomes(runtime::ClassBuilder<Editor>& b) {
+    b.method("onLoadComplete", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onLoadComplete>, 0, 1, {nullptr});
+    b.method("onLoadCancel", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onLoadCancel>, 0, 1, {nullptr});
+    b.method("onLoadError", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onLoadError>, 0, 1, {nullptr});
+    b.method("onSaveComplete", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onSaveComplete>, 0, 1, {nullptr});
+    b.method("onSaveCancel", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onSaveCancel>, 0, 1, {nullptr});
+    b.method("onSaveError", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onSaveError>, 0, 1, {nullptr});
+}
 
 }  // namespace states::editors

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "backend/ByClassName.h"
 #include "backend/Controls.h"
 #include "backend/DiscordClient.h"
 #include "backend/Mods.h"
@@ -23,6 +22,9 @@
 #include "states/MenuSound.h"
 #include "states/editors/CharacterEditorState.h"
 #include "states/editors/ChartingState.h"
+#include "states/editors/DialogueCharacterEditorState.h"
+#include "states/editors/DialogueEditorState.h"
+#include "states/editors/MenuCharacterEditorState.h"
 #include "states/editors/NoteSplashDebugState.h"
 #include "states/editors/WeekEditorState.h"
 
@@ -113,7 +115,6 @@ void MasterEditorMenu::update(double elapsed) {
 }
 
 void MasterEditorMenu::openEditor(const std::string& entry) {
-    // The editors this build does not hold yet are reached by name and open nothing until they land.
     Ref<flixel::FlxState> editor;
     bool throughLoading = true;
     if (entry == "Chart Editor") {
@@ -124,12 +125,12 @@ void MasterEditorMenu::openEditor(const std::string& entry) {
         editor = runtime::make<WeekEditorState>();
         throughLoading = false;
     } else if (entry == "Menu Character Editor") {
-        editor = backend::byname::screen("states.editors.MenuCharacterEditorState");
+        editor = runtime::make<MenuCharacterEditorState>();
         throughLoading = false;
     } else if (entry == "Dialogue Editor") {
-        editor = backend::byname::screen("states.editors.DialogueEditorState");
+        editor = runtime::make<DialogueEditorState>();
     } else if (entry == "Dialogue Portrait Editor") {
-        editor = backend::byname::screen("states.editors.DialogueCharacterEditorState");
+        editor = runtime::make<DialogueCharacterEditorState>();
     } else if (entry == "Note Splash Debug") {
         editor = runtime::make<NoteSplashDebugState>();
         throughLoading = false;

@@ -1,7 +1,6 @@
 #pragma once
 // The editors' menu: the hub from which every editor of the game is opened and to which each
 // returns, with a selector for the mod folder the editors work in (Mods.currentModDirectory).
-// An entry whose editor this build does not have is listed but opens nothing.
 #include <string>
 
 #include "backend/MusicBeatState.h"

@@ -30,8 +30,7 @@ protected:
         GameStatics::reset();
         backend::ClientPrefs::loadDefaultKeys();
         backend::Controls::instance = runtime::make<backend::Controls>();
-        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+        skipFades();
         // Pictures cached by an earlier test's game went with that game.
         backend::Paths::clearStoredMemory();
         backend::Paths::clearUnusedMemory();
@@ -53,6 +52,15 @@ protected:
     std::string stateName() const {
         runtime::Ref<flixel::FlxState> s = flixel::FlxG::state();
         return s && s->classInfo() ? s->classInfo()->name : std::string();
+    }
+    // The next switch of screens shows no fade.
+    static void skipFades() {
+        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+    }
+    template <class Screen>
+    Screen& current() {
+        return *dynamic_cast<Screen*>(flixel::FlxG::state().get());
     }
     // Steps until a state of that class runs, at most `frames` frames.
     bool waitFor(const std::string& className, int frames = 120) {
@@ -94,19 +102,25 @@ protected:
             case ' ': return KeyCode::SPACE;
             case ',': return KeyCode::COMMA;
             case '/': return KeyCode::SLASH;
-            case '-': return KeyCode::MINUS;
+            case '-': case '_': return KeyCode::MINUS;
+            case '.': return KeyCode::PERIOD;
+            case '!': return KeyCode::NUMBER_1;
             default: return KeyCode::UNKNOWN;
         }
     }
-    // Clicks into a field and replaces its text by typing (capitals with Shift).
+    // Types into the field that has the focus (capitals, "_" and "!" with Shift).
+    void type(const std::string& text) {
+        for (char c : text) {
+            if ((c >= 'A' && c <= 'Z') || c == '_' || c == '!') chord(KeyCode::LEFT_SHIFT, keyOf(c));
+            else tap(keyOf(c));
+        }
+    }
+    // Clicks into a field and replaces its text by typing.
     void typeOver(const flixel::addons::ui::FlxUIInputText& field, const std::string& text) {
         click(field);
         chord(KeyCode::LEFT_CTRL, KeyCode::A);
         if (text.empty()) tap(KeyCode::BACKSPACE);
-        for (char c : text) {
-            if (c >= 'A' && c <= 'Z') chord(KeyCode::LEFT_SHIFT, keyOf(c));
-            else tap(keyOf(c));
-        }
+        type(text);
     }
     // As typeOver, then clicks away at (awayX, awayY), a place with no widget.
     void typeInto(const flixel::addons::ui::FlxUIInputText& field, const std::string& text, double awayX = 640, double awayY = 700) {
