@@ -9,6 +9,7 @@
 //   };
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "flixel/FlxObject.h"
 #include "flixel/addons/ui/FlxUI.h"
@@ -40,7 +41,7 @@ public:
         click(menu.x + menu.get_width() * (index + 0.5) / count, menu.y + 10);
     }
     // A key pressed for one frame and released in the next.
-    void press(KeyCode key) {
+    void tap(KeyCode key) {
         widgetDriver().key(key, true);
         widgetDriver().step();
         widgetDriver().key(key, false);
@@ -48,7 +49,7 @@ public:
     }
     void chord(KeyCode modifier, KeyCode key) {
         widgetDriver().key(modifier, true);
-        press(key);
+        tap(key);
         widgetDriver().key(modifier, false);
         widgetDriver().step();
     }
@@ -59,33 +60,45 @@ public:
         switch (c) {
             case ' ': return KeyCode::SPACE;
             case ',': return KeyCode::COMMA;
-            case '.': return KeyCode::PERIOD;
-            case '-': return KeyCode::MINUS;
             case '/': return KeyCode::SLASH;
+            case '-': case '_': return KeyCode::MINUS;
+            case '.': return KeyCode::PERIOD;
+            case '!': return KeyCode::NUMBER_1;
             default: return KeyCode::UNKNOWN;
         }
     }
-    // Clicks into a field, replaces its text by typing (capitals with Shift) and clicks away
-    // at a point where a click does nothing else.
-    void typeInto(const flixel::addons::ui::FlxUIInputText& field, const std::string& text, double awayX = 640, double awayY = 700) {
+    // Types into the field that has the focus (capitals, "_" and "!" with Shift).
+    void type(const std::string& text) {
+        for (char c : text) {
+            if ((c >= 'A' && c <= 'Z') || c == '_' || c == '!') chord(KeyCode::LEFT_SHIFT, keyOf(c));
+            else tap(keyOf(c));
+        }
+    }
+    // Clicks into a field and replaces its text by typing.
+    void typeOver(const flixel::addons::ui::FlxUIInputText& field, const std::string& text) {
         click(field);
         chord(KeyCode::LEFT_CTRL, KeyCode::A);
-        if (text.empty()) press(KeyCode::BACKSPACE);
-        for (char c : text) {
-            if (c >= 'A' && c <= 'Z') chord(KeyCode::LEFT_SHIFT, keyOf(c));
-            else press(keyOf(c));
-        }
+        if (text.empty()) tap(KeyCode::BACKSPACE);
+        type(text);
+    }
+    // As typeOver, then clicks away at (awayX, awayY), a place with no widget.
+    void typeInto(const flixel::addons::ui::FlxUIInputText& field, const std::string& text, double awayX = 640, double awayY = 700) {
+        typeOver(field, text);
         click(awayX, awayY);
     }
-    // The button of a tab page with that label.
-    static flixel::ui::FlxButton& button(const flixel::addons::ui::FlxUI& page, const std::string& label) {
-        for (const auto& m : page.members())
-            if (auto* b = dynamic_cast<flixel::ui::FlxButton*>(m.get()); b && b->label->get_text() == label) return *b;
-        throw std::runtime_error("no button " + label);
-    }
+    // The button with that label on a tab page, or on the screen itself.
+    static flixel::ui::FlxButton& button(const flixel::addons::ui::FlxUI& page, const std::string& label) { return find(page.members(), label); }
+    static flixel::ui::FlxButton& button(const flixel::group::FlxTypedGroup& screen, const std::string& label) { return find(screen.members, label); }
 
 protected:
     virtual GameDriver& widgetDriver() = 0;
+
+private:
+    static flixel::ui::FlxButton& find(const std::vector<runtime::Ref<flixel::FlxBasic>>& members, const std::string& label) {
+        for (const auto& m : members)
+            if (auto* b = dynamic_cast<flixel::ui::FlxButton*>(m.get()); b && b->label->get_text() == label) return *b;
+        throw std::runtime_error("no button " + label);
+    }
 };
 
 }  // namespace support

@@ -77,6 +77,7 @@ public:
     }
 
     // ---- the tab menu, driven with the mouse and the keys ----
+    using support::PlayHarness::tap;
     using support::WidgetClicks::typeInto;
     // Clicks a tab of the editor's six and returns its page.
     flixel::addons::ui::FlxUI& openTab(const std::string& name) {
