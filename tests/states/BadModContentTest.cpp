@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStatics.h"
 #include "ManifestResources.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
@@ -74,22 +75,11 @@ protected:
         folder_ = std::make_unique<support::GameFolder>();
         flixel::FlxG::save()->bind("zestro", std::string("test"));
         ManifestResources::init({});
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+        GameStatics::reset();
         backend::ClientPrefs::loadDefaultKeys();
         backend::Controls::instance = runtime::make<backend::Controls>();
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        backend::Mods::updatedOnState = false;
-        backend::Paths::currentLevel.reset();
-        backend::StageData::forceNextDirectory.reset();
-        backend::Highscore::songScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        states::StoryMenuState::weekCompleted = runtime::makeMap(runtime::MapObj::Flavor::String);
         states::StoryMenuState::curWeek = 1;  // the mod's week, after the build's
         states::FreeplayState::curSelected = 1;
-        states::MainMenuState::curSelected = 0;
-        PlayState::SONG = nullptr;
-        PlayState::isStoryMode = PlayState::chartingMode = false;
-        PlayState::deathCounter = 0;
         flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
 
@@ -103,9 +93,7 @@ protected:
     }
     void TearDown() override {
         driver_.reset();
-        backend::Controls::instance = nullptr;
-        PlayState::instance = nullptr;
-        PlayState::SONG = nullptr;
+        GameStatics::reset();
         folder_.reset();
     }
 
