@@ -92,8 +92,9 @@ public:
     virtual runtime::Ref<states::PlayState> makePlayScreen() { return runtime::make<states::PlayState>(); }
 
     // ---- frames ----
-    // Frames as the main loop runs them: pending input, one update, one draw.
-    void step(int frames = 1) { driver->step(frames, frameTime); }
+    // Frames as the main loop runs them: pending input, one update, one draw. A test may
+    // look at every frame as it passes.
+    virtual void step(int frames = 1) { driver->step(frames, frameTime); }
     // Frames for `seconds` of game time.
     void wait(double seconds) { step(static_cast<int>(seconds / frameTime + 0.5)); }
     // One frame of update alone, drawing only when asked (judging needs no pixels); input

@@ -1,26 +1,21 @@
 #pragma once
-// The character editor in a game folder of its own, at the game's real size, driven as a
-// user drives it: clicks on its widgets, typing and keys; and small readers of its state.
+// The character editor on the play harness, at the game's real size, driven as a user
+// drives it: clicks on its widgets, typing and keys; and small readers of its state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
-#include "GameStatics.h"
-#include "backend/ClientPrefs.h"
-#include "backend/Controls.h"
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
-#include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/addons/ui/FlxUI.h"
 #include "flixel/ui/FlxButton.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/CharacterEditorState.h"
-#include "support/GameDriver.h"
-#include "support/GameFolder.h"
+#include "support/PlayHarness.h"
 
 namespace chareditor {
 
@@ -28,37 +23,23 @@ using runtime::Dynamic;
 using states::editors::CharacterEditorState;
 using states::play::field;
 
-class CharacterEditorTest : public ::testing::Test {
+class CharacterEditorTest : public support::PlayHarness {
 protected:
     void SetUp() override {
-        folder = std::make_unique<support::GameFolder>();
-        GameStatics::reset();
-        backend::ClientPrefs::loadDefaultKeys();
-        backend::Controls::instance = runtime::make<backend::Controls>();
-        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+        PlayHarness::SetUp();
         // Pictures cached by an earlier test's game went with that game.
         backend::Paths::clearStoredMemory();
         backend::Paths::clearUnusedMemory();
-    }
-    void TearDown() override {
-        driver.reset();
-        GameStatics::reset();
-        folder.reset();
     }
 
     CharacterEditorState& open(const std::string& name, bool goToPlayState = false) {
         auto screen = runtime::make<CharacterEditorState>(name, goToPlayState);
         runtime::Ref<flixel::FlxState> first(screen);
-        driver = std::make_unique<support::GameDriver>([first] { return first; }, 1280, 720, support::GameDriver::Audio::NoDevice);
-        driver->step(2);
+        launchOn([first] { return first; });
+        step(2);
         return *screen;
     }
     CharacterEditorState& editor() { return *dynamic_cast<CharacterEditorState*>(flixel::FlxG::state().get()); }
-    std::string stateName() const {
-        runtime::Ref<flixel::FlxState> s = flixel::FlxG::state();
-        return s && s->classInfo() ? s->classInfo()->name : std::string();
-    }
 
     void click(double x, double y) {
         const auto px = static_cast<int32_t>(x), py = static_cast<int32_t>(y);
@@ -73,12 +54,6 @@ protected:
     // Clicks a tab of a tab menu by its place among `count` stretched tabs.
     void clickTab(const flixel::addons::ui::FlxUITabMenu& menu, int index, int count) {
         click(menu.x + menu.get_width() * (index + 0.5) / count, menu.y + 10);
-    }
-    void tap(KeyCode key) {
-        driver->key(key, true);
-        driver->step();
-        driver->key(key, false);
-        driver->step();
     }
     void chord(KeyCode modifier, KeyCode key) {
         driver->key(modifier, true);
@@ -124,9 +99,6 @@ protected:
         throw std::runtime_error("no button " + label);
     }
     std::string line(int i) { return dynamic_cast<flixel::text::FlxText*>(editor().animsTxtGroup->members[i].get())->get_text(); }
-
-    std::unique_ptr<support::GameFolder> folder;
-    std::unique_ptr<support::GameDriver> driver;
 };
 
 // The bounding box of the pixels that differ between two frames.
