@@ -1,18 +1,34 @@
 #include "GameStatics.h"
 
+#include "Main.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Controls.h"
+#include "backend/Difficulty.h"
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
 #include "backend/PlaySession.h"
 #include "backend/StageData.h"
+#include "backend/WeekData.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
+#include "llua/Lua_helper.h"
+#include "llua/Watchdog.h"
+#include "lumenlua/ZestroLua.h"
+#include "objects/Alphabet.h"
+#include "objects/MenuCharacter.h"
 #include "objects/Note.h"
+#include "options/OptionsState.h"
+#include "states/FlashingState.h"
+#include "states/FreeplayState.h"
+#include "states/MainMenuState.h"
+#include "states/OutdatedState.h"
 #include "states/PlayState.h"
+#include "states/StoryMenuState.h"
+#include "states/TitleState.h"
 #include "states/editors/ChartingState.h"
 #include "states/editors/WeekEditorState.h"
+#include "substates/PauseSubState.h"
 #include "tea/ScriptHost.h"
 
 void GameStatics::reset() {
@@ -38,8 +54,40 @@ void GameStatics::reset() {
     PlayState::prevCamFollow = nullptr;
     states::editors::ChartingState::resetStatics();
     states::editors::WeekEditorState::resetStatics();
+    substates::PauseSubState::songName.reset();
+    backend::Conductor::set_bpm(100);
     backend::Conductor::songPosition = 0;
+    backend::Conductor::prevsongPosition = 0;
+    backend::Conductor::songElapsed = 0;
+    backend::Conductor::offset = 0;
+    backend::Conductor::safeZoneOffset = 0;
     backend::Conductor::bpmChangeMap = runtime::makeArray();
+
+    // The menus: what they had selected, what the title and its notices have shown.
+    states::TitleState::initialized = false;
+    states::TitleState::closedState = false;
+    states::TitleState::playJingle = false;
+    states::TitleState::updateVersion.clear();
+    states::FlashingState::leftState = false;
+    states::OutdatedState::leftState = false;
+    states::MainMenuState::curSelected = 0;
+    states::StoryMenuState::curWeek = 0;
+    states::StoryMenuState::lastDifficultyName.clear();
+    states::StoryMenuState::weekCompleted = runtime::makeMap(runtime::MapObj::Flavor::String);
+    states::FreeplayState::curSelected = 0;
+    states::FreeplayState::lastDifficultyName = "Normal";
+    options::OptionsState::curSelected = 0;
+    options::OptionsState::onPlayState = false;
+    objects::MenuCharacter::DEFAULT_CHARACTER = "bf";
+    objects::Alphabet::Y_PER_ROW = 85;
+    backend::Difficulty::list = runtime::makeArray();
+    backend::Difficulty::defaultDifficulty = "Normal";
+    backend::WeekData::weeksList = runtime::makeArray();
+    backend::WeekData::weeksLoaded = runtime::makeMap(runtime::MapObj::Flavor::String);
+    backend::WeekData::loadErrors.clear();
+    Main::instance = nullptr;
+    Main::fpsVar = nullptr;
+    Main::cameffs = runtime::makeArray();
 
     backend::Mods::currentModDirectory.clear();
     backend::Mods::globalMods = runtime::makeArray();
@@ -62,4 +110,8 @@ void GameStatics::reset() {
     flixel::addons::transition::FlxTransitionableState::skipNextTransIn = false;
     flixel::addons::transition::FlxTransitionableState::skipNextTransOut = false;
     tea::ScriptHost::resetStatics();
+    lumenlua::ZestroLua::lastCalledScript = nullptr;
+    lumenlua::ZestroLua::customFunctions = runtime::makeMap(runtime::MapObj::Flavor::String);
+    llua::Lua_helper::sendErrorsToLua = true;
+    llua::Watchdog::timeLimit = 5;
 }

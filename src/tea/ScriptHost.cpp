@@ -285,6 +285,9 @@ void ScriptHost::resetStatics() {
     defaultTypeCheck = Dynamic(true);
     defaultDebug = Dynamic();
     IDCount = 0;
+    // Read again by the next script; the parser lets go of them first.
+    hscriptBase::Parser::defines = nullptr;
+    defines.reset();
 }
 
 }  // namespace tea

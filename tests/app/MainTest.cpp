@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "GameStatics.h"
 #include "ApplicationMain.h"
 #include "Main.h"
 #include "backend/ALSoftConfig.h"
@@ -105,7 +106,7 @@ protected:
         Main::main();
     }
     void TearDown() override {
-        Main::instance = nullptr;
+        GameStatics::reset();
         window = nullptr;
     }
     runtime::Ref<lime::ui::Window> window;

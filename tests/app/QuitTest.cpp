@@ -30,7 +30,7 @@ void PrintTo(Quit how, std::ostream* out) { *out << nameOf(how); }
 std::string playThenQuit(PlayerSession& game, Quit how) {
     if (std::string failure = game.toMainMenu(); !failure.empty()) return failure;
     game.wait(0.7);
-    game.press(KeyCode::RETURN);  // "play"
+    game.tap(KeyCode::RETURN);  // "play"
     if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start the song";
     for (int i = 0; i < 200 && backend::Conductor::songPosition < 3000; ++i) game.step();
     if (backend::Conductor::songPosition < 3000) return "the song did not play";
@@ -42,7 +42,7 @@ std::string playThenQuit(PlayerSession& game, Quit how) {
             // The rest is the game's own: its loop sees the signal, then the process ends as it does.
             std::exit(ApplicationMain::run());
         case Quit::CloseWhilePaused:
-            game.press(KeyCode::RETURN);
+            game.tap(KeyCode::RETURN);
             if (!states::PlayState::instance->openSub()) return "the song did not pause";
             game.closeWindowAndExit();
     }
@@ -51,13 +51,11 @@ std::string playThenQuit(PlayerSession& game, Quit how) {
 
 }  // namespace
 
-class QuitTest : public ::testing::TestWithParam<Quit> {};
+class QuitTest : public PlayerSession, public ::testing::WithParamInterface<Quit> {};
 
 TEST_P(QuitTest, DuringTheSongEndsCleanly) {
-    std::filesystem::path folder = PlayerSession::makeFolder("quit");
     Quit how = GetParam();
-    EXPECT_EQ(PlayerSession::inChild(folder, [how](PlayerSession& game) { return playThenQuit(game, how); }), "");
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(inChild([how](PlayerSession& game) { return playThenQuit(game, how); }), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, QuitTest, ::testing::Values(Quit::CloseWindow, Quit::Terminate, Quit::CloseWhilePaused),

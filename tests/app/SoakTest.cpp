@@ -56,7 +56,7 @@ std::string playSongs(PlayerSession& game) {
     for (int song = 1; song <= kSongs; ++song) {
         game.wait(0.7);  // the menu's fade-in
         states::PlayState::startOnTime = kSongEndMs - kPlayedMs;
-        game.press(KeyCode::RETURN);  // "play" stays selected
+        game.tap(KeyCode::RETURN);  // "play" stays selected
         if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start song " + std::to_string(song);
         if (!game.runUntil("states.MainMenuState", 60, 50)) return "song " + std::to_string(song) + " did not end in the main menu";
         game.wait(0.7);
@@ -72,8 +72,6 @@ std::string playSongs(PlayerSession& game) {
 
 }  // namespace
 
-TEST(SoakTest, TenSongsInOneProcessHoldTheMemoryOfOne) {
-    std::filesystem::path folder = PlayerSession::makeFolder("soak");
-    EXPECT_EQ(PlayerSession::inChild(folder, playSongs), "");
-    std::filesystem::remove_all(folder);
-}
+class SoakTest : public PlayerSession {};
+
+TEST_F(SoakTest, TenSongsInOneProcessHoldTheMemoryOfOne) { EXPECT_EQ(inChild(playSongs), ""); }

@@ -41,7 +41,6 @@ protected:
         GameTest::SetUp();
         GameStatics::reset();
         gHooks.clear();
-        Conductor::set_bpm(100);
         auto song = runtime::makeAnon();
         song->set("notes", runtime::makeArray());
         song->set("bpm", 100);

@@ -80,7 +80,6 @@ TEST_F(SettingsSave, LoadTakesStoredFieldsAndKeepsTheRest) {
 
     ClientPrefs::loadPrefs();
     EXPECT_FALSE(Main::fpsVar->visible);
-    Main::fpsVar = nullptr;
     auto& d = *ClientPrefs::data;
     EXPECT_TRUE(d.downScroll);
     EXPECT_EQ(d.framerate, 120);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameStatics.h"
 #include "backend/Conductor.h"
 #include "backend/Rating.h"
 #include "runtime/Access.h"
@@ -38,10 +39,8 @@ Dynamic chart(double bpm, std::vector<Section> sections) {
 
 class ConductorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Conductor::set_bpm(100);
-        Conductor::bpmChangeMap = runtime::makeArray();
-    }
+    void SetUp() override { GameStatics::reset(); }
+    void TearDown() override { GameStatics::reset(); }
 };
 
 }  // namespace
@@ -155,5 +154,4 @@ TEST_F(ConductorTest, SongBasedTimersFollowTheSongPosition) {
     Conductor::songPosition = 10600;
     timer->update(0);
     EXPECT_EQ(fired, 1);
-    Conductor::songPosition = 0;
 }

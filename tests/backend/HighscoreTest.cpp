@@ -19,9 +19,6 @@ protected:
         TempTree::SetUp();
         FlxSave::root = (root_ / "saves").string();
         flixel::FlxG::save()->bind("scores", std::string("test"));
-        Highscore::songScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        Highscore::weekScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        Highscore::songRating = runtime::makeMap(runtime::MapObj::Flavor::String);
         backend::Difficulty::resetList();  // Easy, Normal, Hard
     }
     void TearDown() override {

@@ -64,7 +64,6 @@ class MusicSyncTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameStatics::reset();
-        Conductor::set_bpm(100);
         backend::PlaySession::chart = sections(64);
     }
     void TearDown() override { GameStatics::reset(); }
@@ -165,7 +164,6 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         GameStatics::reset();
-        Conductor::set_bpm(100);
     }
     void TearDown() override {
         GameTest::TearDown();
@@ -296,5 +294,4 @@ TEST_F(MusicSyncTest, StepsFollowTheTempoMapAcrossChanges) {
     moveToTime(2400 + 75 * 20);
     EXPECT_EQ(s.curStep, 36);
     EXPECT_EQ(s.curSection, 2);
-    Conductor::bpmChangeMap = runtime::makeArray();
 }

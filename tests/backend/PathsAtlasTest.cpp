@@ -23,11 +23,6 @@ class AtlasProbe : public runtime::Object {
 
 class PathsAtlasTest : public TempTree {
 protected:
-    void SetUp() override {
-        TempTree::SetUp();
-        Paths::currentTrackedAssets = runtime::makeMap(runtime::MapObj::Flavor::String);
-        Paths::localTrackedAssets = runtime::makeArray();
-    }
     void TearDown() override {
         // Destroying the graphics breaks the cycles between them and their atlases.
         Paths::clearStoredMemory();

@@ -22,9 +22,6 @@ protected:
         TempTree::SetUp();
         Paths::clearStoredMemory();
         Paths::clearUnusedMemory();
-        Paths::currentTrackedAssets = runtime::makeMap(runtime::MapObj::Flavor::String);
-        Paths::currentTrackedSounds = runtime::makeMap(runtime::MapObj::Flavor::String);
-        Paths::localTrackedAssets = runtime::makeArray();
     }
     static void png(const std::string& path) { write(path, tinyPng()); }
     static int timesAsked(const std::string& key) {

@@ -111,7 +111,9 @@ TEST(WeekRecord, TheDefaultFileAndTheRecordsFields) {
     EXPECT_EQ(w.folder, "");
 }
 
-TEST(DifficultyList, EntriesAreTrimmedFromTheBackAndBlanksRemoved) {
+class DifficultyList : public TempTree {};
+
+TEST_F(DifficultyList, EntriesAreTrimmedFromTheBackAndBlanksRemoved) {
     struct Case {
         const char* text;
         const char* list;
@@ -134,7 +136,7 @@ TEST(DifficultyList, EntriesAreTrimmedFromTheBackAndBlanksRemoved) {
     }
 }
 
-TEST(DifficultyList, SuffixesFollowTheDefaultDifficulty) {
+TEST_F(DifficultyList, SuffixesFollowTheDefaultDifficulty) {
     using backend::Difficulty;
     Difficulty::copyFrom(runtime::makeArray({"Easy", "Normal", "Hard", "Extra Mix", "normal", "Easy "}));
     EXPECT_EQ(Difficulty::getFilePath(0), "-easy");
@@ -146,12 +148,10 @@ TEST(DifficultyList, SuffixesFollowTheDefaultDifficulty) {
     const runtime::ClassInfo* play = runtime::Registry::findClass("states.PlayState");
     if (play) runtime::setField(Dynamic(play), runtime::Symbol("storyDifficulty"), 0);
     EXPECT_EQ(Difficulty::getFilePath(), "-easy");
-    if (play) runtime::setField(Dynamic(play), runtime::Symbol("storyDifficulty"), 1);
     EXPECT_TRUE(Difficulty::getString(9).isNull());
     Difficulty::defaultDifficulty = "Hard";
     EXPECT_EQ(Difficulty::getFilePath(2), "");
     EXPECT_EQ(Difficulty::getFilePath(1), "-normal");
-    Difficulty::defaultDifficulty = "Normal";
     Difficulty::resetList();
     EXPECT_EQ(runtime::toString(Dynamic(Difficulty::list)), "[Easy,Normal,Hard]");
     EXPECT_NE(Difficulty::list.get(), Difficulty::defaultList.get());

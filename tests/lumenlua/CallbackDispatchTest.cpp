@@ -11,13 +11,7 @@ using runtime::Dynamic;
 
 namespace {
 
-class Dispatch : public ScriptFixture {
-protected:
-    void TearDown() override {
-        llua::Lua_helper::sendErrorsToLua = true;
-        ScriptFixture::TearDown();
-    }
-};
+class Dispatch : public ScriptFixture {};
 
 // Notes when it is destroyed, so a test can tell whether the game's frames were unwound
 // before the script saw the error.

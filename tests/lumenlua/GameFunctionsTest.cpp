@@ -228,8 +228,8 @@ TEST_F(GameFunctions, RestartingMakesANewPlayScreenAndLeavingGoesToTheMenuOfTheW
         else EXPECT_TRUE(dynamic_cast<states::MainMenuState*>(now)) << "free play";
         if (!story) {
             // Back into a song for the second round.
-            flixel::FlxG::switchState(runtime::make<states::PlayState>());
-            step(3);
+            PlayHarness::start();
+            step(2);
             ASSERT_TRUE(states::PlayState::instance);
         }
     }

@@ -17,12 +17,6 @@ namespace {
 
 class HScriptHost : public ScriptFixture {
 protected:
-    void TearDown() override {
-        tea::ScriptHost::resetStatics();
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        ScriptFixture::TearDown();
-    }
     runtime::Ref<HScript> hscript(const std::string& file, const Dynamic& parent = Dynamic(), const Dynamic& vars = Dynamic()) {
         return runtime::make<HScript>(parent, file, vars);
     }

@@ -53,10 +53,6 @@ void give(const char* name, runtime::NativeFunction::Body body) {
 class LuaSong : public PlayScreenTest {
 protected:
     void SetUp() override {}
-    void TearDown() override {
-        PlayScreenTest::TearDown();
-        llua::Watchdog::timeLimit = 5;
-    }
     // Writes the scripts (path in the game folder -> source) and starts the song.
     void start(const std::map<std::string, std::string>& files) {
         scripts = files;

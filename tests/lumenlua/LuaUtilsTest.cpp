@@ -1,6 +1,7 @@
 // The script vocabulary, the plain field paths, the script sprite's offsets and the mod
 // settings lookup.
 #include "ScriptFixture.h"
+#include "backend/ClientPrefs.h"
 #include "flixel/FlxG.h"
 #include "flixel/tweens/FlxEase.h"
 #include "flixel/util/FlxSave.h"

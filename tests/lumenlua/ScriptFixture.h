@@ -1,12 +1,12 @@
 #pragma once
 // Scripts without a running song: a play screen object that was never created (no stage, no
 // HUD, no message list, so debug lines only print) stands in as PlayState.instance, default
-// settings, and the dispatcher installed as the game installs it at start-up.
+// settings, and the dispatcher installed as the game installs it at start-up; the game's
+// statics at their start values before and after each test.
 #include <gtest/gtest.h>
 
-#include "backend/ClientPrefs.h"
+#include "GameStatics.h"
 #include "llua/Convert.h"
-#include "llua/Watchdog.h"
 #include "lumenlua/CallbackHandler.h"
 #include "lumenlua/ZestroLua.h"
 #include "runtime/FunctionObj.h"
@@ -15,16 +15,14 @@
 class ScriptFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+        GameStatics::reset();
         runtime::make<lumenlua::CallbackHandler>();
         states::PlayState::instance = runtime::make<states::PlayState>();
     }
     void TearDown() override {
         for (const runtime::Dynamic& d : runtime::ArrayItems(play().luaArray->items))
             if (auto* script = d.as<lumenlua::ZestroLua>()) script->stop();
-        lumenlua::ZestroLua::customFunctions->clear();
-        llua::Watchdog::timeLimit = 5;
-        states::PlayState::instance = nullptr;
+        GameStatics::reset();
     }
     states::PlayState& play() { return *states::PlayState::instance; }
 

@@ -223,5 +223,4 @@ TEST_F(ScriptFunctions, ModSettingsComeFromTheScriptsOwnModFolderUnlessNamed) {
     EXPECT_EQ(text("outside"), "nil");
     EXPECT_TRUE(shown("getModSetting: Argument #2 is null and script is not inside a packed Mod folder!"));
     EXPECT_TRUE(runtime::equals(run("return getModSetting('speed', 'MyMod')"), Dynamic(3)));
-    backend::Mods::currentModDirectory.clear();
 }

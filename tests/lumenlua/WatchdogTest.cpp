@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "ScriptFixture.h"
+#include "llua/Watchdog.h"
 #include "lumenlua/LuaUtils.h"
 #include "runtime/Values.h"
 

@@ -121,7 +121,6 @@ TEST_F(ScriptObject, ModFolderIsTheCurrentOrAGlobalMod) {
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(s->modFolder, c.folder) << c.path;
     }
-    backend::Mods::currentModDirectory.clear();
 }
 
 TEST_F(ScriptObject, PublishesTheSongAndTheMarkersBeforeItsTopLevel) {
@@ -144,8 +143,6 @@ TEST_F(ScriptObject, PublishesTheSongAndTheMarkersBeforeItsTopLevel) {
     EXPECT_EQ(runtime::toString(global(*s, "version")), "0.7.3");
     EXPECT_EQ(runtime::toString(global(*s, "luaDeprecatedWarnings")), "true");
     EXPECT_EQ(global(*s, "defaultBoyfriendX").number(), 770);
-    states::PlayState::SONG = Dynamic();
-    states::PlayState::storyDifficulty = 1;
 }
 
 TEST_F(ScriptObject, CloseInTheTopLevelSkipsOnCreateAndStopComesLater) {

@@ -253,7 +253,6 @@ TEST_F(MenuTest, RowHeightAppliesToLaterTexts) {
     auto before = make<Alphabet>(0, 0, "a\nb", true);
     Alphabet::Y_PER_ROW = 100;
     auto after = make<Alphabet>(0, 0, "a\nb", true);
-    Alphabet::Y_PER_ROW = 85;
     EXPECT_DOUBLE_EQ(before->letters[1]->y, 85);
     EXPECT_DOUBLE_EQ(after->letters[1]->y, 100);
 }

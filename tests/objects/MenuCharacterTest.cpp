@@ -33,11 +33,11 @@ protected:
         fs::copy(fs::path(LUMEN_SOURCE_DIR) / "assets/shared/images/menucharacters", to, fs::copy_options::recursive);
         fs::current_path(root_);
         GameStatics::reset();
-        MenuCharacter::DEFAULT_CHARACTER = "bf";
         GameTest::SetUp();
     }
     void TearDown() override {
         GameTest::TearDown();
+        GameStatics::reset();
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(root_);
     }

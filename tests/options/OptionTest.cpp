@@ -2,6 +2,7 @@
 // and key-bind entries reading the name of the current input mode.
 #include <gtest/gtest.h>
 
+#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Controls.h"
 #include "options/Option.h"
@@ -16,10 +17,10 @@ using runtime::Dynamic;
 class OptionEntryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+        GameStatics::reset();
         backend::Controls::instance = runtime::make<backend::Controls>();
     }
-    void TearDown() override { backend::Controls::instance = nullptr; }
+    void TearDown() override { GameStatics::reset(); }
     static runtime::Ref<Option> make(const std::string& variable, const char* type, runtime::Ref<runtime::ArrayObj> choices = nullptr) {
         return runtime::make<Option>("Row", std::nullopt, variable, std::string(type), choices);
     }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Controls.h"
 #include "backend/CoolUtil.h"
@@ -27,10 +28,13 @@
 
 class OptionsTest : public ::testing::Test {
 protected:
-    void SetUp() override { folder = std::make_unique<support::GameFolder>(); }
+    void SetUp() override {
+        folder = std::make_unique<support::GameFolder>();
+        GameStatics::reset();
+    }
     void TearDown() override {
         driver.reset();
-        backend::Controls::instance = nullptr;
+        GameStatics::reset();
         folder.reset();
     }
 

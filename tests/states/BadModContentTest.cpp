@@ -15,14 +15,8 @@
 #include "ManifestResources.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
-#include "backend/Controls.h"
 #include "backend/Difficulty.h"
-#include "backend/Highscore.h"
-#include "backend/Mods.h"
-#include "backend/Paths.h"
-#include "backend/StageData.h"
 #include "flixel/FlxG.h"
-#include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/text/FlxText.h"
 #include "flixel/util/FlxSave.h"
 #include "lumenlua/DebugLuaText.h"
@@ -34,8 +28,7 @@
 #include "states/PlayState.h"
 #include "states/StoryMenuState.h"
 #include "substates/PauseSubState.h"
-#include "support/GameDriver.h"
-#include "support/GameFolder.h"
+#include "support/PlayHarness.h"
 
 namespace {
 
@@ -65,33 +58,17 @@ struct BrokenFile {
 
 void PrintTo(const BrokenFile& c, std::ostream* os) { *os << c.name; }
 
-class BadModContent : public ::testing::TestWithParam<BrokenFile> {
+class BadModContent : public support::PlayHarness, public ::testing::WithParamInterface<BrokenFile> {
 protected:
     // The game's resident memory may not pass this while a broken mod plays.
     static constexpr long kResidentLimitMB = 1500;
 
     void SetUp() override {
-        folder_ = std::make_unique<support::GameFolder>();
+        PlayHarness::SetUp();
         flixel::FlxG::save()->bind("zestro", std::string("test"));
         ManifestResources::init({});
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
-        backend::ClientPrefs::loadDefaultKeys();
-        backend::Controls::instance = runtime::make<backend::Controls>();
-        backend::Mods::currentModDirectory.clear();
-        backend::Mods::globalMods = runtime::makeArray();
-        backend::Mods::updatedOnState = false;
-        backend::Paths::currentLevel.reset();
-        backend::StageData::forceNextDirectory.reset();
-        backend::Highscore::songScores = runtime::makeMap(runtime::MapObj::Flavor::String);
-        states::StoryMenuState::weekCompleted = runtime::makeMap(runtime::MapObj::Flavor::String);
         states::StoryMenuState::curWeek = 1;  // the mod's week, after the build's
         states::FreeplayState::curSelected = 1;
-        states::MainMenuState::curSelected = 0;
-        PlayState::SONG = nullptr;
-        PlayState::isStoryMode = PlayState::chartingMode = false;
-        PlayState::deathCounter = 0;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
-        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
 
         write("modsList.txt", "badmod|1");
         write("mods/badmod/weeks/weekList.txt", "broken");
@@ -101,45 +78,24 @@ protected:
         write("mods/badmod/data/broken/broken.json", chart());
         write("mods/badmod/data/tollgate/tollgate-hard.json", chart());
     }
-    void TearDown() override {
-        driver_.reset();
-        backend::Controls::instance = nullptr;
-        PlayState::instance = nullptr;
-        PlayState::SONG = nullptr;
-        folder_.reset();
-    }
-
-    static void write(const std::string& path, const std::string& text) { support::writeText(path, text); }
     // The chart that the path's menu loads.
     static std::string chartFile(Path p) {
         return p == Path::MainMenu || p == Path::PauseMenu ? "mods/badmod/data/tollgate/tollgate-hard.json" : "mods/badmod/data/broken/broken.json";
     }
 
+    // The game on a menu, past its first half second.
     template <class Screen>
-    void start() {
-        driver_ = std::make_unique<support::GameDriver>([] { return runtime::make<Screen>(); }, 640, 360, support::GameDriver::Audio::NoDevice);
+    void openMenu() {
+        launchOn([] { return runtime::make<Screen>(); }, support::GameDriver::Audio::NoDevice, 640, 360);
         step(30);
     }
-    void step(int frames = 1) {
+    // Every frame, what it shows and how much memory the game holds.
+    void step(int frames = 1) override {
         for (int i = 0; i < frames; ++i) {
-            driver_->step();
+            PlayHarness::step();
             noteShownErrors();
             peakMB_ = std::max(peakMB_, residentMB());
         }
-    }
-    void press(KeyCode key) {
-        driver_->key(key, true);
-        step();
-        driver_->key(key, false);
-        step();
-    }
-    static std::string stateName() {
-        runtime::Ref<flixel::FlxState> s = flixel::FlxG::state();
-        return s && s->classInfo() ? s->classInfo()->name : std::string();
-    }
-    bool waitFor(const std::string& className, int frames = 240) {
-        for (; frames > 0 && stateName() != className; --frames) step();
-        return stateName() == className;
     }
     static long residentMB() {
         long pages = 0, resident = 0;
@@ -194,28 +150,28 @@ protected:
     bool choose(Path p) {
         switch (p) {
             case Path::MainMenu:
-                start<states::MainMenuState>();
-                press(KeyCode::RETURN);
+                openMenu<states::MainMenuState>();
+                tap(KeyCode::RETURN);
                 break;
             case Path::StoryMenu:
-                start<states::StoryMenuState>();
-                press(KeyCode::RETURN);
+                openMenu<states::StoryMenuState>();
+                tap(KeyCode::RETURN);
                 step(70);  // the confirm flash before the switch
                 break;
             case Path::Freeplay:
-                start<states::FreeplayState>();
-                press(KeyCode::RETURN);
+                openMenu<states::FreeplayState>();
+                tap(KeyCode::RETURN);
                 break;
             case Path::PauseMenu:
                 return pauseAndChangeDifficulty();
             case Path::StoryList:
-                start<states::StoryMenuState>();
+                openMenu<states::StoryMenuState>();
                 return false;
             case Path::FreeplayList:
-                start<states::FreeplayState>();
+                openMenu<states::FreeplayState>();
                 return false;
         }
-        return waitFor("states.PlayState");
+        return waitFor("states.PlayState", 4);
     }
     // The build's song plays from the main menu; the pause menu then asks for the mod's
     // chart of another difficulty.
@@ -223,18 +179,18 @@ protected:
         const std::string broken = support::readText(chartFile(Path::PauseMenu));
         write(chartFile(Path::PauseMenu), chart());
         write("mods/badmod/data/tollgate/tollgate-easy.json", broken);
-        start<states::MainMenuState>();
-        press(KeyCode::RETURN);
-        if (!waitFor("states.PlayState")) return false;
+        openMenu<states::MainMenuState>();
+        tap(KeyCode::RETURN);
+        if (!waitFor("states.PlayState", 4)) return false;
         backend::Difficulty::list = runtime::makeArray({"Easy", "Hard"});
         step(20);
-        press(KeyCode::RETURN);  // pause
+        tap(KeyCode::RETURN);  // pause
         step(10);
-        press(KeyCode::DOWN);
-        press(KeyCode::DOWN);  // Resume, Restart Song, Change Difficulty
-        press(KeyCode::RETURN);
+        tap(KeyCode::DOWN);
+        tap(KeyCode::DOWN);  // Resume, Restart Song, Change Difficulty
+        tap(KeyCode::RETURN);
         step(5);
-        press(KeyCode::RETURN);  // Easy, the first of the list
+        tap(KeyCode::RETURN);  // Easy, the first of the list
         step(30);
         return stateName() == "states.PlayState" && !PlayState::changedDifficulty;
     }
@@ -262,7 +218,7 @@ protected:
             EXPECT_FALSE(playing);
             EXPECT_TRUE(menuErrorShown());
             // The menu takes input again: a move hides the message.
-            press(KeyCode::DOWN);
+            tap(KeyCode::DOWN);
             EXPECT_FALSE(menuErrorShown());
         }
         if (*c.shown) {
@@ -271,8 +227,6 @@ protected:
         EXPECT_LT(peakMB_, kResidentLimitMB);
     }
 
-    std::unique_ptr<support::GameFolder> folder_;
-    std::unique_ptr<support::GameDriver> driver_;
     std::vector<std::string> shown_;
     long peakMB_ = 0;
 };
@@ -352,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Numbers, BadModContent, ::testing::ValuesIn(kNumbers), 
 // A save edited by hand or by another build: the settings the options menus bound come back
 // within those bounds, and a note delay of 99999999 ms no longer keeps the song from starting.
 TEST_F(BadModContent, SettingsOutsideTheirRangesComeBackWithinThem) {
-    start<states::MainMenuState>();
+    openMenu<states::MainMenuState>();
     const runtime::Dynamic saved = flixel::FlxG::save()->data;
     runtime::setField(saved, "noteOffset", 99999999);
     runtime::setField(saved, "framerate", 0);
@@ -364,8 +318,8 @@ TEST_F(BadModContent, SettingsOutsideTheirRangesComeBackWithinThem) {
     EXPECT_EQ(backend::ClientPrefs::data->splashAlpha, 0);
     EXPECT_EQ(backend::ClientPrefs::data->safeFrames, 10);
 
-    press(KeyCode::RETURN);
-    ASSERT_TRUE(waitFor("states.PlayState"));
+    tap(KeyCode::RETURN);
+    ASSERT_TRUE(waitFor("states.PlayState", 4));
     step(240);
     EXPECT_FALSE(PlayState::instance->startingSong);
     EXPECT_GT(backend::Conductor::songPosition, 0);

@@ -24,15 +24,15 @@ protected:
     void SetUp() override {
         SmallSong::SetUp();
         flixel::FlxG::save()->bind("zestro", std::string("test"));
-        backend::WeekData::weeksList = runtime::makeArray({"weekone"});
     }
     void TearDown() override {
         driver.reset();
         flixel::FlxG::save()->close();
         SmallSong::TearDown();
     }
-    // A song whose notes were all played, with a score to save.
+    // A song of the first week whose notes were all played, with a score to save.
     PlayState& scored(int32_t score) {
+        backend::WeekData::weeksList = runtime::makeArray({"weekone"});
         PlayState& p = startWith("[]");
         p.startingSong = false;
         p.KillNotes();

@@ -13,7 +13,6 @@ class FlashingTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        FlashingState::leftState = false;
         backend::ClientPrefs::data->flashing = true;
         // As the title opens it: without fades.
         flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;

@@ -19,9 +19,6 @@ class FreeplayTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        FreeplayState::curSelected = 0;
-        FreeplayState::lastDifficultyName = "Normal";
-        states::StoryMenuState::weekCompleted = runtime::makeMap(runtime::MapObj::Flavor::String);
         // A mod with a week of two songs on three difficulties, and a week locked behind the
         // build's own week.
         write("modsList.txt", "extra|1");

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "support/PlayerSession.h"
+#include "support/TextFiles.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/MusicBeatState.h"
 #include "flixel/FlxG.h"
+#include "flixel/util/FlxSave.h"
 #include "runtime/Access.h"
 #include "states/ModsMenuState.h"
 #include "states/PlayState.h"
@@ -24,7 +25,7 @@ runtime::Dynamic titleField(const char* name) { return runtime::getField(runtime
 std::string firstRun(PlayerSession& game) {
     game.step();
     if (game.stateName() != "states.FlashingState") return "the first start showed " + game.stateName() + ", not the warning";
-    game.press(KeyCode::RETURN);
+    game.tap(KeyCode::RETURN);
     if (backend::ClientPrefs::data->flashing) return "accepting the warning left flashing lights on";
     if (!game.waitFor("states.TitleState", 3)) return "the warning did not return to the title";
 
@@ -33,11 +34,11 @@ std::string firstRun(PlayerSession& game) {
     if (!states::TitleState::initialized) return "the title was not built after its second";
     for (int i = 0; i < 100 && runtime::toInt(titleField("sickBeats")) < 2; ++i) game.step();
     if (runtime::toInt(titleField("sickBeats")) < 2) return "the intro beat script did not run";
-    game.press(KeyCode::RETURN);
+    game.tap(KeyCode::RETURN);
     if (!runtime::isTrue(titleField("skippedIntro"))) return "a confirm press did not skip the intro";
     game.wait(0.5);
     if (game.litShare() < 0.05) return "the title screen is not on screen";
-    game.press(KeyCode::RETURN);
+    game.tap(KeyCode::RETURN);
     if (!runtime::isTrue(titleField("transitioning"))) return "a confirm press on the title did not start the switch";
     if (!game.waitFor("states.MainMenuState", 3)) return "confirming the title did not open the main menu";
 
@@ -45,7 +46,7 @@ std::string firstRun(PlayerSession& game) {
     if (game.litShare() < 0.5) return "the main menu is not on screen";
     // The player has turned the bot on among the gameplay modifiers.
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
-    game.press(KeyCode::RETURN);  // "play" is selected on the first visit
+    game.tap(KeyCode::RETURN);  // "play" is selected on the first visit
     if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start the play screen";
     if (!states::PlayState::instance || !states::PlayState::instance->cpuControlled) return "the bot does not play";
     // The whole song, a little under five minutes, then back to the menus.
@@ -73,16 +74,16 @@ std::string reorderMods(PlayerSession& game) {
     backend::MusicBeatState::switchState(runtime::make<states::ModsMenuState>());
     if (!game.waitFor("states.ModsMenuState", 3)) return "the mods manager did not open";
     game.wait(1.5);  // its fade-in
-    for (int i = 0; i < 2; ++i) game.press(KeyCode::DOWN);
-    game.press(KeyCode::RIGHT);     // the focus goes to the bottom row's first button
-    game.press(KeyCode::RETURN);    // move to the top
-    game.press(KeyCode::ESCAPE);    // back to the list, on the moved mod
-    game.press(KeyCode::DOWN);      // the mod now second
-    game.press(KeyCode::RIGHT);
-    for (int i = 0; i < 4; ++i) game.press(KeyCode::RIGHT);
-    game.press(KeyCode::RETURN);    // switch it off
-    game.press(KeyCode::ESCAPE);
-    game.press(KeyCode::ESCAPE);    // leave
+    for (int i = 0; i < 2; ++i) game.tap(KeyCode::DOWN);
+    game.tap(KeyCode::RIGHT);     // the focus goes to the bottom row's first button
+    game.tap(KeyCode::RETURN);    // move to the top
+    game.tap(KeyCode::ESCAPE);    // back to the list, on the moved mod
+    game.tap(KeyCode::DOWN);      // the mod now second
+    game.tap(KeyCode::RIGHT);
+    for (int i = 0; i < 4; ++i) game.tap(KeyCode::RIGHT);
+    game.tap(KeyCode::RETURN);    // switch it off
+    game.tap(KeyCode::ESCAPE);
+    game.tap(KeyCode::ESCAPE);    // leave
     if (!game.waitFor("states.MainMenuState", 3)) return "leaving the mods manager did not open the main menu";
     return "";
 }
@@ -95,26 +96,20 @@ std::string readsTheNewOrder(PlayerSession& game) {
     return "";
 }
 
-TEST(GameFlow, TheModsManagersOrderAndSwitchesReachTheNextStart) {
-    std::filesystem::path folder = PlayerSession::makeFolder("mods");
-    for (const char* mod : {"alpha", "beta", "gamma"}) {
-        std::filesystem::create_directories(folder / "mods" / mod);
-        std::ofstream(folder / "mods" / mod / "pack.json") << R"({"runsGlobally": true})";
-    }
-    std::ofstream(folder / "modsList.txt") << "alpha|1\nbeta|1\ngamma|1";
-    EXPECT_EQ(PlayerSession::inChild(folder, reorderMods), "");
-    std::ifstream written(folder / "modsList.txt");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "gamma|1\nalpha|0\nbeta|1");
-    EXPECT_EQ(PlayerSession::inChild(folder, readsTheNewOrder), "");
-    std::filesystem::remove_all(folder);
+class GameFlow : public PlayerSession {};
+
+TEST_F(GameFlow, TheModsManagersOrderAndSwitchesReachTheNextStart) {
+    for (const char* mod : {"alpha", "beta", "gamma"}) write(std::string("mods/") + mod + "/pack.json", R"({"runsGlobally": true})");
+    write("modsList.txt", "alpha|1\nbeta|1\ngamma|1");
+    EXPECT_EQ(inChild(reorderMods), "");
+    EXPECT_EQ(support::readText(folder->root() / "modsList.txt"), "gamma|1\nalpha|0\nbeta|1");
+    EXPECT_EQ(inChild(readsTheNewOrder), "");
 }
 
-TEST(GameFlow, FirstStartWarnsThenTitleMenuAndPlaySecondStartGoesToTheTitle) {
-    std::filesystem::path folder = PlayerSession::makeFolder("flow");
-    EXPECT_EQ(PlayerSession::inChild(folder, firstRun), "");
-    EXPECT_TRUE(std::filesystem::exists(folder / "save"));
-    EXPECT_EQ(PlayerSession::inChild(folder, secondRun), "");
-    std::filesystem::remove_all(folder);
+TEST_F(GameFlow, FirstStartWarnsThenTitleMenuAndPlaySecondStartGoesToTheTitle) {
+    EXPECT_EQ(inChild(firstRun), "");
+    EXPECT_TRUE(std::filesystem::exists(flixel::util::FlxSave::root));
+    EXPECT_EQ(inChild(secondRun), "");
 }
 
 }  // namespace

@@ -15,10 +15,6 @@ namespace {
 
 class MainMenuTest : public MenuTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        MainMenuState::curSelected = 0;
-    }
     MainMenuState& open() {
         MainMenuState& menu = start(runtime::make<MainMenuState>());
         step(40);  // past the fade-in

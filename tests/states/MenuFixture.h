@@ -65,10 +65,7 @@ protected:
         driver->key(key, false);
         step();
     }
-    std::string stateName() const {
-        runtime::Ref<flixel::FlxState> s = flixel::FlxG::state();
-        return s && s->classInfo() ? s->classInfo()->name : std::string();
-    }
+    static std::string stateName() { return support::screenName(); }
     // Steps until a state of that class runs, at most `seconds` of game time.
     bool waitFor(const std::string& className, double seconds = 2) {
         for (int i = static_cast<int>(seconds * 60); i > 0 && stateName() != className; --i) step();

@@ -14,8 +14,6 @@ class OutdatedTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        OutdatedState::leftState = false;
-        states::TitleState::updateVersion.clear();
         links = std::make_unique<LinkRecorder>(root_);
     }
     void TearDown() override {

@@ -45,7 +45,7 @@ Look lookAt(const std::vector<uint32_t>& argb) {
 // `darkShare`: how much of a screen dark by design may be near black.
 std::string shoot(PlayerSession& game, const std::filesystem::path& folder, const std::string& name, double darkShare = 0.6) {
     int32_t w = 0, h = 0;
-    std::vector<uint32_t> pixels = game.game().readPixels(w, h);
+    std::vector<uint32_t> pixels = game.driver->game().readPixels(w, h);
     const std::vector<uint8_t> png = lime::graphics::encodePNG(pixels, w, h);
     std::ofstream(folder / (name + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     const Look look = lookAt(pixels);
@@ -59,15 +59,15 @@ bool playTo(PlayerSession& game, double ms) {
     for (int frames = 0; frames < 4000; ++frames) {
         if (backend::Conductor::songPosition >= ms) return true;
         if (game.stateName() != "states.PlayState") return false;
-        game.game().step(0.1);
-        if (frames % 50 == 0) game.game().draw();
+        game.driver->game().step(0.1);
+        if (frames % 50 == 0) game.driver->game().draw();
     }
     return false;
 }
 
 // Frames at the real pace, so the video decoder, which runs on the wall clock, keeps up.
 void watch(PlayerSession& game, double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / PlayerSession::kFrameTime); ++i) {
+    for (int i = 0; i < static_cast<int>(seconds / game.frameTime); ++i) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
         game.step();
         std::this_thread::sleep_until(until);
@@ -76,31 +76,31 @@ void watch(PlayerSession& game, double seconds) {
 
 // The options menu and each of its screens, from the main menu and back to it.
 std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& shots) {
-    game.press(KeyCode::DOWN);
-    game.press(KeyCode::DOWN);
-    game.press(KeyCode::RETURN);
+    game.tap(KeyCode::DOWN);
+    game.tap(KeyCode::DOWN);
+    game.tap(KeyCode::RETURN);
     if (!game.waitFor("options.OptionsState", 3)) return "\"options\" did not open the options menu";
     game.wait(1.5);
     std::string failures = shoot(game, shots, "options");
     const char* screens[] = {"options-note-colors", "options-controls", "options-delay-and-combo", "options-graphics", "options-visuals", "options-gameplay"};
     for (int i = 0; i < 6; ++i) {
-        if (i > 0) game.press(KeyCode::DOWN);
-        game.press(KeyCode::RETURN);
+        if (i > 0) game.tap(KeyCode::DOWN);
+        game.tap(KeyCode::RETURN);
         if (i == 2) {
             if (!game.waitFor("options.NoteOffsetState", 3)) return failures + "the calibration did not open";
             game.wait(1.5);
             failures += shoot(game, shots, screens[i]);
-            game.press(KeyCode::ESCAPE);
+            game.tap(KeyCode::ESCAPE);
             if (!game.waitFor("options.OptionsState", 3)) return failures + "the calibration did not lead back";
             game.wait(1.5);
             continue;
         }
         game.wait(1);
         failures += shoot(game, shots, screens[i]);
-        game.press(KeyCode::ESCAPE);
+        game.tap(KeyCode::ESCAPE);
         game.wait(0.3);
     }
-    game.press(KeyCode::ESCAPE);
+    game.tap(KeyCode::ESCAPE);
     return failures;
 }
 
@@ -116,12 +116,12 @@ std::string shootTheStoryCharacterEditors(PlayerSession& game, const std::filesy
                    {5, "states.editors.DialogueCharacterEditorState", "dialogue-portrait-editor"}};
     std::string failures;
     for (const auto& editor : editors) {
-        for (int i = 0; i < editor.entry; ++i) game.press(KeyCode::DOWN);
-        game.press(KeyCode::RETURN);
+        for (int i = 0; i < editor.entry; ++i) game.tap(KeyCode::DOWN);
+        game.tap(KeyCode::RETURN);
         if (!game.waitFor(editor.className, 3)) return failures + "the editors' menu did not open " + editor.className + "; ";
         game.wait(2);  // past the fade, the line typed
         failures += shoot(game, shots, editor.shot);
-        game.press(KeyCode::ESCAPE);
+        game.tap(KeyCode::ESCAPE);
         if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + editor.className + " did not lead back; ";
         game.wait(1);
     }
@@ -140,9 +140,9 @@ void click(PlayerSession& game, int32_t x, int32_t y) {
 
 // The week editor and its free-play view, from the editors' menu and back to it.
 std::string shootTheWeekEditor(PlayerSession& game, const std::filesystem::path& shots) {
-    game.press(KeyCode::DOWN);
-    game.press(KeyCode::DOWN);  // "Week Editor"
-    game.press(KeyCode::RETURN);
+    game.tap(KeyCode::DOWN);
+    game.tap(KeyCode::DOWN);  // "Week Editor"
+    game.tap(KeyCode::RETURN);
     if (!game.waitFor("states.editors.WeekEditorState", 3)) return "the editors' menu did not open the week editor; ";
     game.wait(1.5);
     std::string failures = shoot(game, shots, "week-editor");
@@ -150,7 +150,7 @@ std::string shootTheWeekEditor(PlayerSession& game, const std::filesystem::path&
     if (!game.waitFor("states.editors.WeekEditorFreeplayState", 3)) return failures + "the week editor did not open its free-play view; ";
     game.wait(1.5);
     failures += shoot(game, shots, "week-editor-freeplay");
-    game.press(KeyCode::ESCAPE);
+    game.tap(KeyCode::ESCAPE);
     if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + "the week editor's free-play view did not lead back; ";
     game.wait(1);
     return failures;
@@ -158,23 +158,23 @@ std::string shootTheWeekEditor(PlayerSession& game, const std::filesystem::path&
 
 // The editors' menu from the main menu's debug key, and the editors from it.
 std::string shootTheEditors(PlayerSession& game, const std::filesystem::path& shots) {
-    game.press(KeyCode::NUMBER_7);
+    game.tap(KeyCode::NUMBER_7);
     if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return "the debug key did not open the editors' menu";
     game.wait(1.5);
     std::string failures = shoot(game, shots, "editors-menu", 0.8);  // its backdrop is tinted dark grey
-    game.press(KeyCode::UP);  // "Note Splash Debug"
-    game.press(KeyCode::RETURN);
+    game.tap(KeyCode::UP);  // "Note Splash Debug"
+    game.tap(KeyCode::RETURN);
     if (!game.waitFor("states.editors.NoteSplashDebugState", 3)) return failures + "the editors' menu did not open the splash editor";
     game.wait(1.5);
-    game.press(KeyCode::SPACE);  // the splashes burst again
+    game.tap(KeyCode::SPACE);  // the splashes burst again
     game.wait(0.1);
     failures += shoot(game, shots, "note-splash-editor");
-    game.press(KeyCode::ESCAPE);
+    game.tap(KeyCode::ESCAPE);
     if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + "the splash editor did not lead back";
     game.wait(1);
     failures += shootTheWeekEditor(game, shots);
     failures += shootTheStoryCharacterEditors(game, shots);
-    game.press(KeyCode::ESCAPE);
+    game.tap(KeyCode::ESCAPE);
     if (!game.waitFor("states.MainMenuState", 3)) return failures + "the editors' menu did not lead back to the main menu";
     game.wait(1.5);
     return failures;
@@ -183,14 +183,14 @@ std::string shootTheEditors(PlayerSession& game, const std::filesystem::path& sh
 std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots) {
     std::string failures;
     game.step();
-    game.press(KeyCode::RETURN);  // the flashing-lights warning
+    game.tap(KeyCode::RETURN);  // the flashing-lights warning
     if (!game.waitFor("states.TitleState", 3)) return "no title after the warning";
     game.wait(2.5);
-    game.press(KeyCode::RETURN);  // past the intro lines
+    game.tap(KeyCode::RETURN);  // past the intro lines
     game.wait(4.5);           // the flash of the skip fades out
     failures += shoot(game, shots, "title");
 
-    game.press(KeyCode::RETURN);
+    game.tap(KeyCode::RETURN);
     if (!game.waitFor("states.MainMenuState", 3)) return failures + "no main menu after the title";
     game.wait(1.5);
     failures += shoot(game, shots, "main-menu");
@@ -199,11 +199,11 @@ std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots
     if (!game.waitFor("states.MainMenuState", 3)) return failures + "the options did not lead back to the main menu";
     game.wait(1.5);
     failures += shootTheEditors(game, shots);
-    game.press(KeyCode::UP);
-    game.press(KeyCode::UP);  // back on "play"
+    game.tap(KeyCode::UP);
+    game.tap(KeyCode::UP);  // back on "play"
 
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
-    game.press(KeyCode::RETURN);
+    game.tap(KeyCode::RETURN);
     if (!game.waitFor("states.PlayState", 3)) return failures + "\"play\" did not start the play screen";
     const double step = 60000.0 / 160 / 4;  // the song's tempo
     if (!playTo(game, 62000)) return failures + "the song did not reach a minute";
@@ -222,30 +222,30 @@ std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots
     watch(game, 0.8);
     failures += shoot(game, shots, "stage-lyrics");
 
-    game.press(KeyCode::NUMBER_8);  // the play screen's way into the character editor
+    game.tap(KeyCode::NUMBER_8);  // the play screen's way into the character editor
     if (!game.waitFor("states.editors.CharacterEditorState", 3)) return failures + "the debug key did not open the character editor";
     game.wait(1.5);
     failures += shoot(game, shots, "character-editor");
-    game.press(KeyCode::ESCAPE);  // back to the song, started again
+    game.tap(KeyCode::ESCAPE);  // back to the song, started again
     if (!game.waitFor("states.PlayState", 3)) return failures + "leaving the character editor did not go back to the song";
     game.wait(0.5);
     // The play screen's editor key opens the chart editor on the song; a few sections on,
     // where the song has notes on both sides.
-    game.press(KeyCode::NUMBER_7);
+    game.tap(KeyCode::NUMBER_7);
     if (!game.waitFor("states.editors.ChartingState", 3)) return failures + "the editor key did not open the chart editor";
     game.wait(1);
-    for (int i = 0; i < 12; ++i) game.press(KeyCode::D);
+    for (int i = 0; i < 12; ++i) game.tap(KeyCode::D);
     game.wait(0.5);
     failures += shoot(game, shots, "chart-editor", 0.85);
     return failures;
 }
 
-TEST(Screenshots, TitleMenuPlayAndTheStageShowAreDrawn) {
-    const std::filesystem::path shots = std::filesystem::absolute("screenshots");
+class Screenshots : public PlayerSession {};
+
+TEST_F(Screenshots, TitleMenuPlayAndTheStageShowAreDrawn) {
+    const std::filesystem::path shots = folder->previousFolder() / "screenshots";
     std::filesystem::create_directories(shots);
-    std::filesystem::path folder = PlayerSession::makeFolder("shots");
-    EXPECT_EQ(PlayerSession::inChild(folder, [&shots](PlayerSession& game) { return shootTheGame(game, shots); }), "");
-    std::filesystem::remove_all(folder);
+    EXPECT_EQ(inChild([&shots](PlayerSession& game) { return shootTheGame(game, shots); }), "");
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 // markers, excluded names and values, ignore-stops, and published variables.
 #include <gtest/gtest.h>
 
-#include "flixel/group/FlxTypedGroup.h"
+#include "SmallSong.h"
 #include "lumenlua/DebugLuaText.h"
-#include "states/FakeScripts.h"
-#include "states/PlayState.h"
 
 using lumenlua::LuaUtils;
 using runtime::Dynamic;
@@ -14,14 +12,13 @@ using runtime::makeArray;
 
 namespace {
 
-class ScriptDispatch : public ::testing::Test {
+// The play screen of a small song without scripts of its own, given stand-ins.
+class ScriptDispatch : public SmallSong {
 protected:
     void SetUp() override {
-        game = runtime::make<states::PlayState>();
-        game->luaDebugGroup = runtime::make<flixel::group::FlxTypedGroup>();
+        SmallSong::SetUp();
+        game = &startWith("[]");
     }
-    // As the game does when the screen goes.
-    void TearDown() override { game->destroy(); }
     Ref<FakeLua> lua(const std::string& name) {
         auto s = runtime::make<FakeLua>(name, log);
         game->luaArray->items.emplace_back(s);
@@ -33,15 +30,8 @@ protected:
         game->hscriptArray->items.emplace_back(s);
         return s;
     }
-    std::vector<std::string> debugLines() const {
-        std::vector<std::string> out;
-        for (const auto& m : game->luaDebugGroup->members)
-            if (auto* t = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); t && t->alive) out.push_back(t->get_text());
-        return out;
-    }
 
-    HookLog log;
-    Ref<states::PlayState> game;
+    states::PlayState* game = nullptr;
 };
 
 Dynamic marker(const std::string& m) { return Dynamic(m); }

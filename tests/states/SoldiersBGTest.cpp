@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameStatics.h"
 #include "../flixel/GameFixture.h"
 #include "backend/Conductor.h"
 #include "flixel/animation/FlxAnimation.h"
@@ -43,11 +44,12 @@ protected:
         GameTest::SetUp();
         oldWidth_ = flixel::FlxG::width;
         flixel::FlxG::width = 1280;
-        Conductor::songPosition = 0;
+        GameStatics::reset();
     }
     void TearDown() override {
         flixel::FlxG::width = oldWidth_;
         GameTest::TearDown();
+        GameStatics::reset();
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(root_);
     }

@@ -63,7 +63,6 @@ TEST_F(StageForwardingTest, ForwardsReadAndWriteTheHostsFields) {
 
 TEST_F(StageForwardingTest, DefaultGirlfriendOnlyForChartsThatNameNone) {
     auto stage = backend::BaseStage::build<PropStage>();
-    states::PlayState::SONG = nullptr;
     EXPECT_THROW(stage->setDefaultGF("gf"), runtime::ScriptException);  // needs a loaded chart
     struct Case {
         Dynamic before;
@@ -76,5 +75,4 @@ TEST_F(StageForwardingTest, DefaultGirlfriendOnlyForChartsThatNameNone) {
         stage->setDefaultGF("gf");
         EXPECT_EQ(runtime::toString(runtime::getField(states::PlayState::SONG, "gfVersion")), c.after);
     }
-    states::PlayState::SONG = nullptr;
 }

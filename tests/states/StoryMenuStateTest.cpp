@@ -17,9 +17,6 @@ class StoryTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        StoryMenuState::curWeek = 0;
-        StoryMenuState::lastDifficultyName.clear();
-        StoryMenuState::weekCompleted = runtime::makeMap(runtime::MapObj::Flavor::String);
         // After the build's own week: one locked and hidden, one locked, one open (with a
         // song whose chart is missing).
         write("modsList.txt", "extra|1");

@@ -15,9 +15,6 @@ class TitleTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        TitleState::initialized = false;
-        TitleState::closedState = false;
-        TitleState::playJingle = false;
         states::FlashingState::leftState = true;  // the warning was answered
     }
     static std::string parts(const runtime::Dynamic& line) { return runtime::toString(line); }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "backend/Song.h"
-#include "flixel/addons/transition/FlxTransitionableState.h"
+#include "GameStatics.h"
 #include "objects/CheckboxThingie.h"
 #include "runtime/Access.h"
 #include "substates/GameplayChangersSubstate.h"
@@ -142,7 +141,7 @@ TEST_F(ModifiersTest, BackSavesTheSettings) {
 }
 
 TEST(GameplayOptionTest, TypesAndDefaults) {
-    backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+    GameStatics::reset();
     const struct {
         const char* type;
         const char* normal;
@@ -187,18 +186,15 @@ TEST_F(ModifiersTest, ASongPlaysWithTheModifiersSet) {
     tap(KeyCode::ESCAPE);
     ASSERT_FALSE(screen->subState);
 
-    states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
-    flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
-    flixel::FlxG::switchState(runtime::make<states::PlayState>());
-    driver->step(3);
-    ASSERT_TRUE(states::PlayState::instance);
-    states::PlayState& play = *states::PlayState::instance;
-    EXPECT_EQ(play.songSpeedType, "constant");
-    EXPECT_DOUBLE_EQ(play.get_songSpeed(), 1.05);
-    EXPECT_DOUBLE_EQ(play.get_playbackRate(), 1.05);
-    EXPECT_TRUE(play.practiceMode);
-    EXPECT_TRUE(play.cpuControlled);
-    EXPECT_FALSE(play.instakillOnMiss);
+    useSong("tollgate-hard", "tollgate");
+    states::PlayState& p = start();
+    step(2);
+    EXPECT_EQ(p.songSpeedType, "constant");
+    EXPECT_DOUBLE_EQ(p.get_songSpeed(), 1.05);
+    EXPECT_DOUBLE_EQ(p.get_playbackRate(), 1.05);
+    EXPECT_TRUE(p.practiceMode);
+    EXPECT_TRUE(p.cpuControlled);
+    EXPECT_FALSE(p.instakillOnMiss);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameStatics.h"
 #include "backend/Conductor.h"
 #include "runtime/Access.h"
 #include "states/MainMenuState.h"
@@ -165,7 +166,7 @@ TEST_F(PauseTest, PracticeToggleAndExitToTheMenus) {
 }
 
 TEST(PauseMusicTest, NamesInSongPathFormAndNoneForSilence) {
-    backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+    GameStatics::reset();
     PauseSubState menu;
     backend::ClientPrefs::data->pauseMusic = "Quiet Hour";
     EXPECT_EQ(menu.getPauseSong(), "quiet-hour");

@@ -19,7 +19,6 @@ protected:
         auto week = runtime::make<backend::WeekData>();
         week->weekName = "Pay The Toll";
         backend::WeekData::weeksList = runtime::makeArray({"tollgate"});
-        backend::WeekData::weeksLoaded = runtime::makeMap(runtime::MapObj::Flavor::String);
         backend::WeekData::weeksLoaded->set("tollgate", runtime::Dynamic(week));
         backend::Highscore::setScore(backend::Highscore::formatSong("Tollgate", 2), 4200);
         backend::Highscore::setWeekScore(backend::Highscore::formatSong("tollgate", 2), 9000);

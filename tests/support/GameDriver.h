@@ -18,12 +18,16 @@
 #include <memory>
 #include <thread>
 
+#include "ApplicationMain.h"
+#include "Main.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
 #include "flixel/FlxState.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "lime/media/AudioManager.h"
 #include "lime/ui/Window.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ClassInfo.h"
 #include "support/HiddenWindow.h"
 #include "support/VirtualPad.h"
 #include "support/WaveFile.h"
@@ -39,6 +43,12 @@ namespace support {
 // path into the game; every test's key input comes through here.
 inline void pushKey(lime::ui::KeyCode key, bool down) { lime::ui::Window::inject(lime::ui::WindowEvent::keyPress(key, down)); }
 
+// The class name of the running screen, "" before the first.
+inline std::string screenName() {
+    runtime::Ref<flixel::FlxState> state = flixel::FlxG::state();
+    return state && state->classInfo() ? state->classInfo()->name : std::string();
+}
+
 class GameDriver {
 public:
     // Wave: the wave writer at real speed. NoDevice: the silent output, on the game's clock.
@@ -47,21 +57,22 @@ public:
 
     GameDriver(std::function<runtime::Ref<flixel::FlxState>()> initial, int32_t width = 320, int32_t height = 180,
                Audio audio = Audio::Wave)
-        : dir_(std::filesystem::temp_directory_path() / ("lumen-driver-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(dir_);
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        // OpenAL reads this when it first starts: a wave file, or a config without drivers
-        // so a machine without a sound device falls back to the silent output.
-        std::ofstream ini(dir_ / "alsoft.ini");
-        if (audio == Audio::Wave) ini << "[general]\ndrivers=wave\n[wave]\nfile=" << wavePath().string() << "\n";
-        else ini << "[general]\n";
-        ini.close();
-        setenv("ALSOFT_CONF", (dir_ / "alsoft.ini").c_str(), 1);
-        lime::media::AudioManager::shutdown();
-        if (audio == Audio::Recorded) lime::media::AudioManager::recordSilentOutput(wavePath().string());
+        : GameDriver(audio, std::filesystem::temp_directory_path() / ("lumen-driver-" + std::to_string(::getpid()))) {
         window_ = hiddenWindow(width, height);
         game_ = runtime::make<flixel::FlxGame>(width, height, std::move(initial));
         game_->start();
+    }
+    // The whole game as its entry starts it in the working folder, with no sound device: its
+    // window (hidden), the main sprite with its first screen, settings and keys. The entry's
+    // game is never taken down in the process, so this runs in a child process of its own,
+    // and the driver's files go with the working folder.
+    struct FromEntry {};
+    explicit GameDriver(FromEntry) : GameDriver(Audio::NoDevice, std::filesystem::current_path() / "driver") {
+        auto config = runtime::makeAnon();
+        config->set("hidden", true);
+        window_ = ApplicationMain::create(runtime::Dynamic(config));
+        ApplicationMain::start();
+        game_ = Main::instance->gameObject;
     }
     ~GameDriver() {
         flixel::FlxG::sound()->destroy(true);
@@ -75,7 +86,7 @@ public:
     // Runs frames: pending events are polled into the inputs, then one update and one draw.
     void step(int frames = 1, double elapsed = 1.0 / 60) {
         for (int i = 0; i < frames; ++i) {
-            window_->pollEvents();
+            pollEvents();
             game_->step(elapsed);
             game_->draw();
         }
@@ -89,6 +100,8 @@ public:
         }
     }
 
+    // Pending window events into the inputs, as a frame starts.
+    void pollEvents() { window_->pollEvents(); }
     void key(KeyCode key, bool down) { pushKey(key, down); }
     // Window pixels.
     void mouseMove(int32_t x, int32_t y) { lime::ui::Window::inject(lime::ui::WindowEvent::mouseMove(x, y)); }
@@ -120,6 +133,21 @@ public:
     const std::filesystem::path& folder() const { return dir_; }
 
 private:
+    // The sound output, its files in `dir`; the window and the game come after.
+    GameDriver(Audio audio, std::filesystem::path dir) : dir_(std::move(dir)) {
+        std::filesystem::create_directories(dir_);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // OpenAL reads this when it first starts: a wave file, or a config without drivers
+        // so a machine without a sound device falls back to the silent output.
+        std::ofstream ini(dir_ / "alsoft.ini");
+        if (audio == Audio::Wave) ini << "[general]\ndrivers=wave\n[wave]\nfile=" << wavePath().string() << "\n";
+        else ini << "[general]\n";
+        ini.close();
+        setenv("ALSOFT_CONF", (dir_ / "alsoft.ini").c_str(), 1);
+        lime::media::AudioManager::shutdown();
+        if (audio == Audio::Recorded) lime::media::AudioManager::recordSilentOutput(wavePath().string());
+    }
+
     std::filesystem::path dir_;
     runtime::Ref<lime::ui::Window> window_;
     runtime::Ref<flixel::FlxGame> game_;

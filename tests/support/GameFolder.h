@@ -33,6 +33,8 @@ public:
     GameFolder& operator=(const GameFolder&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
+    // The working folder the test was in before this one.
+    const std::filesystem::path& previousFolder() const { return previous_; }
     // Writes a file under the folder (its parents made as needed).
     void write(const std::string& path, const std::string& text) const {
         writeText(root_ / path, text);

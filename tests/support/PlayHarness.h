@@ -5,7 +5,8 @@
 // their start values before and after it (GameStatics::reset), default settings and key
 // bindings, no screen fades, and a driver that steps 60 fps frames on the game's clock.
 // Without a sound device the silent output plays every sound on that clock, so music time
-// and song clock can be compared frame by frame.
+// and song clock can be compared frame by frame. A menu or overlay may come before the song
+// (launchOn, then start); the whole game from its entry runs on it as PlayerSession.
 //
 //   class ScriptedSong : public support::PlayHarness {};
 //   TEST_F(ScriptedSong, PrintsOnCreate) {
@@ -17,6 +18,7 @@
 //   }
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +51,7 @@ protected:
         folder.reset();
     }
 
+public:
     // The game's statics as a test starts with them; a table of cases runs it between cases.
     static void resetGame() {
         GameStatics::reset();
@@ -68,31 +71,57 @@ protected:
     }
     static void setting(const char* key, const runtime::Dynamic& v) { backend::ClientPrefs::data->gameplaySettings->set(key, v); }
 
-    // Starts the game on a new play screen of the chart in PlayState.SONG and runs its first frame.
+    // A new play screen of the chart in PlayState.SONG, and its first frame: the game's first
+    // screen, or the next one when a game already runs (a menu or an overlay's host before it).
     states::PlayState& start(GameDriver::Audio audio = GameDriver::Audio::NoDevice) {
-        launch(audio);
+        if (driver) flixel::FlxG::switchState(makePlayScreen());
+        else launch(audio);
         step();
         return play();
     }
     // The game with the play screen set up, before its first frame.
     void launch(GameDriver::Audio audio = GameDriver::Audio::NoDevice, int32_t width = 1280, int32_t height = 720) {
-        driver = std::make_unique<GameDriver>([this] { return makePlayScreen(); }, width, height, audio);
+        launchOn([this] { return makePlayScreen(); }, audio, width, height);
+    }
+    // The game on another first screen, before its first frame.
+    void launchOn(std::function<runtime::Ref<flixel::FlxState>()> first, GameDriver::Audio audio = GameDriver::Audio::NoDevice,
+                  int32_t width = 1280, int32_t height = 720) {
+        driver = std::make_unique<GameDriver>(std::move(first), width, height, audio);
     }
     // The first screen; a test may hand it what a song's scripts would.
     virtual runtime::Ref<states::PlayState> makePlayScreen() { return runtime::make<states::PlayState>(); }
 
     // ---- frames ----
-    // Frames as the main loop runs them: pending input, one update, one draw.
-    void step(int frames = 1) { driver->step(frames); }
-    // One 60 fps frame of update alone, drawing only when asked (judging needs no pixels);
-    // input waits for the next step.
+    // Frames as the main loop runs them: pending input, one update, one draw. A test may
+    // look at every frame as it passes.
+    virtual void step(int frames = 1) { driver->step(frames, frameTime); }
+    // Frames for `seconds` of game time.
+    void wait(double seconds) { step(static_cast<int>(seconds / frameTime + 0.5)); }
+    // One frame of update alone, drawing only when asked (judging needs no pixels); input
+    // waits for the next step.
     void frame(bool draw = false) {
-        driver->game().step(1.0 / 60);
+        driver->game().step(frameTime);
         if (draw) driver->game().draw();
     }
     // Frames until the song clock passes a time (ms), at most `limit` frames.
     void runUntil(double songMs, int limit = 2000) {
         for (int i = 0; i < limit && backend::Conductor::songPosition < songMs; ++i) step();
+    }
+    // Steps until the running screen is of that class, at most `seconds` of game time.
+    bool waitFor(const std::string& className, double seconds) {
+        for (int frames = static_cast<int>(seconds / frameTime); frames > 0 && stateName() != className; --frames) step();
+        return stateName() == className;
+    }
+    // As waitFor at ten frames a second (the longest frame the game takes whole), drawing
+    // only every `drawEvery`-th frame: a whole song in a test's time.
+    bool runUntil(const std::string& className, double seconds, int drawEvery) {
+        constexpr double kLongFrame = 0.1;
+        for (int frames = 0; frames < static_cast<int>(seconds / kLongFrame) && stateName() != className; ++frames) {
+            driver->pollEvents();
+            driver->game().step(kLongFrame);
+            if (frames % drawEvery == 0) driver->game().draw();
+        }
+        return stateName() == className;
     }
 
     // ---- input: every key reaches the game through here ----
@@ -108,6 +137,8 @@ protected:
     // ---- state ----
     states::PlayState& play() { return *states::PlayState::instance; }
     flixel::FlxSubState* overlay() { return states::PlayState::instance ? states::PlayState::instance->openSub() : nullptr; }
+    // The class name of the running screen.
+    static std::string stateName() { return screenName(); }
     // The lines on the screen's script debug text, oldest first.
     std::vector<std::string> debugLines() {
         std::vector<std::string> out;
@@ -115,9 +146,20 @@ protected:
             if (auto* t = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); t && t->alive) out.push_back(t->get_text());
         return out;
     }
+    // The share of the last drawn frame's pixels that are not black, 0 to 1.
+    double litShare() {
+        int32_t w = 0, h = 0;
+        std::vector<uint32_t> pixels = driver->game().readPixels(w, h);
+        if (pixels.empty()) return 0;
+        size_t lit = 0;
+        for (uint32_t p : pixels) lit += (p & 0xFFFFFFu) != 0;
+        return static_cast<double>(lit) / pixels.size();
+    }
 
     std::unique_ptr<GameFolder> folder;
     std::unique_ptr<GameDriver> driver;
+    // The game time of a frame: 60 fps.
+    double frameTime = 1.0 / 60;
 };
 
 }  // namespace support

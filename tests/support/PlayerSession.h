@@ -1,98 +1,56 @@
 #pragma once
-// The game as a player starts it, in a folder of its own: assets/ (the repository's),
-// mods/, modsList.txt and the save slots all live there, and the window is offscreen with
-// no sound device. Each run is a child process, so a second run starts as cold as a real
-// second start (fresh statics, the save read back from disk).
+// The game as a player starts it, on the play harness: the test's game folder (assets/, an
+// empty mods/, modsList.txt and the save slots all live there), the game started from its
+// entry with its window offscreen and no sound device, at 20 frames a second (software GL
+// draws the whole game slowly). Each run is a child process, so a second run starts as cold
+// as a real second start (fresh statics, the save read back from disk).
 //
-//   std::string failure = PlayerSession::inChild(folder, [](PlayerSession& game) {
-//       game.press(KeyCode::RETURN);
-//       return game.waitFor("states.MainMenuState", 10) ? "" : "no main menu";
-//   });
-#include <sys/wait.h>
-#include <unistd.h>
-
+//   class FirstStart : public PlayerSession {};
+//   TEST_F(FirstStart, ReachesTheMainMenu) {
+//       EXPECT_EQ(inChild([](PlayerSession& game) { return game.toMainMenu(); }), "");
+//   }
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "ApplicationMain.h"
-#include "Main.h"
-#include "flixel/FlxG.h"
-#include "flixel/FlxGame.h"
-#include "flixel/util/FlxSave.h"
+#include "GameStatics.h"
 #include "lime/ui/Window.h"
-#include "runtime/AnonObj.h"
-#include "runtime/ClassInfo.h"
 #include "support/ChildProcess.h"
-#include "support/GameDriver.h"
+#include "support/PlayHarness.h"
 
-using lime::ui::KeyCode;
-
-class PlayerSession {
-public:
-    // A fresh game folder with the repository's assets and an empty mods/.
-    static std::filesystem::path makeFolder(const std::string& tag) {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / ("lumen-player-" + tag + "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "mods");
-        std::filesystem::create_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", dir / "assets");
-        std::ofstream(dir / "alsoft.ini") << "[general]\n";
-        return dir;
+class PlayerSession : public support::PlayHarness {
+protected:
+    // The statics as the process started with them: the game sets up its own keys, settings
+    // and fades.
+    void SetUp() override {
+        folder = std::make_unique<support::GameFolder>();
+        std::filesystem::create_directories(folder->root() / "mods");
+        GameStatics::reset();
+        frameTime = 1.0 / 20;
     }
 
-    // Runs `scenario` in a child process started in `folder`; "" when it passed, else what
-    // went wrong (the scenario's message, or how the child ended).
-    static std::string inChild(const std::filesystem::path& folder, const std::function<std::string(PlayerSession&)>& scenario) {
+public:
+    // Runs `scenario` on a game started from its entry in a child process; "" when it passed,
+    // else what went wrong (the scenario's message, or how the child ended).
+    std::string inChild(const std::function<std::string(PlayerSession&)>& scenario) {
         return support::inChildProcess([&] {
-            PlayerSession session(folder);
-            return scenario(session);
+            driver = std::make_unique<support::GameDriver>(support::GameDriver::FromEntry{});
+            return scenario(*this);
         });
     }
 
-    explicit PlayerSession(const std::filesystem::path& folder) {
-        std::filesystem::current_path(folder);
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        setenv("ALSOFT_CONF", (folder / "alsoft.ini").c_str(), 1);
-        flixel::util::FlxSave::root = (folder / "save").string();
-        auto config = runtime::makeAnon();
-        config->set("hidden", true);
-        window_ = ApplicationMain::create(runtime::Dynamic(config));
-        ApplicationMain::start();
-    }
-
-    flixel::FlxGame& game() { return *Main::instance->gameObject; }
-
-    // Frames as the main loop runs them: pending input first, then one update and one draw.
-    // Software GL draws a frame slowly, so the session runs at 20 frames a second.
-    static constexpr double kFrameTime = 1.0 / 20;
-    void step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            window_->pollEvents();
-            game().step(kFrameTime);
-            game().draw();
-        }
-    }
-    void wait(double seconds) { step(static_cast<int>(seconds / kFrameTime + 0.5)); }
-    void key(KeyCode keycode, bool down) { support::pushKey(keycode, down); }
-    // A press and release over two frames.
-    void press(KeyCode keycode) {
-        key(keycode, true);
-        step();
-        key(keycode, false);
-        step();
-    }
     // From the start to the main menu as a player goes: past the warning, the title's intro
     // skipped. "" when the menu is up, else what went wrong.
     std::string toMainMenu() {
         step();
-        if (stateName() == "states.FlashingState") press(KeyCode::RETURN);
+        if (stateName() == "states.FlashingState") tap(KeyCode::RETURN);
         if (!waitFor("states.TitleState", 3)) return "no title screen";
         wait(1.05);
-        press(KeyCode::RETURN);  // skips the intro
-        press(KeyCode::RETURN);
+        tap(KeyCode::RETURN);  // skips the intro
+        tap(KeyCode::RETURN);
         return waitFor("states.MainMenuState", 3) ? "" : "no main menu";
     }
     // The player closes the window: the game's own loop sees it, shuts down and the process
@@ -101,40 +59,4 @@ public:
         lime::ui::Window::inject(lime::ui::WindowEvent::of(lime::ui::WindowEvent::Type::QUIT));
         std::exit(ApplicationMain::run());
     }
-    std::string stateName() {
-        runtime::Ref<flixel::FlxState> state = flixel::FlxG::state();
-        return state && state->classInfo() ? state->classInfo()->name : std::string();
-    }
-    // As waitFor at ten frames a second (the longest frame the game takes whole), drawing
-    // only every `drawEvery`-th frame: a whole song in a test's time.
-    bool runUntil(const std::string& className, double seconds, int drawEvery) {
-        constexpr double kLongFrame = 0.1;
-        for (int frames = 0; frames < static_cast<int>(seconds / kLongFrame); ++frames) {
-            if (stateName() == className) return true;
-            window_->pollEvents();
-            game().step(kLongFrame);
-            if (frames % drawEvery == 0) game().draw();
-        }
-        return stateName() == className;
-    }
-    // The share of the last drawn frame's pixels that are not black, 0 to 1.
-    double litShare() {
-        int32_t w = 0, h = 0;
-        std::vector<uint32_t> pixels = game().readPixels(w, h);
-        if (pixels.empty()) return 0;
-        size_t lit = 0;
-        for (uint32_t p : pixels) lit += (p & 0xFFFFFFu) != 0;
-        return static_cast<double>(lit) / pixels.size();
-    }
-    // Steps until the running state is of that class, at most `seconds` of game time.
-    bool waitFor(const std::string& className, double seconds) {
-        for (int frames = static_cast<int>(seconds / kFrameTime); frames > 0; --frames) {
-            if (stateName() == className) return true;
-            step();
-        }
-        return stateName() == className;
-    }
-
-private:
-    runtime::Ref<lime::ui::Window> window_;
 };

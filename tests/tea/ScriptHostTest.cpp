@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameStatics.h"
 #include "hscriptBase/Parser.h"
 #include "runtime/Access.h"
 #include "runtime/Registry.h"
@@ -40,13 +41,10 @@ protected:
         const char* old = std::getenv("HOME");
         savedHome = old ? old : "";
         ::setenv("HOME", home.c_str(), 1);
-        ScriptHost::defines.reset();
-        ScriptHost::resetStatics();
+        GameStatics::reset();
     }
     void TearDown() override {
-        ScriptHost::resetStatics();
-        ScriptHost::defines.reset();
-        hscriptBase::Parser::defines = nullptr;
+        GameStatics::reset();
         ::setenv("HOME", savedHome.c_str(), 1);
         std::filesystem::remove_all(home);
     }

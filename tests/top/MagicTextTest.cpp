@@ -2,6 +2,7 @@
 #include "MagicText.h"
 #include <cmath>
 
+#include "GameStatics.h"
 #include "backend/Conductor.h"
 #include "flixel/math/FlxMath.h"
 #include "flixel/tweens/FlxTween.h"
@@ -19,7 +20,11 @@ class MagicTextTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        Conductor::songPosition = 0;
+        GameStatics::reset();
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        GameStatics::reset();
     }
     // Advances the song and the frame clock together.
     void run(runtime::Ref<MagicText>& t, double seconds) {

@@ -1,6 +1,7 @@
 // The shared variables: what a set reaches, and what a removal leaves behind.
 #include <gtest/gtest.h>
 
+#include "GameStatics.h"
 #include "runtime/Access.h"
 #include "runtime/Registry.h"
 #include "runtime/Values.h"
@@ -14,8 +15,8 @@ namespace {
 
 class GlobalMap : public ::testing::Test {
 protected:
-    void SetUp() override { ScriptHost::resetStatics(); }
-    void TearDown() override { ScriptHost::resetStatics(); }
+    void SetUp() override { GameStatics::reset(); }
+    void TearDown() override { GameStatics::reset(); }
     static Dynamic impl(const char* operation, std::vector<Dynamic> args) {
         const runtime::ClassInfo* c = runtime::Registry::findClass("tea.backend._ScriptHostGlobalMap.ScriptHostTypedGlobalMap_Impl_");
         return runtime::callField(Dynamic(c), runtime::Symbol(operation), runtime::Args(args.data(), args.size()));
