@@ -10,11 +10,13 @@
 #include <functional>
 #include <string>
 
+#include "Main.h"
 #include "backend/ByClassName.h"
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
 #include "backend/Paths.h"
 #include "backend/Rating.h"
+#include "debug/FPSCounter.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
@@ -65,10 +67,16 @@ public:
         write("mods/scripts/flags.lua", "function flashes() return flashingLights end");
     }
 
+    void TearDown() override {
+        PlayHarness::TearDown();
+        Main::fpsVar = nullptr;
+    }
+
     // The game's save slot, the chosen value as the options menu leaves it (saved, then read
     // back), then the play screen.
     runtime::Ref<PlayState> makePlayScreen() override {
         flixel::FlxG::save()->bind("zestro", backend::CoolUtil::getSavePath());
+        if (!Main::fpsVar) Main::fpsVar = runtime::make<debug::FPSCounter>(10, 3, 0xFFFFFF);  // as the game's start makes it
         if (choice) choose(*choice);
         backend::ClientPrefs::saveSettings();
         backend::ClientPrefs::loadPrefs();
@@ -268,6 +276,12 @@ TEST_F(SettingsTakeEffect, EachSettingChangesWhatTheGameDoes) {
          },
          1, 0},
         {{visuals, "Health Bar Opacity", 0.5}, [](auto& t) { return t.startSong().healthBar->get_alpha(); }, 1, 0.5},
+        {{visuals, "FPS Counter", false},
+         [](auto& t) {
+             t.startSong();
+             return Main::fpsVar->visible;
+         },
+         1, 0},
         // The pause menu's song: 0 none, 1 lull, 2 interlude.
         {{visuals, "Pause Screen Song:", "Lull"}, [](auto& t) { return t.pauseSong(); }, 2, 1},
         {{visuals, "Discord Rich Presence", false}, [](auto& t) {
