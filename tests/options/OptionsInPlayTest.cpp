@@ -62,7 +62,8 @@ protected:
         auto* pause = dynamic_cast<substates::PauseSubState*>(play().subState.get());
         if (!pause) return "the pause menu did not open";
         step(20);
-        while (runtime::toString(pause->menuItems->get(pause->curSelected)) != "Options") tap(KeyCode::DOWN);
+        for (int32_t i = 0; i < pause->menuItems->length() && runtime::toString(pause->menuItems->get(pause->curSelected)) != "Options"; ++i)
+            tap(KeyCode::DOWN);
         tap(KeyCode::RETURN);
         if (!waitFor("options.OptionsState")) return "\"Options\" did not open the options menu";
         for (int i = 0; i < 120 && flixel::FlxG::state()->subState; ++i) step();  // its fade-in
