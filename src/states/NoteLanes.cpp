@@ -4,6 +4,7 @@
 #include "backend/Conductor.h"
 #include "backend/PlaySession.h"
 #include "flixel/FlxG.h"
+#include "flixel/input/FlxInputState.h"
 #include "objects/NoteSplash.h"
 
 namespace states::play {
@@ -15,6 +16,18 @@ using runtime::Ref;
 objects::StrumNote* strumOf(const Ref<flixel::group::FlxTypedGroup>& side, int32_t lane) {
     if (!side || lane < 0 || static_cast<size_t>(lane) >= side->members.size()) return nullptr;
     return objects::StrumNote::of(side->members[lane].get());
+}
+
+std::vector<bool> padLanes(backend::Controls& controls, const runtime::ArrayObj& actions, int32_t state) {
+    using flixel::input::FlxInputState;
+    std::vector<bool> lanes;
+    for (const Dynamic& action : actions.items) {
+        const Ref<runtime::ArrayObj> buttons(controls.gamepadBinds ? controls.gamepadBinds->get(action).arrayPtr() : nullptr);
+        lanes.push_back(state == FlxInputState::JUST_PRESSED    ? controls._myGamepadJustPressed(buttons)
+                        : state == FlxInputState::JUST_RELEASED ? controls._myGamepadJustReleased(buttons)
+                                                                : controls._myGamepadPressed(buttons));
+    }
+    return lanes;
 }
 
 void addReceptors(int32_t player, flixel::group::FlxTypedGroup& all, flixel::group::FlxTypedGroup& side,

@@ -1,9 +1,11 @@
 #pragma once
 // What the play screen and the chart editor's test play do alike with their lanes: find a
-// side's receptor, put a side's four receptors in place, burst a splash, and take a held
-// note's pieces out of play.
+// side's receptor, put a side's four receptors in place, read the pads' lane buttons, burst a
+// splash, and take a held note's pieces out of play.
 #include <functional>
+#include <vector>
 
+#include "backend/Controls.h"
 #include "flixel/group/FlxTypedGroup.h"
 #include "objects/Note.h"
 #include "objects/StrumNote.h"
@@ -17,6 +19,12 @@ objects::StrumNote* strumOf(const runtime::Ref<flixel::group::FlxTypedGroup>& si
 // into `side` and `all`; `show` gets each one with its lane and the alpha it should show.
 void addReceptors(int32_t player, flixel::group::FlxTypedGroup& all, flixel::group::FlxTypedGroup& side,
                   const std::function<void(objects::StrumNote&, int32_t lane, double targetAlpha)>& show);
+
+// Lane by lane, whether a gamepad button bound to the lane's action is in `state`
+// (FlxInputState) this frame. Keys reach the lanes through their key events and pads through
+// this poll alone, so each press is taken once, on its own lane, whichever device made it,
+// and a player may mix the two.
+std::vector<bool> padLanes(backend::Controls& controls, const runtime::ArrayObj& actions, int32_t state);
 
 // Moves the waiting notes (ascending by time) that are due within the spawn window to the
 // front of `notes`; `spawned` sees each one. The window is the base look-ahead scaled by the

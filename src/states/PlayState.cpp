@@ -236,6 +236,9 @@ void PlayState::create() {
         stageUI = text(field(stageData, "stageUI"));
     else if (flag(stageData, "isPixelStage"))
         stageUI = "pixel";
+    // The lanes' shared palettes are made anew from this stage's colour set: the note colour
+    // editor leaves those of the set it showed last, which may be the other one.
+    objects::Note::globalRgbShaders = runtime::makeArray();
     // Positions the stage file lacks keep the defaults.
     const Dynamic bfPos = field(stageData, "boyfriend"), gfPos = field(stageData, "girlfriend"), dadPos = field(stageData, "opponent");
     BF_X = element(bfPos, 0, BF_X);

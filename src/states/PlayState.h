@@ -373,7 +373,6 @@ class PlayState : public backend::MusicBeatState {
 private:
     // A lane action's state through the shared input actions.
     bool actionState(const runtime::Dynamic& action, int32_t state) const;
-    bool controllerMode() const;
     // The chart section at an index, or null.
     runtime::Dynamic sectionAt(int32_t index) const;
     // Starts every ".lua" and ".hx" file in each folder of a script sub-path.

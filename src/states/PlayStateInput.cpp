@@ -64,8 +64,6 @@ Dynamic noteTypeValue(const Note& note) { return note.get_noteType() ? Dynamic(*
 
 }  // namespace
 
-bool PlayState::controllerMode() const { return inputActions().controllerMode; }
-
 bool PlayState::actionState(const Dynamic& action, int32_t state) const {
     const std::string name = runtime::toString(action);
     if (state == FlxInputState::JUST_PRESSED) return inputActions().justPressed(name);
@@ -79,14 +77,14 @@ void PlayState::onKeyPress(const Dynamic& event) {
     auto* e = event.as<openfl::events::KeyboardEvent>();
     if (!e) return;
     const int32_t key = getKeyFromEvent(keysArray, e->keyCode);
-    if (!controllerMode() && !dpause && FlxG::keys()->checkStatus(e->keyCode, FlxInputState::JUST_PRESSED)) keyPressed(key);
+    if (!dpause && FlxG::keys()->checkStatus(e->keyCode, FlxInputState::JUST_PRESSED)) keyPressed(key);
 }
 
 void PlayState::onKeyRelease(const Dynamic& event) {
     auto* e = event.as<openfl::events::KeyboardEvent>();
     if (!e) return;
     const int32_t key = getKeyFromEvent(keysArray, e->keyCode);
-    if (!controllerMode() && key > -1 && !dpause) keyReleased(key);
+    if (key > -1 && !dpause) keyReleased(key);
 }
 
 int32_t PlayState::getKeyFromEvent(const Ref<runtime::ArrayObj>& arr, int32_t key) {
@@ -163,18 +161,15 @@ void PlayState::keyReleased(int32_t key) {
 
 void PlayState::keysCheck() {
     std::vector<bool> holdArray, pressArray, releaseArray;
-    for (const Dynamic& action : keysArray->items) {
-        holdArray.push_back(actionState(action, FlxInputState::PRESSED));
-        if (controllerMode() && !dpause) {
-            pressArray.push_back(actionState(action, FlxInputState::JUST_PRESSED));
-            releaseArray.push_back(actionState(action, FlxInputState::JUST_RELEASED));
-        }
+    for (const Dynamic& action : keysArray->items) holdArray.push_back(actionState(action, FlxInputState::PRESSED));
+    if (!dpause) {
+        pressArray = padLanes(inputActions(), *keysArray, FlxInputState::JUST_PRESSED);
+        releaseArray = padLanes(inputActions(), *keysArray, FlxInputState::JUST_RELEASED);
     }
     const auto any = [](const std::vector<bool>& v) { return std::find(v.begin(), v.end(), true) != v.end(); };
 
-    if (controllerMode() && any(pressArray) && !dpause)
-        for (size_t i = 0; i < pressArray.size(); ++i)
-            if (pressArray[i] && !laneBlocked(strumsBlocked, static_cast<int32_t>(i))) keyPressed(static_cast<int32_t>(i));
+    for (size_t i = 0; i < pressArray.size(); ++i)
+        if (pressArray[i] && !laneBlocked(strumsBlocked, static_cast<int32_t>(i))) keyPressed(static_cast<int32_t>(i));
 
     if (startedCountdown && !inCutscene && !(boyfriend && boyfriend->stunned) && generatedMusic) {
         if (!notes->members.empty()) {
@@ -192,9 +187,7 @@ void PlayState::keysCheck() {
         if (!any(holdArray) || endingSong) playerDance();
     }
 
-    bool blockedLane = false;
-    for (const Dynamic& b : strumsBlocked->items) blockedLane = blockedLane || runtime::isTrue(b);
-    if ((controllerMode() || blockedLane) && any(releaseArray) && !dpause)
+    if (any(releaseArray))
         for (size_t i = 0; i < releaseArray.size(); ++i)
             if (releaseArray[i] || laneBlocked(strumsBlocked, static_cast<int32_t>(i))) keyReleased(static_cast<int32_t>(i));
 }

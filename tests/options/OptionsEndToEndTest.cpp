@@ -16,12 +16,6 @@ using backend::ClientPrefs;
 
 class OptionsEndToEndTest : public OptionsTest {
 protected:
-    // From the options menu into one of its six screens.
-    void openCategory(int32_t index) {
-        while (options::OptionsState::curSelected != index) tap(KeyCode::DOWN);
-        tap(KeyCode::RETURN);
-        step(8);
-    }
     static std::vector<int32_t> codes(const runtime::Ref<runtime::MapObj>& map, const char* action) {
         std::vector<int32_t> out;
         for (const auto& code : map->get(runtime::Dynamic(action)).arrayPtr()->items) out.push_back(runtime::toInt(code));

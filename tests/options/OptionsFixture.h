@@ -21,6 +21,7 @@
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
+#include "options/OptionsState.h"
 #include "runtime/ClassInfo.h"
 #include "support/ChildProcess.h"
 #include "support/GameDriver.h"
@@ -67,6 +68,12 @@ protected:
     }
 
     void step(int frames = 1) { driver->step(frames); }
+    // From the options menu into one of its six screens.
+    void openCategory(int32_t index) {
+        while (options::OptionsState::curSelected != index) tap(KeyCode::DOWN);
+        tap(KeyCode::RETURN);
+        step(8);
+    }
     void hold(KeyCode key, bool down) {
         driver->key(key, down);
         step();

@@ -173,3 +173,28 @@ TEST_F(PlayInputTest, PressesAreJudgedScoredAndCountedAgainstTheMusic) {
     EXPECT_EQ(p.scoreTxt->get_text(), "Score: " + std::to_string(score) + " | Misses: 3 | Rating: Bruh (50.1%) - SDCB\n");
     EXPECT_EQ(p.keysPressed->items.size(), 4u);
 }
+
+TEST_F(PlayInputTest, KeysAndPadButtonsTakenInTurnEachPlayTheirOwnLane) {
+    PlayState::SONG = chartOf({{4000, 3, 0}, {4500, 1, 0}, {5000, 2, 0}, {5500, 0, 0}});
+    PlayState& p = start();
+    auto pad = driver->attachPad();
+    step();
+    const auto button = [&](GamepadButton b, bool down, double time) {
+        runTo(time);
+        pad->button(b, down);
+        step();
+    };
+    key(0, true, 3000);  // a tap on the keyboard with no note near
+    key(0, false, 3100);
+    button(GamepadButton::DPAD_RIGHT, true, 4000);  // the pad, right after the keyboard
+    button(GamepadButton::DPAD_RIGHT, false, 4100);
+    key(1, true, 4500);  // the keyboard, right after the pad
+    key(1, false, 4600);
+    button(GamepadButton::DPAD_UP, true, 5000);
+    button(GamepadButton::DPAD_UP, false, 5100);
+    key(0, true, 5500);
+    key(0, false, 5600);
+    EXPECT_EQ(p.songHits, 4);
+    EXPECT_EQ(p.songMisses, 0);
+    EXPECT_EQ(hitsOf(p, 0), 4);
+}

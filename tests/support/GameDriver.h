@@ -91,6 +91,13 @@ public:
             game_->draw();
         }
     }
+    // As step, without the draw: long stretches of play where no pixel is looked at.
+    void update(int frames = 1, double elapsed = 1.0 / 60) {
+        for (int i = 0; i < frames; ++i) {
+            window_->pollEvents();
+            game_->step(elapsed);
+        }
+    }
     // Steps at real speed, so a real-time output (the wave writer) hears the frames.
     void run(int ms) {
         auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);

@@ -55,14 +55,14 @@ void EditorPlayState::onKeyPress(const Dynamic& event) {
     if (!e) return;
     const int32_t lane = PlayState::getKeyFromEvent(keysArray, e->keyCode);
     // A held key repeats its key-down events: only the first press of it counts.
-    if (!inputActions().controllerMode && FlxG::keys()->checkStatus(e->keyCode, FlxInputState::JUST_PRESSED)) keyPressed(lane);
+    if (FlxG::keys()->checkStatus(e->keyCode, FlxInputState::JUST_PRESSED)) keyPressed(lane);
 }
 
 void EditorPlayState::onKeyRelease(const Dynamic& event) {
     auto* e = event.as<openfl::events::KeyboardEvent>();
     if (!e) return;
     const int32_t lane = PlayState::getKeyFromEvent(keysArray, e->keyCode);
-    if (!inputActions().controllerMode && lane >= 0) keyReleased(lane);
+    if (lane >= 0) keyReleased(lane);
 }
 
 void EditorPlayState::keyPressed(int32_t lane) {
@@ -106,16 +106,10 @@ void EditorPlayState::keyReleased(int32_t lane) {
 }
 
 void EditorPlayState::keysCheck() {
-    const bool controller = inputActions().controllerMode;
-    std::vector<bool> held, pressed, released;
-    for (const Dynamic& action : keysArray->items) {
-        const std::string name = runtime::toString(action);
-        held.push_back(inputActions().pressed(name));
-        if (controller) {
-            pressed.push_back(inputActions().justPressed(name));
-            released.push_back(inputActions().justReleased(name));
-        }
-    }
+    std::vector<bool> held;
+    for (const Dynamic& action : keysArray->items) held.push_back(inputActions().pressed(runtime::toString(action)));
+    const std::vector<bool> pressed = padLanes(inputActions(), *keysArray, FlxInputState::JUST_PRESSED);
+    const std::vector<bool> released = padLanes(inputActions(), *keysArray, FlxInputState::JUST_RELEASED);
     for (size_t i = 0; i < pressed.size(); ++i)
         if (pressed[i]) keyPressed(static_cast<int32_t>(i));
 
