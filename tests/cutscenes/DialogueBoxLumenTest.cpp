@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "backend/Controls.h"
 #include "cutscenes/DialogueBoxLumen.h"
 #include "cutscenes/DialogueFixture.h"
+#include "flixel/FlxGame.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
+#include "objects/AlphaCharacter.h"
+#include "objects/TypedAlphabet.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Json.h"
@@ -123,6 +128,85 @@ TEST_F(DialogueBoxTest, BubbleFollowsTheSpeakerAndTheBoxState) {
     }
     driver->step(30);
     EXPECT_EQ(bubble(*box), "center-angry");
+}
+
+// Where a sprite's scaled frame lands on the screen (scroll factor 0, camera at rest).
+struct Rect {
+    int32_t left, top, right, bottom;
+};
+Rect drawnRect(const flixel::FlxSprite& s) {
+    const double w = s.frameWidth * std::fabs(s.get_scale()->x), h = s.frameHeight * std::fabs(s.get_scale()->y);
+    const double left = s.x - s.get_offset()->x + (s.frameWidth - w) / 2, top = s.y - s.get_offset()->y + (s.frameHeight - h) / 2;
+    return {static_cast<int32_t>(std::floor(left)), static_cast<int32_t>(std::floor(top)), static_cast<int32_t>(std::ceil(left + w)),
+            static_cast<int32_t>(std::ceil(top + h))};
+}
+
+// Relative luminance of an 0xAARRGGBB pixel, and the contrast ratio of two of them (1 to 21).
+double luminance(uint32_t p) {
+    const auto channel = [p](int shift) {
+        const double c = ((p >> shift) & 0xFF) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(16) + 0.7152 * channel(8) + 0.0722 * channel(0);
+}
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+bool near(uint32_t a, uint32_t b) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 16) return false;
+    return true;
+}
+
+// The typed line must be readable where the bubble shows it: every letter lies on the
+// bubble's plain fill (not its outline, the veil or the stage) and stands out from it.
+TEST_F(DialogueBoxTest, TypedLettersStandOutOnTheBubbleBehindThem) {
+    const char* kLong = "Quick, jump! The lazy gray fox says: why are we here at night? Because (yes) the band plays one more song.";
+    const struct {
+        const char *portrait, *boxState, *text;
+    } cases[] = {{"bf", "normal", "Hello there, Quick Fox!"}, {"left", "normal", "Hello there, Quick Fox!"},
+                 {"center", "normal", "Hello there, Quick Fox!"}, {"bf", "angry", "Hello there, Quick Fox!"},
+                 {"left", "angry", "Hello there, Quick Fox!"}, {"center", "angry", "Hello there, Quick Fox!"},
+                 {"bf", "normal", kLong}, {"left", "angry", kLong}, {"center", "angry", kLong}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.portrait) + " " + c.boxState + " " + c.text);
+        auto box = open(std::string(R"({"dialogue": [{"portrait": ")") + c.portrait + R"(", "boxState": ")" + c.boxState +
+                        R"(", "text": ")" + c.text + R"("}]})");
+        driver->step();
+        accept();  // the whole line at once
+        driver->step(20);  // the bubble has opened
+        int32_t w = 0, h = 0;
+        const std::vector<uint32_t> withText = driver->game().readPixels(w, h);
+        box->daText->visible = false;
+        driver->game().draw();
+        const std::vector<uint32_t> behind = driver->game().readPixels(w, h);
+        const auto at = [w](const std::vector<uint32_t>& px, int32_t x, int32_t y) { return px[static_cast<size_t>(y) * w + x]; };
+
+        const Rect bubble = drawnRect(*box->box);
+        const uint32_t fill = at(behind, (bubble.left + bubble.right) / 2, (bubble.top + bubble.bottom) / 2);
+        EXPECT_EQ(box->daText->rows, c.text == kLong ? 3 : 1);
+        for (const auto& letter : box->daText->letters) {
+            SCOPED_TRACE(letter->character);
+            const Rect r = drawnRect(*letter);
+            if (r.left < 0 || r.top < 0 || r.right > w || r.bottom > h) {
+                ADD_FAILURE() << "off screen";
+                continue;
+            }
+            double best = 1;
+            bool onFill = true;
+            for (int32_t y = r.top; y < r.bottom; ++y) {
+                for (int32_t x = r.left; x < r.right; ++x) {
+                    onFill = onFill && near(at(behind, x, y), fill);
+                    best = std::max(best, contrast(at(withText, x, y), at(behind, x, y)));
+                }
+            }
+            EXPECT_TRUE(onFill) << "not on the bubble's fill at (" << r.left << ", " << r.top << ")";
+            EXPECT_GE(best, 4.5) << "hard to read at (" << r.left << ", " << r.top << ")";
+        }
+        screen->remove(box, true);
+        box->destroy();
+    }
 }
 
 TEST_F(DialogueBoxTest, LineDefaultsSoundsRowsAndTalkingSpeed) {

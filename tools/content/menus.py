@@ -294,28 +294,66 @@ def mods():
 
 
 # ------------------------------------------------------------ speech bubble
+# The game draws the dialogue's letters plain white, so the bubble is dark behind them. Its
+# body also has to hold the text where the box puts it: from x 175, y 460 (436 for three
+# rows) on the screen, with the bubble's frame scaled to 0.9 around its centre and drawn at
+# (70, 370) less the box's offset for the bubble's animation, mirrored or not. Each kind's
+# centre (below) lands the body's middle near y 540 on the screen for its offsets.
+
+BUBBLE_W, BUBBLE_H = 1300, 440
+BUBBLE_RIM = hexcol("f8f4e8")
+BUBBLE_FILL = {"normal": hexcol("241a3f"), "loud": hexcol("4a1330")}
+BUBBLE_CY = {("normal", False): 178, ("normal", True): 178, ("loud", False): 238, ("loud", True): 208}
+
+
+def bubble_shape(draw, fill):
+    """A thick dark outline, a light rim inside it, then the fill."""
+    draw(INK, 10, INK)
+    draw(fill, 4, BUBBLE_RIM)
+
+
+def round_box_point(hw, hh, r, t):
+    """The point at the share t of the way round a box of half sizes hw, hh with corners of
+    radius r (clockwise from the top's middle), and the outline's outward normal there."""
+    sx, sy = hw - r, hh - r
+    parts = [("line", (0, -hh), (1, 0), sx), ("arc", (sx, -sy), -math.pi / 2, math.pi / 2 * r),
+             ("line", (hw, -sy), (0, 1), 2 * sy), ("arc", (sx, sy), 0, math.pi / 2 * r),
+             ("line", (sx, hh), (-1, 0), 2 * sx), ("arc", (-sx, sy), math.pi / 2, math.pi / 2 * r),
+             ("line", (-hw, sy), (0, -1), 2 * sy), ("arc", (-sx, -sy), math.pi, math.pi / 2 * r),
+             ("line", (-sx, -hh), (1, 0), sx)]
+    d = t * sum(part[3] for part in parts)
+    for i, (kind, start, way, length) in enumerate(parts):
+        if d <= length or i == len(parts) - 1:
+            if kind == "line":
+                return (start[0] + way[0] * d, start[1] + way[1] * d), (way[1], -way[0])
+            a = way + d / r
+            return (start[0] + r * math.cos(a), start[1] + r * math.sin(a)), (math.cos(a), math.sin(a))
+        d -= length
+
 
 def bubble(kind, centre, grow=1.0, wob=0):
-    W, H = 1300, 440
-    p = Pen(W, H)
-    cx, cy = W / 2, 170
-    w, h = 560 * grow, 130 * grow
-    fill = hexcol("ffffff")
-    tx = cx if centre else cx - w * 0.55
-    tip = (tx, cy + h + 110 * grow) if centre else (tx - 90 * grow, cy + h + 110 * grow)
+    p = Pen(BUBBLE_W, BUBBLE_H)
+    cx, cy = BUBBLE_W / 2, BUBBLE_CY[(kind, centre)]
+    w, h = 620 * grow, (140 if kind == "normal" else 168) * grow
+    fill = BUBBLE_FILL[kind]
+    # the box mirrors the bubble for a speaker on the left, so the tail points right
+    tx = cx if centre else cx + w * 0.55
+    tip_y = min(BUBBLE_H - 8, cy + h + 110 * grow)
+    tip = (tx, tip_y) if centre else (tx + 90 * grow, tip_y)
     tail = [(tx - 40 * grow, cy + h * 0.6), (tx + 40 * grow, cy + h * 0.6), tip]
-    p.poly(tail, fill, ow=8)
+    bubble_shape(lambda f, ow, ink: p.poly(tail, f, ow=ow, ink=ink), fill)
     if kind == "loud":
+        # a burst round a rounded box, so the rows of text fit it as they fit the plain
+        # bubble: spikes at even steps along the outline, pointing away from it
         pts = []
-        n = 28
-        for i in range(n):
-            a = i * 2 * math.pi / n
-            r = 1.0 if i % 2 == 0 else 0.86
-            rr = r + 0.02 * math.sin(i * 3 + wob)
-            pts.append((cx + w * 1.05 * rr * math.cos(a), cy + h * 1.25 * rr * math.sin(a)))
-        p.poly(pts, fill, ow=8)
+        n = 48
+        for k in range(n):
+            (x, y), (nx, ny) = round_box_point(w, h, h * 0.7, k / n)
+            out = (0 if k % 2 == 0 else -34 * grow) + 6 * math.sin(k * 3 + wob)
+            pts.append((cx + x + nx * out, cy + y + ny * out))
+        bubble_shape(lambda f, ow, ink: p.poly(pts, f, ow=ow, ink=ink), fill)
     else:
-        p.rrect(cx - w, cy - h, cx + w, cy + h, 70 * grow, fill, ow=8)
+        bubble_shape(lambda f, ow, ink: p.rrect(cx - w, cy - h, cx + w, cy + h, 70 * grow, f, ow=ow, ink=ink), fill)
     # the tail's fill again, over the body's outline, so the two read as one shape
     p.poly(tail, fill, ow=0)
     return p.finish()
@@ -328,7 +366,7 @@ def speech_bubble():
              ("speech bubble middle", "Speech Bubble Middle Open", "normal", True),
              ("loud Speech Bubble middle", "speech bubble Middle loud open", "loud", True)]
     for loop_name, open_name, kind, centre in specs:
-        fr += seq(open_name, [bubble(kind, centre, g) for g in (0.3, 0.6, 0.9, 1.06, 1.0)])
+        fr += seq(open_name, [bubble(kind, centre, g) for g in (0.3, 0.6, 0.9, 1.03, 1.0)])
         fr += seq(loop_name, [bubble(kind, centre, 1.0, w) for w in (0, 1)] if kind == "loud" else [bubble(kind, centre)])
     write_sheet("speech_bubble", fr, quant=True)
 
