@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Song.h"
@@ -32,16 +31,6 @@ using states::PlayState;
 
 class OptionsInPlayTest : public OptionsTest {
 protected:
-    void SetUp() override {
-        GameStatics::reset();
-        OptionsTest::SetUp();
-    }
-    void TearDown() override {
-        driver.reset();
-        GameStatics::reset();
-        OptionsTest::TearDown();
-    }
-
     static PlayState& play() { return *PlayState::instance; }
     static double musicTime() { return flixel::FlxG::sound()->music ? flixel::FlxG::sound()->music->get_time() : -1e9; }
 
