@@ -10,7 +10,6 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
-#include "backend/Song.h"
 #include "flixel/FlxGame.h"
 #include "flixel/sound/FlxSound.h"
 #include "objects/Note.h"
@@ -31,14 +30,13 @@ using states::PlayState;
 
 class OptionsInPlayTest : public OptionsTest {
 protected:
-    static PlayState& play() { return *PlayState::instance; }
     static double musicTime() { return flixel::FlxG::sound()->music ? flixel::FlxG::sound()->music->get_time() : -1e9; }
 
     // The game started on the build's song, run until the song itself plays.
     void startSong() {
-        start([] {
-            PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
-            return runtime::make<PlayState>();
+        start([this] {
+            useSong("tollgate-hard", "tollgate");
+            return makePlayScreen();
         });
         untilTheSongPlays();
     }
