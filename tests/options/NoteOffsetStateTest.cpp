@@ -67,16 +67,16 @@ TEST_F(CalibrationTest, TheDelayStaysWithinItsBoundsAndThePlayScreenUsesIt) {
     EXPECT_EQ(backend::ClientPrefs::data->noteOffset, -40);
 
     // The play screen's notes come that much earlier.
-    states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
+    useSong("tollgate-hard", "tollgate");
     double chartTime = 1e12;
     for (const auto& section : runtime::getField(states::PlayState::SONG, "notes").arrayPtr()->items)
         for (const auto& entry : runtime::getField(section, "sectionNotes").arrayPtr()->items)
             chartTime = std::min(chartTime, runtime::toFloat(entry.arrayPtr()->get(0)));
-    backend::MusicBeatState::switchState(runtime::make<states::PlayState>());
-    ASSERT_TRUE(waitFor("states.PlayState"));
-    step(2);
+    start();
+    ASSERT_EQ(stateName(), "states.PlayState");
+    step();
     double first = 1e12;
-    for (const auto& note : states::PlayState::instance->unspawnNotes->items) first = std::min(first, note.as<objects::Note>()->strumTime);
+    for (const auto& note : play().unspawnNotes->items) first = std::min(first, note.as<objects::Note>()->strumTime);
     EXPECT_DOUBLE_EQ(first, chartTime - 40);
 }
 

@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(OptionsEndToEndTest, EveryScreensSettingsAreKeptAfterARestart) {
-    const std::string first = restarted([this] {
+    const std::string first = inChild([this] {
         start([] { return runtime::make<states::MainMenuState>(); });
         auto pad = driver->attachPad();
         step(20);
@@ -99,7 +99,7 @@ TEST_F(OptionsEndToEndTest, EveryScreensSettingsAreKeptAfterARestart) {
         return changed.empty() ? std::string() : "not changed in the first run: " + changed;
     });
     ASSERT_EQ(first, "");
-    EXPECT_EQ(restarted([this] {
+    EXPECT_EQ(inChild([this] {
                   start([] { return runtime::make<states::MainMenuState>(); });
                   return differences();
               }),

@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
-#include "backend/Song.h"
 #include "flixel/FlxGame.h"
 #include "flixel/sound/FlxSound.h"
 #include "objects/Note.h"
@@ -32,24 +30,13 @@ using states::PlayState;
 
 class OptionsInPlayTest : public OptionsTest {
 protected:
-    void SetUp() override {
-        GameStatics::reset();
-        OptionsTest::SetUp();
-    }
-    void TearDown() override {
-        driver.reset();
-        GameStatics::reset();
-        OptionsTest::TearDown();
-    }
-
-    static PlayState& play() { return *PlayState::instance; }
     static double musicTime() { return flixel::FlxG::sound()->music ? flixel::FlxG::sound()->music->get_time() : -1e9; }
 
     // The game started on the build's song, run until the song itself plays.
     void startSong() {
-        start([] {
-            PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
-            return runtime::make<PlayState>();
+        start([this] {
+            useSong("tollgate-hard", "tollgate");
+            return makePlayScreen();
         });
         untilTheSongPlays();
     }

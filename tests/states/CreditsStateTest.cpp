@@ -13,7 +13,7 @@ class CreditsTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        links = std::make_unique<LinkRecorder>(root_);
+        links = std::make_unique<LinkRecorder>(folder->root());
     }
     void TearDown() override {
         links.reset();
@@ -49,9 +49,9 @@ TEST_F(CreditsTest, ModCreditsComeFirstWithTheirFolderAndASeparator) {
     EXPECT_EQ(c.iconArray->items.size(), 9u);  // one per selectable row
     EXPECT_EQ(playing("scrollMenu"), 1);
 
-    press(KeyCode::RETURN);  // no scheme: https:// is put in front
+    tap(KeyCode::RETURN);  // no scheme: https:// is put in front
     EXPECT_EQ(opened(), "https://example.org/ada\n");
-    press(KeyCode::DOWN);  // Lin: no link, no description, white
+    tap(KeyCode::DOWN);  // Lin: no link, no description, white
     EXPECT_EQ(c.curSelected, 2);
     EXPECT_EQ(c.descText->get_text(), "");
     EXPECT_EQ(static_cast<uint32_t>(c.intendedColor), 0xFFFFFFFFu);
@@ -61,11 +61,11 @@ TEST_F(CreditsTest, OnlyWebLinksOpen) {
     std::filesystem::create_directories("mods/bad");
     write("mods/bad/data/credits.txt", "Eve::eve::d::file:///etc/passwd::000000\nMal::mal::d::javascript:alert(1)::000000");
     auto& c = open();
-    press(KeyCode::RETURN);
-    press(KeyCode::DOWN);
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
+    tap(KeyCode::DOWN);
+    tap(KeyCode::RETURN);
     c.curSelected = static_cast<int32_t>(c.creditsStuff->items.size()) - 1;  // a row of the game's own
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(opened(), "https://bram.example.org\n");
 }
 
@@ -85,13 +85,13 @@ TEST_F(CreditsTest, SelectionSkipsHeadingsAndLandsOnTheEndsWhenItOvershoots) {
     ASSERT_EQ(c.creditsStuff->items.size(), 8u);
     EXPECT_EQ(c.curSelected, 0);
     c.curSelected = 5;
-    press(KeyCode::DOWN);  // over "Special Thanks"
+    tap(KeyCode::DOWN);  // over "Special Thanks"
     EXPECT_EQ(c.curSelected, 7);
-    press(KeyCode::UP);
+    tap(KeyCode::UP);
     EXPECT_EQ(c.curSelected, 5);
     c.curSelected = 7;
     driver->key(KeyCode::LEFT_SHIFT, true);
-    press(KeyCode::DOWN);  // three past the end lands on the first row, not on the third
+    tap(KeyCode::DOWN);  // three past the end lands on the first row, not on the third
     EXPECT_EQ(c.curSelected, 0);
     driver->key(KeyCode::LEFT_SHIFT, false);
     step();
@@ -109,7 +109,7 @@ TEST_F(CreditsTest, SelectionSkipsHeadingsAndLandsOnTheEndsWhenItOvershoots) {
     driver->key(KeyCode::DOWN, false);
     step();
 
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_TRUE(c.quitting);
     EXPECT_TRUE(waitFor("states.MainMenuState"));
 }

@@ -36,7 +36,7 @@ TEST_F(FlashingTest, AcceptTurnsFlashingOffSavesAndFlickersBackToTheTitle) {
     EXPECT_EQ(playing("confirmMenu"), 1);
     driver->key(KeyCode::RETURN, false);
     step();
-    press(KeyCode::RETURN);  // a second answer does nothing
+    tap(KeyCode::RETURN);  // a second answer does nothing
     EXPECT_EQ(playing("confirmMenu"), 1);
     step(80);  // 1 s flicker, then most of the 0.5 s wait
     EXPECT_EQ(stateName(), "states.FlashingState");
@@ -61,8 +61,8 @@ TEST_F(FlashingTest, BackWinsOverAcceptAndLeavesTheSettingAlone) {
 TEST_F(FlashingTest, AnAnsweredWarningIgnoresInput) {
     FlashingState::leftState = true;
     start(runtime::make<FlashingState>());
-    press(KeyCode::RETURN);
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::RETURN);
+    tap(KeyCode::ESCAPE);
     step(120);
     EXPECT_EQ(stateName(), "states.FlashingState");
     EXPECT_EQ(playing("cancelMenu") + playing("confirmMenu"), 0);

@@ -63,33 +63,33 @@ TEST_F(FreeplayTest, EachDifficultyShowsItsOwnScoreAndTheLastNameCarriesOver) {
     backend::Difficulty::list = runtime::makeArray({"Easy", "Normal", "Hard"});
     backend::Highscore::saveScore("Song A", 1234, 0, 0.5);
     auto& menu = open();
-    press(KeyCode::DOWN);  // Song A: Hard carries over from the build's song
+    tap(KeyCode::DOWN);  // Song A: Hard carries over from the build's song
     EXPECT_EQ(menu.diffText->get_text(), "< HARD >");
     EXPECT_EQ(menu.intendedScore, 0);
-    press(KeyCode::RIGHT);  // past the end: Easy
+    tap(KeyCode::RIGHT);  // past the end: Easy
     EXPECT_EQ(menu.diffText->get_text(), "< EASY >");
     EXPECT_EQ(menu.intendedScore, 1234);
     step(30);
     EXPECT_EQ(menu.scoreText->get_text(), "PERSONAL BEST: 1234 (50.00%)");
-    press(KeyCode::DOWN);  // Song B keeps Easy; back on Song A it is still Easy
+    tap(KeyCode::DOWN);  // Song B keeps Easy; back on Song A it is still Easy
     EXPECT_EQ(FreeplayState::lastDifficultyName, "Easy");
-    press(KeyCode::UP);
+    tap(KeyCode::UP);
     EXPECT_EQ(menu.curDifficulty, 0);
 }
 
 TEST_F(FreeplayTest, AcceptLoadsTheChosenDifficultysChartOrShowsWhyNot) {
     auto& menu = open();
-    press(KeyCode::DOWN);
-    press(KeyCode::LEFT);  // Normal: song-a.json does not exist
+    tap(KeyCode::DOWN);
+    tap(KeyCode::LEFT);  // Normal: song-a.json does not exist
     ASSERT_EQ(menu.diffText->get_text(), "< NORMAL >");
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_TRUE(menu.missingText->visible);
     EXPECT_EQ(menu.missingText->get_text().rfind("ERROR WHILE LOADING CHART:\n", 0), 0u);
     EXPECT_EQ(stateName(), "states.FreeplayState");
-    press(KeyCode::LEFT);  // a difficulty change hides the message
+    tap(KeyCode::LEFT);  // a difficulty change hides the message
     EXPECT_FALSE(menu.missingText->visible);
     ASSERT_EQ(menu.diffText->get_text(), "< EASY >");
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     ASSERT_FALSE(PlayState::SONG.isNull());
     EXPECT_EQ(runtime::toString(runtime::getField(PlayState::SONG, "song")), "Song A");
     EXPECT_EQ(PlayState::storyDifficulty, 0);
@@ -99,27 +99,27 @@ TEST_F(FreeplayTest, AcceptLoadsTheChosenDifficultysChartOrShowsWhyNot) {
 
 TEST_F(FreeplayTest, SpacePreviewsTheSongPausesAndResumesItAndBackStopsItBeforeLeaving) {
     auto& menu = open();
-    press(KeyCode::SPACE);
+    tap(KeyCode::SPACE);
     ASSERT_TRUE(menu.player->playingMusic);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_sound().get(), backend::Paths::inst("Tollgate").get());
     EXPECT_EQ(menu.bottomText->get_text(), "Press SPACE to Pause / Press ESCAPE to Exit / Press R to Reset the Song");
-    press(KeyCode::DOWN);  // the list stays put while the preview plays
-    press(KeyCode::RETURN);
+    tap(KeyCode::DOWN);  // the list stays put while the preview plays
+    tap(KeyCode::RETURN);
     EXPECT_EQ(FreeplayState::curSelected, 0);
     EXPECT_EQ(stateName(), "states.FreeplayState");
-    press(KeyCode::SPACE);
+    tap(KeyCode::SPACE);
     EXPECT_TRUE(menu.player->get_paused());
-    press(KeyCode::SPACE);
+    tap(KeyCode::SPACE);
     EXPECT_FALSE(menu.player->get_paused());
 
-    press(KeyCode::ESCAPE);  // stops the preview, the menu music comes back
+    tap(KeyCode::ESCAPE);  // stops the preview, the menu music comes back
     EXPECT_FALSE(menu.player->playingMusic);
     EXPECT_FALSE(FreeplayState::vocals);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_sound().get(), backend::Paths::music("menuTheme").get());
     EXPECT_EQ(stateName(), "states.FreeplayState");
-    press(KeyCode::DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(FreeplayState::curSelected, 1);
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_TRUE(waitFor("states.MainMenuState"));
 }
 

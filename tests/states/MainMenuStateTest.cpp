@@ -50,9 +50,9 @@ TEST_F(MainMenuTest, OpensOnTheLastEntryWithOneScrollSound) {
 
 TEST_F(MainMenuTest, ArrowsWrapAndPlayTheScrollSound) {
     open();
-    press(KeyCode::UP);
+    tap(KeyCode::UP);
     EXPECT_EQ(MainMenuState::curSelected, 2);
-    press(KeyCode::DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(MainMenuState::curSelected, 0);
     int before = playing("scrollMenu");
     driver->key(KeyCode::UP, true);
@@ -73,17 +73,17 @@ TEST_F(MainMenuTest, MusicRisesToEightyPercent) {
 
 TEST_F(MainMenuTest, BackReturnsToTheTitleAndLaterInputIsIgnored) {
     auto& menu = open();
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_TRUE(menu.selectedSomethin);
     EXPECT_EQ(playing("cancelMenu"), 1);
-    press(KeyCode::DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(MainMenuState::curSelected, 0);
     EXPECT_TRUE(waitFor("states.TitleState", 1.5));
 }
 
 TEST_F(MainMenuTest, TheDebugKeyOpensTheEditorsMenu) {
     auto& menu = open();
-    press(KeyCode::NUMBER_7);
+    tap(KeyCode::NUMBER_7);
     EXPECT_TRUE(menu.selectedSomethin);
     EXPECT_TRUE(waitFor("states.editors.MasterEditorMenu"));
 }
@@ -92,7 +92,7 @@ TEST_F(MainMenuTest, PlayLoadsTheHardChartOfTheBuildSongWhateverWasPlayedBefore)
     backend::Difficulty::list = runtime::makeArray({"Hard"});  // a week's own list
     flixel::FlxG::sound()->playMusic(runtime::Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
     auto& menu = open();
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_TRUE(menu.selectedSomethin);
     EXPECT_FALSE(menu.persistentUpdate);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_volume(), 0);

@@ -20,7 +20,7 @@ protected:
     static void mod(const std::string& folder, const std::string& pack, int32_t iconW = 0, int32_t iconH = 0,
                     const std::string& iconName = "pack.png") {
         std::filesystem::create_directories("mods/" + folder);
-        if (!pack.empty()) write("mods/" + folder + "/pack.json", pack);
+        if (!pack.empty()) support::writeText("mods/" + folder + "/pack.json", pack);
         if (iconW > 0) {
             std::vector<uint32_t> pixels(static_cast<size_t>(iconW) * iconH, 0xFF3366CCu);
             std::vector<uint8_t> png = lime::graphics::encodePNG(pixels, iconW, iconH);
@@ -107,27 +107,27 @@ TEST_F(ModsMenuTest, KeysToggleAndMoveAModAndLeavingWritesTheListTheNextStartRea
     EXPECT_TRUE(menu.buttonEnableAll->visible);
     EXPECT_FALSE(menu.buttonDisableAll->visible);
 
-    press(KeyCode::DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(menu.curSelectedMod, 1);
-    press(KeyCode::RIGHT);  // to the bottom row
+    tap(KeyCode::RIGHT);  // to the bottom row
     EXPECT_FALSE(menu.hoveringOnMods);
     EXPECT_EQ(menu.curSelectedButton, 0);
-    for (int i = 0; i < 6; ++i) press(KeyCode::RIGHT);  // stops at the toggle
+    for (int i = 0; i < 6; ++i) tap(KeyCode::RIGHT);  // stops at the toggle
     EXPECT_EQ(menu.curSelectedButton, 4);
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(static_cast<uint32_t>(row(menu, 1).icon->get_color()), 0xFFFFFFFFu);
     EXPECT_TRUE(menu.buttonDisableAll->visible);
-    press(KeyCode::LEFT);
-    press(KeyCode::LEFT);
-    press(KeyCode::RETURN);  // move down one place
+    tap(KeyCode::LEFT);
+    tap(KeyCode::LEFT);
+    tap(KeyCode::RETURN);  // move down one place
     EXPECT_EQ(order(menu), (std::vector<std::string>{"base", "demo", "extra"}));
     EXPECT_EQ(menu.curSelectedMod, 2);
     EXPECT_FALSE(menu.waitingToRestart);
 
-    press(KeyCode::ESCAPE);  // back to the list, still on the screen
+    tap(KeyCode::ESCAPE);  // back to the list, still on the screen
     EXPECT_TRUE(menu.hoveringOnMods);
     EXPECT_EQ(stateName(), "states.ModsMenuState");
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_EQ(read("modsList.txt"), "base|1\ndemo|1\nextra|1");
     EXPECT_TRUE(waitFor("states.MainMenuState"));
 
@@ -140,23 +140,23 @@ TEST_F(ModsMenuTest, KeysToggleAndMoveAModAndLeavingWritesTheListTheNextStartRea
 TEST_F(ModsMenuTest, SingleStepsPastTheEndsReachTheLeftButtonsAndLongStepsStop) {
     for (const char* m : {"a", "b", "c"}) mod(m, "");
     auto& menu = open();
-    press(KeyCode::UP);  // up from the first row: the enable/disable-all button
+    tap(KeyCode::UP);  // up from the first row: the enable/disable-all button
     EXPECT_FALSE(menu.hoveringOnMods);
     EXPECT_EQ(menu.curSelectedButton, -1);
     EXPECT_EQ(menu.getButton().get(), menu.buttonDisableAll.get());
-    press(KeyCode::UP);
+    tap(KeyCode::UP);
     EXPECT_EQ(menu.curSelectedButton, -2);
-    press(KeyCode::UP);  // and back to the first row
+    tap(KeyCode::UP);  // and back to the first row
     EXPECT_TRUE(menu.hoveringOnMods);
     EXPECT_EQ(menu.curSelectedMod, 0);
 
     driver->key(KeyCode::LEFT_SHIFT, true);
-    press(KeyCode::DOWN);  // four rows at once stop at the last
+    tap(KeyCode::DOWN);  // four rows at once stop at the last
     driver->key(KeyCode::LEFT_SHIFT, false);
     step();
     EXPECT_TRUE(menu.hoveringOnMods);
     EXPECT_EQ(menu.curSelectedMod, 2);
-    press(KeyCode::DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(menu.curSelectedButton, -2);
 
     menu.curSelectedButton = 0;
@@ -203,7 +203,7 @@ TEST_F(ModsMenuTest, LeavingAfterToggingARestartModResetsTheGame) {
     auto& menu = open();
     menu.buttons->items[4].as<states::MenuButton>()->onClick.functionPtr()->call({});
     EXPECT_TRUE(menu.waitingToRestart);
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_FALSE(states::TitleState::initialized);
     EXPECT_FALSE(states::TitleState::closedState);
     EXPECT_EQ(read("modsList.txt"), "needy|0\ncalm|1");

@@ -14,7 +14,7 @@ class OutdatedTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        links = std::make_unique<LinkRecorder>(root_);
+        links = std::make_unique<LinkRecorder>(folder->root());
     }
     void TearDown() override {
         links.reset();
@@ -33,17 +33,17 @@ TEST_F(OutdatedTest, BackFadesTheNoticeOutOnceThenOpensTheMainMenu) {
     EXPECT_NE(text.find("outdated version of Lumen Engine (" + states::MainMenuState::lumenEngineVersion + ")"), std::string::npos);
     EXPECT_NE(text.find("please update to !"), std::string::npos);  // no newer version is known
 
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_TRUE(OutdatedState::leftState);
     EXPECT_EQ(playing("cancelMenu"), 1);
-    press(KeyCode::ESCAPE);  // ignored while it fades
-    press(KeyCode::RETURN);
+    tap(KeyCode::ESCAPE);  // ignored while it fades
+    tap(KeyCode::RETURN);
     EXPECT_EQ(playing("cancelMenu"), 1);
     step(24);
     EXPECT_NEAR(notice.warnText->get_alpha(), 0.5, 0.05);
     EXPECT_EQ(stateName(), "states.OutdatedState");
     EXPECT_TRUE(waitFor("states.MainMenuState", 2));
-    EXPECT_FALSE(std::filesystem::exists(root_ / "opened.txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder->root() / "opened.txt"));
 }
 
 TEST_F(OutdatedTest, AcceptWithBackInTheSameFrameOpensTheReleasesPageOnce) {

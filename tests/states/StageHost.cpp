@@ -1,7 +1,7 @@
 #include "GameStatics.h"
 #include "StageHost.h"
 
-#include <unistd.h>
+#include <filesystem>
 
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
@@ -26,22 +26,9 @@ void StageHost::addCharacters() {
     boyfriendGroup->add(boyfriend);
 }
 
-GameFolder::GameFolder() : previous_(std::filesystem::current_path()) {
-    dir_ = std::filesystem::temp_directory_path() / ("lumen-stage-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "mods");
-    std::filesystem::create_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", dir_ / "assets");
-    std::filesystem::current_path(dir_);
-}
-
-GameFolder::~GameFolder() {
-    std::filesystem::current_path(previous_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-}
-
 void StageTest::SetUp() {
-    folder_ = std::make_unique<GameFolder>();
+    folder_ = std::make_unique<support::GameFolder>();
+    std::filesystem::create_directories(folder_->root() / "mods");
     GameTest::SetUp();
     GameStatics::reset();
     backend::Conductor::set_bpm(160);

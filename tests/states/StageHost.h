@@ -4,7 +4,6 @@
 // repository's assets (what the game writes stays out of the source tree).
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 #include "../flixel/GameFixture.h"
@@ -12,6 +11,7 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/group/FlxSpriteGroup.h"
 #include "objects/Character.h"
+#include "support/GameFolder.h"
 
 class StageHost : public backend::MusicBeatState {
     LUMEN_OBJECT(StageHost)
@@ -27,16 +27,6 @@ class StageHost : public backend::MusicBeatState {
     void addCharacters();
 };
 
-// A fresh working folder with the repository's assets and an empty mods/, left on destruction.
-class GameFolder {
-public:
-    GameFolder();
-    ~GameFolder();
-
-private:
-    std::filesystem::path previous_, dir_;
-};
-
 class StageTest : public GameTest {
 protected:
     void SetUp() override;
@@ -47,5 +37,5 @@ protected:
     runtime::Ref<StageHost> host;
 
 private:
-    std::unique_ptr<GameFolder> folder_;
+    std::unique_ptr<support::GameFolder> folder_;
 };

@@ -40,15 +40,15 @@ TEST_F(StoryTest, ShowsTheUnlockedAndTheVisibleLockedWeeks) {
     EXPECT_TRUE(PlayState::isStoryMode);
     EXPECT_EQ(menu.txtWeekTitle->get_text(), "PAY THE TOLL");
 
-    press(KeyCode::DOWN);  // the locked week: no selectors, accept refused
+    tap(KeyCode::DOWN);  // the locked week: no selectors, accept refused
     EXPECT_FALSE(menu.difficultySelectors->visible);
     EXPECT_EQ(PlayState::storyWeek, 2);  // its place in the whole list, hidden week counted
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(playing("cancelMenu"), 1);
     EXPECT_FALSE(menu.selectedWeek);
 
-    press(KeyCode::UP);
-    press(KeyCode::UP);  // from the first week up to the last
+    tap(KeyCode::UP);
+    tap(KeyCode::UP);  // from the first week up to the last
     EXPECT_EQ(StoryMenuState::curWeek, 2);
     EXPECT_EQ(PlayState::storyWeek, 3);
     EXPECT_EQ(menu.txtTracklist->get_text(), "GONE\nSECOND\n");
@@ -63,7 +63,7 @@ TEST_F(StoryTest, StartingAWeekLoadsItsFirstSongOnTheChosenDifficulty) {
     EXPECT_EQ(menu.curDifficulty, 0);  // the build's week offers only Hard
     step(10);
     EXPECT_EQ(menu.scoreText->get_text(), "WEEK SCORE:1000");
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_TRUE(menu.selectedWeek);
     EXPECT_TRUE(menu.stopspamming);
     EXPECT_EQ(playing("confirmMenu"), 1);
@@ -71,7 +71,7 @@ TEST_F(StoryTest, StartingAWeekLoadsItsFirstSongOnTheChosenDifficulty) {
     EXPECT_EQ(runtime::toString(runtime::getField(PlayState::SONG, "song")), "Tollgate");
     EXPECT_EQ(runtime::toString(runtime::Dynamic(PlayState::storyPlaylist)), "[Tollgate]");
     EXPECT_EQ(PlayState::campaignScore, 0);
-    press(KeyCode::ESCAPE);  // no input while the week starts
+    tap(KeyCode::ESCAPE);  // no input while the week starts
     EXPECT_FALSE(menu.movedBack);
 }
 
@@ -79,13 +79,13 @@ TEST_F(StoryTest, AFailedStartKeepsTheMenuUsable) {
     StoryMenuState::curWeek = 2;
     auto& menu = open();
     testing::internal::CaptureStdout();
-    press(KeyCode::RETURN);  // "gone" has no chart
+    tap(KeyCode::RETURN);  // "gone" has no chart
     std::string log = testing::internal::GetCapturedStdout();
     EXPECT_NE(log.find("ERROR! "), std::string::npos);
     EXPECT_FALSE(menu.selectedWeek);
     EXPECT_TRUE(PlayState::SONG.isNull());
     EXPECT_EQ(playing("confirmMenu"), 0);
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     EXPECT_TRUE(menu.movedBack);
     EXPECT_TRUE(waitFor("states.MainMenuState"));
 }

@@ -53,12 +53,12 @@ TEST_F(TitleTest, TheFirstTitleWaitsASecondALaterOneSkipsItsIntro) {
 TEST_F(TitleTest, PressesWaitForTheScreenThenSkipTheIntroThenConfirmOnce) {
     auto& title = start(runtime::make<TitleState>());
     auto pad = driver->attachPad();
-    press(KeyCode::RETURN);  // during the first second: nothing is built yet
+    tap(KeyCode::RETURN);  // during the first second: nothing is built yet
     EXPECT_FALSE(TitleState::initialized);
     EXPECT_FALSE(title.skippedIntro);
     step(60);
     ASSERT_TRUE(TitleState::initialized);
-    press(KeyCode::RETURN);  // one press skips the intro and no more
+    tap(KeyCode::RETURN);  // one press skips the intro and no more
     EXPECT_TRUE(title.skippedIntro);
     EXPECT_FALSE(title.transitioning);
     EXPECT_EQ(playing("confirmMenu"), 0);
@@ -69,7 +69,7 @@ TEST_F(TitleTest, PressesWaitForTheScreenThenSkipTheIntroThenConfirmOnce) {
     step();
     EXPECT_TRUE(title.transitioning);
     EXPECT_EQ(playing("confirmMenu"), 1);
-    press(KeyCode::RETURN);  // ignored during the transition
+    tap(KeyCode::RETURN);  // ignored during the transition
     EXPECT_EQ(playing("confirmMenu"), 1);
     EXPECT_FALSE(TitleState::closedState);
     EXPECT_TRUE(waitFor("states.MainMenuState", 2));

@@ -3,10 +3,11 @@
 // song. Each test gets a game folder of its own (the repository's assets, and what the test
 // writes there: a song's chart and music under mods/, its scripts), the game's statics at
 // their start values before and after it (GameStatics::reset), default settings and key
-// bindings, no screen fades, and a driver that steps 60 fps frames on the game's clock.
-// Without a sound device the silent output plays every sound on that clock, so music time
-// and song clock can be compared frame by frame. A menu or overlay may come before the song
-// (launchOn, then start); the whole game from its entry runs on it as PlayerSession.
+// bindings, no screen fades (unless it keeps them), and a driver that steps 60 fps frames
+// on the game's clock. Without a sound device the silent output plays every sound on that
+// clock, so music time and song clock can be compared frame by frame. A menu or overlay may
+// come before the song (launchOn, then start); the whole game from its entry runs on it as
+// PlayerSession.
 //
 //   class ScriptedSong : public support::PlayHarness {};
 //   TEST_F(ScriptedSong, PrintsOnCreate) {
@@ -27,13 +28,17 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Controls.h"
+#include "backend/MusicBeatState.h"
+#include "backend/Paths.h"
 #include "backend/Song.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSubState.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/group/FlxTypedGroup.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "lumenlua/DebugLuaText.h"
 #include "states/PlayState.h"
+#include "support/ChildProcess.h"
 #include "support/GameDriver.h"
 #include "support/GameFolder.h"
 
@@ -55,11 +60,26 @@ public:
     // The game's statics as a test starts with them; a table of cases runs it between cases.
     static void resetGame() {
         GameStatics::reset();
+        startInput();
+    }
+    // Default key bindings and controls, and no fade over the next screen: the tests look at
+    // the screen itself.
+    static void startInput() {
         backend::ClientPrefs::loadDefaultKeys();
         backend::Controls::instance = runtime::make<backend::Controls>();
-        // No fades over the screen: the tests look at the play screen itself.
+        skipFades();
+    }
+    // The next switch of screens shows no fade.
+    static void skipFades() {
         flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
+    }
+    // The game's own fades between screens, for a test that looks at them: start then goes
+    // to the play screen as the game does, through the fade.
+    void keepFades() {
+        fades = true;
+        flixel::addons::transition::FlxTransitionableState::skipNextTransIn = false;
+        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = false;
     }
 
     // ---- the song ----
@@ -74,9 +94,16 @@ public:
     // A new play screen of the chart in PlayState.SONG, and its first frame: the game's first
     // screen, or the next one when a game already runs (a menu or an overlay's host before it).
     states::PlayState& start(GameDriver::Audio audio = GameDriver::Audio::NoDevice) {
-        if (driver) flixel::FlxG::switchState(makePlayScreen());
-        else launch(audio);
-        step();
+        if (!driver) {
+            launch(audio);
+            step();
+        } else if (fades) {
+            backend::MusicBeatState::switchState(makePlayScreen());
+            waitFor("states.PlayState");
+        } else {
+            flixel::FlxG::switchState(makePlayScreen());
+            step();
+        }
         return play();
     }
     // The game with the play screen set up, before its first frame.
@@ -87,6 +114,16 @@ public:
     void launchOn(std::function<runtime::Ref<flixel::FlxState>()> first, GameDriver::Audio audio = GameDriver::Audio::NoDevice,
                   int32_t width = 1280, int32_t height = 720) {
         driver = std::make_unique<GameDriver>(std::move(first), width, height, audio);
+    }
+    // Runs `scenario` in a child process, so that its game starts as cold as a real start
+    // does (fresh statics, files read back from disk), and shuts that game down before the
+    // child ends. "" when it passed, else its message or how the child ended.
+    std::string inChild(const std::function<std::string()>& scenario) {
+        return inChildProcess([&] {
+            std::string message = scenario();
+            driver.reset();
+            return message;
+        });
     }
     // The first screen; a test may hand it what a song's scripts would.
     virtual runtime::Ref<states::PlayState> makePlayScreen() { return runtime::make<states::PlayState>(); }
@@ -108,7 +145,7 @@ public:
         for (int i = 0; i < limit && backend::Conductor::songPosition < songMs; ++i) step();
     }
     // Steps until the running screen is of that class, at most `seconds` of game time.
-    bool waitFor(const std::string& className, double seconds) {
+    bool waitFor(const std::string& className, double seconds = 2) {
         for (int frames = static_cast<int>(seconds / frameTime); frames > 0 && stateName() != className; --frames) step();
         return stateName() == className;
     }
@@ -137,6 +174,13 @@ public:
     // ---- state ----
     states::PlayState& play() { return *states::PlayState::instance; }
     flixel::FlxSubState* overlay() { return states::PlayState::instance ? states::PlayState::instance->openSub() : nullptr; }
+    // How many sounds playing now came from the sound `key`.
+    static int playing(const std::string& key) {
+        runtime::Ref<openfl::media::Sound> wanted = backend::Paths::sound(key);
+        int n = 0;
+        for (const auto& s : flixel::FlxG::sound()->sounds()) n += s->exists && s->get_sound() == wanted;
+        return n;
+    }
     // The class name of the running screen.
     static std::string stateName() { return screenName(); }
     // The lines on the screen's script debug text, oldest first.
@@ -160,6 +204,8 @@ public:
     std::unique_ptr<GameDriver> driver;
     // The game time of a frame: 60 fps.
     double frameTime = 1.0 / 60;
+    // Whether screens fade as in the game (keepFades).
+    bool fades = false;
 };
 
 }  // namespace support

@@ -18,7 +18,6 @@
 #include "ApplicationMain.h"
 #include "GameStatics.h"
 #include "lime/ui/Window.h"
-#include "support/ChildProcess.h"
 #include "support/PlayHarness.h"
 
 class PlayerSession : public support::PlayHarness {
@@ -36,7 +35,7 @@ public:
     // Runs `scenario` on a game started from its entry in a child process; "" when it passed,
     // else what went wrong (the scenario's message, or how the child ended).
     std::string inChild(const std::function<std::string(PlayerSession&)>& scenario) {
-        return support::inChildProcess([&] {
+        return PlayHarness::inChild([&] {
             driver = std::make_unique<support::GameDriver>(support::GameDriver::FromEntry{});
             return scenario(*this);
         });

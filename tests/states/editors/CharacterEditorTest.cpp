@@ -5,7 +5,6 @@
 
 #include <filesystem>
 
-#include "backend/Song.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/addons/ui/FlxUIFileDialog.h"
 #include "flixel/animation/FlxAnimation.h"
@@ -110,12 +109,11 @@ TEST_F(CharacterEditorTest, ANewCharacterFromTheTemplateIsEditedSavedAndPlayed) 
 
     // On the play screen, as the opponent: it dances with the idle's offset and sings left
     // with the left pose's, which the picture shows.
-    states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
+    useSong("tollgate-hard", "tollgate");
     runtime::setField(states::PlayState::SONG, "player2", Dynamic(std::string("zeta")));
-    flixel::FlxG::switchState(runtime::make<states::PlayState>());
-    for (int i = 0; i < 10 && stateName() != "states.PlayState"; ++i) driver->step();
+    start();
     ASSERT_EQ(stateName(), "states.PlayState");
-    objects::Character& dad = *states::PlayState::instance->dad;
+    objects::Character& dad = *play().dad;
     EXPECT_EQ(dad.curCharacter, "zeta");
     EXPECT_EQ(dad.get_color(), static_cast<int32_t>(0xFFFFFFFF));
     bool danced = false, sang = false;

@@ -5,12 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
-#include "GameStatics.h"
-#include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
-#include "backend/Controls.h"
 #include "backend/Paths.h"
 #include "backend/Rating.h"
 #include "flixel/FlxG.h"
@@ -24,8 +20,7 @@
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 #include "states/editors/EditorPlayState.h"
-#include "support/GameDriver.h"
-#include "support/GameFolder.h"
+#include "support/PlayHarness.h"
 
 using backend::Conductor;
 using objects::Note;
@@ -60,24 +55,16 @@ std::vector<double> timesOf(const runtime::ArrayObj& notes) {
 
 }  // namespace
 
-class EditorPlayStateTest : public ::testing::Test {
+class EditorPlayStateTest : public support::PlayHarness {
 protected:
     void SetUp() override {
-        folder = std::make_unique<support::GameFolder>();
-        GameStatics::reset();
-        backend::ClientPrefs::loadDefaultKeys();
-        backend::Controls::instance = runtime::make<backend::Controls>();
+        PlayHarness::SetUp();
         screen = runtime::make<flixel::FlxState>();
-        driver = std::make_unique<support::GameDriver>([this] { return screen; }, 1280, 720, support::GameDriver::Audio::NoDevice);
+        launchOn([this] { return screen; });
         // As a screen starts: graphics an earlier game of this process left are let go.
         backend::Paths::clearStoredMemory();
         backend::Paths::clearUnusedMemory();
-        driver->step();
-    }
-    void TearDown() override {
-        driver.reset();
-        GameStatics::reset();
-        folder.reset();
+        step();
     }
 
     // Opens the test play as the editor does: its tempo and song position on the clock.
@@ -97,17 +84,17 @@ protected:
     }
 
     static double musicTime() { return flixel::FlxG::sound()->music ? flixel::FlxG::sound()->music->get_time() : -1e9; }
-    void frame() { driver->game().step(1.0 / 60); }
     // Update frames until the music is as near `time` as a frame allows.
     void runTo(double time) {
         while (testPlay->startingSong || musicTime() + 1000.0 / 120 * testPlay->playbackRate < time) frame();
     }
+    using support::PlayHarness::key;
     // Presses or releases a lane's key at `time`; answers how far off the press was.
     double key(int lane, bool down, double time) {
         runTo(time);
         const double at = musicTime();
-        driver->key(laneKey[lane], down);
-        driver->step();
+        key(laneKey[lane], down);
+        step();
         return at - time;
     }
     bool open() const { return screen->openSub() == testPlay.get(); }
@@ -116,9 +103,7 @@ protected:
         return objects::StrumNote::of(strums->members[lane].get())->animation().get_name();
     }
 
-    std::unique_ptr<support::GameFolder> folder;
     Ref<flixel::FlxState> screen;
-    std::unique_ptr<support::GameDriver> driver;
     Ref<EditorPlayState> testPlay;
 };
 
@@ -141,7 +126,7 @@ TEST_F(EditorPlayStateTest, PlaysTheChartFromThePositionItOpensAtJudgingKeysAgai
     EXPECT_EQ(timesOf(*p.unspawnNotes), (std::vector<double>{2000, 3000, 3500, 4000, 4500, 4500, 4625, 4750, 4875, 5000}));
     EXPECT_EQ(p.scoreTxt->get_text(), "Hits: 0 | Misses: 0 | Rating: ?");
     EXPECT_FALSE(flixel::FlxG::mouse()->get_visible());
-    driver->step();
+    step();
     // The lead-in runs one beat up to the start position; the music then starts there.
     EXPECT_LT(Conductor::songPosition, 2000);
     runTo(2000);
@@ -196,10 +181,7 @@ TEST_F(EditorPlayStateTest, PlaysTheChartFromThePositionItOpensAtJudgingKeysAgai
     EXPECT_NE(p.dataTxt->get_text().find("Time: 5.3 / "), std::string::npos) << p.dataTxt->get_text();
 
     // Escape leaves it, and the screen under it is back.
-    driver->key(KeyCode::ESCAPE, true);
-    driver->step();
-    driver->key(KeyCode::ESCAPE, false);
-    driver->step();
+    tap(KeyCode::ESCAPE);
     EXPECT_FALSE(open());
     EXPECT_EQ(screen->openSub(), nullptr);
     EXPECT_TRUE(flixel::FlxG::mouse()->get_visible());
@@ -285,10 +267,7 @@ TEST_F(EditorPlayStateTest, ChartsCaughtMidEditPlayAndClose) {
         for (int i = 0; i < 60; ++i) frame();
         EXPECT_TRUE(std::isfinite(Conductor::songPosition));
         EXPECT_GT(p.noteKillOffset, 0);
-        driver->key(KeyCode::ESCAPE, true);
-        driver->step();
-        driver->key(KeyCode::ESCAPE, false);
-        driver->step();
+        tap(KeyCode::ESCAPE);
         EXPECT_FALSE(open());
     }
 }

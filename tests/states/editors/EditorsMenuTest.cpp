@@ -27,19 +27,19 @@ protected:
         start(runtime::make<states::MainMenuState>());
         step(40);  // past the fade-in
         if (modFolder) backend::Mods::currentModDirectory = *modFolder;
-        press(KeyCode::NUMBER_7);  // the first debug key
+        tap(KeyCode::NUMBER_7);  // the first debug key
         EXPECT_TRUE(waitFor("states.editors.MasterEditorMenu"));
         step(60);  // past the fade-in
         return *runtime::Ref<MasterEditorMenu>(dynamic_cast<MasterEditorMenu*>(flixel::FlxG::state().get()));
     }
     void hold(KeyCode modifier, KeyCode key) {
         driver->key(modifier, true);
-        press(key);
+        tap(key);
         driver->key(modifier, false);
         step();
     }
     void type(const std::string& letters) {
-        for (char c : letters) press(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a')));
+        for (char c : letters) tap(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (c - 'a')));
     }
     void click(int32_t x, int32_t y) {
         driver->mouseMove(x, y);
@@ -63,35 +63,35 @@ TEST_F(EditorsMenuTest, ListsTheEditorsWrapsAndChoosesTheModFolder) {
     EXPECT_EQ(backend::Mods::currentModDirectory, "");
     EXPECT_EQ(line(menu), "< NO MOD DIRECTORY LOADED >");
 
-    press(KeyCode::UP);
+    tap(KeyCode::UP);
     EXPECT_EQ(menu.curSelected, 6);
-    press(KeyCode::DOWN);
+    tap(KeyCode::DOWN);
     EXPECT_EQ(menu.curSelected, 0);
 
-    press(KeyCode::RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_EQ(backend::Mods::currentModDirectory, "Lantern Pack");
     EXPECT_EQ(line(menu), "< LOADED MOD DIRECTORY: LANTERN PACK >");
-    press(KeyCode::RIGHT);
+    tap(KeyCode::RIGHT);
     EXPECT_EQ(backend::Mods::currentModDirectory, "");
-    press(KeyCode::LEFT);
+    tap(KeyCode::LEFT);
     EXPECT_EQ(backend::Mods::currentModDirectory, "Lantern Pack");
 
     // The week editor opens from its line and leads back.
-    press(KeyCode::DOWN);
-    press(KeyCode::DOWN);
-    press(KeyCode::RETURN);
+    tap(KeyCode::DOWN);
+    tap(KeyCode::DOWN);
+    tap(KeyCode::RETURN);
     ASSERT_TRUE(waitFor("states.editors.WeekEditorState"));
     step(60);  // past the fade-in
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     ASSERT_TRUE(waitFor("states.editors.MasterEditorMenu"));
     step(60);
 
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     ASSERT_TRUE(waitFor("states.MainMenuState"));
     // Entered again with a listed folder current: it stays, and is the one chosen.
     step(40);
     backend::Mods::currentModDirectory = "Lantern Pack";
-    press(KeyCode::NUMBER_7);
+    tap(KeyCode::NUMBER_7);
     ASSERT_TRUE(waitFor("states.editors.MasterEditorMenu"));
     auto& again = *dynamic_cast<MasterEditorMenu*>(flixel::FlxG::state().get());
     EXPECT_EQ(again.curDirectory, 1);
@@ -105,8 +105,8 @@ TEST_F(EditorsMenuTest, ASplashConfigurationEditedAndSavedPlaysInASong) {
         std::filesystem::copy_file("assets/shared/images/noteSplashes/noteSplashes" + std::string(ext), "mods/images/noteSplashes/mint" + std::string(ext));
 
     openFromMainMenu();
-    press(KeyCode::UP);  // "Note Splash Debug"
-    press(KeyCode::RETURN);
+    tap(KeyCode::UP);  // "Note Splash Debug"
+    tap(KeyCode::RETURN);
     ASSERT_TRUE(waitFor("states.editors.NoteSplashDebugState"));
     auto& editor = *dynamic_cast<NoteSplashDebugState*>(flixel::FlxG::state().get());
     step(60);
@@ -116,9 +116,9 @@ TEST_F(EditorsMenuTest, ASplashConfigurationEditedAndSavedPlaysInASong) {
     // A name that leaves the content trees loads nothing and falls back to the default.
     click(100, 548);
     hold(KeyCode::LEFT_CTRL, KeyCode::A);
-    for (KeyCode k : {KeyCode::PERIOD, KeyCode::PERIOD, KeyCode::SLASH, KeyCode::PERIOD, KeyCode::PERIOD, KeyCode::SLASH}) press(k);
+    for (KeyCode k : {KeyCode::PERIOD, KeyCode::PERIOD, KeyCode::SLASH, KeyCode::PERIOD, KeyCode::PERIOD, KeyCode::SLASH}) tap(k);
     type("mint");
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(editor.textureName, NoteSplashDebugState::defaultTexture);
     EXPECT_TRUE(editor.missingText->visible);
     EXPECT_EQ(editor.missingText->get_text(), "ERROR WHILE LOADING IMAGE:\n../../mint");
@@ -126,12 +126,12 @@ TEST_F(EditorsMenuTest, ASplashConfigurationEditedAndSavedPlaysInASong) {
     EXPECT_FALSE(editor.missingText->visible);
 
     click(100, 548);
-    press(KeyCode::ESCAPE);  // Back does not leave while a box has the focus
+    tap(KeyCode::ESCAPE);  // Back does not leave while a box has the focus
     step(40);
     ASSERT_EQ(stateName(), "states.editors.NoteSplashDebugState");
     hold(KeyCode::LEFT_CTRL, KeyCode::A);
     type("mint");
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     ASSERT_EQ(editor.texturePath, "noteSplashes/mint");
     EXPECT_EQ(editor.maxAnims, 2);
     click(900, 40);  // off the boxes: the editor's keys again
@@ -139,20 +139,20 @@ TEST_F(EditorsMenuTest, ASplashConfigurationEditedAndSavedPlaysInASong) {
 
     // Lane 1, animation 1: Shift+Left moves the splash 10 px left, Up 1 px up.
     const double x0 = runtime::toFloat(editor.selectedArray(1)->get(0)), y0 = runtime::toFloat(editor.selectedArray(1)->get(1));
-    press(KeyCode::D);
+    tap(KeyCode::D);
     ASSERT_EQ(editor.curSelected, 1);
     hold(KeyCode::LEFT_SHIFT, KeyCode::LEFT);
-    press(KeyCode::UP);
+    tap(KeyCode::UP);
     EXPECT_DOUBLE_EQ(runtime::toFloat(editor.selecArr->get(0)), x0 + 10);
     EXPECT_DOUBLE_EQ(runtime::toFloat(editor.selecArr->get(1)), y0 + 1);
     auto* splash = dynamic_cast<flixel::FlxSprite*>(editor.splashes->members[1].get());
     EXPECT_DOUBLE_EQ(splash->offset().x, 10 + x0 + 10);
 
     // One Enter only asks; a second one within half a second writes the file.
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(editor.savedText->get_text(), "Press ENTER again to save.");
     EXPECT_FALSE(std::filesystem::exists("mods/images/noteSplashes/mint.txt"));
-    press(KeyCode::RETURN);
+    tap(KeyCode::RETURN);
     EXPECT_EQ(editor.savedText->get_text(), "Saved to: mods/images/noteSplashes/mint.txt");
     const std::string saved = read("mods/images/noteSplashes/mint.txt");
     const auto lines = backend::CoolUtil::listFromString(saved);
@@ -165,14 +165,13 @@ TEST_F(EditorsMenuTest, ASplashConfigurationEditedAndSavedPlaysInASong) {
 
     // Back to the menus, then a song whose chart uses the texture: a "sick" hit on lane 1
     // bursts the splash with the saved offset.
-    press(KeyCode::ESCAPE);
+    tap(KeyCode::ESCAPE);
     ASSERT_TRUE(waitFor("states.editors.MasterEditorMenu"));
     objects::NoteSplash::configs->clear();
-    states::PlayState::SONG = backend::Song::loadFromJson("tollgate-hard", "tollgate");
+    useSong("tollgate-hard", "tollgate");
     runtime::setField(states::PlayState::SONG, runtime::Symbol("splashSkin"), runtime::Dynamic("noteSplashes/mint"));
-    flixel::addons::transition::FlxTransitionableState::skipNextTransIn = true;
-    backend::MusicBeatState::switchState(runtime::make<states::PlayState>());
-    ASSERT_TRUE(waitFor("states.PlayState"));
+    start();
+    ASSERT_EQ(stateName(), "states.PlayState");
     auto& play = *states::PlayState::instance;
     const objects::Note* first = nullptr;
     for (const runtime::Dynamic& n : play.unspawnNotes->items)
