@@ -219,3 +219,35 @@ TEST_F(AtlasDraw, SelfContainingSymbolsAndMissingFilesAreBounded) {
     sprite->destroy();
     game->step();
 }
+
+// The export tool's older layout, in its long keys: pieces placed by their position, with no
+// matrix of their own.
+TEST_F(AtlasDraw, OlderLayoutPlacesPiecesByTheirPosition) {
+    auto at = [](double x, double y) { return obj({{"x", x}, {"y", y}}); };
+    auto placedSprite = [&](const std::string& name, double x, double y) {
+        return obj({{"ATLAS_SPRITE_instance", obj({{"name", name}, {"Position", at(x, y)}})}});
+    };
+    // A bitmap inside a symbol instance stands at its position inside the instance.
+    auto placedBitmap = [&](const std::string& name, double x, double y, double instanceX, double instanceY) {
+        return obj({{"SYMBOL_Instance", obj({{"SYMBOL_name", name},
+                                             {"symbolType", "graphic"},
+                                             {"transformationPoint", at(0, 0)},
+                                             {"Matrix3D", matrix(instanceX, instanceY)},
+                                             {"bitmap", obj({{"name", name}, {"Position", at(x, y)}})}})}});
+    };
+    auto pair = symbol("Pair", {layer("l", {key({.elements = {placedBitmap("blue", 0, 0, 0, 0), placedBitmap("green", 8, 2, 4, 0)}})})});
+    show(animationFile({layer("l", {key({.elements = {placedSprite("red", 10, 10), instance({.symbol = "Pair", .x = 40, .y = 20}),
+                                                      piece("white", 80, 4)}})})},
+                       {pair}));
+    game->step();
+    const struct {
+        int x, y;
+        uint32_t rgb;
+    } expected[] = {
+        {10, 10, 0xFF0000}, {17, 17, 0xFF0000}, {9, 9, 0x000000}, {18, 18, 0x000000},  // the sprite at (10, 10)
+        {40, 20, 0x0000FF}, {47, 27, 0x0000FF},                                         // the first bitmap at the instance
+        {52, 22, 0x00FF00}, {59, 29, 0x00FF00}, {51, 21, 0x000000},                     // the second at 4 + 8, 0 + 2 inside it
+        {80, 4, 0xFFFFFF},  {87, 11, 0xFFFFFF},                                         // a matrix still places as before
+    };
+    for (const auto& e : expected) EXPECT_TRUE(near(this->at(e.x, e.y), e.rgb)) << e.x << "," << e.y;
+}

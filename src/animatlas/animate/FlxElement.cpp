@@ -83,11 +83,25 @@ runtime::Ref<FlxElement> FlxElement::fromJSON(const Dynamic& element) {
         bitmapName = data::AtlasSymbolInstance::get_N(asi);
     }
     std::array<double, 16> m{};
-    if (auto read = AnimationData::matrixOf(m3d))
+    const auto read = AnimationData::matrixOf(m3d);
+    if (read)
         m = *read;
     else if (si.isNull())
         m = AnimationData::kIdentity;
     auto matrix = runtime::make<flixel::math::FlxMatrix>(m[0], m[1], m[4], m[5], m[12], m[13]);
+    // The export tool's older layout places a piece by its position instead of a matrix: an
+    // atlas sprite without a matrix stands at its position, and a symbol's bitmap at its
+    // position inside the instance.
+    const Dynamic position = si.isNull() ? (read ? Dynamic() : data::AtlasSymbolInstance::get_POS(data::Element::get_ASI(element)))
+                                         : data::Bitmap::get_POS(data::SymbolInstance::get_bitmap(si));
+    if (!position.isNull()) {
+        Dynamic px, py;
+        runtime::tryGetField(position, "x", px);
+        runtime::tryGetField(position, "y", py);
+        flixel::math::FlxMatrix placed(1, 0, 0, 1, AnimationData::asNumber(px), AnimationData::asNumber(py));
+        placed.concat(*matrix);
+        matrix->copyFrom(placed);
+    }
     return runtime::make<FlxElement>(std::move(bitmapName), std::move(params), std::move(matrix));
 }
 
