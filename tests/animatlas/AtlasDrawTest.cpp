@@ -251,3 +251,15 @@ TEST_F(AtlasDraw, OlderLayoutPlacesPiecesByTheirPosition) {
     };
     for (const auto& e : expected) EXPECT_TRUE(near(this->at(e.x, e.y), e.rgb)) << e.x << "," << e.y;
 }
+
+TEST_F(AtlasDraw, AnArchiveWithoutAnAnimationFileIsReported) {
+    std::string endRecords;
+    for (int i = 0; i < 3; ++i) endRecords += std::string("PK\x05\x06", 4) + std::string(18, '\0');
+    write("assets/images/empty.zip", endRecords);
+    testing::internal::CaptureStdout();
+    auto sprite = make<AtlasSprite>(0, 0, std::string("assets/images/empty.zip"));
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Animation file not found in specified path: \"assets/images/empty.zip\""),
+              std::string::npos);
+    state->add(sprite);
+    game->step();
+}

@@ -219,6 +219,46 @@ TEST(Zip, DamagedArchivesAreRejected) {
     EXPECT_EQ(errorOf(truncated, true), "Truncated compressed data: t");
 }
 
+// Archives as zip tools write them, read through their central directory.
+TEST(Zip, TheCentralDirectoryGivesWhatLocalHeadersDefer) {
+    const std::string stub = "MZ\x90\x00" + noise(300);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"stored, written to a stream", testzip::buildWithDirectory({{.name = "a.json", .content = "{\"x\":1}", .method = 0, .descriptor = true, .streamed = true},
+                                                                     {.name = "b.png", .content = noise(700), .method = 0}})},
+        {"deflated, written to a stream", testzip::buildWithDirectory({{.name = "a.json", .content = "{\"x\":1}", .descriptor = true},
+                                                                       {.name = "b.png", .content = noise(700), .descriptor = true, .descriptorSignature = false}})},
+        {"after a self-extracting stub", testzip::buildWithDirectory({{.name = "a.json", .content = "{\"x\":1}"},
+                                                                      {.name = "b.png", .content = noise(700), .method = 0}},
+                                                                     stub)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ref<ZipEntry>> entries;
+        ASSERT_NO_THROW(entries = entriesOf(Zip::unzip(Zip::readZip(c.bytes))));
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0]->fileName, "a.json");
+        EXPECT_EQ(entries[0]->data, "{\"x\":1}");
+        EXPECT_EQ(entries[1]->data, noise(700));
+        EXPECT_FALSE(entries[1]->compressed);
+        EXPECT_EQ(entries[1]->dataSize, 700);
+        EXPECT_EQ(static_cast<uint32_t>(*entries[1]->crc32), testzip::crcOf(noise(700)));
+    }
+
+    // With the sizes from the directory, the CRC is what catches a damaged entry.
+    std::string damaged = testzip::buildWithDirectory({{.name = "a", .content = "hello", .method = 0, .descriptor = true, .streamed = true}});
+    damaged[30 + 1 + 2] = 'X';  // "heXlo"
+    EXPECT_EQ(errorOf(damaged), "Zip entry CRC mismatch: a");
+    // An end record whose directory does not lie in the buffer.
+    std::string lost = testzip::buildWithDirectory({{.name = "a", .content = "hello"}});
+    lost[lost.size() - 6] = '\x7F';
+    EXPECT_EQ(errorOf(lost), "Invalid Zip Data");
+    // An empty archive with a stub before it is still empty.
+    EXPECT_EQ(Zip::readZip(testzip::buildWithDirectory({}, stub))->length(), 0);
+}
+
 TEST(Zip, InflationIsCappedEvenWithADescriptor) {
     // A descriptor entry has no size up front: the cap alone bounds it.
     std::string bomb = testzip::build({{.name = "bomb", .content = std::string(Zip::kMaxEntrySize + 1, '\0'), .descriptor = true}});

@@ -65,6 +65,16 @@ void checkSize(const ZipEntry& e, uint64_t expected) {
     if (e.data.size() != expected) fail("Zip entry size mismatch", e.fileName);
 }
 
+// Inflates a still-compressed entry in place, checking its size and CRC.
+void inflateEntry(ZipEntry& e) {
+    size_t consumed = 0;
+    e.data = inflateRaw(e.data, static_cast<uint32_t>(e.fileSize), e.fileName, consumed);
+    checkSize(e, static_cast<uint64_t>(e.fileSize));
+    checkCrc(e);
+    e.compressed = false;
+    e.dataSize = e.fileSize;
+}
+
 }  // namespace
 
 uint16_t Zip::u16() {
@@ -153,36 +163,98 @@ std::string Zip::inflateHere(const ZipEntry& e) {
     return out;
 }
 
+void Zip::readData(ZipEntry& e) {
+    if (e.crc32) {
+        e.data = take(static_cast<size_t>(e.dataSize));
+        if (!e.compressed) {
+            checkSize(e, static_cast<uint64_t>(e.fileSize));
+            checkCrc(e);
+        }
+        return;
+    }
+    size_t start = pos_;
+    bool deflated = e.compressed;
+    e.data = deflated ? inflateHere(e) : take(static_cast<size_t>(e.dataSize));
+    size_t used = pos_ - start;
+    uint32_t crc = u32();
+    if (crc == kDescriptor) crc = u32();
+    uint32_t compressedSize = u32();
+    uint32_t size = u32();
+    if (deflated && compressedSize != used) fail("Zip entry size mismatch", e.fileName);
+    checkSize(e, size);
+    e.crc32 = static_cast<int32_t>(crc);
+    e.fileSize = static_cast<int32_t>(size);
+    e.dataSize = e.fileSize;
+    e.compressed = false;
+    checkCrc(e);
+}
+
+std::optional<std::vector<Zip::DirectoryEntry>> Zip::centralDirectory() const {
+    constexpr size_t kEndRecordSize = 22;
+    const size_t available = bytes_.size() - pos_;
+    if (available < kEndRecordSize) return std::nullopt;
+    auto at16 = [&](size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes_[at]) | static_cast<uint8_t>(bytes_[at + 1]) << 8); };
+    auto at32 = [&](size_t at) { return at16(at) | at16(at + 2) << 16; };
+    // The end record is the last thing in the archive but for its comment (at most 65,535
+    // bytes), whose length it gives: that length must reach the end exactly.
+    const size_t last = bytes_.size() - kEndRecordSize;
+    const size_t first = last - std::min<size_t>(last - pos_, 0xFFFF);
+    for (size_t end = last + 1; end-- > first;) {
+        if (at32(end) != kEndOfCentral || at16(end + 20) != last - end) continue;
+        const uint32_t count = at16(end + 10);
+        const uint32_t size = at32(end + 12);
+        const uint32_t offset = at32(end + 16);
+        if (size > end - pos_ || offset > end - size - pos_) runtime::throwError("Invalid Zip Data");
+        // Bytes before the first entry (a self-extracting stub) move every offset by as much.
+        const size_t start = end - size;
+        const size_t shift = start - offset - pos_;
+        std::vector<DirectoryEntry> entries;
+        size_t at = start;
+        for (uint32_t i = 0; i < count; ++i) {
+            constexpr size_t kHeaderSize = 46;
+            if (end - at < kHeaderSize || at32(at) != kCentralHeader) runtime::throwError("Invalid Zip Data");
+            const uint32_t local = at32(at + 42);
+            if (local > start - shift - pos_) runtime::throwError("Invalid Zip Data");
+            entries.push_back({at32(at + 16), at32(at + 20), at32(at + 24), pos_ + shift + local});
+            at += kHeaderSize + at16(at + 28) + at16(at + 30) + at16(at + 32);
+        }
+        return entries;
+    }
+    return std::nullopt;
+}
+
+runtime::Ref<ZipEntry> Zip::readDirectoryEntry(const DirectoryEntry& d) {
+    pos_ = d.localHeader;
+    runtime::Ref<ZipEntry> e = readEntryHeader();
+    if (!e) runtime::throwError("Invalid Zip Data");
+    const bool deferred = !e->crc32;
+    if (deferred) {
+        if (d.size > kMaxEntrySize) fail("Zip entry too large", e->fileName);
+        e->crc32 = static_cast<int32_t>(d.crc);
+        e->fileSize = static_cast<int32_t>(d.size);
+        e->dataSize = static_cast<int32_t>(std::min<uint32_t>(d.compressedSize, INT32_MAX));
+    }
+    readData(*e);
+    // Entries written with a data descriptor come back inflated, as from the local walk.
+    if (deferred && e->compressed) inflateEntry(*e);
+    return e;
+}
+
 runtime::Ref<runtime::ArrayObj> Zip::read() {
     auto list = runtime::makeArray();
     uint64_t total = 0;  // uncompressed bytes of the entries so far
-    while (runtime::Ref<ZipEntry> e = readEntryHeader()) {
-        if (e->crc32) {
-            e->data = take(static_cast<size_t>(e->dataSize));
-            if (!e->compressed) {
-                checkSize(*e, static_cast<uint64_t>(e->fileSize));
-                checkCrc(*e);
-            }
-        } else {
-            size_t start = pos_;
-            bool deflated = e->compressed;
-            e->data = deflated ? inflateHere(*e) : take(static_cast<size_t>(e->dataSize));
-            size_t used = pos_ - start;
-            uint32_t crc = u32();
-            if (crc == kDescriptor) crc = u32();
-            uint32_t compressedSize = u32();
-            uint32_t size = u32();
-            if (deflated && compressedSize != used) fail("Zip entry size mismatch", e->fileName);
-            checkSize(*e, size);
-            e->crc32 = static_cast<int32_t>(crc);
-            e->fileSize = static_cast<int32_t>(size);
-            e->dataSize = e->fileSize;
-            e->compressed = false;
-            checkCrc(*e);
-        }
+    auto append = [&](runtime::Ref<ZipEntry> e) {
         total += static_cast<uint32_t>(e->fileSize);
         if (total > kMaxArchiveSize) runtime::throwError("Zip archive too large");
-        list->items.emplace_back(e);
+        list->items.emplace_back(std::move(e));
+    };
+    if (auto directory = centralDirectory()) {
+        for (const DirectoryEntry& d : *directory) append(readDirectoryEntry(d));
+    } else {
+        while (runtime::Ref<ZipEntry> e = readEntryHeader()) {
+            readData(*e);
+            append(std::move(e));
+        }
     }
     return list;
 }
@@ -193,14 +265,7 @@ runtime::Ref<runtime::ArrayObj> Zip::unzip(const runtime::Ref<runtime::ArrayObj>
     if (!list) return list;
     for (const runtime::Dynamic& item : list->items) {
         ZipEntry* e = item.as<ZipEntry>();
-        if (!e || !e->compressed) continue;
-        size_t consumed = 0;
-        std::string out = inflateRaw(e->data, static_cast<uint32_t>(e->fileSize), e->fileName, consumed);
-        e->data = std::move(out);
-        checkSize(*e, static_cast<uint64_t>(e->fileSize));
-        checkCrc(*e);
-        e->compressed = false;
-        e->dataSize = e->fileSize;
+        if (e && e->compressed) inflateEntry(*e);
     }
     return list;
 }

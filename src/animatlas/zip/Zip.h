@@ -1,12 +1,17 @@
 #pragma once
-// The zip reader for packed atlases: walks the local file headers from the first byte of the
-// archive (the central directory is never read) and inflates DEFLATE data with zlib.
+// The zip reader for packed atlases. When the buffer ends with an end-of-archive record, the
+// central directory says where each entry's local header is and, for an entry whose local
+// header defers its sizes to a data descriptor, what its CRC and sizes are: so a stored entry
+// written to a stream, and an archive with data before its first entry (a self-extracting
+// one), read right. Without that record the local headers are walked from the first byte.
+// DEFLATE data is inflated with zlib.
 //
 // The archive comes from outside, so every size is checked before it is trusted: an entry's
 // data must lie inside the buffer, an inflated entry may not exceed kMaxEntrySize nor differ
 // from the size its header or data descriptor states, the entries together may not exceed
 // kMaxArchiveSize, and every CRC-32 is verified. Any of these stops the reading with an error.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +46,17 @@ class Zip : public runtime::Object {
     runtime::Ref<runtime::Date> readZipDate();
 
 private:
+    struct DirectoryEntry {
+        uint32_t crc, compressedSize, size;
+        size_t localHeader;
+    };
+
+    // The central directory's entries, or nothing when the buffer holds no end record.
+    std::optional<std::vector<DirectoryEntry>> centralDirectory() const;
+    runtime::Ref<ZipEntry> readDirectoryEntry(const DirectoryEntry& d);
+    // Reads the entry's data after its header; an entry that still lacks its CRC reads its
+    // data descriptor.
+    void readData(ZipEntry& e);
     uint16_t u16();
     uint32_t u32();
     std::string take(size_t n);
