@@ -156,7 +156,8 @@ Dynamic AtlasSprite::atlasSetting(const std::string& path) {
             ++i;
         }
     }
-    frames::AtlasSpriteFrames::zip = entries;
+    // Handed to the frame reader that follows; an archive without an animation has none.
+    if (!animation.isNull()) frames::AtlasSpriteFrames::zip = entries;
     return animation;
 }
 
