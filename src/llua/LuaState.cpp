@@ -116,3 +116,5 @@ int LuaState::loadString(lua_State* L, const std::string& source) {
 }
 
 }  // namespace llua
+
+LUMEN_CLASS(llua::LuaState, "llua.LuaState", void) {}

@@ -10,18 +10,19 @@
 //
 // The state's owner is found again from any of its threads, so a Lua function kept by the
 // game (LuaCallback) holds the owner, not a pointer into a state that may be gone: once the
-// owner closes the state, everything that refers to it turns inert.
+// owner closes the state, everything that refers to it turns inert. Scripts hold the owner as
+// the handle of the state (a script's `lua`): an opaque value they can only hand back.
 #include <lua.hpp>
 
 #include <string>
 
 #include "llua/Watchdog.h"
-#include "runtime/Object.h"
+#include "runtime/ClassBuilder.h"
 
 namespace llua {
 
 class LuaState final : public runtime::Object {
-public:
+    LUMEN_OBJECT(LuaState)
     LuaState();
     ~LuaState() override;
 

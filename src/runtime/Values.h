@@ -9,7 +9,8 @@
 namespace runtime {
 
 // The operators' conversions: Int and Float as themselves (Float truncated toward zero for
-// toInt), Bool as 1/0, a String by the number written at its start (0 when none), else 0.
+// toInt), Bool as 1/0, a String by the decimal number written at its start after leading
+// blanks (0 when none), else 0. Property-path indexes and map keys read texts this way too.
 int32_t toInt(const Dynamic& v);
 double toFloat(const Dynamic& v);
 

@@ -258,7 +258,8 @@ TEST_F(InterpTest, NewInstantiatesClassesByBoundOrFullName) {
     interp->variables->set("Box", Dynamic(runtime::Registry::findClass("haxe.ds.StringMap")));
     EXPECT_EQ(hscriptBase::Tools::getType(run("new Box()")), "StringMap");
     EXPECT_EQ(hscriptBase::Tools::getType(run("new haxe.ds.IntMap()")), "IntMap");
-    EXPECT_EQ(thrown("new Nowhere()"), "Tried to access a null variable Nowhere");
+    EXPECT_EQ(thrown("new Nowhere()"), "Unknown variable: Nowhere");
+    EXPECT_EQ(thrown("var Gone = null; new Gone()"), "Tried to access a null variable Gone");
     EXPECT_EQ(text("var f = function() return 1; new f()"), "null");
 }
 
