@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hscriptBase/InterpIterator.h"
+#include "hscriptBase/InterpSteps.h"
 #include "hscriptBase/StringFunctionTools.h"
 #include "hscriptBase/Tools.h"
 #include "hscriptBase/_Interp/Stop.h"
@@ -710,4 +711,5 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
         return self(o)->stringToolsFunction(a[0], runtime::Symbol(runtime::toString(a[1])), a[2]);
     }, 3, 3);
     b.staticMethod("isMap", +[](Object*, Args a) -> Dynamic { return Interp::isMap(a[0]); }, 1, 1);
+    hscriptBase::describeEvaluatorSteps(b);
 }

@@ -12,10 +12,14 @@ namespace llua {
 
 runtime::Ref<runtime::MapObj> Lua_helper::callbacks = runtime::makeMap(runtime::MapObj::Flavor::String);
 bool Lua_helper::sendErrorsToLua = true;
-runtime::Dynamic Lua_helper::trace = runtime::Dynamic(runtime::makeFunction([](runtime::Args a) {
-    LUMEN_LOG(a.empty() ? std::string() : runtime::toString(a[0]));
-    return runtime::Dynamic();
-}, 1));
+runtime::Dynamic Lua_helper::trace = defaultTrace();
+
+runtime::Dynamic Lua_helper::defaultTrace() {
+    return runtime::Dynamic(runtime::makeFunction([](runtime::Args a) {
+        LUMEN_LOG(a.empty() ? std::string() : runtime::toString(a[0]));
+        return runtime::Dynamic();
+    }, 1));
+}
 
 namespace {
 
@@ -24,10 +28,11 @@ namespace {
 int printLine(lua_State* L) {
     const int count = lua_gettop(L);
     lua_getglobal(L, "tostring");
+    const int tostring = lua_gettop(L);  // the buffer below moves the top
     luaL_Buffer line;
     luaL_buffinit(L, &line);
     for (int i = 1; i <= count; ++i) {
-        lua_pushvalue(L, -1);
+        lua_pushvalue(L, tostring);
         lua_pushvalue(L, i);
         lua_call(L, 1, 1);
         const char* text = lua_tostring(L, -1);
@@ -39,7 +44,7 @@ int printLine(lua_State* L) {
     std::string failure;
     try {
         Lua_helper::print_function(lua_tostring(L, -1));
-    } catch (const runtime::ScriptException& e) {
+    } catch (const std::exception& e) {
         failure = e.what();
     }
     if (!failure.empty()) return luaL_error(L, "%s", failure.c_str());

@@ -21,6 +21,8 @@ class Lua_helper : public runtime::Object {
 
     // Where print_function sends printed text: a function of one text; by default the log.
     static runtime::Dynamic trace;
+    // The log line of the text; GameStatics puts it back, so no script function stays here.
+    static runtime::Dynamic defaultTrace();
 
     static bool add_callback(lua_State* L, const std::string& name, const runtime::Dynamic& function);
     static bool remove_callback(lua_State* L, const std::string& name);

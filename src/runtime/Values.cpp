@@ -189,8 +189,7 @@ double toFloat(const Dynamic& v) {
         case ValueKind::Float: return v.floatValue();
         case ValueKind::Bool: return v.boolValue() ? 1 : 0;
         case ValueKind::String: {
-            std::string_view s = v.stringValue();
-            double f = parsePrefix(s.substr(afterBlanks(s)));
+            double f = parsePrefix(v.stringValue());
             return std::isnan(f) ? 0.0 : f;
         }
         default: return 0;

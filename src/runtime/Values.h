@@ -9,8 +9,9 @@
 namespace runtime {
 
 // The operators' conversions: Int and Float as themselves (Float truncated toward zero for
-// toInt), Bool as 1/0, a String by the decimal number written at its start after leading
-// blanks (0 when none), else 0. Property-path indexes and map keys read texts this way too.
+// toInt), Bool as 1/0, a String by the decimal number written at its start (0 when none),
+// else 0. toInt skips leading blanks first (property-path indexes, map keys and the atlas
+// data read texts so); toFloat does not.
 int32_t toInt(const Dynamic& v);
 double toFloat(const Dynamic& v);
 

@@ -212,6 +212,8 @@ TEST_F(HScriptSong, NamesScriptsKnowAreFoundOnTheirClasses) {
         {"animatlas.display.AtlasSpriteFilterRenderer", {"graphicstoBitmapData"}},
         {"animatlas.filters.BevelFilter",
          {"__initShader", "__applyFilter", "__needSecondBitmapData", "__topExtension", "__bottomExtension", "__leftExtension", "__rightExtension"}},
+        {"hscriptBase.Interp",
+         {"expr", "exprReturn", "execute", "whileLoop", "doWhileLoop", "forLoop", "increment", "assign", "checkIs", "coalesce", "coalesce2"}},
         {"tea.ScriptHost", {"get_BlankReg"}},
         {"macro.Macro", {"get_definePath", "get_settingsPath"}},
         {"tea.backend.crypto.BaseCode", {"tbl"}},
@@ -248,11 +250,13 @@ TEST_F(HScriptSong, NamesScriptsKnowAreFoundOnTheirClasses) {
 }
 
 TEST_F(HScriptSong, AScriptRegistersALuaFunctionThroughTheStateHandleAndReadsTheBlankExpression) {
-    start({{"mods/scripts/caller.lua", "function ask() note(tostring(fromHx(20))) end"},
+    start({{"mods/scripts/caller.lua", "function ask() note(tostring(fromHx(20))) print(1, 'two') end"},
            {"mods/scripts/register.hx", R"(
             var helper = Type.resolveClass('llua.Lua_helper');
             function onCreatePost() {
                 helper.add_callback(game.luaArray[0].lua, 'fromHx', function(x) { return x + 1; });
+                helper.register_hxtrace(game.luaArray[0].lua);
+                helper.trace = function(line) setVar('printed', line);
                 setVar('blank', '' + ScriptHost.get_BlankReg().match('\t') + ScriptHost.get_BlankReg().match('x'));
             }
         )"}});
@@ -260,5 +264,6 @@ TEST_F(HScriptSong, AScriptRegistersALuaFunctionThroughTheStateHandleAndReadsThe
     ASSERT_TRUE(lua);
     lua->call("ask", runtime::makeArray());
     EXPECT_EQ(log(), "21,") << ::testing::PrintToString(debugLines());
+    EXPECT_EQ(runtime::toString(play().variables->get(Dynamic("printed"))), "1\ttwo");
     EXPECT_EQ(runtime::toString(play().variables->get(Dynamic("blank"))), "truefalse");
 }
