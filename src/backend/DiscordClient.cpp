@@ -8,6 +8,7 @@
 
 #include "backend/Mods.h"
 #include "backend/SettingField.h"
+#include "llua/LuaState.h"
 #include "llua/Lua_helper.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
@@ -257,6 +258,10 @@ LUMEN_CLASS(backend::DiscordClient, "backend.DiscordClient", void) {
             return v.isNull() ? std::string() : runtime::toString(v);
         };
         DiscordClient::onReady({text("userId"), text("username"), text("discriminator"), text("avatar")});
+        return runtime::Dynamic();
+    }, 1, 1);
+    b.staticMethod("addLuaCallbacks", +[](runtime::Object*, runtime::Args a) {
+        DiscordClient::addLuaCallbacks(llua::LuaState::ofHandle(a[0]));
         return runtime::Dynamic();
     }, 1, 1);
     b.staticMethod<&DiscordClient::onDisconnected>("onDisconnected");

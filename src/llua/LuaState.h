@@ -36,6 +36,9 @@ class LuaState final : public runtime::Object {
     // one whose script replaced the registry entry).
     static LuaState* ownerOf(lua_State* L);
 
+    // The open state behind a script's handle; a closed or missing one is the null-access error.
+    static lua_State* ofHandle(const runtime::Dynamic& handle);
+
     // The main thread of the state a thread belongs to.
     static lua_State* mainThread(lua_State* L);
     // The name of a failed call's status, for an error without a message.

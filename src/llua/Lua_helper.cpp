@@ -51,14 +51,6 @@ int printLine(lua_State* L) {
     return 0;
 }
 
-// The state behind a script's handle; a closed or missing one is the null-access error.
-lua_State* stateOf(const runtime::Dynamic& handle) {
-    LuaState* owner = handle.as<LuaState>();
-    lua_State* L = owner ? owner->get() : nullptr;
-    if (!L) runtime::throwError("Null Object Reference");
-    return L;
-}
-
 }  // namespace
 
 bool Lua_helper::add_callback(lua_State* L, const std::string& name, const runtime::Dynamic& function) {
@@ -95,13 +87,13 @@ LUMEN_CLASS(llua::Lua_helper, "llua.Lua_helper", void) {
     b.staticVar<&Lua_helper::trace>("trace");
     // A state is named by a script's handle of it (ZestroLua's `lua`).
     b.staticMethod("add_callback", +[](runtime::Object*, runtime::Args a) {
-        return runtime::Dynamic(Lua_helper::add_callback(llua::stateOf(a[0]), runtime::toString(a[1]), a[2]));
+        return runtime::Dynamic(Lua_helper::add_callback(llua::LuaState::ofHandle(a[0]), runtime::toString(a[1]), a[2]));
     }, 3, 3);
     b.staticMethod("remove_callback", +[](runtime::Object*, runtime::Args a) {
-        return runtime::Dynamic(Lua_helper::remove_callback(llua::stateOf(a[0]), runtime::toString(a[1])));
+        return runtime::Dynamic(Lua_helper::remove_callback(llua::LuaState::ofHandle(a[0]), runtime::toString(a[1])));
     }, 2, 2);
     b.staticMethod("register_hxtrace", +[](runtime::Object*, runtime::Args a) {
-        Lua_helper::register_hxtrace(llua::stateOf(a[0]));
+        Lua_helper::register_hxtrace(llua::LuaState::ofHandle(a[0]));
         return runtime::Dynamic();
     }, 1, 1);
     b.staticMethod<&Lua_helper::print_function>("print_function");

@@ -222,7 +222,7 @@ TEST_F(HScriptSong, NamesScriptsKnowAreFoundOnTheirClasses) {
         {"states.editors.DialogueEditorState", {"onLoadComplete", "onLoadCancel", "onLoadError", "onSaveComplete", "onSaveCancel", "onSaveError"}},
         {"states.editors.DialogueCharacterEditorState",
          {"onLoadComplete", "onLoadCancel", "onLoadError", "onSaveComplete", "onSaveCancel", "onSaveError"}},
-        {"backend.DiscordClient", {"onReady", "onDisconnected", "onError"}},
+        {"backend.DiscordClient", {"addLuaCallbacks", "onReady", "onDisconnected", "onError"}},
         {"Main", {"main", "init", "onEnterFrame", "onCrash"}},
         {"ApplicationMain", {"main", "create"}},
         {"videoplayer.vlc.VLCBitmap",

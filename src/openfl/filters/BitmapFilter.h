@@ -17,7 +17,8 @@ class BitmapFilter : public runtime::Object {
     int32_t leftExtension = 0, rightExtension = 0, topExtension = 0, bottomExtension = 0;
     int32_t __numShaderPasses = 0;
     bool __preserveObject = false;
-    // Whether a pass draws into a second buffer rather than over its input.
+    // Whether the filter needs a second buffer, for scripts that ask: our passes always draw
+    // into fresh buffers, so the renderer need not read it.
     bool __needSecondBitmapData = false;
     // Set when a setting changed since the filter was last applied; the renderer clears it.
     bool __renderDirty = true;
