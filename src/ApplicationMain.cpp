@@ -84,5 +84,7 @@ int32_t ApplicationMain::run() {
 }
 
 LUMEN_CLASS(ApplicationMain, "ApplicationMain", void) {
+    b.staticMethod<&ApplicationMain::main>("main");
+    b.staticMethod<&ApplicationMain::create>("create", {nullptr});
     b.staticMethod<&ApplicationMain::start>("start");
 }

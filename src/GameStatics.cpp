@@ -113,5 +113,6 @@ void GameStatics::reset() {
     lumenlua::ZestroLua::lastCalledScript = nullptr;
     lumenlua::ZestroLua::customFunctions = runtime::makeMap(runtime::MapObj::Flavor::String);
     llua::Lua_helper::sendErrorsToLua = true;
+    llua::Lua_helper::trace = llua::Lua_helper::defaultTrace();
     llua::Watchdog::timeLimit = 5;
 }

@@ -232,9 +232,24 @@ LUMEN_CLASS(Main, "Main", void) {
     b.staticVar<&Main::fpsVar>("fpsVar");
     b.staticVar<&Main::focused>("focused");
     b.staticVar<&Main::cameffs>("cameffs");
+    b.staticMethod<&Main::main>("main");
+    b.method("init", +[](runtime::Object* o, runtime::Args) {
+        static_cast<Main*>(o)->init();
+        return runtime::Dynamic();
+    }, 0, 1, {nullptr});
     b.method<&Main::setupGame>("setupGame");
+    b.method("onEnterFrame", +[](runtime::Object* o, runtime::Args) {
+        static_cast<Main*>(o)->onEnterFrame();
+        return runtime::Dynamic();
+    }, 0, 1, {nullptr});
     b.method<&Main::onWindowFocusIn>("onWindowFocusIn");
     b.method<&Main::onWindowFocusOut>("onWindowFocusOut");
+    // The uncaught error's event, or the error itself; a script's call has no stack to dump.
+    b.method("onCrash", +[](runtime::Object*, runtime::Args a) -> runtime::Dynamic {
+        runtime::Dynamic error;
+        if (!a[0].isNull() && !runtime::tryGetField(a[0], runtime::Symbol("error"), error)) error = a[0];
+        Main::onCrash(runtime::toString(error), {});
+    }, 1, 1);
     b.staticMethod<&Main::addCamEffect>("addCamEffect");
     b.staticMethod<&Main::removeCamEffect>("removeCamEffect");
     b.staticMethod<&Main::resetSpriteCache>("resetSpriteCache");

@@ -65,6 +65,7 @@ void logError(const std::string& text) { flixel::FlxG::log()->error(text); }
 
 AtlasSprite::AtlasSprite(double x, double y, std::optional<std::string> path, const Dynamic& settings) : FlxSprite(x, y) {
     _mat = runtime::make<flixel::math::FlxMatrix>();
+    _sprite = runtime::make<openfl::display::DisplayObjectContainer>();
     pressed = false;
     renderer = runtime::make<display::AtlasSpriteFilterRenderer>();
     showPivot = false;
@@ -273,7 +274,7 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
                 const runtime::Ref<flixel::math::FlxMatrix> cacheMatrix = params->_cacheBitmapMatrix;
                 parseElement(instance, frame, *cacheMatrix, ColorTransform(), topLevel, &pass, {filterCamera}, depth + 1);
                 if (!params->_filterBitmap) params->_filterBitmap = blankFrame();
-                renderFilter(*filterCamera, params->filters, *params->_filterBitmap, *cacheMatrix);
+                renderFilter(*filterCamera, params->filters, *params->_filterBitmap, *cacheMatrix, *renderer);
                 params->_renderDirty = false;
             }
             if (!(filtering && filterPass->instance == instance)) {
@@ -344,7 +345,7 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
         }
         if (toBitmap) {
             key->_bitmapMatrix->identity();
-            renderFilter(*layer->_filterCamera, key->filters, *key->_filterFrame, *key->_bitmapMatrix);
+            renderFilter(*layer->_filterCamera, key->filters, *key->_filterFrame, *key->_bitmapMatrix, *renderer);
             key->_renderDirty = false;
             Matrix placed = *key->_bitmapMatrix;
             placed.concat(matrix);
@@ -431,12 +432,12 @@ bool AtlasSprite::limbOnScreen(const FlxFrame& limb, const Matrix& m, flixel::Fl
 }
 
 void AtlasSprite::renderFilter(flixel::FlxCamera& camera, const runtime::Ref<runtime::ArrayObj>& filters, FlxFrame& target,
-                               flixel::math::FlxMatrix& matrix) {
+                               flixel::math::FlxMatrix& matrix, display::AtlasSpriteFilterRenderer& filterRenderer) {
     openfl::geom::Rectangle drawn;
-    runtime::Ref<openfl::display::BitmapData> bitmap = renderer->graphicstoBitmapData(camera, drawn);
+    runtime::Ref<openfl::display::BitmapData> bitmap = filterRenderer.graphicstoBitmapData(camera, drawn);
     if (!bitmap) return;
     openfl::geom::Rectangle bounds(0, 0, bitmap->width, bitmap->height);
-    if (filters && !filters->items.empty()) bitmap = applyFilter(bitmap, filters, bounds);
+    if (filters && !filters->items.empty()) bitmap = applyFilter(filterRenderer, bitmap, filters, bounds);
     // The picture already holds the matrix it was drawn with: place it where it was drawn.
     matrix.identity();
     matrix.translate(bounds.x + drawn.x - (bitmap->width - bounds.width) * 0.5, bounds.y + drawn.y - (bitmap->height - bounds.height) * 0.5);
@@ -448,7 +449,8 @@ void AtlasSprite::renderFilter(flixel::FlxCamera& camera, const runtime::Ref<run
     target.sourceSize->set(bitmap->width, bitmap->height);
 }
 
-runtime::Ref<openfl::display::BitmapData> AtlasSprite::applyFilter(const runtime::Ref<openfl::display::BitmapData>& bitmap,
+runtime::Ref<openfl::display::BitmapData> AtlasSprite::applyFilter(display::AtlasSpriteFilterRenderer& filterRenderer,
+                                                                   const runtime::Ref<openfl::display::BitmapData>& bitmap,
                                                                    const runtime::Ref<runtime::ArrayObj>& filters, openfl::geom::Rectangle& bounds) {
     double left = 0, top = 0, right = 0, bottom = 0;
     for (const Dynamic& f : filters->items)
@@ -462,7 +464,7 @@ runtime::Ref<openfl::display::BitmapData> AtlasSprite::applyFilter(const runtime
     bounds.y -= top;
     bounds.width += left + right;
     bounds.height += top + bottom;
-    return renderer->applyFilter(bitmap, filters, bounds);
+    return filterRenderer.applyFilter(bitmap, filters, bounds);
 }
 
 int32_t AtlasSprite::setButtonFrames(int32_t) {
@@ -526,6 +528,7 @@ LUMEN_CLASS(animatlas::AtlasSprite, "animatlas.AtlasSprite", flixel::FlxSprite) 
     b.var<&AtlasSprite::filterCamera>("filterCamera");
     b.var<&AtlasSprite::pressed>("pressed");
     b.var<&AtlasSprite::_mat>("_mat");
+    b.var<&AtlasSprite::_sprite>("_sprite");
     b.method<&AtlasSprite::draw>("draw");
     b.method<&AtlasSprite::destroy>("destroy");
     b.method<&AtlasSprite::loadAtlas>("loadAtlas");
@@ -551,6 +554,22 @@ LUMEN_CLASS(animatlas::AtlasSprite, "animatlas.AtlasSprite", flixel::FlxSprite) 
                          runtime::isTrue(a[3]), runtime::fromDynamic<AtlasSprite::Cameras>(a[4]));
         return Dynamic();
     }, 2, 5, {nullptr, false, nullptr});
+    b.method("applyFilter", +[](runtime::Object* o, runtime::Args a) -> Dynamic {
+        auto* filterRenderer = a[0].as<animatlas::display::AtlasSpriteFilterRenderer>();
+        auto* bounds = a[3].as<openfl::geom::Rectangle>();
+        if (!filterRenderer || !bounds) runtime::throwError("Null Object Reference");
+        return Dynamic(self(o).applyFilter(*filterRenderer, runtime::fromDynamic<runtime::Ref<openfl::display::BitmapData>>(a[1]),
+                                           runtime::fromDynamic<runtime::Ref<runtime::ArrayObj>>(a[2]), *bounds));
+    }, 4, 4);
+    b.method("renderFilter", +[](runtime::Object* o, runtime::Args a) -> Dynamic {
+        auto* camera = a[0].as<flixel::FlxCamera>();
+        auto* target = a[2].as<flixel::graphics::frames::FlxFrame>();
+        auto* matrix = a[3].as<flixel::math::FlxMatrix>();
+        auto* filterRenderer = a[4].as<animatlas::display::AtlasSpriteFilterRenderer>();
+        if (!camera || !target || !matrix || !filterRenderer) runtime::throwError("Null Object Reference");
+        self(o).renderFilter(*camera, runtime::fromDynamic<runtime::Ref<runtime::ArrayObj>>(a[1]), *target, *matrix, *filterRenderer);
+        return Dynamic();
+    }, 5, 5);
     b.method("limbOnScreen", +[](runtime::Object* o, runtime::Args a) {
         auto* limb = a[0].as<flixel::graphics::frames::FlxFrame>();
         auto* m = a[1].as<openfl::geom::Matrix>();

@@ -15,6 +15,7 @@
 #include "animatlas/animate/FlxAnim.h"
 #include "animatlas/display/AtlasSpriteFilterRenderer.h"
 #include "flixel/FlxSprite.h"
+#include "openfl/display/DisplayObjectContainer.h"
 #include "openfl/geom/Rectangle.h"
 
 namespace animatlas {
@@ -37,6 +38,8 @@ class AtlasSprite : public flixel::FlxSprite {
     runtime::Ref<flixel::FlxCamera> filterCamera;
     bool pressed = false;
     runtime::Ref<flixel::math::FlxMatrix> _mat;
+    // A display node of the sprite's own, free for scripts: the sprite draws through its cameras.
+    runtime::Ref<openfl::display::DisplayObjectContainer> _sprite;
 
     // Share another object's points: the sprite then moves, scales and pivots with them.
     void shareScrollFactor(runtime::Ref<flixel::math::FlxPoint> p) { if (p) scrollFactor_ = std::move(p); }
@@ -65,8 +68,10 @@ class AtlasSprite : public flixel::FlxSprite {
     bool limbOnScreen(const flixel::graphics::frames::FlxFrame& limb, const openfl::geom::Matrix& m, flixel::FlxCamera* camera);
     // Turns what was drawn on a filter camera into the target frame's picture, placed by the matrix.
     void renderFilter(flixel::FlxCamera& camera, const runtime::Ref<runtime::ArrayObj>& filters, flixel::graphics::frames::FlxFrame& target,
-                      flixel::math::FlxMatrix& matrix);
-    runtime::Ref<openfl::display::BitmapData> applyFilter(const runtime::Ref<openfl::display::BitmapData>& bitmap,
+                      flixel::math::FlxMatrix& matrix, display::AtlasSpriteFilterRenderer& filterRenderer);
+    // The bitmap run through the filters; bounds grows by their margins.
+    runtime::Ref<openfl::display::BitmapData> applyFilter(display::AtlasSpriteFilterRenderer& filterRenderer,
+                                                          const runtime::Ref<openfl::display::BitmapData>& bitmap,
                                                           const runtime::Ref<runtime::ArrayObj>& filters, openfl::geom::Rectangle& bounds);
     int32_t setButtonFrames(int32_t frame);
     void setButtonPack(const std::string& button, const runtime::Dynamic& callbacks, const runtime::Dynamic& sound);

@@ -8,11 +8,13 @@
 
 #include "backend/Mods.h"
 #include "backend/SettingField.h"
+#include "llua/LuaState.h"
 #include "llua/Lua_helper.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
 #include "runtime/ScriptException.h"
+#include "runtime/Values.h"
 
 namespace backend {
 namespace {
@@ -248,4 +250,20 @@ LUMEN_CLASS(backend::DiscordClient, "backend.DiscordClient", void) {
     b.staticMethod<&DiscordClient::loadModRPC>("loadModRPC");
     b.staticMethod<&DiscordClient::resetClientID>("resetClientID");
     b.staticMethod<&DiscordClient::set_clientID>("set_clientID");
+    // The connected user as a record with the library's four texts.
+    b.staticMethod("onReady", +[](runtime::Object*, runtime::Args a) {
+        const auto text = [&](const char* field) {
+            runtime::Dynamic v;
+            if (!a[0].isNull()) runtime::tryGetField(a[0], runtime::Symbol(field), v);
+            return v.isNull() ? std::string() : runtime::toString(v);
+        };
+        DiscordClient::onReady({text("userId"), text("username"), text("discriminator"), text("avatar")});
+        return runtime::Dynamic();
+    }, 1, 1);
+    b.staticMethod("addLuaCallbacks", +[](runtime::Object*, runtime::Args a) {
+        DiscordClient::addLuaCallbacks(llua::LuaState::ofHandle(a[0]));
+        return runtime::Dynamic();
+    }, 1, 1);
+    b.staticMethod<&DiscordClient::onDisconnected>("onDisconnected");
+    b.staticMethod<&DiscordClient::onError>("onError");
 }

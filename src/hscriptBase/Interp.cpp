@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hscriptBase/InterpIterator.h"
+#include "hscriptBase/InterpSteps.h"
 #include "hscriptBase/StringFunctionTools.h"
 #include "hscriptBase/Tools.h"
 #include "hscriptBase/_Interp/Stop.h"
@@ -446,19 +447,21 @@ void Interp::invalidCast() { runtime::throwError("Invalid Cast"); }
 Dynamic Interp::cnew(std::string_view className, Args args) {
     Dynamic found;
     Symbol name(className);
-    bool local = false;
+    bool known = false;  // a local, a special-object field or a variable, even a null one
     if (frame) {
         auto it = frame->unit->slotOf.find(name.id());
         if (it != frame->unit->slotOf.end())
-            if (const LocalState& s = frame->slots[it->second].state(); s.present()) found = s.r, local = true;
+            if (const LocalState& s = frame->slots[it->second].state(); s.present()) found = s.r, known = true;
     }
-    if (!local && !fromSpecialObject(name, found)) {
+    if (!known) known = fromSpecialObject(name, found);
+    if (!known) {
         GlobalCache cache;
-        if (const Dynamic* v = lookupGlobal(Dynamic(name.str()), cache)) found = *v;
+        if (const Dynamic* v = lookupGlobal(Dynamic(name.str()), cache)) found = *v, known = true;
     }
     if (found.isNull()) found = Dynamic(runtime::Registry::findClass(className));
     if (found.isNull()) {
-        error(ErrorKind::EInvalidAccess, {Dynamic(std::string(className))});
+        // A name that is nothing at all fails as its bare lookup does; a full class path still works.
+        error(known ? ErrorKind::EInvalidAccess : ErrorKind::EUnknownVariable, {Dynamic(std::string(className))});
         return Dynamic();
     }
     if (!found.isClass()) return Dynamic();
@@ -708,4 +711,5 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
         return self(o)->stringToolsFunction(a[0], runtime::Symbol(runtime::toString(a[1])), a[2]);
     }, 3, 3);
     b.staticMethod("isMap", +[](Object*, Args a) -> Dynamic { return Interp::isMap(a[0]); }, 1, 1);
+    hscriptBase::describeEvaluatorSteps(b);
 }

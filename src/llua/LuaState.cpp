@@ -1,6 +1,7 @@
 #include "llua/LuaState.h"
 
 #include "llua/Watchdog.h"
+#include "runtime/ScriptException.h"
 
 #include <cstring>
 #include <unordered_map>
@@ -115,4 +116,13 @@ int LuaState::loadString(lua_State* L, const std::string& source) {
     return luaL_loadbufferx(L, source.c_str(), std::strlen(source.c_str()), source.c_str(), "t");
 }
 
+lua_State* LuaState::ofHandle(const runtime::Dynamic& handle) {
+    LuaState* owner = handle.as<LuaState>();
+    lua_State* L = owner ? owner->get() : nullptr;
+    if (!L) runtime::throwError("Null Object Reference");
+    return L;
+}
+
 }  // namespace llua
+
+LUMEN_CLASS(llua::LuaState, "llua.LuaState", void) {}

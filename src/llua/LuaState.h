@@ -10,18 +10,19 @@
 //
 // The state's owner is found again from any of its threads, so a Lua function kept by the
 // game (LuaCallback) holds the owner, not a pointer into a state that may be gone: once the
-// owner closes the state, everything that refers to it turns inert.
+// owner closes the state, everything that refers to it turns inert. Scripts hold the owner as
+// the handle of the state (a script's `lua`): an opaque value they can only hand back.
 #include <lua.hpp>
 
 #include <string>
 
 #include "llua/Watchdog.h"
-#include "runtime/Object.h"
+#include "runtime/ClassBuilder.h"
 
 namespace llua {
 
 class LuaState final : public runtime::Object {
-public:
+    LUMEN_OBJECT(LuaState)
     LuaState();
     ~LuaState() override;
 
@@ -34,6 +35,9 @@ public:
     // The owner of the state a thread belongs to, or null for a state no LuaState made (or
     // one whose script replaced the registry entry).
     static LuaState* ownerOf(lua_State* L);
+
+    // The open state behind a script's handle; a closed or missing one is the null-access error.
+    static lua_State* ofHandle(const runtime::Dynamic& handle);
 
     // The main thread of the state a thread belongs to.
     static lua_State* mainThread(lua_State* L);

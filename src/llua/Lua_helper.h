@@ -19,8 +19,17 @@ class Lua_helper : public runtime::Object {
     // that called into Lua, instead of becoming a Lua error the script sees.
     static bool sendErrorsToLua;
 
+    // Where print_function sends printed text: a function of one text; by default the log.
+    static runtime::Dynamic trace;
+    // The log line of the text; GameStatics puts it back, so no script function stays here.
+    static runtime::Dynamic defaultTrace();
+
     static bool add_callback(lua_State* L, const std::string& name, const runtime::Dynamic& function);
     static bool remove_callback(lua_State* L, const std::string& name);
+    // Replaces the state's `print` with one that joins its arguments' texts with tabs and
+    // hands the line to print_function. Nothing in the game calls it.
+    static void register_hxtrace(lua_State* L);
+    static int32_t print_function(const std::string& text);
 
 private:
     Lua_helper() = default;

@@ -321,8 +321,11 @@ bool ZestroLua::getBool(const std::string& variable) {
 LUMEN_CLASS(lumenlua::ZestroLua, "lumenlua.ZestroLua", void) {
     using lumenlua::ZestroLua;
     b.constructor<std::string>();
-    b.property("lua", +[](runtime::Object* o) { return runtime::Dynamic(static_cast<ZestroLua*>(o)->state() != nullptr ? runtime::Dynamic(true) : runtime::Dynamic()); },
-               nullptr);
+    // The handle of the open state (for Lua_helper's functions), null once stopped.
+    b.property("lua", +[](runtime::Object* o) {
+        auto* script = static_cast<ZestroLua*>(o);
+        return script->state() != nullptr ? runtime::Dynamic(script->lua) : runtime::Dynamic();
+    }, nullptr);
     b.var<&ZestroLua::camTarget>("camTarget");
     b.var<&ZestroLua::scriptName>("scriptName");
     b.var<&ZestroLua::modFolder>("modFolder");

@@ -91,5 +91,7 @@ LUMEN_CLASS(macro::Macro, "macro.Macro", void) {
         +[](runtime::Object*, const Dynamic& v) { Macro::macroClasses() = v; });
     b.staticProperty<&Macro::get_definePath>("definePath");
     b.staticProperty<&Macro::get_settingsPath>("settingsPath");
+    b.staticMethod<&Macro::get_definePath>("get_definePath");
+    b.staticMethod<&Macro::get_settingsPath>("get_settingsPath");
     b.staticMethod<&Macro::log>("log");
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/EnumValueObj.h"
@@ -172,6 +173,20 @@ std::vector<Dynamic> MapObj::values() const {
     return out;
 }
 
+std::vector<Dynamic> MapObj::pairs() const {
+    static const Symbol key("key"), value("value");
+    std::vector<Dynamic> out;
+    out.reserve(live_);
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (removed_[i]) continue;
+        Ref<AnonObj> pair = makeAnon();
+        pair->set(key, entries_[i].first);
+        pair->set(value, entries_[i].second);
+        out.emplace_back(std::move(pair));
+    }
+    return out;
+}
+
 Ref<MapObj> MapObj::copy() const {
     Ref<MapObj> out = makeMap(flavor);
     for (size_t i = 0; i < entries_.size(); ++i)
@@ -204,6 +219,8 @@ std::vector<Member> mapMethods() {
         method("remove", 1, +[](Object* o, Args a) { return Dynamic(self(o)->remove(a[0])); }),
         method("keys", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->keys())); }),
         method("values", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->values())); }),
+        method("iterator", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->values())); }),
+        method("keyValueIterator", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->pairs())); }),
         method("clear", 0, +[](Object* o, Args) {
             self(o)->clear();
             return Dynamic();

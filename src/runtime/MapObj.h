@@ -10,8 +10,9 @@ namespace runtime {
 // integer value, ObjectMap by identity, EnumValueMap by enum equality. Iteration follows
 // insertion order; removal leaves a hole that is skipped and compacted later.
 //
-// Scripts get get, set, exists, remove, clear, copy and toString, and keys() and values() as
-// arrays (a snapshot in insertion order), which a for loop walks like any array.
+// Scripts get get, set, exists, remove, clear, copy and toString, and keys(), values() (also as
+// iterator()) and keyValueIterator() as arrays (a snapshot in insertion order, the last of
+// {key, value} records), which a for loop walks like any array.
 class MapObj final : public Object {
 public:
     enum class Flavor : uint8_t { String, Int, Object, EnumValue };
@@ -40,6 +41,8 @@ public:
     // Live keys and values in insertion order.
     std::vector<Dynamic> keys() const;
     std::vector<Dynamic> values() const;
+    // Live entries as {key, value} records, in insertion order.
+    std::vector<Dynamic> pairs() const;
     // A new map of the same kind with the same entries.
     Ref<MapObj> copy() const;
 

@@ -17,6 +17,13 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Where the number of a text starts: after its leading blanks.
+size_t afterBlanks(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+    return i;
+}
+
 // Length of the decimal number (sign, digits, fraction, exponent) at the start of s.
 size_t floatPrefix(std::string_view s) {
     size_t i = 0;
@@ -165,7 +172,7 @@ int32_t toInt(const Dynamic& v) {
         case ValueKind::Bool: return v.boolValue() ? 1 : 0;
         case ValueKind::String: {
             std::string_view s = v.stringValue();
-            size_t i = 0;
+            size_t i = afterBlanks(s);
             bool negative = false;
             if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
             uint32_t n = 0;
@@ -190,8 +197,7 @@ double toFloat(const Dynamic& v) {
 }
 
 std::optional<int32_t> parseInt(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
+    size_t i = afterBlanks(s);
     bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
     uint32_t n = 0;
@@ -209,11 +215,7 @@ std::optional<int32_t> parseInt(std::string_view s) {
     return static_cast<int32_t>(negative ? 0u - n : n);
 }
 
-double parseFloat(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r')) ++i;
-    return parsePrefix(s.substr(i));
-}
+double parseFloat(std::string_view s) { return parsePrefix(s.substr(afterBlanks(s))); }
 
 bool isTrue(const Dynamic& v) {
     return (v.isBool() && v.boolValue()) || (v.isInt() && v.intValue() == 1) || (v.isFloat() && v.floatValue() == 1.0);

@@ -9,7 +9,9 @@
 namespace runtime {
 
 // The operators' conversions: Int and Float as themselves (Float truncated toward zero for
-// toInt), Bool as 1/0, a String by the number written at its start (0 when none), else 0.
+// toInt), Bool as 1/0, a String by the decimal number written at its start (0 when none),
+// else 0. toInt skips leading blanks first (property-path indexes, map keys and the atlas
+// data read texts so); toFloat does not.
 int32_t toInt(const Dynamic& v);
 double toFloat(const Dynamic& v);
 

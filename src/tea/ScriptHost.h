@@ -15,6 +15,7 @@
 
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Parser.h"
+#include "runtime/EReg.h"
 #include "tea/HScriptHookTarget.h"
 
 namespace tea {
@@ -53,6 +54,8 @@ class ScriptHost : public HScriptHookTarget {
     void destroy() override;
     std::string toString() const;
     static runtime::Ref<runtime::ArrayObj> listScripts(const std::string& path, const Dynamic& extensions);
+    // A new expression for the blank paths, at every read (isBlank is the same test in C++).
+    static runtime::Ref<runtime::EReg> get_BlankReg();
 
     // Calls: never throw for a failure of the script.
     Dynamic callFunction(const Dynamic& func, const Dynamic& args);

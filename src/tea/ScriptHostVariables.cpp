@@ -247,6 +247,8 @@ Dynamic ScriptHost::set_customOrigin(const Dynamic& value) {
     return value;
 }
 
+runtime::Ref<runtime::EReg> ScriptHost::get_BlankReg() { return runtime::make<runtime::EReg>("^[\n\r\t]$", ""); }
+
 }  // namespace tea
 
 LUMEN_CLASS(tea::ScriptHost, "tea.ScriptHost", void) {
@@ -338,7 +340,8 @@ LUMEN_CLASS(tea::ScriptHost, "tea.ScriptHost", void) {
             for (const Dynamic& k : map->keys()) (*ScriptHost::defines)[runtime::toString(k)] = runtime::toString(map->get(k));
             hscriptBase::Parser::defines = &*ScriptHost::defines;
         });
-    b.staticProperty("BlankReg", +[](Object*) { return Dynamic(runtime::make<runtime::EReg>("^[\n\r\t]$", "")); }, nullptr);
+    b.staticProperty<&ScriptHost::get_BlankReg>("BlankReg");
+    b.staticMethod<&ScriptHost::get_BlankReg>("get_BlankReg");
     b.staticMethod<&ScriptHost::set_defaultDebug>("set_defaultDebug");
     b.staticMethod<&ScriptHost::set_defaultTypeCheck>("set_defaultTypeCheck");
     b.staticMethod<&ScriptHost::listScripts>("listScripts", {Dynamic()});

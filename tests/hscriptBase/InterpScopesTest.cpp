@@ -258,8 +258,24 @@ TEST_F(InterpTest, NewInstantiatesClassesByBoundOrFullName) {
     interp->variables->set("Box", Dynamic(runtime::Registry::findClass("haxe.ds.StringMap")));
     EXPECT_EQ(hscriptBase::Tools::getType(run("new Box()")), "StringMap");
     EXPECT_EQ(hscriptBase::Tools::getType(run("new haxe.ds.IntMap()")), "IntMap");
-    EXPECT_EQ(thrown("new Nowhere()"), "Tried to access a null variable Nowhere");
+    EXPECT_EQ(thrown("new Nowhere()"), "Unknown variable: Nowhere");
+    EXPECT_EQ(thrown("var Gone = null; new Gone()"), "Tried to access a null variable Gone");
     EXPECT_EQ(text("var f = function() return 1; new f()"), "null");
+}
+
+TEST_F(InterpTest, TheEvaluatorsStepsRunByNameOnTreesAScriptParsed) {
+    const std::string setUp = "var p = new hscriptBase.Parser(); var i = new hscriptBase.Interp(); "
+                              "function t(code) return p.parseString(code); i.variables.set('n', 0); ";
+    const Case cases[] = {
+        {"i.whileLoop(t('n < 3'), t('n++')); i.variables.get('n')", "3"},
+        {"i.doWhileLoop(t('false'), t('n += 5')); i.variables.get('n')", "5"},
+        {"i.variables.set('s', ''); i.forLoop('k', t('[1, 2]'), t('s += k')); i.variables.get('s')", "12"},
+        {"[i.assign(t('n'), t('10')), i.increment(t('n'), true, -1), i.increment(t('n'), false, 1), i.variables.get('n')]", "[10,9,9,10]"},
+        {"[i.coalesce(t('null'), t('1')), i.checkIs(t('1'), t('Int')), i.checkIs(t('1'), t('String'))]", "[1,true,false]"},
+        {"i.variables.set('m', null); i.coalesce2(t('m'), t('2')); i.variables.get('m')", "2"},
+        {"[i.expr(t('n + 1')), i.exprReturn(t('return 7')), i.execute(t('var local = 3; local * 2'))]", "[1,7,6]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(setUp + c.source), c.expected) << c.source;
 }
 
 TEST_F(InterpTest, TraceReportsThePosition) {

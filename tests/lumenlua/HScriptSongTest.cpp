@@ -168,3 +168,102 @@ TEST_F(HScriptSong, FailingAndEndlessHooksShowAnErrorLineAndTheSongGoesOn) {
     for (const std::string& line : debugLines()) depth = depth || line.rfind("ERROR (onUpdate) - ", 0) == 0;
     EXPECT_TRUE(depth) << ::testing::PrintToString(debugLines());
 }
+
+TEST_F(HScriptSong, AMapIteratesItsPairsAndAnUnknownClassNameIsAnUnknownVariable) {
+    start({{"mods/scripts/maps.hx", R"(
+        function onPairs() {
+            var speeds = ['slow' => 1, 'fast' => 3];
+            speeds.remove('slow');
+            speeds.set('mid', 2);
+            var out = '';
+            for (pair in speeds.keyValueIterator()) out += pair.key + '=' + pair.value + ';';
+            for (v in speeds.iterator()) out += v;
+            return out;
+        }
+        function onMissing() {
+            try { new Missing(); } catch (e:Dynamic) { return '' + e; }
+            return 'no error';
+        }
+        function onFullPath() { return Type.getClassName(Type.getClass(new flixel.FlxSprite())); }
+    )"}});
+    auto* script = play().hscriptArray->items[0].as<tea::ScriptHost>();
+    ASSERT_TRUE(script);
+    const auto answer = [&](const char* hook) { return runtime::toString(runtime::getField(script->call(hook, runtime::makeArray()), "returnValue")); };
+    EXPECT_EQ(answer("onPairs"), "fast=3;mid=2;32");
+    const std::string missing = answer("onMissing");
+    EXPECT_TRUE(missing.ends_with("Unknown variable: Missing")) << missing;
+    EXPECT_EQ(answer("onFullPath"), "flixel.FlxSprite");
+}
+
+// Every name below is one that scripts know from the game's classes and that is now found
+// by name: a running script looks each one up among its class's fields and statics.
+TEST_F(HScriptSong, NamesScriptsKnowAreFoundOnTheirClasses) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> reachable = {
+        {"haxe.ds.StringMap", {"iterator", "keyValueIterator"}},
+        {"haxe.ds.IntMap", {"iterator", "keyValueIterator"}},
+        {"haxe.ds.ObjectMap", {"iterator", "keyValueIterator"}},
+        {"haxe.ds.EnumValueMap", {"iterator", "keyValueIterator"}},
+        {"backend.MusicBeatState", {"getBeatsOnSection", "updateBeat", "updateCurStep", "updateSection", "rollbackSection", "get_controls"}},
+        {"backend.MusicBeatSubstate", {"getBeatsOnSection", "updateBeat", "updateCurStep", "updateSection", "rollbackSection", "get_controls"}},
+        {"llua.Lua_helper", {"trace", "add_callback", "remove_callback", "register_hxtrace", "print_function"}},
+        {"llua.Macro", {}},
+        {"llua.LuaState", {}},
+        {"animatlas.AtlasSprite", {"applyFilter", "renderFilter", "_sprite"}},
+        {"animatlas.display.AtlasSpriteFilterRenderer", {"graphicstoBitmapData"}},
+        {"animatlas.filters.BevelFilter",
+         {"__initShader", "__applyFilter", "__needSecondBitmapData", "__topExtension", "__bottomExtension", "__leftExtension", "__rightExtension"}},
+        {"hscriptBase.Interp",
+         {"expr", "exprReturn", "execute", "whileLoop", "doWhileLoop", "forLoop", "increment", "assign", "checkIs", "coalesce", "coalesce2"}},
+        {"tea.ScriptHost", {"get_BlankReg"}},
+        {"macro.Macro", {"get_definePath", "get_settingsPath"}},
+        {"tea.backend.crypto.BaseCode", {"tbl"}},
+        {"states.editors.WeekEditorState", {"onLoadComplete", "onLoadCancel", "onLoadError", "onSaveComplete", "onSaveCancel", "onSaveError"}},
+        {"states.editors.MenuCharacterEditorState", {"onLoadComplete", "onLoadCancel", "onLoadError", "onSaveComplete", "onSaveCancel", "onSaveError"}},
+        {"states.editors.DialogueEditorState", {"onLoadComplete", "onLoadCancel", "onLoadError", "onSaveComplete", "onSaveCancel", "onSaveError"}},
+        {"states.editors.DialogueCharacterEditorState",
+         {"onLoadComplete", "onLoadCancel", "onLoadError", "onSaveComplete", "onSaveCancel", "onSaveError"}},
+        {"backend.DiscordClient", {"addLuaCallbacks", "onReady", "onDisconnected", "onError"}},
+        {"Main", {"main", "init", "onEnterFrame", "onCrash"}},
+        {"ApplicationMain", {"main", "create"}},
+        {"videoplayer.vlc.VLCBitmap",
+         {"flags", "instance", "audioOutput", "mediaPlayer", "mediaItem", "eventManager", "get_time", "set_time", "get_position",
+          "set_position", "get_length", "get_duration", "get_mrl", "get_volume", "set_volume", "get_delay", "set_delay", "get_rate",
+          "set_rate", "get_fps", "get_isPlaying", "get_isSeekable", "get_canPause"}},
+    };
+    start({{"mods/scripts/names.hx", R"(
+        function onUnfound(path, names) {
+            var c = Type.resolveClass(path);
+            if (c == null) return 'no class ' + path;
+            var known = Type.getInstanceFields(c).concat(Type.getClassFields(c));
+            return names.filter(function(n) return !known.contains(n)).join(',');
+        }
+    )"}});
+    auto* script = play().hscriptArray->items[0].as<tea::ScriptHost>();
+    ASSERT_TRUE(script);
+    size_t names = 0;
+    for (const auto& [path, members] : reachable) {
+        const Dynamic args = Dynamic(runtime::makeArray({Dynamic(path), runtime::toDynamic(members)}));
+        EXPECT_EQ(runtime::toString(runtime::getField(script->call("onUnfound", args.arrayPtr()), "returnValue")), "") << path;
+        names += members.size();
+    }
+    RecordProperty("names", static_cast<int>(names));
+}
+
+TEST_F(HScriptSong, AScriptRegistersALuaFunctionThroughTheStateHandleAndReadsTheBlankExpression) {
+    start({{"mods/scripts/caller.lua", "function ask() note(tostring(fromHx(20))) print(1, 'two') end"},
+           {"mods/scripts/register.hx", R"(
+            var helper = Type.resolveClass('llua.Lua_helper');
+            function onCreatePost() {
+                helper.add_callback(game.luaArray[0].lua, 'fromHx', function(x) { return x + 1; });
+                helper.register_hxtrace(game.luaArray[0].lua);
+                helper.trace = function(line) setVar('printed', line);
+                setVar('blank', '' + ScriptHost.get_BlankReg().match('\t') + ScriptHost.get_BlankReg().match('x'));
+            }
+        )"}});
+    auto* lua = play().luaArray->items[0].as<lumenlua::ZestroLua>();
+    ASSERT_TRUE(lua);
+    lua->call("ask", runtime::makeArray());
+    EXPECT_EQ(log(), "21,") << ::testing::PrintToString(debugLines());
+    EXPECT_EQ(runtime::toString(play().variables->get(Dynamic("printed"))), "1\ttwo");
+    EXPECT_EQ(runtime::toString(play().variables->get(Dynamic("blank"))), "truefalse");
+}

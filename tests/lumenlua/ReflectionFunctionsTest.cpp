@@ -6,6 +6,7 @@
 #include "lumenlua/ProbeSong.h"
 #include "objects/Character.h"
 #include "objects/Note.h"
+#include "runtime/MapObj.h"
 #include "substates/GameOverSubstate.h"
 
 namespace {
@@ -79,6 +80,35 @@ TEST_F(ReflectionFunctions, GroupsAndArraysByIndex) {
     EXPECT_EQ(callbackError("removeFromGroup('strumLineNotes', 999)"), "CALLBACK ERROR! Null Object Reference");
     run("removeFromGroup('singAnimations', 0)");  // an array drops its element
     EXPECT_EQ(runtime::toString(runtime::Dynamic(play().singAnimations)), "[singDOWN,singUP,singRIGHT]");
+}
+
+TEST_F(ReflectionFunctions, TheMapsFlagReadsAndWritesMapEntriesOnAPath) {
+    start();
+    play().variables->set(runtime::Dynamic("speeds"), runtime::Dynamic(runtime::makeMap(runtime::MapObj::Flavor::String)));
+    expectAll({
+        {"return getPropertyFromClass('backend.ClientPrefs', 'data.gameplaySettings.songspeed', true)", "1"},
+        {"return setPropertyFromClass('backend.ClientPrefs', 'data.gameplaySettings.songspeed', 2, true)", "2"},
+        {"return getPropertyFromClass('backend.ClientPrefs', 'data.gameplaySettings.songspeed', true)", "2"},
+        {"return getPropertyFromClass('backend.ClientPrefs', 'data.gameplaySettings.songspeed')", "nil"},  // a map has no such field
+        {"return getPropertyFromClass('backend.ClientPrefs', 'data.gameplaySettings.noSuchKey', true)", "nil"},
+        {"setProperty('speeds.fast', 3, true) return getProperty('speeds.fast', true)", "3"},
+    });
+    EXPECT_EQ(runtime::toString(backend::ClientPrefs::data->gameplaySettings->get("songspeed")), "2");
+    EXPECT_EQ(runtime::toString(play().variables->get(runtime::Dynamic("speeds")).mapPtr()->get(runtime::Dynamic("fast"))), "3");
+    EXPECT_EQ(callbackError("setPropertyFromClass('backend.ClientPrefs', 'data.gameplaySettings.songspeed', 2)"),
+              "CALLBACK ERROR! Invalid field:songspeed");
+}
+
+TEST_F(ReflectionFunctions, BlanksBeforeAnIndexAreSkipped) {
+    start();
+    play().variables->set(runtime::Dynamic("arr"), runtime::Dynamic(runtime::makeArray({10, 20, 30})));
+    expectAll({
+        {"return getProperty('arr[ 2]')", "30"},
+        {"return getProperty('arr[\t1]')", "20"},
+        {"return getProperty('arr[ -1]')", "nil"},
+        {"return getProperty('arr[ x]')", "10"},
+        {"setProperty('arr[  0]', 'first') return getProperty('arr[0]')", "first"},
+    });
 }
 
 TEST_F(ReflectionFunctions, MethodsAndInstancesByName) {

@@ -47,17 +47,7 @@ std::optional<std::string> AnimationData::asText(const Dynamic& v) {
     return v.isString() ? v.stringValue() : runtime::toString(v);
 }
 
-int32_t AnimationData::asInt(const Dynamic& v) {
-    if (!v.isString()) return runtime::toInt(v);
-    const std::string& s = v.stringValue();
-    size_t i = s.find_first_not_of(" \t\r\n");
-    if (i == std::string::npos) return 0;
-    bool negative = false;
-    if (s[i] == '+' || s[i] == '-') negative = s[i++] == '-';
-    uint32_t n = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) n = n * 10 + static_cast<uint32_t>(s[i] - '0');
-    return static_cast<int32_t>(negative ? 0u - n : n);
-}
+int32_t AnimationData::asInt(const Dynamic& v) { return runtime::toInt(v); }
 
 double AnimationData::asNumber(const Dynamic& v) { return runtime::toFloat(v); }
 

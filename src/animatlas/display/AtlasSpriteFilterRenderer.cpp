@@ -6,6 +6,7 @@
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
 #include "openfl/filters/BitmapFilter.h"
+#include "runtime/ScriptException.h"
 
 namespace animatlas::display {
 
@@ -114,6 +115,15 @@ LUMEN_CLASS(animatlas::display::AtlasSpriteFilterRenderer, "animatlas.display.At
     using animatlas::display::AtlasSpriteFilterRenderer;
     b.constructor<>();
     b.var<&AtlasSpriteFilterRenderer::context>("context");
+    // The camera that was drawn on; a rectangle given second receives the picture's place.
+    b.method("graphicstoBitmapData", +[](runtime::Object* o, runtime::Args a) {
+        auto* camera = a[0].as<flixel::FlxCamera>();
+        if (!camera) runtime::throwError("Null Object Reference");
+        openfl::geom::Rectangle drawn;
+        runtime::Ref<openfl::display::BitmapData> bitmap = static_cast<AtlasSpriteFilterRenderer*>(o)->graphicstoBitmapData(*camera, drawn);
+        if (auto* bounds = a[1].as<openfl::geom::Rectangle>()) bounds->setTo(drawn.x, drawn.y, drawn.width, drawn.height);
+        return runtime::Dynamic(bitmap);
+    }, 1, 2, {nullptr});
     b.method("applyFilter", +[](runtime::Object* o, runtime::Args a) {
         auto* rect = a[2].as<openfl::geom::Rectangle>();
         return runtime::Dynamic(static_cast<AtlasSpriteFilterRenderer*>(o)->applyFilter(

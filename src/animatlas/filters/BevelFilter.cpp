@@ -72,6 +72,7 @@ BevelFilter::BevelFilter(double distance, double angle, int32_t highlightColor, 
       __shadowColor(shadowColor), __strength(strength), __type(std::move(type)) {
     __updateSize();
     __preserveObject = true;
+    __needSecondBitmapData = true;
     __renderDirty = true;
 }
 

@@ -77,18 +77,40 @@ runtime::Dynamic callFileOutcome(runtime::Object* self, runtime::Args args) {
     return {};
 }
 
+template <EditorFileDialog& (*Dialog)(), FileOutcome Outcome>
+runtime::Dynamic callClassFileOutcome(runtime::Object*, runtime::Args args) {
+    (Dialog().*Outcome)(args.empty() ? runtime::Dynamic() : args[0]);
+    return {};
+}
+
+// Hands each of the six outcomes, with the name scripts know it by, to `add`.
+template <class Add>
+void eachFileOutcome(Add add) {
+    add.template operator()<&EditorFileDialog::onLoadComplete>("onLoadComplete");
+    add.template operator()<&EditorFileDialog::onLoadCancel>("onLoadCancel");
+    add.template operator()<&EditorFileDialog::onLoadError>("onLoadError");
+    add.template operator()<&EditorFileDialog::onSaveComplete>("onSaveComplete");
+    add.template operator()<&EditorFileDialog::onSaveCancel>("onSaveCancel");
+    add.template operator()<&EditorFileDialog::onSaveError>("onSaveError");
+}
+
 }  // namespace detail
 
-// Registers, on an editor whose dialog is its member `Dialog`, the six outcomes by the names
-// scripts know them by, each taking the dialog's event.
+// Registers, on an editor whose dialog is its member `Dialog`, the six outcomes, each taking
+// the dialog's event.
 template <class Editor, EditorFileDialog Editor::*Dialog>
 void describeFileOutcomes(runtime::ClassBuilder<Editor>& b) {
-    b.method("onLoadComplete", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onLoadComplete>, 0, 1, {nullptr});
-    b.method("onLoadCancel", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onLoadCancel>, 0, 1, {nullptr});
-    b.method("onLoadError", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onLoadError>, 0, 1, {nullptr});
-    b.method("onSaveComplete", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onSaveComplete>, 0, 1, {nullptr});
-    b.method("onSaveCancel", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onSaveCancel>, 0, 1, {nullptr});
-    b.method("onSaveError", &detail::callFileOutcome<Editor, Dialog, &EditorFileDialog::onSaveError>, 0, 1, {nullptr});
+    detail::eachFileOutcome([&]<detail::FileOutcome Outcome>(const char* name) {
+        b.method(name, &detail::callFileOutcome<Editor, Dialog, Outcome>, 0, 1, {nullptr});
+    });
+}
+
+// The same as statics, on an editor whose one dialog belongs to the class.
+template <class Editor, EditorFileDialog& (*Dialog)()>
+void describeClassFileOutcomes(runtime::ClassBuilder<Editor>& b) {
+    detail::eachFileOutcome([&]<detail::FileOutcome Outcome>(const char* name) {
+        b.staticMethod(name, &detail::callClassFileOutcome<Dialog, Outcome>, 0, 1, {nullptr});
+    });
 }
 
 }  // namespace states::editors

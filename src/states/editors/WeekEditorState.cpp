@@ -475,4 +475,5 @@ LUMEN_CLASS(states::editors::WeekEditorState, "states.editors.WeekEditorState", 
     b.method<&WeekEditorState::recalculateStuffPosition>("recalculateStuffPosition");
     b.staticMethod<&WeekEditorState::loadWeek>("loadWeek");
     b.staticMethod<&WeekEditorState::saveWeek>("saveWeek");
+    states::editors::describeClassFileOutcomes<WeekEditorState, &states::editors::weekDialog>(b);
 }

@@ -2,7 +2,6 @@
 
 #include "runtime/FunctionObj.h"
 #include "runtime/ScriptException.h"
-#include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/Values.h"
 #include "tea/ScriptHost.h"
@@ -72,17 +71,7 @@ LUMEN_CLASS(tea::backend::ScriptHostTypedGlobalMap, "tea.backend._ScriptHostGlob
     b.staticMethod("remove", +[](runtime::Object*, Args a) { return Dynamic(mapOf(a[0]).remove(a[1])); }, 2, 2);
     b.staticMethod("keys", +[](runtime::Object*, Args a) { return Dynamic(runtime::makeArray(mapOf(a[0]).keys())); }, 1, 1);
     b.staticMethod("iterator", +[](runtime::Object*, Args a) { return Dynamic(runtime::makeArray(mapOf(a[0]).values())); }, 1, 1);
-    b.staticMethod("keyValueIterator", +[](runtime::Object*, Args a) {
-        MapObj& m = mapOf(a[0]);
-        auto pairs = runtime::makeArray();
-        for (const Dynamic& key : m.keys()) {
-            auto pair = runtime::makeAnon();
-            pair->set(runtime::Symbol("key"), key);
-            pair->set(runtime::Symbol("value"), m.get(key));
-            pairs->items.emplace_back(pair);
-        }
-        return Dynamic(pairs);
-    }, 1, 1);
+    b.staticMethod("keyValueIterator", +[](runtime::Object*, Args a) { return Dynamic(runtime::makeArray(mapOf(a[0]).pairs())); }, 1, 1);
     b.staticMethod("copy", +[](runtime::Object*, Args a) { return Dynamic(mapOf(a[0]).copy()); }, 1, 1);
     b.staticMethod("toString", +[](runtime::Object*, Args a) { return Dynamic(ScriptHostTypedGlobalMap::toString(mapOf(a[0]))); }, 1, 1);
     b.staticMethod("clear", +[](runtime::Object*, Args a) {

@@ -337,7 +337,34 @@ bool VLCBitmap::get_isPlaying() const { return mediaPlayer_ && libvlc_media_play
 bool VLCBitmap::get_isSeekable() const { return mediaPlayer_ && libvlc_media_player_is_seekable(mediaPlayer_); }
 bool VLCBitmap::get_canPause() const { return mediaPlayer_ && libvlc_media_player_can_pause(mediaPlayer_); }
 
+std::vector<bool> VLCBitmap::pendingFlags() const {
+    std::vector<bool> out;
+    for (const std::atomic<bool>& flag : flags_) out.push_back(flag.load());
+    return out;
+}
+
+bool VLCBitmap::holds(Handle handle) const {
+    switch (handle) {
+        case Handle::Instance: return instance_ != nullptr;
+        case Handle::AudioOutput: return audioOutput_ != nullptr;
+        case Handle::MediaPlayer: return mediaPlayer_ != nullptr;
+        case Handle::MediaItem: return mediaItem_ != nullptr;
+        case Handle::EventManager: return eventManager_ != nullptr;
+    }
+    return false;
+}
+
 }  // namespace videoplayer::vlc
+
+namespace {
+// A handle reads true while the bitmap holds it, null otherwise.
+template <videoplayer::vlc::VLCBitmap::Handle H>
+void describeHandle(runtime::ClassBuilder<videoplayer::vlc::VLCBitmap>& b, const char* name) {
+    b.property(name, +[](runtime::Object* o) {
+        return static_cast<videoplayer::vlc::VLCBitmap*>(o)->holds(H) ? runtime::Dynamic(true) : runtime::Dynamic();
+    }, nullptr);
+}
+}  // namespace
 
 LUMEN_CLASS(videoplayer::vlc::VLCBitmap, "videoplayer.vlc.VLCBitmap", openfl::display::Bitmap) {
     using videoplayer::vlc::VLCBitmap;
@@ -380,4 +407,27 @@ LUMEN_CLASS(videoplayer::vlc::VLCBitmap, "videoplayer.vlc.VLCBitmap", openfl::di
     b.method<&VLCBitmap::render>("render");
     b.method<&VLCBitmap::onAddedToStage>("onAddedToStage");
     b.method<&VLCBitmap::onEnterFrame>("onEnterFrame");
+    b.property<&VLCBitmap::pendingFlags>("flags");
+    describeHandle<VLCBitmap::Handle::Instance>(b, "instance");
+    describeHandle<VLCBitmap::Handle::AudioOutput>(b, "audioOutput");
+    describeHandle<VLCBitmap::Handle::MediaPlayer>(b, "mediaPlayer");
+    describeHandle<VLCBitmap::Handle::MediaItem>(b, "mediaItem");
+    describeHandle<VLCBitmap::Handle::EventManager>(b, "eventManager");
+    b.method<&VLCBitmap::get_time>("get_time");
+    b.method<&VLCBitmap::set_time>("set_time");
+    b.method<&VLCBitmap::get_position>("get_position");
+    b.method<&VLCBitmap::set_position>("set_position");
+    b.method<&VLCBitmap::get_length>("get_length");
+    b.method<&VLCBitmap::get_duration>("get_duration");
+    b.method<&VLCBitmap::get_mrl>("get_mrl");
+    b.method<&VLCBitmap::get_volume>("get_volume");
+    b.method<&VLCBitmap::set_volume>("set_volume");
+    b.method<&VLCBitmap::get_delay>("get_delay");
+    b.method<&VLCBitmap::set_delay>("set_delay");
+    b.method<&VLCBitmap::get_rate>("get_rate");
+    b.method<&VLCBitmap::set_rate>("set_rate");
+    b.method<&VLCBitmap::get_fps>("get_fps");
+    b.method<&VLCBitmap::get_isPlaying>("get_isPlaying");
+    b.method<&VLCBitmap::get_isSeekable>("get_isSeekable");
+    b.method<&VLCBitmap::get_canPause>("get_canPause");
 }

@@ -81,6 +81,13 @@ class VLCBitmap : public openfl::display::Bitmap {
     const runtime::Ref<openfl::display3D::textures::RectangleTexture>& texture() const { return texture_; }
     libvlc_media_player_t* mediaPlayer() const { return mediaPlayer_; }
 
+    // The pending event flags, in the order of the callbacks.
+    std::vector<bool> pendingFlags() const;
+    // The LibVLC handles the bitmap may hold. Scripts learn whether one is held, never the
+    // handle itself: a native pointer in a script value could outlive what it points to.
+    enum class Handle { Instance, AudioOutput, MediaPlayer, MediaItem, EventManager };
+    bool holds(Handle handle) const;
+
 private:
     static void onEvent(const libvlc_event_t* event, void* context);
     // Fails like LibVLC's own errors: the EncounteredError flag, handled on the next frame.

@@ -43,6 +43,10 @@ LUMEN_CLASS(tea::backend::crypto::BaseCode, "tea.backend.crypto.BaseCode", void)
     b.constructor<std::string>();
     b.var<&BaseCode::base>("base");
     b.var<&BaseCode::nbits>("nbits");
+    b.property("tbl", +[](runtime::Object* o) {
+        const std::vector<int32_t>& table = static_cast<BaseCode*>(o)->tbl;
+        return table.empty() ? runtime::Dynamic() : runtime::toDynamic(table);  // null before the first decode
+    }, +[](runtime::Object* o, const runtime::Dynamic& v) { static_cast<BaseCode*>(o)->tbl = runtime::fromDynamic<std::vector<int32_t>>(v); });
     b.method<&BaseCode::decodeBytes>("decodeBytes");
     b.method<&BaseCode::decodeString>("decodeString");
     b.method<&BaseCode::initTable>("initTable");

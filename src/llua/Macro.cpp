@@ -1,0 +1,3 @@
+#include "llua/Macro.h"
+
+LUMEN_CLASS(llua::Macro, "llua.Macro", void) {}
