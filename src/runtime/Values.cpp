@@ -128,6 +128,7 @@ private:
                 for (size_t i = 0; i < keys.size() && !cut_; ++i) {
                     if (i) out_ += ", ";
                     value(keys[i]);
+                    if (cut_) break;
                     out_ += " => ";
                     value(values[i]);
                 }
