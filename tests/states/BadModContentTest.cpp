@@ -399,7 +399,8 @@ const BrokenFile kDataValues[] = {
     {"CharacterScaleHuge", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 1e9, "position": [1e308, 0], "camera_position": [0, -1e308])"),
      true, ""},
     {"ChartSpeedHuge", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e308)"), true, ""},
-    {"PackNameHoldingItself", Path::MainMenu, "pack.json", R"({"name": {"n": )" + ringOf(4) + R"(}, "runsGlobally": true})", true, ""},
+    {"PackValuesHoldingThemselves", Path::MainMenu, "pack.json",
+     R"({"name": )" + ringOf(4) + R"(, "discordRPC": {"id": )" + ringOf(4) + R"(}, "runsGlobally": true})", true, ""},
 };
 INSTANTIATE_TEST_SUITE_P(DataValues, BadModContent, ::testing::ValuesIn(kDataValues), [](const auto& info) { return std::string(info.param.name); });
 
