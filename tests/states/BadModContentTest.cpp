@@ -15,8 +15,8 @@
 #include "ManifestResources.h"
 #include "backend/ChartCheck.h"
 #include "backend/ClientPrefs.h"
-#include "backend/DataField.h"
 #include "backend/Conductor.h"
+#include "backend/DataField.h"
 #include "backend/Difficulty.h"
 #include "backend/NoteTypesConfig.h"
 #include "flixel/FlxG.h"
@@ -377,8 +377,8 @@ const BrokenFile kPlayScreenFiles[] = {
 INSTANTIATE_TEST_SUITE_P(PlayScreenFiles, BadModContent, ::testing::ValuesIn(kPlayScreenFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Values that hold themselves, turned into text on the way (a stage's folder, a week's song,
-// a mod's name), and numbers far past what a stage can show. Bare digits are the lenient
+// Values that hold themselves, turned into text on the way (a stage's folder, a mod's
+// presence id), and numbers far past what a stage can show. Bare digits are the lenient
 // reader's way to write 1e308.
 std::string ringOf(int refs) {
     std::string fields;
