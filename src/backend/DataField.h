@@ -1,5 +1,7 @@
 #pragma once
 // Reading the dynamic records parsed from data files, which may hold any kind of value.
+#include <cmath>
+
 #include "runtime/Access.h"
 #include "runtime/Dynamic.h"
 
@@ -16,5 +18,11 @@ inline runtime::Dynamic dataField(const runtime::Dynamic& record, runtime::Symbo
 inline bool dataFlag(const runtime::Dynamic& v) {
     return (v.isBool() && v.boolValue()) || (v.isNumber() && static_cast<int64_t>(v.number()) != 0);
 }
+
+// A place or offset in pixels from a data file (a character on the stage, a camera offset).
+// Beyond kMaxCoordinate it cannot be shown: it pulls the camera off the stage and, far
+// enough, breaks the drawing's arithmetic. NaN and infinities are no place either.
+inline constexpr double kMaxCoordinate = 100000;
+inline bool showableCoordinate(double v) { return std::fabs(v) <= kMaxCoordinate; }
 
 }  // namespace backend

@@ -168,7 +168,7 @@ Dynamic Mods::getPack(const std::optional<std::string>& folder) {
     std::string path = Paths::mods(folder.value_or(currentModDirectory) + "/pack.json");
     try {
         std::optional<std::string> text = SafePath::readText(path);
-        if (text && !text->empty()) return lenientjson::LenientJson::parse(*text, Dynamic(path));
+        if (text && !text->empty()) return lenientjson::LenientJson::parseData(*text, Dynamic(path));
     } catch (const std::exception& e) {
         LUMEN_LOG(e.what());
     }

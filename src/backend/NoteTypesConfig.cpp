@@ -1,5 +1,8 @@
 #include "backend/NoteTypesConfig.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 #include "backend/CoolUtil.h"
 #include "backend/Paths.h"
 #include "runtime/Access.h"
@@ -12,6 +15,7 @@ namespace backend {
 using runtime::Dynamic;
 
 runtime::Ref<runtime::MapObj> NoteTypesConfig::noteTypesData = runtime::makeMap(runtime::MapObj::Flavor::String);
+std::string NoteTypesConfig::loadErrors;
 
 namespace {
 
@@ -44,19 +48,40 @@ runtime::Ref<runtime::ArrayObj> NoteTypesConfig::loadNoteTypeData(const std::str
     if (noteTypesData->exists(Dynamic(name))) {
         if (auto* cached = noteTypesData->get(Dynamic(name)).arrayPtr()) return runtime::Ref<runtime::ArrayObj>(cached);
     }
+    const std::string file = "custom_notetypes/" + name + ".txt";
+    const std::string text = CoolUtil::trim(Paths::getTextFromFile(file).value_or(""));
+    // Every entry is applied to every note of the type: a property set again replaces its
+    // earlier line (the last value wins, in the first line's place), and only the first
+    // kMaxLines lines count.
     auto entries = runtime::makeArray();
-    std::string text = CoolUtil::trim(Paths::getTextFromFile("custom_notetypes/" + name + ".txt").value_or(""));
-    for (const std::string& raw : split(text, '\n')) {
-        std::string line = CoolUtil::trim(raw);
+    std::unordered_map<std::string, size_t> entryOfPath;
+    size_t start = 0, lines = 0;
+    for (; start < text.size() && lines < kMaxLines; ++lines) {
+        const size_t lf = std::min(text.find('\n', start), text.size());
+        const std::string line = CoolUtil::trim(std::string_view(text).substr(start, lf - start));
+        start = lf + 1;
         size_t sep = line.find(':');
         if (sep == std::string::npos) sep = line.find('=');
         if (sep == std::string::npos) continue;
         auto names = runtime::makeArray();
-        for (const std::string& part : split(CoolUtil::trim(line.substr(0, sep)), '.')) names->items.emplace_back(CoolUtil::trim(part));
+        std::string pathText;
+        for (const std::string& part : split(CoolUtil::trim(line.substr(0, sep)), '.')) {
+            names->items.emplace_back(CoolUtil::trim(part));
+            pathText += names->items.back().stringValue() + '.';
+        }
         auto entry = runtime::makeAnon();
         entry->set("property", Dynamic(names));
         entry->set("value", _interpretValue(CoolUtil::trim(line.substr(sep + 1))));
-        entries->items.emplace_back(entry);
+        auto [at, fresh] = entryOfPath.try_emplace(pathText, entries->items.size());
+        if (fresh)
+            entries->items.emplace_back(entry);
+        else
+            entries->items[at->second] = Dynamic(entry);
+    }
+    if (start < text.size()) {
+        const std::string line = "ERROR ON LOADING " + file + ": only its first " + std::to_string(kMaxLines) + " lines are read";
+        LUMEN_LOG(line);
+        loadErrors += line + "\n";
     }
     noteTypesData->set(Dynamic(name), Dynamic(entries));
     return entries;
@@ -93,7 +118,10 @@ void NoteTypesConfig::applyNoteTypeData(const Dynamic& note, const std::string& 
     }
 }
 
-void NoteTypesConfig::clearNoteTypesData() { noteTypesData = runtime::makeMap(runtime::MapObj::Flavor::String); }
+void NoteTypesConfig::clearNoteTypesData() {
+    noteTypesData = runtime::makeMap(runtime::MapObj::Flavor::String);
+    loadErrors.clear();
+}
 
 Dynamic NoteTypesConfig::_interpretValue(const std::string& value) {
     if (!value.empty() && (value[0] == '\'' || value[0] == '"')) return Dynamic(value.size() < 2 ? std::string() : value.substr(1, value.size() - 2));

@@ -13,8 +13,12 @@ namespace backend {
 class NoteTypesConfig : public runtime::Object {
     LUMEN_OBJECT(NoteTypesConfig)
 
-    // Note type to its entries: objects {property: [names], value}.
+    // Note type to its entries: objects {property: [names], value}, one per property.
     static runtime::Ref<runtime::MapObj> noteTypesData;
+    // A file longer than this is read up to here, and says so in `loadErrors` (one line per
+    // file, for the screen that loads the notes; emptied with the cache).
+    static constexpr size_t kMaxLines = 1000;
+    static std::string loadErrors;
 
     static runtime::Ref<runtime::ArrayObj> loadNoteTypeData(const std::string& name);
     static void applyNoteTypeData(const runtime::Dynamic& note, const std::string& name);

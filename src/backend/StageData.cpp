@@ -43,7 +43,7 @@ Dynamic StageData::getStageFile(const std::string& stage) {
     std::optional<std::string> text = SafePath::readText(path);
     if (!text) text = SafePath::readText(path = Paths::getSharedPath(file));
     if (!text) return Dynamic();
-    return lenientjson::LenientJson::parse(*text, Dynamic(path));
+    return lenientjson::LenientJson::parseData(*text, Dynamic(path));
 }
 
 std::string StageData::vanillaSongStage(const std::string& songName) {
@@ -88,8 +88,9 @@ void StageData::loadDirectory(const Dynamic& SONG) {
         forceNextDirectory = "";
         return;
     }
+    // A folder is a text; anything else there counts as none (the play screen reports it).
     Dynamic directory = dataField(file, "directory");
-    forceNextDirectory = directory.isNull() ? std::nullopt : std::optional<std::string>(runtime::toString(directory));
+    forceNextDirectory = directory.isString() ? std::optional<std::string>(directory.stringValue()) : std::nullopt;
 }
 
 }  // namespace backend

@@ -113,7 +113,7 @@ Dynamic WeekData::createWeekFile() {
 Dynamic WeekData::getWeekFile(const std::string& path) {
     std::optional<std::string> text = SafePath::readText(path);
     if (!text || text->empty()) return Dynamic();
-    return lenientjson::LenientJson::parse(*text, Dynamic(path));
+    return lenientjson::LenientJson::parseData(*text, Dynamic(path));
 }
 
 void WeekData::reloadWeekFiles(const std::optional<bool>& isStoryMode) {

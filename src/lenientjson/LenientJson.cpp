@@ -15,6 +15,12 @@ runtime::Dynamic LenientJson::parse(const std::string& json, const runtime::Dyna
     return parser->doParseOf(json);
 }
 
+runtime::Dynamic LenientJson::parseData(const std::string& json, const runtime::Dynamic& fileName) {
+    auto parser = runtime::make<LenientJsonParser>(std::string(), fileName);
+    parser->cutsRings = true;
+    return parser->doParseOf(json);
+}
+
 std::string LenientJson::encode(const runtime::Dynamic& value, const runtime::Dynamic& style, bool useCache) {
     auto encoder = runtime::make<LenientJsonEncoder>(useCache);
     return encoder->doEncode(value, style);

@@ -20,6 +20,11 @@ class LenientJson : public runtime::Object {
     // ("JSON Data" when none is given), " on line " and the line number.
     static runtime::Dynamic parse(const std::string& json, const runtime::Dynamic& fileName = nullptr,
                                   const runtime::Dynamic& stringProcessor = nullptr);
+    // The reading for the game's own data files (stages, weeks, mod metadata and settings,
+    // the title layout): the same, except that a reference to an enclosing object reads as
+    // null, so the tree holds no ring and frees itself. parse() keeps such a ring, as a
+    // script that reads its own text may expect.
+    static runtime::Dynamic parseData(const std::string& json, const runtime::Dynamic& fileName = nullptr);
     // Writes a value; style is an EncodeStyle object, "fancy", or anything else for compact text.
     static std::string encode(const runtime::Dynamic& value, const runtime::Dynamic& style = nullptr, bool useCache = true);
 

@@ -370,6 +370,7 @@ Dynamic LenientJsonParser::convert(const Token& t) {
         if (s.substr(0, prefix.size()) == prefix) {
             int32_t index = runtime::parseInt(s.substr(prefix.size())).value_or(0);
             referenced_ = true;
+            if (cutsRings && index >= 0 && static_cast<size_t>(index) < open_.size() && open_[static_cast<size_t>(index)]) return Dynamic();
             return cache->get(index);
         }
         return stringValue(s);
@@ -438,6 +439,7 @@ Dynamic LenientJsonParser::readObject() {
     Dynamic current(runtime::makeAnon());
     const size_t cacheIndex = cache->items.size();
     cache->items.push_back(current);
+    open_.push_back(true);
     const size_t fieldBase = fieldStack_.size();
     bool fromClass = false;
     for (size_t keyIndex = 0; pos_ < text().size();) {
@@ -446,6 +448,7 @@ Dynamic LenientJsonParser::readObject() {
         if (key.is(',')) continue;
         if (key.is('}')) {
             --depth_;
+            open_[cacheIndex] = false;
             if (fromClass) {
                 Dynamic hook;
                 if (runtime::tryGetField(current, "TJ_unserialize", hook) && hook.isFunction()) runtime::call(hook, {});
@@ -680,6 +683,7 @@ void LenientJsonParser::dropPartial() {
     fieldStack_.clear();
     for (const Dynamic& o : cache->items) runtime::emptyContainer(o);
     cache->items.clear();
+    open_.clear();
 }
 
 // References can also tie objects that the result no longer reaches (a value a repeated key

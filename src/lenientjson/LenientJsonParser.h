@@ -49,6 +49,9 @@ class LenientJsonParser : public runtime::Object {
     const std::string intRegex = "^-?[0-9]+$";
     // Applied to every string value read; null keeps strings as read.
     runtime::Dynamic strProcessor;
+    // A reference to an object still being read (one that encloses it) reads as null: the
+    // game's data files, whose records have no use for a ring that counting never frees.
+    bool cutsRings = false;
 
 private:
     struct Token {
@@ -84,6 +87,7 @@ private:
     size_t pos_ = 0;
     int depth_ = 0;
     bool referenced_ = false;  // whether this reading resolved a reference
+    std::vector<bool> open_;   // by reference index: whether that object's "}" is still to come
     std::string buf_;                    // token text when it cannot be a view
     std::vector<runtime::Dynamic> stack_;  // elements of the arrays being read
     std::vector<runtime::AnonObj::Field> fieldStack_;  // fields of the objects being read

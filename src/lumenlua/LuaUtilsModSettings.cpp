@@ -63,7 +63,7 @@ void fillDefaults(runtime::MapObj& settings, const std::string& path) {
     if (!in) runtime::throwError("Could not read " + path);
     std::ostringstream text;
     text << in.rdbuf();
-    const Dynamic parsed = lenientjson::LenientJson::parse(text.str());
+    const Dynamic parsed = lenientjson::LenientJson::parseData(text.str());
     auto* entries = parsed.arrayPtr();  // a file that is not a list declares nothing
     for (int32_t i = 0; entries && i < entries->length(); ++i) {
         const Dynamic entry = entries->get(i);

@@ -6,6 +6,7 @@
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
+#include "backend/DataField.h"
 #include "backend/Paths.h"
 #include "backend/PlaySession.h"
 #include "backend/SafePath.h"
@@ -47,6 +48,20 @@ double entry(const Dynamic& list, size_t i) {
     runtime::ArrayObj* a = list.arrayPtr();
     return a ? runtime::toFloat(a->get(static_cast<int64_t>(i))) : 0;
 }
+
+// A position or camera offset whose coordinates cannot be shown reads 0 in each of those, as
+// a missing one does.
+Dynamic showablePlace(const Dynamic& v) {
+    const runtime::ArrayObj* a = v.arrayPtr();
+    if (!a) return v;
+    auto place = runtime::makeArray(a->items);
+    for (Dynamic& c : place->items)
+        if (c.isNumber() && !backend::showableCoordinate(c.number())) c = Dynamic(0);
+    return Dynamic(place);
+}
+
+// A scale beyond this covers the stage with a block of a few pixels.
+constexpr double kMaxScale = 20;
 
 bool isGirlfriend(const std::string& name) { return name == "gf" || name.rfind("gf-", 0) == 0; }
 
@@ -123,14 +138,15 @@ void Character::loadCharacterFile(const Dynamic& json) {
     Dynamic scaleValue = field(json, "scale");
     // A file without "scale" would leave the character scaled to nothing; it means 1.
     jsonScale = scaleValue.isNull() ? 1 : runtime::toFloat(scaleValue);
-    // Nor may a scale that is no number (or 1e999) make it vanish and throw the camera off.
-    if (!std::isfinite(jsonScale) || jsonScale == 0) jsonScale = 1;
+    // Nor may a scale that is no number (or 1e999), or one far too large, make it vanish or
+    // cover the stage and throw the camera off.
+    if (!(std::fabs(jsonScale) <= kMaxScale) || jsonScale == 0) jsonScale = 1;
     if (jsonScale != 1) {
         scale().set(jsonScale, jsonScale);
         updateHitbox();
     }
-    positionArray = field(json, "position");
-    cameraPosition = field(json, "camera_position");
+    positionArray = showablePlace(field(json, "position"));
+    cameraPosition = showablePlace(field(json, "camera_position"));
     healthIcon = runtime::toString(field(json, "healthicon"));
     singDuration = runtime::toFloat(field(json, "sing_duration"));
     Dynamic flip = field(json, "flip_x");

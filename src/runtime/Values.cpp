@@ -1,5 +1,6 @@
 #include "runtime/Values.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -65,97 +66,134 @@ int compareTexts(const std::string& a, const std::string& b) {
     return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
-constexpr int kMaxTextDepth = 16;  // self-containing arrays print "..." past this
+// The text of a value is bounded whatever it holds: a container met again inside itself
+// prints "..." in its place, so do containers nested past kMaxTextDepth, and a print that has
+// grown past kMaxTextBytes ends with "..." (a value holding another k times would otherwise
+// print k^depth leaves). Texts are never cut: a text is printed whole or not at all.
+constexpr int kMaxTextDepth = 16;
+constexpr size_t kMaxTextBytes = size_t{1} << 20;
 
-void appendText(std::string& out, const Dynamic& v, int depth);
+class TextPrinter {
+public:
+    explicit TextPrinter(std::string& out) : out_(out), start_(out.size()) {}
 
-void appendJoined(std::string& out, Args items, int depth) {
-    for (size_t i = 0; i < items.size(); ++i) {
-        if (i) out += ',';
-        appendText(out, items[i], depth + 1);
-    }
-}
-
-void appendText(std::string& out, const Dynamic& v, int depth) {
-    if (depth > kMaxTextDepth) {
-        out += "...";
-        return;
-    }
-    switch (v.kind()) {
-        case ValueKind::Null: out += "null"; return;
-        case ValueKind::Bool: out += v.boolValue() ? "true" : "false"; return;
-        case ValueKind::Int: out += std::to_string(v.intValue()); return;
-        case ValueKind::Float: out += formatFloat(v.floatValue()); return;
-        case ValueKind::String: out += v.stringValue(); return;
-        case ValueKind::Array:
-            out += '[';
-            appendJoined(out, v.arrayPtr()->items, depth);
-            out += ']';
-            return;
-        case ValueKind::Map: {
-            // Entries side by side, not looked up by key: a lookup compares keys, which for some
-            // key kinds prints them, and that print would start again from depth 0.
-            MapObj* m = v.mapPtr();
-            auto keys = m->keys();
-            auto values = m->values();
-            out += '[';
-            for (size_t i = 0; i < keys.size(); ++i) {
-                if (i) out += ", ";
-                appendText(out, keys[i], depth + 1);
-                out += " => ";
-                appendText(out, values[i], depth + 1);
-            }
-            out += ']';
+    void value(const Dynamic& v) {
+        if (cut_) return;
+        if (out_.size() - start_ > kMaxTextBytes) {
+            out_ += "...";
+            cut_ = true;
             return;
         }
-        case ValueKind::Anon: {
-            const auto& fields = v.anonPtr()->fields();
-            if (fields.empty()) {
-                out += "{}";
+        switch (v.kind()) {
+            case ValueKind::Null: out_ += "null"; return;
+            case ValueKind::Bool: out_ += v.boolValue() ? "true" : "false"; return;
+            case ValueKind::Int: out_ += std::to_string(v.intValue()); return;
+            case ValueKind::Float: out_ += formatFloat(v.floatValue()); return;
+            case ValueKind::String: out_ += v.stringValue(); return;
+            case ValueKind::Function: out_ += "<function>"; return;
+            case ValueKind::Class: out_ += v.classPtr()->name; return;
+            case ValueKind::Enum: out_ += v.enumPtr()->name; return;
+            default: break;
+        }
+        const Object* o = v.objectPtr();
+        if (depth_ >= kMaxTextDepth || std::find(open_, open_ + depth_, o) != open_ + depth_) {
+            out_ += "...";
+            return;
+        }
+        open_[depth_++] = o;
+        container(v);
+        --depth_;
+    }
+
+private:
+    // A print cut at its limit ends with its "...", not with the brackets still open.
+    void close(const char* bracket) {
+        if (!cut_) out_ += bracket;
+    }
+
+    void joined(Args items) {
+        for (size_t i = 0; i < items.size() && !cut_; ++i) {
+            if (i) out_ += ',';
+            value(items[i]);
+        }
+    }
+
+    void container(const Dynamic& v) {
+        switch (v.kind()) {
+            case ValueKind::Array:
+                out_ += '[';
+                joined(v.arrayPtr()->items);
+                close("]");
+                return;
+            case ValueKind::Map: {
+                // Entries side by side, not looked up by key: a lookup compares keys, which for
+                // some key kinds prints them, and that print would start afresh.
+                MapObj* m = v.mapPtr();
+                auto keys = m->keys();
+                auto values = m->values();
+                out_ += '[';
+                for (size_t i = 0; i < keys.size() && !cut_; ++i) {
+                    if (i) out_ += ", ";
+                    value(keys[i]);
+                    if (cut_) break;
+                    out_ += " => ";
+                    value(values[i]);
+                }
+                close("]");
                 return;
             }
-            out += "{ ";
-            for (size_t i = 0; i < fields.size(); ++i) {
-                if (i) out += ", ";
-                out += fields[i].name.str();
-                out += " : ";
-                appendText(out, fields[i].value, depth + 1);
-            }
-            out += " }";
-            return;
-        }
-        case ValueKind::Function: out += "<function>"; return;
-        case ValueKind::Class: out += v.classPtr()->name; return;
-        case ValueKind::Enum: out += v.enumPtr()->name; return;
-        case ValueKind::EnumValue: {
-            EnumValueObj* e = v.enumValuePtr();
-            out += e->name();
-            if (!e->args.empty()) {
-                out += '(';
-                appendJoined(out, e->args, depth);
-                out += ')';
-            }
-            return;
-        }
-        case ValueKind::Object: {
-            Object* o = v.objectPtr();
-            const ClassInfo* c = o->classInfo();
-            if (!c) {
-                out += "<object>";
-                return;
-            }
-            static const Symbol toStringName("toString");
-            if (!o->isDestroyed()) {
-                if (const Member* m = c->findInstance(toStringName); m && m->isMethod()) {
-                    appendText(out, m->invoke(o, {}), depth + 1);
+            case ValueKind::Anon: {
+                const auto& fields = v.anonPtr()->fields();
+                if (fields.empty()) {
+                    out_ += "{}";
                     return;
                 }
+                out_ += "{ ";
+                for (size_t i = 0; i < fields.size() && !cut_; ++i) {
+                    if (i) out_ += ", ";
+                    out_ += fields[i].name.str();
+                    out_ += " : ";
+                    value(fields[i].value);
+                }
+                close(" }");
+                return;
             }
-            out += c->name;
-            return;
+            case ValueKind::EnumValue: {
+                EnumValueObj* e = v.enumValuePtr();
+                out_ += e->name();
+                if (!e->args.empty()) {
+                    out_ += '(';
+                    joined(e->args);
+                    close(")");
+                }
+                return;
+            }
+            default: {
+                Object* o = v.objectPtr();
+                const ClassInfo* c = o->classInfo();
+                if (!c) {
+                    out_ += "<object>";
+                    return;
+                }
+                static const Symbol toStringName("toString");
+                if (!o->isDestroyed()) {
+                    if (const Member* m = c->findInstance(toStringName); m && m->isMethod()) {
+                        value(m->invoke(o, {}));
+                        return;
+                    }
+                }
+                out_ += c->name;
+                return;
+            }
         }
     }
-}
+
+    std::string& out_;
+    const size_t start_;
+    const Object* open_[kMaxTextDepth];  // the containers being printed, outermost first
+    int depth_ = 0;
+    bool cut_ = false;
+};
 
 }  // namespace
 
@@ -278,8 +316,8 @@ Dynamic add(const Dynamic& a, const Dynamic& b) {
         return Dynamic::fromNumber(a.number() + b.number());
     }
     std::string s;
-    appendText(s, a, 0);
-    appendText(s, b, 0);
+    appendString(s, a);
+    appendString(s, b);
     return Dynamic(std::move(s));
 }
 
@@ -297,11 +335,11 @@ std::string formatFloat(double f) {
 std::string toString(const Dynamic& v) {
     if (v.isString()) return v.stringValue();
     std::string out;
-    appendText(out, v, 0);
+    TextPrinter(out).value(v);
     return out;
 }
 
-void appendString(std::string& out, const Dynamic& v) { appendText(out, v, 0); }
+void appendString(std::string& out, const Dynamic& v) { TextPrinter(out).value(v); }
 
 std::string typeName(const Dynamic& v, bool fullPath) {
     switch (v.kind()) {

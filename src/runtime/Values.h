@@ -34,7 +34,9 @@ Dynamic add(const Dynamic& a, const Dynamic& b);
 // arrays "[1,2]"; anonymous objects "{ a : 1, b : x }" in field order; maps
 // "[a => 1, b => 2]"; enum values "Name" or "Name(arg,arg)"; functions "<function>";
 // classes and enums their dotted name; objects of registered classes their toString()
-// method when they have one, else their class name.
+// method when they have one, else their class name. Bounded for any value: a container
+// inside itself, containers nested past 16 deep and everything after the first megabyte
+// print as "...".
 std::string toString(const Dynamic& v);
 void appendString(std::string& out, const Dynamic& v);
 std::string formatFloat(double f);

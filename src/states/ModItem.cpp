@@ -68,7 +68,7 @@ void ModItem::readSettings() {
     if (!backend::SafePath::isFile(path)) return;
     try {
         std::optional<std::string> contents = backend::SafePath::readText(path);
-        runtime::Dynamic parsed = contents ? lenientjson::LenientJson::parse(*contents, runtime::Dynamic(path)) : runtime::Dynamic();
+        runtime::Dynamic parsed = contents ? lenientjson::LenientJson::parseData(*contents, runtime::Dynamic(path)) : runtime::Dynamic();
         if (parsed.isArray()) settings = parsed;
     } catch (const std::exception& e) {
         const std::string title = "Mod name: " + backend::Mods::currentModDirectory;

@@ -13,6 +13,7 @@
 #include "backend/Difficulty.h"
 #include "backend/LumenCamera.h"
 #include "backend/Mods.h"
+#include "backend/NoteTypesConfig.h"
 #include "backend/Paths.h"
 #include "backend/Rating.h"
 #include "backend/Song.h"
@@ -94,6 +95,10 @@ Dynamic self(PlayState* p) { return Dynamic(Ref<runtime::Object>(p)); }
 
 Dynamic gameplaySetting(const char* key) { return ClientPrefs::getGameplaySetting(key); }
 
+// A stage file's camera values beyond these show nothing a player can use.
+constexpr double kMaxCamZoom = 20;
+constexpr double kMaxCameraSpeed = 100;
+
 
 Ref<flixel::text::FlxText> hudText(double x, double y, double width, const std::string& text, int32_t size) {
     auto t = runtime::make<flixel::text::FlxText>(x, y, width, text, size);
@@ -137,7 +142,8 @@ double PlayState::set_playbackRate(double value) {
 }
 
 double PlayState::set_songSpeed(double value) {
-    value = positiveOr(value, 1);
+    // Notes faster than kMaxScrollSpeed cross the screen between two frames.
+    value = value <= backend::ChartCheck::kMaxScrollSpeed ? positiveOr(value, 1) : 1;
     if (generatedMusic) {
         const double ratio = value / songSpeed_;
         if (ratio != 1) {
@@ -223,13 +229,17 @@ void PlayState::create() {
     try {
         stageData = backend::StageData::getStageFile(curStage);
         if (!stageData.isNull() && !stageData.isAnon() && !stageData.isObject()) runtime::throwError("it holds no object");
+        if (const Dynamic folder = field(stageData, "directory"); !folder.isNull() && !folder.isString())
+            stageFault = "ERROR ON LOADING stages/" + curStage + ".json: its \"directory\" is no text, the shared folder is used";
     } catch (const std::exception& e) {
         stageFault = "ERROR ON LOADING stages/" + curStage + ".json: " + play::firstLine(e.what());
         stageData = Dynamic();
     }
     if (stageData.isNull()) stageData = backend::StageData::dummy();
-    // A zoom of 0 (a missing key) would show nothing; the default stage's zoom stands in.
+    // A zoom of 0 (a missing key) would show nothing, nor would one past kMaxCamZoom show
+    // more than a few pixels: the default stage's zoom stands in.
     defaultCamZoom = positiveOr(number(field(stageData, "defaultZoom")), 0.9);
+    if (defaultCamZoom > kMaxCamZoom) defaultCamZoom = 0.9;
     stageUI = "normal";
     const std::string ui = backend::CoolUtil::trim(text(field(stageData, "stageUI")));
     if (!ui.empty())
@@ -241,16 +251,18 @@ void PlayState::create() {
     objects::Note::globalRgbShaders = runtime::makeArray();
     // Positions the stage file lacks keep the defaults.
     const Dynamic bfPos = field(stageData, "boyfriend"), gfPos = field(stageData, "girlfriend"), dadPos = field(stageData, "opponent");
-    BF_X = element(bfPos, 0, BF_X);
-    BF_Y = element(bfPos, 1, BF_Y);
-    GF_X = element(gfPos, 0, GF_X);
-    GF_Y = element(gfPos, 1, GF_Y);
-    DAD_X = element(dadPos, 0, DAD_X);
-    DAD_Y = element(dadPos, 1, DAD_Y);
-    cameraSpeed = number(field(stageData, "camera_speed"), cameraSpeed);
+    BF_X = coordinate(bfPos, 0, BF_X);
+    BF_Y = coordinate(bfPos, 1, BF_Y);
+    GF_X = coordinate(gfPos, 0, GF_X);
+    GF_Y = coordinate(gfPos, 1, GF_Y);
+    DAD_X = coordinate(dadPos, 0, DAD_X);
+    DAD_Y = coordinate(dadPos, 1, DAD_Y);
+    // Past kMaxCameraSpeed the camera jumps to its target at once anyway.
+    const double stageCameraSpeed = number(field(stageData, "camera_speed"), cameraSpeed);
+    if (stageCameraSpeed >= 0 && stageCameraSpeed <= kMaxCameraSpeed) cameraSpeed = stageCameraSpeed;
     const auto offsetOf = [&](const char* key) {
         const Dynamic v = field(stageData, key);
-        return list({element(v, 0), element(v, 1)});
+        return list({coordinate(v, 0), coordinate(v, 1)});
     };
     boyfriendCameraOffset = offsetOf("camera_boyfriend");
     opponentCameraOffset = offsetOf("camera_opponent");
@@ -570,6 +582,10 @@ void PlayState::generateSong(const Dynamic&) {
         for (const Dynamic& t : noteTypes->items) known = known || runtime::equals(t, recorded);
         if (!known) noteTypes->items.push_back(recorded);
     });
+    // A note-type file read only in part says so, once per file.
+    const std::string noteTypeErrors = std::exchange(backend::NoteTypesConfig::loadErrors, std::string());
+    for (size_t at = 0, lf; (lf = noteTypeErrors.find('\n', at)) != std::string::npos; at = lf + 1)
+        addTextToDebug(noteTypeErrors.substr(at, lf - at), play::kErrorRed);
 
     queueEvents(field(SONG, "events"));
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "backend/DataField.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
@@ -34,6 +35,13 @@ inline std::string text(const runtime::Dynamic& v) { return v.isString() ? runti
 inline double element(const runtime::Dynamic& list, size_t i, double fallback = 0) {
     auto* a = list.as<runtime::ArrayObj>();
     return a && i < a->items.size() ? number(a->items[i], fallback) : fallback;
+}
+
+// Element i as a place on the stage or a camera offset; one that cannot be shown reads
+// `fallback`, as a missing one does.
+inline double coordinate(const runtime::Dynamic& list, size_t i, double fallback = 0) {
+    const double v = element(list, i, fallback);
+    return backend::showableCoordinate(v) ? v : fallback;
 }
 
 // A native function value calling an ease curve.

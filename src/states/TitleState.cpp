@@ -119,7 +119,7 @@ void TitleState::create() {
 
     const std::string layoutFile = "images/gfDanceTitle.json";
     std::optional<std::string> layout = backend::Paths::getTextFromFile(layoutFile);
-    titleJSON = layout ? lenientjson::LenientJson::parse(*layout, runtime::Dynamic(layoutFile)) : runtime::Dynamic(runtime::makeAnon());
+    titleJSON = layout ? lenientjson::LenientJson::parseData(*layout, runtime::Dynamic(layoutFile)) : runtime::Dynamic(runtime::makeAnon());
 
     if (!initialized) {
         if (runtime::isTrue(saved("fullscreen"))) FlxG::set_fullscreen(true);

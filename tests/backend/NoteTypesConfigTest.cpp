@@ -107,6 +107,29 @@ TEST_F(NoteTypesTest, EntriesAreCachedAndAMissingFileGivesNone) {
     EXPECT_EQ(NoteTypesConfig::loadNoteTypeData("cached")->length(), 2);
 }
 
+// Every entry is applied to every note of the type: a property is kept once, with its last
+// value, and a file of millions of lines is read up to its limit and says so.
+TEST_F(NoteTypesTest, APropertyIsAppliedOnceAndLongFilesAreCut) {
+    write("assets/shared/custom_notetypes/again.txt", "multSpeed = 1.5\ntexture: 'a'\n multSpeed = 3\nmultSpeed . x = 1");
+    EXPECT_EQ(runtime::toString(Dynamic(NoteTypesConfig::loadNoteTypeData("again"))),
+              "[{ property : [multSpeed], value : 3 },{ property : [texture], value : a },{ property : [multSpeed,x], value : 1 }]");
+    EXPECT_EQ(NoteTypesConfig::loadErrors, "");
+
+    std::string lines;
+    for (size_t i = 0; i < NoteTypesConfig::kMaxLines + 200; ++i) lines += "multSpeed = " + std::to_string(i) + "\n";
+    write("assets/shared/custom_notetypes/long.txt", lines);
+    Dynamic n = note();
+    testing::internal::CaptureStdout();
+    NoteTypesConfig::applyNoteTypeData(n, "long");
+    NoteTypesConfig::applyNoteTypeData(note(), "long");
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(NoteTypesConfig::loadNoteTypeData("long")->length(), 1);
+    EXPECT_EQ(runtime::getField(n, "multSpeed").intValue(), static_cast<int32_t>(NoteTypesConfig::kMaxLines) - 1);
+    EXPECT_EQ(NoteTypesConfig::loadErrors, "ERROR ON LOADING custom_notetypes/long.txt: only its first 1000 lines are read\n");
+    NoteTypesConfig::clearNoteTypesData();
+    EXPECT_EQ(NoteTypesConfig::loadErrors, "");
+}
+
 TEST_F(NoteTypesTest, IndexesNeverGrowAListByAJump) {
     write("assets/shared/custom_notetypes/big.txt", "offsets[99999999] = 1\noffsets[1] = 5");
     Dynamic n = note();

@@ -55,6 +55,20 @@ TEST_F(StageDataTest, TheNextAssetFolderComesFromTheChartsStage) {
     EXPECT_EQ(StageData::forceNextDirectory, "");
 }
 
+// A folder that is no text counts as none, quickly and without a leak, even when it holds
+// itself (four times, it once printed 4^16 leaves).
+TEST_F(StageDataTest, AFolderThatIsNoTextCountsAsNone) {
+    write("assets/shared/stages/once.json", R"({"directory": {"a":"@~obRef#1"}})");
+    write("assets/shared/stages/four.json", R"({"directory": {"a":"@~obRef#1","b":"@~obRef#1","c":"@~obRef#1","d":"@~obRef#1"}})");
+    write("assets/shared/stages/number.json", R"({"directory": 5})");
+    for (const char* stage : {"once", "four", "number"}) {
+        StageData::forceNextDirectory = "before";
+        StageData::loadDirectory(chart({{"stage", Dynamic(stage)}}));
+        EXPECT_EQ(StageData::forceNextDirectory, std::nullopt) << stage;
+    }
+    EXPECT_EQ(runtime::toString(StageData::getStageFile("four")), "{ directory : { a : null, b : null, c : null, d : null } }");
+}
+
 TEST_F(StageDataTest, AStageInTheCurrentModWinsAndNamesStayInsideTheTrees) {
     write("assets/shared/stages/s.json", "{directory: assets}");
     write("mods/m/stages/s.json", "{directory: mod}");

@@ -235,7 +235,9 @@ TEST_F(FlxSaveTest, CorruptSaveLoadsEmptyWithOneLogLineAndIsKeptUntilAGoodFlush)
     // Every truncation of a good file, and some garbage, read as empty without crashing.
     std::vector<std::string> damaged = {"garbage", "", "LUMENSAVE 1\na99999999999:", "LUMENSAVE 1\ni12", "LUMENSAVE 1\ns5:ab",
                                         "LUMENSAVE 1\nr0;", "LUMENSAVE 1\na1:n", "LUMENSAVE 1\nontrailing",
-                                        "LUMENSAVE 1\nmE2:s1:xi1;a1:r0;i2;"};
+                                        "LUMENSAVE 1\nmE2:s1:xi1;a1:r0;i2;",
+                                        // map keys that are no key of their map: an array holding itself four times, a text
+                                        "LUMENSAVE 1\no1:s1:xmS1:a4:r2;r2;r2;r2;n", "LUMENSAVE 1\no1:s1:xmI1:s1:1n"};
     for (size_t n = 0; n + 1 < valid.size(); ++n) damaged.push_back(valid.substr(0, n));
     for (const std::string& bytes : damaged) {
         support::writeText(good.filePath(), bytes);

@@ -243,6 +243,25 @@ TEST(LenientJsonParser, ReferencesResolveToObjectsInTheirOpeningOrder) {
     EXPECT_EQ(runtime::toString(kept.arrayPtr()->items[1]), "{ a : 3 }");
 }
 
+// The game's data files read with every reference to an enclosing object cut, so no ring is
+// left for counting to miss (a ring would print as "..."); references to objects already
+// closed stay shared.
+TEST(LenientJsonParser, DataFilesHoldNoRing) {
+    const auto ref = [](int i) { return "'" + LenientJson::OBJECT_REFERENCE_PREFIX + std::to_string(i) + "'"; };
+    const std::pair<std::string, const char*> cases[] = {
+        {"{me: " + ref(0) + ", name: x}", "{ me : null, name : x }"},
+        {"{directory: {a: " + ref(1) + ", b: " + ref(1) + ", c: " + ref(0) + "}}", "{ directory : { a : null, b : null, c : null } }"},
+        {"[{a: 1}, {b: " + ref(0) + "}]", "[{ a : 1 },{ b : { a : 1 } }]"},
+        {"[{a: {b: " + ref(0) + "}}, " + ref(1) + "]", "[{ a : { b : null } },{ b : null }]"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(runtime::toString(LenientJson::parseData(text)), shown) << text;
+
+    Dynamic week = LenientJson::parseData("{_hxcls: 'backend.WeekData', songs: [[" + ref(0) + "]]}");
+    EXPECT_TRUE(runtime::getField(week, "songs").arrayPtr()->items[0].arrayPtr()->items[0].isNull());
+    Dynamic shared = LenientJson::parseData("[{a: 1}, " + ref(0) + "]");
+    EXPECT_TRUE(shared.arrayPtr()->items[1].same(shared.arrayPtr()->items[0]));
+}
+
 TEST(LenientJsonParser, TheStringProcessorSeesEveryStringValue) {
     Dynamic upper = runtime::makeFunction([](runtime::Args a) { return Dynamic("<" + a[0].stringValue() + ">"); }, 1);
     Dynamic v = LenientJson::parse("{k: v, n: 1, q: 'x'}", nullptr, upper);

@@ -46,11 +46,46 @@ TEST(Values, TextForm) {
     for (const Case& c : cases) EXPECT_EQ(toString(c.value), c.text) << c.text;
 }
 
-TEST(Values, SelfContainingArrayPrintsBounded) {
+// A container met again inside itself prints "..." once in its place; the rest prints as usual.
+TEST(Values, ValuesHoldingThemselvesPrintTheRingOnce) {
     auto a = makeArray({1});
     a->items.push_back(a);
-    EXPECT_NE(toString(a).find("..."), std::string::npos);
-    a->items.clear();  // break the cycle
+    auto o = makeAnon();
+    o->set("name", "stage");
+    o->set("self", o);
+    auto fourTimes = makeArray();
+    for (int i = 0; i < 4; ++i) fourTimes->items.push_back(fourTimes);
+    auto outer = makeArray({"x"});
+    auto inner = makeArray({outer, 2});
+    outer->items.push_back(inner);
+    struct Case {
+        Dynamic value;
+        const char* text;
+    } cases[] = {
+        {a, "[1,...]"},
+        {o, "{ name : stage, self : ... }"},
+        {fourTimes, "[...,...,...,...]"},
+        {outer, "[x,[...,2]]"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(toString(c.value), c.text) << c.text;
+    for (const Dynamic& ring : {Dynamic(a), Dynamic(fourTimes), Dynamic(outer)}) ring.arrayPtr()->items.clear();
+    o->remove("self");
+}
+
+// Sharing without a ring: each level holds the next four times, 4^20 leaves in all. The text
+// stops at its size limit, and a value shared side by side still prints in full.
+TEST(Values, SharedValuesPrintInBoundedSpace) {
+    Dynamic level = makeArray({"leaf"});
+    for (int i = 0; i < 20; ++i) level = makeArray({level, level, level, level});
+    const std::string text = toString(level);
+    EXPECT_LT(text.size(), size_t{2} << 20);
+    EXPECT_TRUE(text.ends_with("...")) << text.substr(text.size() - 40);
+
+    auto shared = makeArray({1});
+    EXPECT_EQ(toString(makeArray({shared, shared})), "[[1],[1]]");
+    // A text is never cut, even past the limit.
+    const std::string big(3 << 20, 'x');
+    EXPECT_EQ(toString(add(Dynamic(big), Dynamic(big))).size(), big.size() * 2);
 }
 
 // An enum-value map compares its keys by printing them: a key that holds the map must not

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "ManifestResources.h"
+#include "backend/ChartCheck.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
+#include "backend/DataField.h"
 #include "backend/Difficulty.h"
+#include "backend/NoteTypesConfig.h"
 #include "flixel/FlxG.h"
 #include "flixel/text/FlxText.h"
 #include "flixel/util/FlxSave.h"
@@ -205,10 +208,16 @@ protected:
             // Every character shows (a fallback at worst), the camera frames the stage, and a
             // fault is one line, not one per beat.
             PlayState& play = *PlayState::instance;
-            for (objects::Character* who : {play.dad.get(), play.boyfriend.get(), play.gf.get()})
-                EXPECT_TRUE(!who || (who->get_frames() && who->visible)) << who->curCharacter;
-            EXPECT_TRUE(std::isfinite(play.camFollow->x) && std::isfinite(play.camFollow->y));
-            EXPECT_TRUE(std::isfinite(play.camGame->scroll().x) && std::isfinite(play.camGame->get_zoom()));
+            for (objects::Character* who : {play.dad.get(), play.boyfriend.get(), play.gf.get()}) {
+                if (!who) continue;
+                EXPECT_TRUE(who->get_frames() && who->visible) << who->curCharacter;
+                // On the stage and of a size that shows it.
+                EXPECT_LT(std::fabs(who->x) + std::fabs(who->y), 4 * backend::kMaxCoordinate) << who->curCharacter;
+                EXPECT_LE(std::fabs(who->scale().x), 20) << who->curCharacter;
+            }
+            EXPECT_LT(std::fabs(play.camFollow->x) + std::fabs(play.camFollow->y), 8 * backend::kMaxCoordinate);
+            EXPECT_TRUE(std::isfinite(play.camGame->scroll().x) && play.camGame->get_zoom() > 0 && play.camGame->get_zoom() <= 20);
+            EXPECT_LE(play.get_songSpeed(), backend::ChartCheck::kMaxScrollSpeed);
             if (*c.shown) {
                 EXPECT_LE(debugLinesWith(c.shown), 1);
             }
@@ -367,5 +376,62 @@ const BrokenFile kPlayScreenFiles[] = {
 };
 INSTANTIATE_TEST_SUITE_P(PlayScreenFiles, BadModContent, ::testing::ValuesIn(kPlayScreenFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Values that hold themselves, turned into text on the way (a stage's folder, a mod's
+// presence id), and numbers far past what a stage can show. Bare digits are the lenient
+// reader's way to write 1e308.
+std::string ringOf(int refs) {
+    std::string fields;
+    for (int i = 0; i < refs; ++i) fields += std::string(i ? ", " : "") + "\"" + char('a' + i) + "\": \"@~obRef#1\"";
+    return "{" + fields + "}";
+}
+const std::string kHuge = "1" + std::string(308, '0');
+
+const BrokenFile kDataValues[] = {
+    {"StageFolderHoldingItselfFourTimes", Path::MainMenu, "stages/stage.json", R"({"directory": )" + ringOf(4) + "}", true,
+     "its \"directory\" is no text"},
+    {"StageFolderHoldingItself", Path::StoryMenu, "stages/stage.json", R"({"directory": )" + ringOf(1) + "}", true, "its \"directory\" is no text"},
+    {"StageNumbersPastTheStage", Path::MainMenu, "stages/stage.json",
+     R"({"boyfriend": [)" + kHuge + ", " + kHuge + R"(], "girlfriend": [-)" + kHuge + R"(, 130], "opponent": [100, )" + kHuge +
+         R"(], "camera_boyfriend": [)" + kHuge + R"(, 0], "camera_opponent": [0, -)" + kHuge + R"(], "defaultZoom": )" + kHuge +
+         R"(, "camera_speed": )" + kHuge + "}",
+     true, ""},
+    {"CharacterScaleHuge", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 1e9, "position": [1e308, 0], "camera_position": [0, -1e308])"),
+     true, ""},
+    {"ChartSpeedHuge", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e308)"), true, ""},
+    {"PackValuesHoldingThemselves", Path::MainMenu, "pack.json",
+     R"({"name": )" + ringOf(4) + R"(, "discordRPC": {"id": )" + ringOf(4) + R"(}, "runsGlobally": true})", true, ""},
+};
+INSTANTIATE_TEST_SUITE_P(DataValues, BadModContent, ::testing::ValuesIn(kDataValues), [](const auto& info) { return std::string(info.param.name); });
+
+// 3.5 million lines of one setting, 52 MB, for 40 notes: read up to its limit, applied once.
+TEST_F(BadModContent, ANoteTypeFileOfMillionsOfLinesIsReadInPart) {
+    std::string lines;
+    lines.reserve(3'500'000 * 16);
+    for (int i = 0; i < 3'500'000; ++i) lines += "multAlpha: 0.5\n";
+    write("mods/badmod/custom_notetypes/heavy.txt", lines);
+    lines = std::string();
+    std::string notes;
+    for (int i = 0; i < 40; ++i) notes += (i ? ", [" : "[") + std::to_string(1000 + 150 * i) + ", " + std::to_string(i % 8) + R"(, 0, "heavy"])";
+    write(chartFile(Path::MainMenu), chart(R"("bpm": 150)", R"([{"sectionNotes": [)" + notes + R"(], "mustHitSection": true}])"));
+    playOrRefuse({"HeavyNoteType", Path::MainMenu, "", "", true, "custom_notetypes/heavy.txt: only its first 1000 lines are read"});
+    EXPECT_EQ(backend::NoteTypesConfig::loadNoteTypeData("heavy")->length(), 1);
+}
+
+// The save that held a map keyed by an array of itself four times: damaged, kept beside the
+// new one, and the game plays.
+TEST_F(BadModContent, ASaveHoldingItselfIsDamagedAndTheGamePlays) {
+    const std::string damaged = "LUMENSAVE 1\no1:s1:xmS1:a4:r2;r2;r2;r2;n";
+    const std::string file = flixel::FlxG::save()->filePath();
+    write(file, damaged);
+    ::testing::internal::CaptureStdout();
+    ASSERT_TRUE(flixel::FlxG::save()->bind("zestro", std::string("test")));
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("is damaged (bad map key"), std::string::npos) << log;
+    EXPECT_TRUE(flixel::FlxG::save()->data.anonPtr()->fields().empty());
+    playOrRefuse({"SaveHoldingItself", Path::MainMenu, "", "", true, ""});
+    ASSERT_TRUE(flixel::FlxG::save()->flush(0));
+    EXPECT_EQ(support::readText(file + ".bad"), damaged);
+}
 
 }  // namespace

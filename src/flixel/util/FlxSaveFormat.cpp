@@ -133,6 +133,19 @@ private:
     std::unordered_map<const runtime::Object*, size_t> seen_;
 };
 
+// The keys a map of that kind stores, as the writer writes them: a text map's texts, an
+// integer map's integers, an enum map's enum values (null in each). Any other key is damage:
+// turning it into a key would print it, or slow every lookup.
+bool fitsMap(MapObj::Flavor f, const Dynamic& k) {
+    switch (f) {
+        case MapObj::Flavor::String: return k.isString() || k.isNull();
+        case MapObj::Flavor::Int: return k.isInt();
+        case MapObj::Flavor::EnumValue: return k.isEnumValue() || k.isNull();
+        case MapObj::Flavor::Object: return true;
+    }
+    return false;
+}
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : s_(text) {}
@@ -221,8 +234,7 @@ public:
                 size_t n = count();
                 for (size_t i = 0; i < n; ++i) {
                     Dynamic k = value(depth + 1);
-                    // Enum keys are compared by value; any other kind there only slows every lookup.
-                    if (f == MapObj::Flavor::EnumValue && !k.isEnumValue() && !k.isNull()) fail("bad enum map key");
+                    if (!fitsMap(f, k)) fail("bad map key");
                     m->set(k, value(depth + 1));
                 }
                 return Dynamic(m);
