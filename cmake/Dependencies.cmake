@@ -3,7 +3,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(OpenGL REQUIRED)
 pkg_check_modules(LUMEN_PKGS REQUIRED IMPORTED_TARGET
-  sdl2 openal vorbisfile vorbis freetype2 pugixml zlib luajit libpcre2-8 libvlc)
+  sdl2 openal vorbisfile vorbis freetype2 pugixml zlib libpng luajit libpcre2-8 libvlc)
 find_library(MBEDTLS_LIB mbedtls REQUIRED)
 find_library(MBEDX509_LIB mbedx509 REQUIRED)
 find_library(MBEDCRYPTO_LIB mbedcrypto REQUIRED)

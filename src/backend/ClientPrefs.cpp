@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "backend/ByClassName.h"
@@ -14,6 +16,7 @@
 #include "flixel/util/FlxSave.h"
 #include "lime/ui/Window.h"
 #include "runtime/Access.h"
+#include "runtime/Log.h"
 #include "runtime/Values.h"
 
 namespace backend {
@@ -66,6 +69,46 @@ void restoreBindings(runtime::MapObj& live, const runtime::Dynamic& stored) {
             if (code.isNumber()) codes.emplace_back(runtime::toInt(code));
         live.set(action, runtime::Dynamic(runtime::makeArray(std::move(codes))));
     }
+}
+
+// The actions every menu is driven by. Each needs a key of its own: with none, or with its
+// keys all shared with another of them, a menu can be left with no way to choose or go back.
+constexpr const char* kMenuActions[] = {"ui_up", "ui_left", "ui_down", "ui_right", "accept", "back"};
+
+std::vector<std::string> menuActionsWithoutOwnKey(const runtime::MapObj& binds) {
+    const auto codesOf = [&](const char* action) {
+        std::set<int64_t> codes;
+        if (const runtime::ArrayObj* list = binds.get(runtime::Dynamic(action)).arrayPtr())
+            for (const runtime::Dynamic& code : list->items)
+                if (code.isNumber() && runtime::toInt(code) >= 0) codes.insert(runtime::toInt(code));
+        return codes;
+    };
+    std::map<int64_t, int> actionsOn;
+    for (const char* action : kMenuActions)
+        for (int64_t code : codesOf(action)) ++actionsOn[code];
+    std::vector<std::string> lacking;
+    for (const char* action : kMenuActions) {
+        const std::set<int64_t> codes = codesOf(action);
+        if (std::none_of(codes.begin(), codes.end(), [&](int64_t code) { return actionsOn[code] == 1; })) lacking.emplace_back(action);
+    }
+    return lacking;
+}
+
+// Gives the menu actions left without a key of their own their defaults (all of them when that
+// is not enough) and says which.
+std::vector<std::string> keepMenusReachable(runtime::MapObj& live, const runtime::MapObj& defaults) {
+    const auto restoreActions = [&](const std::vector<std::string>& actions) {
+        for (const std::string& action : actions)
+            if (const runtime::ArrayObj* list = defaults.get(runtime::Dynamic(action)).arrayPtr())
+                live.set(runtime::Dynamic(action), runtime::Dynamic(runtime::makeArray(list->items)));
+    };
+    std::vector<std::string> restored = menuActionsWithoutOwnKey(live);
+    restoreActions(restored);
+    if (!menuActionsWithoutOwnKey(live).empty()) {
+        restored.assign(std::begin(kMenuActions), std::end(kMenuActions));
+        restoreActions(restored);
+    }
+    return restored;
 }
 
 // Whether a stored value can go into a field that now holds `current`: same kind, with a
@@ -143,6 +186,7 @@ runtime::Ref<runtime::MapObj> ClientPrefs::gamepadBinds = bindingMap({
 });
 runtime::Ref<runtime::MapObj> ClientPrefs::defaultKeys = runtime::makeMap(runtime::MapObj::Flavor::String);
 runtime::Ref<runtime::MapObj> ClientPrefs::defaultButtons = runtime::makeMap(runtime::MapObj::Flavor::String);
+std::string ClientPrefs::bindingsNotice;
 
 void ClientPrefs::loadDefaultKeys() {
     defaultKeys = copyOf(*keyBinds);
@@ -193,6 +237,17 @@ void ClientPrefs::loadPrefs() {
     binds->bind("controls_v3", CoolUtil::getSavePath());
     if (storedValue(binds.get(), "keyboard", stored)) restoreBindings(*keyBinds, stored);
     if (storedValue(binds.get(), "gamepad", stored)) restoreBindings(*gamepadBinds, stored);
+    for (auto [live, defaults, device] : {std::tuple{keyBinds.get(), defaultKeys.get(), "keys"},
+                                          std::tuple{gamepadBinds.get(), defaultButtons.get(), "buttons"}}) {
+        const std::vector<std::string> restored = keepMenusReachable(*live, *defaults);
+        if (restored.empty()) continue;
+        std::string names;
+        for (const std::string& action : restored) names += (names.empty() ? "" : ", ") + action;
+        const std::string notice = "The saved controls left the menus without " + names + " of their own " + device +
+                                   ": those are back to their defaults.";
+        LUMEN_LOG(notice);
+        bindingsNotice += (bindingsNotice.empty() ? "" : "\n") + notice;
+    }
     reloadVolumeKeys();
 }
 

@@ -18,6 +18,9 @@ class ClientPrefs : public runtime::Object {
     static runtime::Ref<runtime::MapObj> gamepadBinds;
     static runtime::Ref<runtime::MapObj> defaultKeys;
     static runtime::Ref<runtime::MapObj> defaultButtons;
+    // Set by loadPrefs when stored bindings left the menus without accept, back or a move and
+    // those were restored: what the player is told. The screen that shows it clears it.
+    static std::string bindingsNotice;
 
     // Reads every stored field (a stored value of the wrong kind keeps the field as it was),
     // merges the stored modifiers, and applies frame rate, auto-pause, frame counter,

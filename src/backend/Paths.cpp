@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "backend/ClientPrefs.h"
+#include "backend/LoadFaults.h"
 #include "backend/Mods.h"
 #include "backend/SafePath.h"
 #include "flixel/FlxG.h"
@@ -178,19 +179,23 @@ runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optiona
         track(file);
         return cached;
     }
+    lime::graphics::ImageFault fault = lime::graphics::ImageFault::Missing;
     if (SafePath::isFile(file)) {
-        bitmap = BitmapData::fromFile(file);
+        bitmap = BitmapData::fromFile(file, fault);
     } else {
         file = getPath(name, "IMAGE", library);
         if (auto cached = tracked(file)) {
             track(file);
             return cached;
         }
-        if (libraryHas(file)) bitmap = BitmapData::fromFile(libraryFile(file));
+        if (libraryHas(file)) bitmap = BitmapData::fromFile(libraryFile(file), fault);
     }
     if (bitmap)
         if (auto graphic = cacheBitmap(file, bitmap, allowGPU)) return graphic;
-    LUMEN_LOG("oh no its returning null NOOOO (" + file + ")");
+    LUMEN_LOG("oh no its returning null NOOOO (" + file + "): " + lime::graphics::describe(fault));
+    // Scripts ask for pictures that may not be there; one that is there and does not load is a fault.
+    if (fault != lime::graphics::ImageFault::Missing)
+        LoadFaults::report("ERROR ON LOADING " + file + ": " + lime::graphics::describe(fault));
     return nullptr;
 }
 
@@ -212,7 +217,9 @@ runtime::Ref<FlxAtlasFrames> buildAtlas(const runtime::Ref<FlxGraphic>& graphic,
         LUMEN_LOG("Atlas description not found: " + name);
         return nullptr;
     }
-    return build(runtime::Dynamic(graphic), runtime::Dynamic(file));
+    auto frames = build(runtime::Dynamic(graphic), runtime::Dynamic(file));
+    if (!frames) LoadFaults::report("ERROR ON LOADING " + file + ": the sheet does not read, or a frame does not fit its picture");
+    return frames;
 }
 
 runtime::Ref<FlxAtlasFrames> sparrow(const runtime::Dynamic& g, const runtime::Dynamic& d) { return FlxAtlasFrames::fromSparrow(g, d); }

@@ -11,6 +11,7 @@
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
 #include "backend/Difficulty.h"
+#include "backend/LoadFaults.h"
 #include "backend/LumenCamera.h"
 #include "backend/Mods.h"
 #include "backend/NoteTypesConfig.h"
@@ -164,6 +165,7 @@ double PlayState::set_songSpeed(double value) {
 void PlayState::create() {
     using flixel::FlxG;
     backend::Paths::clearStoredMemory();
+    backend::LoadFaults::reset();
     // Bound here, not when made: a screen made but never shown (the game closing during the
     // transition to it) is never destroyed, and its own bound methods would keep it alive.
     const Dynamic me = self(this);
@@ -536,6 +538,7 @@ void PlayState::generateSong(const Dynamic&) {
             };
             auto playerTrack = backend::Paths::voices(songTitle, suffixOf(boyfriend, "Player"));
             if (!playerTrack) playerTrack = backend::Paths::voices(songTitle);
+            if (!playerTrack) reportSilentTrack("voices", "Voices.ogg");
             vocals->loadEmbedded(Dynamic(playerTrack), false, false, Dynamic());
             if (auto opponentTrack = backend::Paths::voices(songTitle, suffixOf(dad, "Opponent")))
                 opponentVocals->loadEmbedded(Dynamic(opponentTrack), false, false, Dynamic());
@@ -549,10 +552,8 @@ void PlayState::generateSong(const Dynamic&) {
     FlxG::sound()->list->add(opponentVocals);
 
     inst = runtime::make<flixel::sound::FlxSound>();
-    try {
-        inst->loadEmbedded(Dynamic(backend::Paths::inst(songTitle)), false, false, Dynamic());
-    } catch (const std::exception&) {
-    }
+    inst->loadEmbedded(Dynamic(backend::Paths::inst(songTitle)), false, false, Dynamic());
+    if (!musicPlays()) reportSilentTrack("music", "Inst.ogg");
     FlxG::sound()->list->add(inst);
 
     notes = runtime::make<flixel::group::FlxTypedGroup>();
@@ -594,6 +595,14 @@ void PlayState::generateSong(const Dynamic&) {
     });
     generatedMusic = true;
 }
+
+void PlayState::reportSilentTrack(const std::string& what, const std::string& file) {
+    addTextToDebug("ERROR ON LOADING the song's " + what + " (songs/" + backend::Paths::formatToSongPath(curSong) + "/" + file +
+                       "): missing or not an Ogg Vorbis sound; the song plays without it",
+                   play::kErrorRed);
+}
+
+bool PlayState::musicPlays() const { return inst && inst->get_sound(); }
 
 void PlayState::generateStaticArrows(int32_t player) {
     const bool tweenIn = !isStoryMode && !skipArrowStartTween;

@@ -384,6 +384,11 @@ private:
     runtime::Dynamic noteHookArgs(const runtime::Ref<objects::Note>& note, bool roundLane) const;
     void sendNoteHook(const char* name, const runtime::Ref<objects::Note>& note, bool roundLane);
     void removeKeyListeners();
+    // A song whose music does not load plays in silence on its own clock, to the end of its
+    // last note; the player is told which track is missing.
+    bool musicPlays() const;
+    void reportSilentTrack(const std::string& what, const std::string& file);
+    double chartEnd() const;
 
     double songSpeed_ = 1;
     double health_ = 1;

@@ -8,6 +8,7 @@
 #include "backend/Conductor.h"
 #include "backend/Countdown.h"
 #include "backend/DiscordClient.h"
+#include "backend/LoadFaults.h"
 #include "backend/LumenCamera.h"
 #include "backend/Paths.h"
 #include "flixel/FlxCamera.h"
@@ -32,6 +33,7 @@
 #include "states/PlayState.h"
 #include "states/NoteLanes.h"
 #include "states/PlaySupport.h"
+#include "states/ScriptErrorText.h"
 
 namespace states {
 
@@ -216,7 +218,7 @@ void PlayState::startSong() {
         vocals->pause();
         opponentVocals->pause();
     }
-    songLength = music() ? music()->get_length() : 0;
+    songLength = musicPlays() ? music()->get_length() : chartEnd();
     for (const Ref<flixel::FlxSprite>& hud : {Ref<flixel::FlxSprite>(timeBar), Ref<flixel::FlxSprite>(timeTxt)})
         flixel::tweens::FlxTween::tween(Dynamic(hud), Dynamic(record({{"alpha", 1}})), 0.5,
                                         Dynamic(record({{"ease", ease(flixel::tweens::FlxEase::circOut)}})));
@@ -225,6 +227,15 @@ void PlayState::startSong() {
                                                iconP2->getCharacter(), true, songLength);
     setOnScripts("songLength", songLength);
     callOnScripts("onSongStart");
+}
+
+double PlayState::chartEnd() const {
+    double end = 0;
+    for (const Dynamic& n : unspawnNotes->items)
+        if (auto* note = n.as<Note>()) end = std::max(end, note->strumTime + note->sustainLength);
+    for (const auto& member : notes->members)
+        if (auto* note = Note::of(member.get())) end = std::max(end, note->strumTime + note->sustainLength);
+    return end + Conductor::crochet * 2;  // the last note passes the receptors before the end
 }
 
 void PlayState::setSongTime(double time) {
@@ -281,6 +292,7 @@ void PlayState::startAndEnd() {
 // ---- the frame ----
 
 void PlayState::update(double elapsed) {
+    for (const std::string& fault : backend::LoadFaults::take()) addTextToDebug(fault, play::kErrorRed);
     if (!inCutscene && !paused && !freezeCamera) {
         camGame->set_followLerp(2.4 * cameraSpeed * get_playbackRate());
         if (!startingSong && !endingSong && boyfriend && startsWith(boyfriend->getAnimationName(), "idle")) {
@@ -345,6 +357,7 @@ void PlayState::update(double elapsed) {
             std::snprintf(buf, sizeof buf, "%lld:%02lld", static_cast<long long>(seconds / 60), static_cast<long long>(seconds % 60));
             timeTxt->set_text(buf);
         }
+        if (!musicPlays() && Conductor::songPosition >= songLength) finishSong(false);
     }
 
     if (camZooming) {
@@ -449,7 +462,7 @@ void PlayState::stepHit() {
             const double target = Conductor::songPosition - Conductor::offset;
             const double limit = 20 * get_playbackRate();
             const auto drifted = [&](const flixel::sound::FlxSound& s) { return std::abs(s.get_time() - target) > limit; };
-            if (drifted(*m) || (vocals->get_length() > 0 && drifted(*vocals)) ||
+            if ((m->get_sound() && drifted(*m)) || (vocals->get_length() > 0 && drifted(*vocals)) ||
                 (opponentVocals->get_length() > 0 && drifted(*opponentVocals)))
                 resyncVocals();
         }
@@ -467,9 +480,11 @@ void PlayState::resyncVocals() {
     opponentVocals->pause();
     auto* m = music();
     if (!m) return;
-    m->set_pitch(get_playbackRate());
-    m->play(false, m->get_time(), std::nullopt);
-    Conductor::songPosition = m->get_time();
+    if (m->get_sound()) {  // without music the song's clock is its own
+        m->set_pitch(get_playbackRate());
+        m->play(false, m->get_time(), std::nullopt);
+        Conductor::songPosition = m->get_time();
+    }
     for (auto* track : {vocals.get(), opponentVocals.get()})
         if (!(track->get_length() < Conductor::songPosition)) {
             track->set_time(Conductor::songPosition);

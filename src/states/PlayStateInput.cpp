@@ -107,8 +107,7 @@ void PlayState::keyPressed(int32_t key) {
     if (isStop(callOnScripts("onKeyPressPre", Dynamic(list({key}))), Function_Stop)) return;
 
     const double lastTime = Conductor::songPosition;
-    if (Conductor::songPosition >= 0)
-        if (auto& music = FlxG::sound()->music) Conductor::songPosition = music->get_time();
+    if (Conductor::songPosition >= 0 && musicPlays()) Conductor::songPosition = FlxG::sound()->music->get_time();
 
     std::vector<Ref<Note>> candidates;
     if (!laneBlocked(strumsBlocked, key))

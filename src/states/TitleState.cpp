@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "Main.h"
 #include "backend/ByClassName.h"
@@ -31,6 +32,7 @@
 #include "flixel/util/FlxTimerManager.h"
 #include "lenientjson/LenientJson.h"
 #include "runtime/Access.h"
+#include "states/ChartErrorBox.h"
 #include "states/FlashingState.h"
 #include "states/MenuActions.h"
 #include "states/MenuCallback.h"
@@ -115,6 +117,7 @@ void TitleState::create() {
 
     FlxG::save()->bind(kSaveName, backend::CoolUtil::getSavePath());
     backend::ClientPrefs::loadPrefs();
+    if (!backend::ClientPrefs::bindingsNotice.empty()) ChartErrorBox::showOnNextScreen(std::exchange(backend::ClientPrefs::bindingsNotice, {}));
     backend::Highscore::load();
 
     const std::string layoutFile = "images/gfDanceTitle.json";

@@ -74,6 +74,24 @@ TEST(AtlasFrames, BadDescriptionsGiveNull) {
     EXPECT_FALSE(FlxAtlasFrames::fromSparrow(nullptr, "<TextureAtlas/>"));
 }
 
+// A frame far outside its 64 x 64 picture refuses the whole sheet, in every reader; a trimmed
+// frame that stands for a larger picture than the sheet still reads.
+TEST(AtlasFrames, FramesThatDoNotFitThePictureRefuseTheSheet) {
+    auto g = runtime::Dynamic(sheet("misfit"));
+    const char* refused[] = {
+        R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="8" height="8" frameX="0" frameY="0" frameWidth="1000000000" frameHeight="8"/></TextureAtlas>)",
+        R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="8" height="1e9"/></TextureAtlas>)",
+        R"(<TextureAtlas><SubTexture name="a" x="900000" y="0" width="8" height="8"/></TextureAtlas>)",
+        R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="8" height="8" frameX="-1e300" frameY="0" frameWidth="8" frameHeight="8"/></TextureAtlas>)",
+    };
+    for (const char* xml : refused) EXPECT_FALSE(FlxAtlasFrames::fromSparrow(g, xml)) << xml;
+    EXPECT_FALSE(FlxAtlasFrames::fromSpriteSheetPacker(g, "a = 0 0 8 8\nb = 0 0 1000000000 8\n"));
+    EXPECT_FALSE(FlxAtlasFrames::fromTexturePackerJson(
+        g, R"({"frames": {"a": {"frame": {"x": 0, "y": 0, "w": 8, "h": 8}, "sourceSize": {"w": 1e9, "h": 8}}}})", false));
+    EXPECT_TRUE(FlxAtlasFrames::fromSparrow(
+        g, R"(<TextureAtlas><SubTexture name="a" x="0" y="0" width="8" height="8" frameX="-600" frameY="-300" frameWidth="1280" frameHeight="720"/></TextureAtlas>)"));
+}
+
 TEST(AtlasFrames, PackerTextAndFileDescriptions) {
     const std::string path = "atlas_test_packer.txt";
     {

@@ -5,7 +5,10 @@
 // or memory in proportion to a number in a file.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,10 +18,12 @@
 #include "ManifestResources.h"
 #include "backend/ChartCheck.h"
 #include "backend/ClientPrefs.h"
+#include "backend/CoolUtil.h"
 #include "backend/Conductor.h"
 #include "backend/DataField.h"
 #include "backend/Difficulty.h"
 #include "backend/NoteTypesConfig.h"
+#include "backend/Paths.h"
 #include "flixel/FlxG.h"
 #include "flixel/text/FlxText.h"
 #include "flixel/util/FlxSave.h"
@@ -30,6 +35,7 @@
 #include "states/MainMenuState.h"
 #include "states/PlayState.h"
 #include "states/StoryMenuState.h"
+#include "states/TitleState.h"
 #include "substates/PauseSubState.h"
 #include "support/PlayHarness.h"
 
@@ -432,6 +438,154 @@ TEST_F(BadModContent, ASaveHoldingItselfIsDamagedAndTheGamePlays) {
     playOrRefuse({"SaveHoldingItself", Path::MainMenu, "", "", true, ""});
     ASSERT_TRUE(flixel::FlxG::save()->flush(0));
     EXPECT_EQ(support::readText(file + ".bad"), damaged);
+}
+
+// ---- media and input ----
+
+// A song whose music or voices do not read plays in silence on its own clock: the player is
+// told which track, the clock never goes back to the time of music that does not play, the
+// notes go by, and without music the song ends after its last note.
+class BadModTrack : public BadModContent {};
+
+TEST_P(BadModTrack, PlaysInSilenceWithTheClockRunning) {
+    const BrokenFile& c = GetParam();
+    write(chartFile(Path::MainMenu), chart(R"("bpm": 150, "speed": 1, "needsVoices": true)"));
+    write("mods/badmod/" + c.file, c.text);
+    ASSERT_TRUE(choose(Path::MainMenu)) << "on screen: " << allShown();
+    const bool musicBroken = c.file.find("Inst") != std::string::npos;
+    double reached = -1e9;
+    bool wentBack = false, ended = false;
+    // Twenty seconds of frames at most; the song's last note is at 2.2 s.
+    for (int frame = 0; frame < 1200 && !ended && stateName() == "states.PlayState"; ++frame) {
+        step();
+        if (stateName() != "states.PlayState" || PlayState::instance->startingSong) continue;
+        ended = PlayState::instance->endingSong;
+        wentBack = wentBack || backend::Conductor::songPosition < reached - 1;
+        reached = std::max(reached, backend::Conductor::songPosition);
+        if (!musicBroken && reached > 4000) break;
+    }
+    EXPECT_FALSE(wentBack) << "the song's clock was set back";
+    EXPECT_GT(reached, 2200) << "the notes go by";
+    if (musicBroken) {
+        EXPECT_TRUE(ended) << "the song ends after its last note";
+        EXPECT_TRUE(waitFor("states.MainMenuState", 4)) << "and the game goes back to the menu";
+    }
+    EXPECT_TRUE(wasShown(c.shown)) << "wanted \"" << c.shown << "\", on screen: " << allShown();
+}
+
+const BrokenFile kTracks[] = {
+    {"MusicEmpty", Path::MainMenu, "songs/tollgate/Inst.ogg", "", true, "the song's music (songs/tollgate/Inst.ogg)"},
+    {"MusicIsText", Path::MainMenu, "songs/tollgate/Inst.ogg", "this is the instrumental\n", true, "the song's music (songs/tollgate/Inst.ogg)"},
+    {"VoicesEmpty", Path::MainMenu, "songs/tollgate/Voices-Player.ogg", "", true, "the song's voices (songs/tollgate/Voices.ogg)"},
+};
+INSTANTIATE_TEST_SUITE_P(Tracks, BadModTrack, ::testing::ValuesIn(kTracks), [](const auto& info) { return std::string(info.param.name); });
+
+// A valid grey PNG of one shade, written a row at a time: small on disk, `width` x `height`
+// pixels decoded.
+void writePlainPng(const std::string& file, uint32_t width, uint32_t height) {
+    std::ofstream out(file, std::ios::binary);
+    const auto word = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    const auto chunk = [&](const char* type, const std::string& body) {
+        const std::string typed = type + body;
+        out << word(static_cast<uint32_t>(body.size())) << typed
+            << word(static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    };
+    out << "\x89PNG\r\n\x1a\n";
+    chunk("IHDR", word(width) + word(height) + std::string{8, 0, 0, 0, 0});  // 8-bit grey
+    z_stream z{};
+    deflateInit(&z, 1);
+    std::string row(width + 1, '\x80');
+    row[0] = 0;  // no filter
+    std::vector<unsigned char> packed(1 << 20);
+    for (uint32_t y = 0; y <= height; ++y) {
+        const bool last = y == height;
+        z.next_in = reinterpret_cast<Bytef*>(row.data());
+        z.avail_in = last ? 0 : static_cast<uInt>(row.size());
+        do {
+            z.next_out = packed.data();
+            z.avail_out = static_cast<uInt>(packed.size());
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            if (const size_t n = packed.size() - z.avail_out) chunk("IDAT", std::string(reinterpret_cast<char*>(packed.data()), n));
+        } while (z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    chunk("IEND", "");
+}
+
+// A stage picture of 16384 x 16384 pixels (1 GB decoded) is refused from its header and named
+// on screen with the reason, and so is a picture file that holds no picture; the song plays
+// and the game's memory stays near what it holds without them.
+TEST_F(BadModContent, PicturesTooLargeOrNoPicturesAreRefusedAndNamed) {
+    std::filesystem::create_directories("mods/badmod/images");
+    writePlainPng("mods/badmod/images/stageback.png", 16384, 16384);
+    write("mods/badmod/images/stagefront.png", "a picture of the stage floor\n");
+    playOrRefuse({"HugeStagePicture", Path::MainMenu, "", "", true, "mods/badmod/images/stageback.png: too large"});
+    EXPECT_TRUE(wasShown("mods/badmod/images/stagefront.png: not a picture")) << "on screen: " << allShown();
+    EXPECT_LT(peakMB_, 700) << "a refused picture costs no image-sized buffer";
+    std::printf("peak resident memory with the 16384 x 16384 picture: %ld MB\n", peakMB_);
+}
+
+// A picture within the limits but large (8192 x 4096, 128 MB decoded) loads, twice over: the
+// second does not vanish, and the game holds about one decoded copy of each.
+TEST_F(BadModContent, TwoLargePicturesWithinTheLimitsBothShow) {
+    std::filesystem::create_directories("mods/badmod/images");
+    writePlainPng("mods/badmod/images/stageback.png", 8192, 4096);
+    writePlainPng("mods/badmod/images/stagefront.png", 8192, 4096);
+    playOrRefuse({"TwoLargePictures", Path::MainMenu, "", "", true, ""});
+    for (const char* key : {"stageback", "stagefront"}) {
+        auto graphic = backend::Paths::image(key);
+        ASSERT_TRUE(graphic) << key;
+        EXPECT_EQ(graphic->get_width(), 8192) << key;
+    }
+    EXPECT_FALSE(wasShown("ERROR ON LOADING mods/badmod/images/")) << "on screen: " << allShown();
+    std::printf("peak resident memory with two 8192 x 4096 pictures: %ld MB\n", peakMB_);
+}
+
+// One frame of the opponent's sheet a billion pixels wide: that sheet is refused and the
+// opponent is the fallback figure; the stage and the other characters show as they are.
+TEST_F(BadModContent, ASheetFrameFarLargerThanItsPictureRefusesOnlyThatSheet) {
+    std::filesystem::create_directories("mods/badmod/images/characters");
+    std::filesystem::copy_file(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets/shared/images/characters/OPPONENT.png",
+                               "mods/badmod/images/characters/WIDE.png", std::filesystem::copy_options::overwrite_existing);
+    write("mods/badmod/images/characters/WIDE.xml",
+          R"(<?xml version="1.0"?><TextureAtlas imagePath="WIDE.png">
+             <SubTexture name="idle0000" x="0" y="0" width="400" height="400"/>
+             <SubTexture name="idle0001" x="0" y="0" width="400" height="400" frameX="0" frameY="0" frameWidth="1000000000" frameHeight="400"/>
+             </TextureAtlas>)");
+    write("mods/badmod/characters/dad.json", R"({"image": "characters/WIDE", "animations": [{"anim": "idle", "name": "idle", "fps": 24}]})");
+    playOrRefuse({"WideFrame", Path::MainMenu, "", "", true, "its picture images/characters/WIDE"});
+    EXPECT_TRUE(wasShown("mods/badmod/images/characters/WIDE.xml: the sheet does not read, or a frame does not fit its picture"))
+        << "on screen: " << allShown();
+    EXPECT_TRUE(PlayState::instance->boyfriend->visible && PlayState::instance->boyfriend->get_frames());
+    EXPECT_LT(std::abs(PlayState::instance->dad->get_width()), 16384);
+}
+
+// A controls save with every action on one key: the menus' accept, back and moves get their
+// defaults back and the main menu says so; Enter then starts a song.
+TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
+    {
+        flixel::util::FlxSave binds;
+        binds.bind("controls_v3", backend::CoolUtil::getSavePath());
+        auto oneKey = runtime::makeMap(runtime::MapObj::Flavor::String);
+        for (const runtime::Dynamic& action : backend::ClientPrefs::keyBinds->keys()) oneKey->set(action, runtime::Dynamic(runtime::makeArray({65})));
+        runtime::setField(binds.data, "keyboard", runtime::Dynamic(oneKey));
+        binds.flush(0);
+    }
+    launchOn([] { return runtime::make<states::TitleState>(); }, support::GameDriver::Audio::NoDevice, 640, 360);
+    for (int tries = 0; tries < 10 && stateName() != "states.MainMenuState"; ++tries) {
+        step(60);
+        tap(KeyCode::RETURN);
+    }
+    ASSERT_TRUE(waitFor("states.MainMenuState", 4)) << "the title screen takes Enter";
+    step(30);
+    EXPECT_TRUE(wasShown("The saved controls left the menus without ui_up, ui_left, ui_down, ui_right, accept, back of their own keys"))
+        << "on screen: " << allShown();
+    EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("accept"))), "[32,13]");
+    EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("note_left"))), "[65]") << "the song's keys stay as saved";
+    tap(KeyCode::DOWN);
+    tap(KeyCode::UP);
+    tap(KeyCode::RETURN);
+    EXPECT_TRUE(waitFor("states.PlayState", 4)) << "Enter chooses on the main menu";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include "lime/graphics/ImageCodec.h"
 
+#include <png.h>
+
+#include <algorithm>
+#include <bit>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -20,27 +25,82 @@
 
 namespace lime::graphics {
 
-bool decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
-    if (!data || size == 0 || size > 0x7FFFFFFF) return false;
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "BGRA bytes read as one ARGB word");
+
+bool fits(int64_t w, int64_t h) { return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels; }
+
+ImageFault decodePNG(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) return ImageFault::NotAPicture;
+    if (!fits(image.width, image.height)) {
+        png_image_free(&image);
+        return ImageFault::TooLarge;
+    }
+    image.format = PNG_FORMAT_BGRA;  // little-endian words of 0xAARRGGBB
+    try {
+        argb.assign(static_cast<size_t>(image.width) * image.height, 0);
+    } catch (const std::bad_alloc&) {
+        png_image_free(&image);
+        return ImageFault::TooLarge;
+    }
+    if (!png_image_finish_read(&image, nullptr, argb.data(), 0, nullptr)) {
+        argb.clear();
+        argb.shrink_to_fit();
+        return ImageFault::NotAPicture;
+    }
+    width = static_cast<int32_t>(image.width);
+    height = static_cast<int32_t>(image.height);
+    return ImageFault::None;
+}
+
+ImageFault decodeOther(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
     int w = 0, h = 0, n = 0;
-    // Refuse sizes no texture can hold before decoding allocates for them.
-    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n) || w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
+    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n)) return ImageFault::NotAPicture;
+    if (!fits(w, h)) return ImageFault::TooLarge;
     unsigned char* rgba = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
-    if (!rgba) return false;
-    width = w;
-    height = h;
-    argb.resize(static_cast<size_t>(w) * h);
+    if (!rgba) return ImageFault::NotAPicture;
+    try {
+        argb.resize(static_cast<size_t>(w) * h);
+    } catch (const std::bad_alloc&) {
+        stbi_image_free(rgba);
+        return ImageFault::TooLarge;
+    }
     for (size_t i = 0; i < argb.size(); ++i) {
         const unsigned char* p = rgba + i * 4;
         argb[i] = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[2];
     }
     stbi_image_free(rgba);
-    return true;
+    width = w;
+    height = h;
+    return ImageFault::None;
 }
 
-bool decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
+}  // namespace
+
+std::string describe(ImageFault fault) {
+    switch (fault) {
+        case ImageFault::None: return "";
+        case ImageFault::Missing: return "missing";
+        case ImageFault::NotAPicture: return "not a picture";
+        case ImageFault::TooLarge:
+            return "too large (more than " + std::to_string(kMaxImagePixels / 1000000) + " million pixels or " + std::to_string(kMaxImageSide) +
+                   " on a side)";
+    }
+    return "";
+}
+
+ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
+    if (!data || size == 0 || size > 0x7FFFFFFF) return ImageFault::NotAPicture;
+    if (png_sig_cmp(data, 0, std::min<size_t>(size, 8)) == 0) return decodePNG(data, size, argb, width, height);
+    return decodeOther(data, size, argb, width, height);
+}
+
+ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) return ImageFault::Missing;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return decodeImage(bytes.data(), bytes.size(), argb, width, height);
 }

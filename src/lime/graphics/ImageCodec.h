@@ -1,14 +1,27 @@
 #pragma once
-// Image decoding and PNG encoding (stb_image / stb_image_write live in ImageCodec.cpp only).
+// Image decoding and PNG encoding. PNG decodes with libpng straight into the caller's pixels,
+// so a picture is held once while it decodes; other formats go through stb_image. Both live
+// in ImageCodec.cpp only.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace lime::graphics {
 
-// Decodes to ARGB (straight alpha), top row first; false when the data is no image.
-bool decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height);
-bool decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height);
+// Why a picture gave no pixels.
+enum class ImageFault { None, Missing, NotAPicture, TooLarge };
+// "missing", "not a picture", "too large (...the limits)"; empty for None.
+std::string describe(ImageFault fault);
+
+// The largest picture decoded: no texture is wider or taller than the side, and the pixel
+// budget (256 MB decoded) keeps one mod picture from taking the game's memory. Both are
+// checked from the header, before anything is allocated for the pixels.
+inline constexpr int32_t kMaxImageSide = 16384;
+inline constexpr int64_t kMaxImagePixels = int64_t{8192} * 8192;
+
+// Decodes to ARGB (straight alpha), top row first.
+ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height);
+ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height);
 // Encodes ARGB pixels as PNG bytes.
 std::vector<uint8_t> encodePNG(const std::vector<uint32_t>& argb, int32_t width, int32_t height);
 

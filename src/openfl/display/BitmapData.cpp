@@ -65,15 +65,21 @@ void BitmapData::becomeUniform(uint32_t color) {
 BitmapData::~BitmapData() { releaseGL(); }
 
 runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
+    lime::graphics::ImageFault fault;
+    return fromFile(path, fault);
+}
+
+runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path, lime::graphics::ImageFault& fault) {
     auto b = runtime::make<BitmapData>();
-    if (!lime::graphics::decodeImageFile(path, b->pixels_, b->width, b->height)) return nullptr;
+    fault = lime::graphics::decodeImageFile(path, b->pixels_, b->width, b->height);
+    if (fault != lime::graphics::ImageFault::None) return nullptr;
     b->sourceFile_ = path;
     return b;
 }
 
 runtime::Ref<BitmapData> BitmapData::fromBytes(const uint8_t* data, size_t size) {
     auto b = runtime::make<BitmapData>();
-    if (!lime::graphics::decodeImage(data, size, b->pixels_, b->width, b->height)) return nullptr;
+    if (lime::graphics::decodeImage(data, size, b->pixels_, b->width, b->height) != lime::graphics::ImageFault::None) return nullptr;
     return b;
 }
 
@@ -114,7 +120,7 @@ void BitmapData::ensurePixels() const {
     if (!released_) return;
     released_ = false;
     int32_t w = 0, h = 0;
-    if (lime::graphics::decodeImageFile(sourceFile_, pixels_, w, h) && w == width && h == height) return;
+    if (lime::graphics::decodeImageFile(sourceFile_, pixels_, w, h) == lime::graphics::ImageFault::None && w == width && h == height) return;
     // The file changed or went away since: the texture, when it is current, still holds the image.
     pixels_.assign(static_cast<size_t>(width) * height, 0);
     if (texture_ && !dirty_ && contextId_ == lime::ui::Window::contextId()) const_cast<BitmapData*>(this)->readBack();
@@ -332,7 +338,7 @@ LUMEN_CLASS(openfl::display::BitmapData, "openfl.display.BitmapData", void) {
     b.var<&BitmapData::transparent>("transparent");
     b.var<&BitmapData::readable>("readable");
     b.property<&BitmapData::get_rect>("rect");
-    b.staticMethod<&BitmapData::fromFile>("fromFile");
+    b.staticMethod<static_cast<runtime::Ref<BitmapData> (*)(const std::string&)>(&BitmapData::fromFile)>("fromFile");
     b.staticMethod<&BitmapData::fromTexture>("fromTexture");
     b.method<&BitmapData::getPixel32>("getPixel32");
     b.method<&BitmapData::getPixel>("getPixel");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "lime/graphics/ImageCodec.h"
 #include "openfl/display3D/textures/RectangleTexture.h"
 #include "openfl/geom/Point.h"
 #include "openfl/geom/Rectangle.h"
@@ -30,6 +31,8 @@ class BitmapData : public runtime::Object {
 
     // Decodes a PNG (or any format stb_image reads); null when the file cannot be read.
     static runtime::Ref<BitmapData> fromFile(const std::string& path);
+    // The same, saying why when it gives null.
+    static runtime::Ref<BitmapData> fromFile(const std::string& path, lime::graphics::ImageFault& fault);
     static runtime::Ref<BitmapData> fromBytes(const uint8_t* data, size_t size);
     // An off-screen target of the given size that cameras and filters draw into.
     static runtime::Ref<BitmapData> createRenderTarget(int32_t width, int32_t height);

@@ -65,6 +65,22 @@ runtime::Dynamic field(const runtime::Dynamic& obj, const char* name) {
     return a ? a->get(runtime::Symbol(name)) : runtime::Dynamic();
 }
 
+// A frame far outside its picture (a size of 1e9, a place past the sheet's edge) would size
+// the sprite that shows it beyond anything a camera can draw, so the whole sheet is refused.
+// The margin is wide: trimmed frames may stand for a larger picture than the sheet.
+bool fitsPicture(const FlxGraphic& g, double x, double y, double w, double h, double fullWidth, double fullHeight, double offsetX,
+                 double offsetY) {
+    const double limit = std::max(16384.0, 4.0 * std::max(g.get_width(), g.get_height()));
+    const auto within = [limit](double v) { return std::isfinite(v) && std::abs(v) <= limit; };
+    return within(x) && within(y) && within(w) && within(h) && within(fullWidth) && within(fullHeight) && within(offsetX) &&
+           within(offsetY) && x + w <= g.get_width() + limit / 4 && y + h <= g.get_height() + limit / 4;
+}
+
+void logMisfit(const char* reader, const std::string& name, const FlxGraphic& g) {
+    LUMEN_LOG(std::string(reader) + " atlas: frame \"" + name + "\" does not fit its picture (" + std::to_string(g.get_width()) + " x " +
+              std::to_string(g.get_height()) + "); the sheet is refused");
+}
+
 }  // namespace
 
 runtime::Ref<FlxAtlasFrames> FlxAtlasFrames::findFrame(const runtime::Ref<FlxGraphic>& graphic) {
@@ -112,6 +128,10 @@ runtime::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSparrow(const runtime::Dynamic&
             size = rotated ? runtime::make<math::FlxPoint>(h, w) : runtime::make<math::FlxPoint>(w, h);
             offset = runtime::make<math::FlxPoint>(0, 0);
         }
+        if (!fitsPicture(*g, x, y, w, h, size->x, size->y, offset->x, offset->y)) {
+            logMisfit("Sparrow", sub.attribute("name").as_string(), *g);
+            return nullptr;
+        }
         frames->addAtlasFrame(region, size, offset, sub.attribute("name").as_string(), rotated ? -90 : 0, sub.attribute("flipX").as_bool(),
                               sub.attribute("flipY").as_bool(), 0);
     }
@@ -138,6 +158,10 @@ runtime::Ref<FlxAtlasFrames> FlxAtlasFrames::fromSpriteSheetPacker(const runtime
         std::istringstream nums(line.substr(eq + 1));
         double x, y, w, h;
         if (!(nums >> x >> y >> w >> h)) continue;
+        if (!fitsPicture(*g, x, y, w, h, w, h, 0, 0)) {
+            logMisfit("Packer", name, *g);
+            return nullptr;
+        }
         frames->addAtlasFrame(runtime::make<math::FlxRect>(x, y, w, h), runtime::make<math::FlxPoint>(w, h), runtime::make<math::FlxPoint>(0, 0),
                               name, 0, false, false, 0);
     }
@@ -160,9 +184,10 @@ runtime::Ref<FlxAtlasFrames> FlxAtlasFrames::fromTexturePackerJson(const runtime
         return nullptr;
     }
     auto frames = runtime::make<FlxAtlasFrames>(g);
+    bool misfit = false;
     auto add = [&](const std::string& name, const runtime::Dynamic& f) {
         const runtime::Dynamic rect = field(f, "frame");
-        if (!rect.isAnon()) return;
+        if (misfit || !rect.isAnon()) return;
         const bool rotated = runtime::isTrue(field(f, "rotated"));
         const double x = num(rect, "x"), y = num(rect, "y"), w = num(rect, "w"), h = num(rect, "h");
         // `frame` gives the picture's size; a rotated one lies turned on the sheet.
@@ -170,6 +195,11 @@ runtime::Ref<FlxAtlasFrames> FlxAtlasFrames::fromTexturePackerJson(const runtime
         const runtime::Dynamic source = field(f, "sourceSize"), placed = field(f, "spriteSourceSize");
         auto size = runtime::make<math::FlxPoint>(num(source, "w", w), num(source, "h", h));
         auto offset = runtime::make<math::FlxPoint>(num(placed, "x"), num(placed, "y"));
+        if (!fitsPicture(*g, x, y, w, h, size->x, size->y, offset->x, offset->y)) {
+            logMisfit("TexturePacker", name, *g);
+            misfit = true;
+            return;
+        }
         const double duration = useFrameDuration ? num(f, "duration") / 1000.0 : 0;
         frames->addAtlasFrame(region, size, offset, name, rotated ? -90 : 0, false, false, duration);
     };
@@ -182,6 +212,7 @@ runtime::Ref<FlxAtlasFrames> FlxAtlasFrames::fromTexturePackerJson(const runtime
         LUMEN_LOG("TexturePacker atlas: no frames");
         return nullptr;
     }
+    if (misfit) return nullptr;
     g->cacheFrames(key, frames);
     return frames;
 }

@@ -1,0 +1,21 @@
+#include "backend/LoadFaults.h"
+
+#include <utility>
+
+namespace backend {
+
+std::vector<std::string> LoadFaults::pending_;
+std::unordered_set<std::string> LoadFaults::seen_;
+
+void LoadFaults::report(const std::string& message) {
+    if (seen_.insert(message).second) pending_.push_back(message);
+}
+
+std::vector<std::string> LoadFaults::take() { return std::exchange(pending_, {}); }
+
+void LoadFaults::reset() {
+    pending_.clear();
+    seen_.clear();
+}
+
+}  // namespace backend

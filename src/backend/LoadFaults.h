@@ -1,0 +1,25 @@
+#pragma once
+// Mod files that the loaders below the screens refused (a picture too large to hold, a sheet
+// whose frames do not fit its picture): the loader says why here, and the play screen shows
+// each message where the player reads it. A message is kept once until `reset`, so a file
+// that is asked for every frame is reported once.
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace backend {
+
+class LoadFaults {
+public:
+    static void report(const std::string& message);
+    // The messages reported since the last call, oldest first.
+    static std::vector<std::string> take();
+    // Forgets what was reported: a new play screen reports its files again.
+    static void reset();
+
+private:
+    static std::vector<std::string> pending_;
+    static std::unordered_set<std::string> seen_;
+};
+
+}  // namespace backend
