@@ -111,17 +111,16 @@ TEST_F(VLCBitmapTest, EventsOfOneFrameRunOnceEachInFlagOrder) {
 
 TEST_F(VLCBitmapTest, LoopingClipNeverEnds) {
     video->play(videotest::Clips::get().red(), true, false);
-    // Each pass shows as the clip's clock going back to its start.
-    int passes = 0;
-    int32_t last = 0;
-    ASSERT_TRUE(stepUntil(
-        [&] {
-            const int32_t now = video->get_time();
-            passes += now + 100 < last;
-            last = now;
-            return passes >= 3 || ended();
-        },
-        "three passes of the looping clip"));
+    // The player's own count of the pictures it showed or dropped: ten a pass. The clock is
+    // no sign of passes, it stays near the end.
+    auto pictures = [&] {
+        libvlc_media_t* media = libvlc_media_player_get_media(video->mediaPlayer());
+        libvlc_media_stats_t stats{};
+        if (media) libvlc_media_get_stats(media, &stats);
+        if (media) libvlc_media_release(media);
+        return stats.i_displayed_pictures + stats.i_lost_pictures;
+    };
+    ASSERT_TRUE(stepUntil([&] { return pictures() > 30 || ended(); }, "three passes of the looping clip"));
     EXPECT_EQ(count("EndReached"), 0);
     EXPECT_EQ(count("EncounteredError"), 0);
     EXPECT_TRUE(video->isDisplaying);
