@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -245,7 +246,6 @@ TEST_F(FlxSoundTest, FadeOutFollowsItsCurveInTheOutput) {
     std::vector<std::pair<double, double>> volumes;
     onUpdate = [&](double now) { volumes.emplace_back(now - started, s->get_volume()); };
     run(500);
-    EXPECT_NEAR(s->get_volume(), 1 - (deviceMs() - started - fadeStart) / 1000, 0.02) << "the fade runs on the device's time";
     run(700);
     EXPECT_TRUE(faded);
     EXPECT_EQ(s->get_volume(), 0);
@@ -256,18 +256,19 @@ TEST_F(FlxSoundTest, FadeOutFollowsItsCurveInTheOutput) {
     double plateau = rms(w, t0 + w.rate / 10, window);
     ASSERT_GT(plateau, 0.05);
     auto heard = [&](double ms) { return rms(w, t0 + static_cast<size_t>(ms / 1000 * w.rate) - window / 2, window) / plateau; };
-    // The volume set last before a moment: what the output carries then.
+    // The fade is a line on the device's time, whenever the updates came.
+    double farthest = 0;
+    for (const auto& [when, volume] : volumes)
+        if (when <= fadeStart + 1000) farthest = std::max(farthest, std::abs(volume - (1 - (when - fadeStart) / 1000)));
+    EXPECT_LT(farthest, 0.03) << "the fade is a line on the device's time";
+    // What the output carries at a moment is the volume set last before it.
     auto set = [&](double ms) {
         double v = 1;
         for (const auto& [when, volume] : volumes)
             if (when <= ms) v = volume;
         return v;
     };
-    for (double into : {250.0, 500.0, 750.0}) {
-        SCOPED_TRACE(into);
-        EXPECT_NEAR(set(fadeStart + into), 1 - into / 1000, 0.1) << "the fade is a line";
-        EXPECT_NEAR(heard(fadeStart + into), set(fadeStart + into), 0.08) << "the output follows the volume";
-    }
+    for (double into : {250.0, 500.0, 750.0}) EXPECT_NEAR(heard(fadeStart + into), set(fadeStart + into), 0.08) << into << " ms into the fade";
     EXPECT_LT(heard(fadeStart + 1100), 0.02);
 }
 
