@@ -92,13 +92,13 @@ protected:
             [&] {
                 const pid_t pid = spawn({"timeout", "10", "xdotool", "search", "--sync", "--name", title, "windowfocus", "--sync", "key", key});
                 if (pid > 0) ::waitpid(pid, nullptr, 0);
-                support::waitUntil(
+                // Five seconds without an answer: the key is pressed again.
+                return bool(support::waitUntil(
                     [&] {
                         driver->step();
                         return result.has_value();
                     },
-                    "", std::chrono::seconds(5));
-                return result.has_value();
+                    "an answer to the key", std::chrono::seconds(5)));
             },
             std::string("the answer of the dialog \"") + title + "\"", std::chrono::seconds(90), std::chrono::milliseconds(0));
         EXPECT_TRUE(pressed);
