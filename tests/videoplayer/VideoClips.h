@@ -16,7 +16,6 @@
 #include "flixel/FlxState.h"
 #include "runtime/FunctionObj.h"
 #include "support/GameDriver.h"
-#include "support/WaitUntil.h"
 
 namespace videotest {
 
@@ -104,14 +103,8 @@ protected:
         state = nullptr;
     }
     // Steps frames at about real speed until `done` holds; the failure names `what`.
-    ::testing::AssertionResult stepUntil(const std::function<bool()>& done, const std::string& what,
-                                         std::chrono::milliseconds deadline = support::kWaitDeadline) {
-        return support::waitUntil(
-            [&] {
-                game->step(1);
-                return done();
-            },
-            what, deadline);
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done, const std::string& what) {
+        return game->runUntil(done, what);
     }
     // Steps frames at about real speed for `ms`: a window in which what must not happen
     // (a second end, an upload while paused) would show. Never a wait for what must happen.
