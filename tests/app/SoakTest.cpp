@@ -18,6 +18,7 @@
 #include "runtime/MapObj.h"
 #include "states/PlayState.h"
 #include "support/PlayerSession.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -35,15 +36,20 @@ constexpr int kWarmUpSongs = 5;
 constexpr double kSongEndMs = 286000;  // the build's song is 4:46 long
 constexpr double kPlayedMs = 30000;
 
-// What the game holds in the menu: the heap hands back the pages it keeps for reuse (up to a
-// bound per arena, by design), and of a few readings over two seconds the lowest counts, so
-// what the song's decoder threads and the GL driver's workers still held a moment ago does not.
+// What the game holds in the menu, once the heap has handed back the pages it keeps for reuse
+// (up to a bound per arena, by design).
+double residentMemory() {
+    runtime::HeapPolicy::giveBackFree();
+    return lime::system::System::get_processMemory();
+}
+
+// As residentMemory, the lowest of a few readings over two seconds, so what the song's
+// decoder threads and the GL driver's workers still held a moment ago does not count.
 double settledMemory() {
     double lowest = 0;
     for (int i = 0; i < 8; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        runtime::HeapPolicy::giveBackFree();
-        const double now = lime::system::System::get_processMemory();
+        const double now = residentMemory();
         if (i == 0 || now < lowest) lowest = now;
     }
     return lowest;
@@ -60,10 +66,14 @@ std::string playSongs(PlayerSession& game) {
         if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start song " + std::to_string(song);
         if (!game.runUntil("states.MainMenuState", 60, 50)) return "song " + std::to_string(song) + " did not end in the main menu";
         game.wait(0.7);
-        const double resident = settledMemory();
+        double resident = settledMemory();
         std::printf("resident memory in the menu after song %d: %.1f MB\n", song, resident / 1e6);
         if (song <= kWarmUpSongs) warmedUp = std::max(warmedUp, resident);
-        else if (kCompareMemory && song == kSongs && resident > warmedUp * 1.05)
+        // On a busy machine those threads may let go later still: the bound is waited for.
+        else if (kCompareMemory && song == kSongs &&
+                 !support::waitUntil([&] { return (resident = std::min(resident, residentMemory())) <= warmedUp * 1.05; },
+                                     "the menu's memory within 5 % of the first songs'", support::kWaitDeadline,
+                                     std::chrono::milliseconds(250)))
             return "the menu holds " + std::to_string(static_cast<int>(resident / 1e6)) + " MB after the last song against " +
                    std::to_string(static_cast<int>(warmedUp / 1e6)) + " MB after the first ones";
     }

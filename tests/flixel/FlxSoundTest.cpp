@@ -1,15 +1,21 @@
 // Sound tests play through OpenAL Soft's wave writer (a config with drivers=wave), which
-// mixes in real time into a WAV file that the tests read back once the device closes.
+// mixes in real time into a WAV file that the tests read back once the device closes. Times
+// are measured on the device's own clock (how far it has mixed), not on the wall: a busy
+// machine mixes late and then catches up.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "flixel/FlxG.h"
 #include "flixel/input/keyboard/FlxKeyboard.h"
@@ -22,6 +28,7 @@
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Registry.h"
+#include "support/WaitUntil.h"
 #include "support/WaveFile.h"
 
 using flixel::sound::FlxSound;
@@ -66,8 +73,6 @@ using support::readWav;
 using support::rms;
 using support::Wav;
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
 class FlxSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -84,6 +89,7 @@ protected:
     }
     void TearDown() override {
         if (!front) return;
+        if (clock) clock->destroy();
         front->destroy(true);
         flixel::tweens::FlxTween::globalManager->clear();
         openfl::utils::Assets::rootPath = "./";
@@ -95,21 +101,45 @@ protected:
         EXPECT_GT(w.rate, 0);
         return w;
     }
-    // Runs the sound update for real time, as frames would.
-    void run(int ms) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        auto last = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() < end) {
-            sleepMs(5);
-            auto now = std::chrono::steady_clock::now();
-            double elapsed = std::chrono::duration<double>(now - last).count();
-            last = now;
-            front->update(elapsed);
-            flixel::tweens::FlxTween::globalManager->update(elapsed);
-        }
+    // The device's clock from now on: a silent sound of its own, outside the front end's list,
+    // whose position is how far the device has mixed.
+    void startClock() {
+        clock = runtime::make<FlxSound>();
+        clock->loadEmbedded(Dynamic(tone), false, false, nullptr);
+        clock->set_volume(0);
+        clock->play(false, 0, std::nullopt);
+    }
+    double deviceMs() const { return clock->get_time(); }
+    // Waits until the device has mixed `ms` more.
+    void waitForDevice(double ms) {
+        const double from = deviceMs();
+        ASSERT_TRUE(support::waitUntil([&] { return deviceMs() - from >= ms; }, std::to_string(ms) + " ms of the device's output"));
+    }
+    // Runs the sound and tween updates, as frames would, each by the time the device mixed
+    // since the last, until `done` holds.
+    ::testing::AssertionResult runUntil(const std::function<bool()>& done, const std::string& what) {
+        double last = deviceMs();
+        return support::waitUntil(
+            [&] {
+                const double now = deviceMs();
+                front->update((now - last) / 1000);
+                flixel::tweens::FlxTween::globalManager->update((now - last) / 1000);
+                last = now;
+                if (onUpdate) onUpdate(now);
+                return done();
+            },
+            what);
+    }
+    // As runUntil, for `ms` of the device's output.
+    void run(double ms) {
+        const double until = deviceMs() + ms;
+        ASSERT_TRUE(runUntil([&] { return deviceMs() >= until; }, std::to_string(ms) + " ms of the device's output"));
     }
     runtime::Ref<SoundFrontEnd> front;
     runtime::Ref<Sound> tone;
+    runtime::Ref<FlxSound> clock;
+    // Called after each update of runUntil with the device's time.
+    std::function<void(double)> onUpdate;
 };
 
 }  // namespace
@@ -161,13 +191,13 @@ TEST_F(FlxSoundTest, EmptySoundIsSilentAndHarmless) {
 TEST_F(FlxSoundTest, PitchTwoPlaysAnOctaveUp) {
     AudioManager::shutdown();  // a fresh wave file for this test alone
     ASSERT_TRUE(AudioManager::init());
+    startClock();
     auto s = front->play(Dynamic(tone), 1, false, nullptr, true, nullptr);
     s->set_pitch(2);
-    auto t0 = std::chrono::steady_clock::now();
-    double at0 = s->get_time();
-    sleepMs(700);
-    double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_NEAR(s->get_time() - at0, 2 * waited, 100);  // the position runs at twice real time
+    const double at0 = s->get_time(), device0 = deviceMs();
+    waitForDevice(700);
+    const double at = s->get_time(), device = deviceMs();
+    EXPECT_NEAR(at - at0, 2 * (device - device0), 100);  // the position runs at twice the device's time
     Wav w = recorded();
     size_t start = onset(w);
     ASSERT_LT(start + w.rate / 2, w.left.size());
@@ -182,13 +212,13 @@ TEST_F(FlxSoundTest, TimeAfterASeekAndAcrossPause) {
     EXPECT_NEAR(s->get_time(), 0, 30);  // a fresh play starts at its start time
     s->set_time(1500);
     EXPECT_NEAR(s->get_time(), 1500, 30);
-    auto t0 = std::chrono::steady_clock::now();
-    sleepMs(200);
-    double waited = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-    EXPECT_NEAR(s->get_time(), 1500 + waited, 60);
+    startClock();
+    const double device0 = deviceMs();
+    waitForDevice(200);
+    EXPECT_NEAR(s->get_time(), 1500 + deviceMs() - device0, 60);
     s->pause();
     double at = s->get_time();
-    sleepMs(150);
+    waitForDevice(150);
     EXPECT_EQ(s->get_time(), at);
     EXPECT_FALSE(s->get_playing());
     s->set_time(500);
@@ -202,15 +232,20 @@ TEST_F(FlxSoundTest, TimeAfterASeekAndAcrossPause) {
 TEST_F(FlxSoundTest, FadeOutFollowsItsCurveInTheOutput) {
     AudioManager::shutdown();
     ASSERT_TRUE(AudioManager::init());
+    startClock();
     auto s = front->play(Dynamic(tone), 1, false, nullptr, false, nullptr);
+    const double started = deviceMs();
     run(300);
     bool faded = false;
     s->fadeOut(1, 0, Dynamic(runtime::makeFunction([&](runtime::Args) {
                    faded = true;
                    return Dynamic();
                })));
+    const double fadeStart = deviceMs() - started;
+    // The volume each update left, by the device's time since the sound started.
+    std::vector<std::pair<double, double>> volumes;
+    onUpdate = [&](double now) { volumes.emplace_back(now - started, s->get_volume()); };
     run(500);
-    EXPECT_NEAR(s->get_volume(), 0.5, 0.05);
     run(700);
     EXPECT_TRUE(faded);
     EXPECT_EQ(s->get_volume(), 0);
@@ -220,11 +255,21 @@ TEST_F(FlxSoundTest, FadeOutFollowsItsCurveInTheOutput) {
     size_t window = w.rate / 20;
     double plateau = rms(w, t0 + w.rate / 10, window);
     ASSERT_GT(plateau, 0.05);
-    auto at = [&](double sec) { return rms(w, t0 + static_cast<size_t>(sec * w.rate) - window / 2, window) / plateau; };
-    EXPECT_NEAR(at(0.3 + 0.25), 0.75, 0.08);
-    EXPECT_NEAR(at(0.3 + 0.5), 0.5, 0.08);
-    EXPECT_NEAR(at(0.3 + 0.75), 0.25, 0.08);
-    EXPECT_LT(at(0.3 + 1.1), 0.02);
+    auto heard = [&](double ms) { return rms(w, t0 + static_cast<size_t>(ms / 1000 * w.rate) - window / 2, window) / plateau; };
+    // The fade is a line on the device's time, whenever the updates came.
+    double farthest = 0;
+    for (const auto& [when, volume] : volumes)
+        if (when <= fadeStart + 1000) farthest = std::max(farthest, std::abs(volume - (1 - (when - fadeStart) / 1000)));
+    EXPECT_LT(farthest, 0.03) << "the fade is a line on the device's time";
+    // What the output carries at a moment is the volume set last before it.
+    auto set = [&](double ms) {
+        double v = 1;
+        for (const auto& [when, volume] : volumes)
+            if (when <= ms) v = volume;
+        return v;
+    };
+    for (double into : {250.0, 500.0, 750.0}) EXPECT_NEAR(heard(fadeStart + into), set(fadeStart + into), 0.08) << into << " ms into the fade";
+    EXPECT_LT(heard(fadeStart + 1100), 0.02);
 }
 
 TEST_F(FlxSoundTest, FadeInStartsTheSoundAndCapsVolume) {
@@ -249,7 +294,8 @@ TEST_F(FlxSoundTest, OneShotEndsCallsBackAndDestroysItself) {
                              return Dynamic();
                          })));
     EXPECT_EQ(front->sounds().size(), 1u);
-    run(450);
+    startClock();
+    ASSERT_TRUE(runUntil([&] { return completes > 0; }, "the end of the sound"));
     EXPECT_EQ(completes, 1);
     EXPECT_FALSE(s->exists);
     EXPECT_TRUE(front->sounds().empty());
@@ -262,9 +308,11 @@ TEST_F(FlxSoundTest, LoopedSoundCallsBackEveryPass) {
                              ++completes;
                              return Dynamic();
                          })));
-    run(700);  // about three and a half passes
-    EXPECT_GE(completes, 3);
-    EXPECT_LE(completes, 4);
+    startClock();
+    ASSERT_TRUE(runUntil([&] { return completes >= 3; }, "three passes of the looped sound"));
+    const int passes = static_cast<int>(deviceMs() / 200);  // the sound is 0.2 s long
+    EXPECT_LE(completes, passes) << "once every pass";
+    EXPECT_GE(completes, passes - 1) << "once every pass";
     EXPECT_TRUE(s->exists);
     EXPECT_TRUE(s->get_playing());
     s->stop();  // stopping a self-destroying sound releases it
@@ -330,7 +378,8 @@ TEST_F(FlxSoundTest, WithoutADeviceSoundsPlayToASilentOutputOnTheGameClock) {
                              ++completes;
                              return Dynamic();
                          })));
-    sleepMs(300);  // wall time alone moves nothing
+    // The mixing is the game's update: however long the wall waits, nothing moves.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_NEAR(s->get_time(), 0, 1);
     front->update(0.1);
     EXPECT_NEAR(s->get_time(), 100, 25);

@@ -109,9 +109,10 @@ TEST(GameDriver, KeysPadAndMouseReachTheStateAndItsSoundIsHeard) {
     game.key(KeyCode::SPACE, true);
     game.step(1);
     EXPECT_EQ(state->stageKeys, std::vector<int>{32});
-    EXPECT_EQ(FlxG::sound()->sounds().size(), 1u);
+    ASSERT_EQ(FlxG::sound()->sounds().size(), 1u);
+    const runtime::Ref<flixel::sound::FlxSound> tone = FlxG::sound()->sounds()[0];
     game.key(KeyCode::SPACE, false);
-    game.run(600);
+    ASSERT_TRUE(game.runUntil([&] { return !tone->exists; }, "the end of the tone"));
     support::Wav played = game.recordedAudio();
     size_t start = support::onset(played);
     ASSERT_LT(start + played.rate / 2, played.left.size());

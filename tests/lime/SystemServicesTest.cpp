@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <thread>
+#include <memory>
 #include <vector>
 
 #include "lime/system/CallStack.h"
 #include "lime/system/Clipboard.h"
 #include "lime/system/System.h"
 #include "openfl/system/System.h"
+#include "support/LinkRecorder.h"
 
 using lime::system::CallStack;
 using lime::system::Clipboard;
@@ -23,34 +23,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A stand-in opener that records the argument it was given, one line per launch.
+// The system's opener replaced by one that records what it was given.
 class OpenerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("lumen-open-" + std::to_string(::getpid()));
         fs::create_directories(dir);
-        std::ofstream(dir / "opener") << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << (dir / "log").string() << "\"\n";
-        fs::permissions(dir / "opener", fs::perms::owner_all);
-        saved = System::opener;
-        System::opener = (dir / "opener").string();
+        links = std::make_unique<support::LinkRecorder>(dir);
     }
     void TearDown() override {
-        System::opener = saved;
+        links.reset();
         fs::remove_all(dir);
     }
-    std::vector<std::string> launched(size_t expect) {
-        std::vector<std::string> lines;
-        for (int i = 0; i < 200; ++i) {
-            lines.clear();
-            std::ifstream in(dir / "log");
-            for (std::string l; std::getline(in, l);) lines.push_back(l);
-            if (lines.size() >= expect) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return lines;
-    }
     fs::path dir;
-    std::string saved;
+    std::unique_ptr<support::LinkRecorder> links;
 };
 
 __attribute__((noinline)) std::vector<CallStack::Frame> captureHere() {
@@ -71,7 +57,7 @@ TEST_F(OpenerTest, OnlyWebAddressesOpenAndTheyPassUnchanged) {
     ::testing::internal::CaptureStdout();
     for (const char* url : refused) EXPECT_FALSE(System::openURL(url, "_blank")) << url;
     ::testing::internal::GetCapturedStdout();
-    auto lines = launched(3);
+    auto lines = links->opened(3);
     // The openers run side by side, so their lines may come in any order.
     std::sort(lines.begin(), lines.end());
     std::vector<std::string> expected = {"http://example.com", "HTTPS://Example.com/page", tricky};  // no shell read them
@@ -91,7 +77,7 @@ TEST_F(OpenerTest, FoldersOpenByAbsolutePath) {
     EXPECT_FALSE(System::openFile("missing"));
     ::testing::internal::GetCapturedStdout();
     fs::current_path(here);
-    auto lines = launched(2);
+    auto lines = links->opened(2);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], (dir / "-mods").string());
     EXPECT_EQ(lines[1], (dir / "-mods").string());

@@ -40,8 +40,10 @@ protected:
         });
         untilTheSongPlays();
     }
+    // Updates alone: no pixel of the countdown is looked at, and drawing it at this size
+    // took most of the tests' time.
     void untilTheSongPlays() {
-        for (int i = 0; i < 600 && (!PlayState::instance || play().startingSong); ++i) step();
+        for (int i = 0; i < 600 && (!PlayState::instance || play().startingSong); ++i) driver->update();
     }
     // Pause, then "Options": "" once the options menu is up.
     std::string optionsFromThePauseMenu() {

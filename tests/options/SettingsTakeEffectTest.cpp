@@ -4,11 +4,15 @@
 // presses, sounds, pop-ups, the HUD, the camera, the stage and the frame rates.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "Main.h"
 #include "backend/ByClassName.h"
@@ -40,14 +44,23 @@ using states::PlayState;
 
 const KeyCode laneKey[] = {KeyCode::LEFT, KeyCode::DOWN, KeyCode::UP, KeyCode::RIGHT};
 
-class SettingsTakeEffect : public support::PlayHarness {
-public:
-    struct Choice {
-        const char* screen;
-        const char* label;
-        Dynamic value;
-    };
+struct Choice {
+    const char* screen;
+    const char* label;
+    Dynamic value;
+};
+class SettingsTakeEffect;
 
+// A setting, what the game shows of it, and what that is at the default and once chosen.
+struct SettingCase {
+    Choice choice;
+    std::function<double(SettingsTakeEffect&)> observe;
+    double atDefault, chosen;
+};
+void PrintTo(const SettingCase& c, std::ostream* out) { *out << c.choice.label; }
+
+class SettingsTakeEffect : public support::PlayHarness, public ::testing::WithParamInterface<SettingCase> {
+public:
     void SetUp() override {
         PlayHarness::SetUp();
         // An opponent note at 1.5 s, the player's at 3, 4 and 4.3 s and a hold at 5 s; the
@@ -170,16 +183,12 @@ public:
     std::optional<Choice> choice;
 };
 
-TEST_F(SettingsTakeEffect, EachSettingChangesWhatTheGameDoes) {
-    using Observe = std::function<double(SettingsTakeEffect&)>;
+// Every setting of the three lists; made when the tests are registered.
+std::vector<SettingCase> settingCases() {
     const char* gameplay = "options.GameplaySettingsSubState";
     const char* graphics = "options.GraphicsSettingsSubState";
     const char* visuals = "options.VisualsUISubState";
-    const struct {
-        Choice choice;
-        Observe observe;
-        double atDefault, chosen;
-    } cases[] = {
+    return {
         {{gameplay, "Downscroll", true}, [](auto& t) { return t.playerReceptor([](auto& r) { return r.get_y(); }); }, 50, 570},
         // The player's four receptors centred on the screen.
         {{gameplay, "Middlescroll", true},
@@ -300,15 +309,25 @@ TEST_F(SettingsTakeEffect, EachSettingChangesWhatTheGameDoes) {
          },
          1, 0},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.choice.label);
-        for (bool chosen : {false, true}) {
-            choice = chosen ? std::optional<Choice>(c.choice) : std::nullopt;
-            EXPECT_NEAR(c.observe(*this), chosen ? c.chosen : c.atDefault, 1e-6) << (chosen ? "chosen" : "at its default");
-            driver.reset();
-            resetGame();
-        }
+}
+
+TEST_P(SettingsTakeEffect, ChangesWhatTheGameDoes) {
+    const SettingCase& c = GetParam();
+    for (bool chosen : {false, true}) {
+        choice = chosen ? std::optional<Choice>(c.choice) : std::nullopt;
+        EXPECT_NEAR(c.observe(*this), chosen ? c.chosen : c.atDefault, 1e-6) << (chosen ? "chosen" : "at its default");
+        driver.reset();
+        resetGame();
     }
 }
+
+// One test a setting, named by its label's letters and digits, so they run side by side.
+INSTANTIATE_TEST_SUITE_P(EachSetting, SettingsTakeEffect, ::testing::ValuesIn(settingCases()),
+                         [](const ::testing::TestParamInfo<SettingCase>& info) {
+                             std::string name;
+                             for (const char* c = info.param.choice.label; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
 
 }  // namespace

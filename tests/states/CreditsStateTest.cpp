@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "LinkRecorder.h"
 #include "MenuFixture.h"
 #include "runtime/Access.h"
 #include "states/CreditsState.h"
+#include "support/LinkRecorder.h"
 
 using states::CreditsState;
 
@@ -13,7 +13,7 @@ class CreditsTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        links = std::make_unique<LinkRecorder>(folder->root());
+        links = std::make_unique<support::LinkRecorder>(folder->root());
     }
     void TearDown() override {
         links.reset();
@@ -23,11 +23,10 @@ protected:
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
         return start(runtime::make<CreditsState>());
     }
-    std::string opened() { return links->opened(); }
     static std::string cell(CreditsState& c, int row, int index) {
         return runtime::toString(c.creditsStuff->items.at(row).arrayPtr()->items.at(index));
     }
-    std::unique_ptr<LinkRecorder> links;
+    std::unique_ptr<support::LinkRecorder> links;
 };
 
 TEST_F(CreditsTest, ModCreditsComeFirstWithTheirFolderAndASeparator) {
@@ -50,7 +49,7 @@ TEST_F(CreditsTest, ModCreditsComeFirstWithTheirFolderAndASeparator) {
     EXPECT_EQ(playing("scrollMenu"), 1);
 
     tap(KeyCode::RETURN);  // no scheme: https:// is put in front
-    EXPECT_EQ(opened(), "https://example.org/ada\n");
+    EXPECT_EQ(links->opened(), std::vector<std::string>{"https://example.org/ada"});
     tap(KeyCode::DOWN);  // Lin: no link, no description, white
     EXPECT_EQ(c.curSelected, 2);
     EXPECT_EQ(c.descText->get_text(), "");
@@ -66,7 +65,7 @@ TEST_F(CreditsTest, OnlyWebLinksOpen) {
     tap(KeyCode::RETURN);
     c.curSelected = static_cast<int32_t>(c.creditsStuff->items.size()) - 1;  // a row of the game's own
     tap(KeyCode::RETURN);
-    EXPECT_EQ(opened(), "https://bram.example.org\n");
+    EXPECT_EQ(links->opened(), std::vector<std::string>{"https://bram.example.org"});
 }
 
 TEST_F(CreditsTest, IconKeysStayInsideTheContentTrees) {

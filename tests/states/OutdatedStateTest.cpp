@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "LinkRecorder.h"
 #include "MenuFixture.h"
 #include "states/MainMenuState.h"
 #include "states/OutdatedState.h"
 #include "states/TitleState.h"
+#include "support/LinkRecorder.h"
 
 using states::OutdatedState;
 
@@ -14,7 +14,7 @@ class OutdatedTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        links = std::make_unique<LinkRecorder>(folder->root());
+        links = std::make_unique<support::LinkRecorder>(folder->root());
     }
     void TearDown() override {
         links.reset();
@@ -24,7 +24,7 @@ protected:
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
         return start(runtime::make<OutdatedState>());
     }
-    std::unique_ptr<LinkRecorder> links;
+    std::unique_ptr<support::LinkRecorder> links;
 };
 
 TEST_F(OutdatedTest, BackFadesTheNoticeOutOnceThenOpensTheMainMenu) {
@@ -53,7 +53,7 @@ TEST_F(OutdatedTest, AcceptWithBackInTheSameFrameOpensTheReleasesPageOnce) {
     step();
     EXPECT_EQ(playing("cancelMenu"), 1);
     EXPECT_TRUE(waitFor("states.MainMenuState", 2));
-    EXPECT_EQ(links->opened(), OutdatedState::releasesPage + "\n");
+    EXPECT_EQ(links->opened(), std::vector<std::string>{OutdatedState::releasesPage});
 }
 
 }  // namespace

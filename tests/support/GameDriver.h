@@ -16,7 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <thread>
+#include <string>
 
 #include "ApplicationMain.h"
 #include "Main.h"
@@ -30,6 +30,7 @@
 #include "runtime/ClassInfo.h"
 #include "support/HiddenWindow.h"
 #include "support/VirtualPad.h"
+#include "support/WaitUntil.h"
 #include "support/WaveFile.h"
 
 // Tests name keys and buttons by the platform layer's own codes.
@@ -98,13 +99,15 @@ public:
             game_->step(elapsed);
         }
     }
-    // Steps at real speed, so a real-time output (the wave writer) hears the frames.
-    void run(int ms) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-        while (std::chrono::steady_clock::now() < end) {
-            step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(16));
-        }
+    // Steps at about real speed until `done` holds, so a real-time output (the wave writer)
+    // hears the frames; the failure names `what`.
+    ::testing::AssertionResult runUntil(const std::function<bool()>& done, const std::string& what) {
+        return waitUntil(
+            [&] {
+                step(1);
+                return done();
+            },
+            what, kWaitDeadline, std::chrono::milliseconds(16));
     }
 
     // Pending window events into the inputs, as a frame starts.

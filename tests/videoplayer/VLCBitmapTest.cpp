@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <thread>
+#include <atomic>
 #include <vector>
 
 #include "backend/Conductor.h"
@@ -9,6 +9,7 @@
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Values.h"
+#include "support/WaitUntil.h"
 #include "videoplayer/VideoClips.h"
 #include "videoplayer/vlc/VLCBitmap.h"
 
@@ -63,7 +64,7 @@ TEST_F(VLCBitmapTest, SolidClipOpensPlaysShowsItsColourAndEndsOnce) {
             firstDrawn = game->pixel(32, 24);  // the bitmap is a child of the game, drawn over it
         }
         return ended();
-    }));
+    }, "the end of the clip"));
     stepFor(300);  // a late second end would show now
 
     std::vector<std::string> order;
@@ -86,10 +87,20 @@ TEST_F(VLCBitmapTest, SolidClipOpensPlaysShowsItsColourAndEndsOnce) {
     EXPECT_FALSE(video->get_isPlaying());
 }
 
+// Set by the player's own end event; it comes after the bitmap's flag, attached before it.
+void markOver(const libvlc_event_t*, void* over) { static_cast<std::atomic<bool>*>(over)->store(true); }
+
 TEST_F(VLCBitmapTest, EventsOfOneFrameRunOnceEachInFlagOrder) {
-    video->play(videotest::Clips::get().red(), false, false);
+    video->play(videotest::Clips::get().red(), false, true);
+    std::atomic<bool> over{false};
+    libvlc_event_manager_t* player = libvlc_media_player_event_manager(video->mediaPlayer());
+    const libvlc_event_e ends[] = {libvlc_MediaPlayerEndReached, libvlc_MediaPlayerEncounteredError};
+    for (libvlc_event_e type : ends) ASSERT_EQ(libvlc_event_attach(player, type, &markOver, &over), 0);
+    video->playCached();
     // Nothing is polled while the whole clip plays: its events pile up in the flags.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const bool played = support::waitUntil([&] { return over.load(); }, "the player's end of the clip");
+    for (libvlc_event_e type : ends) libvlc_event_detach(player, type, &markOver, &over);
+    ASSERT_TRUE(played);
     game->step(1);
     ASSERT_FALSE(events.empty());
     std::vector<std::string> expected = {"Opening", "Playing"};
@@ -100,7 +111,16 @@ TEST_F(VLCBitmapTest, EventsOfOneFrameRunOnceEachInFlagOrder) {
 
 TEST_F(VLCBitmapTest, LoopingClipNeverEnds) {
     video->play(videotest::Clips::get().red(), true, false);
-    stepFor(1500);  // almost four times the clip's length
+    // The player's own count of the pictures it showed or dropped: ten a pass. The clock is
+    // no sign of passes, it stays near the end.
+    auto pictures = [&] {
+        libvlc_media_t* media = libvlc_media_player_get_media(video->mediaPlayer());
+        libvlc_media_stats_t stats{};
+        if (media) libvlc_media_get_stats(media, &stats);
+        if (media) libvlc_media_release(media);
+        return stats.i_displayed_pictures + stats.i_lost_pictures;
+    };
+    ASSERT_TRUE(stepUntil([&] { return pictures() > 30 || ended(); }, "three passes of the looping clip"));
     EXPECT_EQ(count("EndReached"), 0);
     EXPECT_EQ(count("EncounteredError"), 0);
     EXPECT_TRUE(video->isDisplaying);
@@ -109,7 +129,7 @@ TEST_F(VLCBitmapTest, LoopingClipNeverEnds) {
 
 TEST_F(VLCBitmapTest, PauseStopsUploadsAndResumeSeeksToTheSong) {
     video->play(videotest::Clips::get().pattern(), false, false);
-    ASSERT_TRUE(stepUntil([&] { return video->bitmapData && video->get_time() > 300; }));
+    ASSERT_TRUE(stepUntil([&] { return video->bitmapData && video->get_time() > 300; }, "0.3 s of the clip"));
     video->pause();
     EXPECT_TRUE(video->paused);
     game->step(1);
@@ -121,9 +141,10 @@ TEST_F(VLCBitmapTest, PauseStopsUploadsAndResumeSeeksToTheSong) {
     video->startPos = 10000;
     video->resume();
     EXPECT_FALSE(video->paused);
-    ASSERT_TRUE(stepUntil([&] { return video->get_time() >= 2345; }, 3000));
-    EXPECT_LT(video->get_time(), 2900) << "resume seeks to the song position less the start";
-    EXPECT_TRUE(stepUntil([&] { return frame() != held; }, 2000)) << "frames flow again after resume";
+    int32_t landed = 0;
+    ASSERT_TRUE(stepUntil([&] { return (landed = video->get_time()) >= 2345; }, "the clip's clock at 2.345 s"));
+    EXPECT_LT(landed, 2900) << "resume seeks to the song position less the start";
+    EXPECT_TRUE(stepUntil([&] { return frame() != held; }, "a new frame after resume"));
     EXPECT_EQ(count("EncounteredError"), 0);
 }
 
@@ -133,7 +154,7 @@ TEST_F(VLCBitmapTest, StopHoldsTheLastFrameAndPlayCachedStartsAgain) {
     EXPECT_FALSE(video->get_isPlaying()) << "prepared only";
     EXPECT_EQ(count("Opening"), 0);
     video->playCached();
-    ASSERT_TRUE(stepUntil([&] { return video->bitmapData && video->get_time() > 200; }));
+    ASSERT_TRUE(stepUntil([&] { return video->bitmapData && video->get_time() > 200; }, "0.2 s of the clip"));
     auto texture = video->texture();
     video->stop();
     EXPECT_TRUE(video->paused);
@@ -143,7 +164,7 @@ TEST_F(VLCBitmapTest, StopHoldsTheLastFrameAndPlayCachedStartsAgain) {
     EXPECT_EQ(frame(), held);
     video->playCached();
     EXPECT_FALSE(video->paused);
-    ASSERT_TRUE(stepUntil([&] { return video->get_isPlaying() && frame() != held; }));
+    ASSERT_TRUE(stepUntil([&] { return video->get_isPlaying() && frame() != held; }, "a new frame after the second start"));
     EXPECT_EQ(video->texture(), texture) << "the same size keeps the texture";
 }
 
@@ -153,8 +174,8 @@ TEST_F(VLCBitmapTest, BrokenAndMissingFilesRaiseOneError) {
         SCOPED_TRACE(path);
         events.clear();
         video->play(path, false, false);
-        ASSERT_TRUE(stepUntil([&] { return ended(); }));
-        stepFor(200);
+        ASSERT_TRUE(stepUntil([&] { return ended(); }, "the error"));
+        stepFor(200);  // a second error would show now
         EXPECT_EQ(count("EncounteredError"), 1);
         EXPECT_EQ(count("EndReached"), 0);
         EXPECT_FALSE(video->isDisplaying);
@@ -176,7 +197,7 @@ TEST_F(VLCBitmapTest, ClipsOpenByTheirContentEvenAfterAStopDuringTheOpening) {
         ASSERT_TRUE(stepUntil([&] {
             if (!shown && video->bitmapData && frame()[0] >> 24) shown = frame()[24 * 64 + 32];
             return ended();
-        }));
+        }, "the end of the clip"));
         EXPECT_EQ(count("EndReached"), 1);
         EXPECT_EQ(count("EncounteredError"), 0);
         EXPECT_NEAR(static_cast<int>((shown >> 8) & 0xFF), 255, 4) << std::hex << shown;
@@ -191,7 +212,7 @@ TEST_F(VLCBitmapTest, SizeChangeMakesANewTextureOfTheNewSize) {
         if (auto t = video->texture(); t && (sizes.empty() || sizes.back() != std::pair{t->get_width(), t->get_height()}))
             sizes.emplace_back(t->get_width(), t->get_height());
         return ended();
-    }));
+    }, "the end of the clip"));
     EXPECT_EQ(count("EncounteredError"), 0);
     ASSERT_GE(sizes.size(), 2u);
     EXPECT_EQ(sizes.front().first, 64);
@@ -203,12 +224,12 @@ TEST_F(VLCBitmapTest, SizeChangeMakesANewTextureOfTheNewSize) {
 
 TEST_F(VLCBitmapTest, SecondPlayReleasesTheFirstPlayer) {
     video->play(videotest::Clips::get().pattern(), true, false);
-    ASSERT_TRUE(stepUntil([&] { return video->isDisplaying && video->bitmapData; }));
+    ASSERT_TRUE(stepUntil([&] { return video->isDisplaying && video->bitmapData; }, "the first frame"));
     events.clear();
     video->play(videotest::Clips::get().red(), false, false);  // the leak check sees the first player go
     EXPECT_FALSE(video->isDisplaying);
     EXPECT_EQ(video->bitmapData, nullptr);
-    ASSERT_TRUE(stepUntil([&] { return ended(); }));
+    ASSERT_TRUE(stepUntil([&] { return ended(); }, "the end of the second clip"));
     EXPECT_EQ(count("EndReached"), 1);
     EXPECT_EQ(count("Opening"), 1) << "nothing of the first video is reported";
     EXPECT_EQ(video->videoWidth, 64);
@@ -216,7 +237,7 @@ TEST_F(VLCBitmapTest, SecondPlayReleasesTheFirstPlayer) {
 
 TEST_F(VLCBitmapTest, DisposeWhilePausedReleasesEverything) {
     video->play(videotest::Clips::get().pattern(), false, false);
-    ASSERT_TRUE(stepUntil([&] { return video->bitmapData != nullptr; }));
+    ASSERT_TRUE(stepUntil([&] { return video->bitmapData != nullptr; }, "the first frame"));
     video->pause();
     game->step(1);
     video->dispose();

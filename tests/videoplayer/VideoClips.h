@@ -102,18 +102,18 @@ protected:
         game.reset();
         state = nullptr;
     }
-    // Steps frames at about real speed until `done` holds or the time runs out.
-    bool stepUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    // Steps frames at about real speed until `done` holds; the failure names `what`.
+    ::testing::AssertionResult stepUntil(const std::function<bool()>& done, const std::string& what) {
+        return game->runUntil(done, what);
+    }
+    // Steps frames at about real speed for `ms`: a window in which what must not happen
+    // (a second end, an upload while paused) would show. Never a wait for what must happen.
+    void stepFor(int ms) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
         while (std::chrono::steady_clock::now() < end) {
             game->step(1);
-            if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        return false;
-    }
-    void stepFor(int ms) {
-        stepUntil([] { return false; }, ms);
     }
 
     runtime::Ref<flixel::FlxState> state;

@@ -79,7 +79,7 @@ protected:
 TEST_F(VideoHandlerTest, JoinsTheGameAndFitsItselfToTheWindow) {
     EXPECT_TRUE(game->game().contains(handler));
     handler->playVideo(videotest::Clips::get().pattern(), false, false, false);
-    ASSERT_TRUE(stepUntil([&] { return handler->bitmapData && handler->get_time() > 100; }));
+    ASSERT_TRUE(stepUntil([&] { return handler->bitmapData && handler->get_time() > 100; }, "0.1 s of the video"));
     EXPECT_EQ(opened, 1);
     // The window is the game's size, 128 x 96: the 64 x 48 video fills it.
     EXPECT_DOUBLE_EQ(handler->scaleX, 2);
@@ -90,8 +90,8 @@ TEST_F(VideoHandlerTest, JoinsTheGameAndFitsItselfToTheWindow) {
 
 TEST_F(VideoHandlerTest, ErrorAlertsOnceThenCleansUpAndFinishes) {
     handler->playVideo(videotest::Clips::get().missing(), false, false, false);
-    ASSERT_TRUE(stepUntil([&] { return finished > 0; }));
-    stepFor(200);
+    ASSERT_TRUE(stepUntil([&] { return finished > 0; }, "the end after the error"));
+    stepFor(200);  // a second alert would show now
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(game->game().contains(handler));
@@ -101,7 +101,7 @@ TEST_F(VideoHandlerTest, ErrorAlertsOnceThenCleansUpAndFinishes) {
 
 TEST_F(VideoHandlerTest, SkipKeysEndTheVideoOnlyWhenAllowed) {
     handler->playVideo(videotest::Clips::get().pattern(), false, false, false);
-    ASSERT_TRUE(stepUntil([&] { return handler->isDisplaying; }));
+    ASSERT_TRUE(stepUntil([&] { return handler->isDisplaying; }, "the video's first frame"));
     pressSpace();
     EXPECT_EQ(finished, 0) << "skipping is off by default";
     EXPECT_TRUE(handler->get_isPlaying());
@@ -132,7 +132,7 @@ TEST_F(VideoHandlerTest, PausesTheMusicOnlyWhenAskedAndResumesItAtTheEnd) {
         video->finishCallback = videotest::counter(finished);
         video->playVideo(videotest::Clips::get().red(), false, pauseMusic, false);
         EXPECT_EQ(sound->music->get_playing(), !pauseMusic);
-        ASSERT_TRUE(stepUntil([&] { return finished > 0; }));
+        ASSERT_TRUE(stepUntil([&] { return finished > 0; }, "the end of the video"));
         EXPECT_TRUE(sound->music->get_playing());
     }
 }

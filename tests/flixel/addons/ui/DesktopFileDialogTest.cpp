@@ -8,9 +8,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <thread>
+#include <string>
 
 #include "UIFixture.h"
+#include "support/WaitUntil.h"
 
 extern char** environ;
 
@@ -85,16 +86,22 @@ protected:
     }
     // Presses a key in the dialog's window once it is there, again every few seconds while
     // the dialog has not answered (a window still being built may miss the first), and
-    // steps the game meanwhile; up to 30 seconds.
+    // steps the game meanwhile, until the answer reaches the game.
     std::optional<FileDialogResult> answer(const char* title, const char* key) {
-        for (int attempt = 0; attempt < 6 && !result; ++attempt) {
-            const pid_t pid = spawn({"timeout", "10", "xdotool", "search", "--sync", "--name", title, "windowfocus", "--sync", "key", key});
-            if (pid > 0) ::waitpid(pid, nullptr, 0);
-            for (int i = 0; i < 50 && !result; ++i) {
-                driver->step();
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-        }
+        const auto pressed = support::waitUntil(
+            [&] {
+                const pid_t pid = spawn({"timeout", "10", "xdotool", "search", "--sync", "--name", title, "windowfocus", "--sync", "key", key});
+                if (pid > 0) ::waitpid(pid, nullptr, 0);
+                // Five seconds without an answer: the key is pressed again.
+                return bool(support::waitUntil(
+                    [&] {
+                        driver->step();
+                        return result.has_value();
+                    },
+                    "an answer to the key", std::chrono::seconds(5)));
+            },
+            std::string("the answer of the dialog \"") + title + "\"", std::chrono::seconds(90), std::chrono::milliseconds(0));
+        EXPECT_TRUE(pressed);
         return result;
     }
     void show(const lime::ui::FileDialogRequest& request) {
