@@ -13,7 +13,7 @@
 #include "backend/WeekData.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "llua/Lua_helper.h"
-#include "llua/Watchdog.h"
+#include "runtime/ScriptWatch.h"
 #include "lumenlua/ZestroLua.h"
 #include "objects/Alphabet.h"
 #include "objects/MenuCharacter.h"
@@ -113,5 +113,5 @@ void GameStatics::reset() {
     lumenlua::ZestroLua::lastCalledScript = nullptr;
     lumenlua::ZestroLua::customFunctions = runtime::makeMap(runtime::MapObj::Flavor::String);
     llua::Lua_helper::sendErrorsToLua = true;
-    llua::Watchdog::timeLimit = 5;
+    runtime::ScriptWatch::timeLimit = 5;
 }

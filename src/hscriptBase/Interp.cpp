@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "hscriptBase/InterpIterator.h"
 #include "hscriptBase/StringFunctionTools.h"
@@ -16,6 +17,7 @@
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 
 namespace hscriptBase {
@@ -570,6 +572,8 @@ struct ExecuteScope {
 
 Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     if (!root) return Dynamic();
+    std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
+    if (runtime::ScriptWatch::idle()) watched.emplace();
     ExecuteScope scope(*this);
     if (!program_ || program_->root != root) program_ = Program::compile(arena, root);
     depth = 0;
