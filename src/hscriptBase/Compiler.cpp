@@ -2106,6 +2106,8 @@ Dynamic ScriptFunction::enter(Interp& in, Slot* slots) {
 }
 
 Dynamic ScriptFunction::callFromGame(Args args) {
+    // The game may keep a function past the end of its script (a signal listener): nothing runs.
+    if (!interp_->interp) return Dynamic();
     const runtime::ScriptWatch::Call watched;
     try {
         return call(args);

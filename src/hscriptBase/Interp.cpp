@@ -90,6 +90,7 @@ Interp::Interp() : handle(runtime::make<InterpHandle>()) {
     // Scripts that build large arrays and maps again and again reuse the freed memory.
     runtime::HeapPolicy::apply();
     handle->interp = this;
+    runtime::ScriptWatch::hostOpened();  // the watch of the time limit runs while scripts exist
     inFunc = false;
     specialObject = Dynamic(record({{"obj", Dynamic()}, {"includeFunctions", Dynamic()}, {"exclusions", Dynamic()}}));
     typecheck = true;
@@ -99,7 +100,10 @@ Interp::Interp() : handle(runtime::make<InterpHandle>()) {
     initOps();
 }
 
-Interp::~Interp() { handle->interp = nullptr; }
+Interp::~Interp() {
+    handle->interp = nullptr;
+    runtime::ScriptWatch::closeHost(nullptr, nullptr);
+}
 
 void Interp::resetVariables() {
     auto v = runtime::makeMap(MapObj::Flavor::String);
