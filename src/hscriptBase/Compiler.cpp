@@ -16,8 +16,8 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/EnumValueObj.h"
 #include "runtime/Registry.h"
-#include "runtime/ScriptWatch.h"
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 
 namespace hscriptBase {
@@ -49,12 +49,12 @@ Op builtinOpOf(const Dynamic& entry) {
 inline bool jumped(const Frame& f) { return f.in->signal != Signal::None; }
 inline bool truth(const Dynamic& v) { return v.isBool() ? v.boolValue() : runtime::isTrue(v); }
 
-// Handles a loop body's signal: true when the loop goes on (body ended or `continue`).
-// `stop` is set for `break`; any other signal is left for the enclosing construct.
 [[gnu::noinline, noreturn]] void ranOutOfTime(Interp& in) { in.raise(ErrorKind::ECustom, {Dynamic(runtime::ScriptWatch::timeUpMessage())}); }
 
-// Every loop step ends here: a loop without end stops here once the call's time is up, at
-// every step again if the script catches the error.
+// Handles a loop body's signal: true when the loop goes on (body ended or `continue`).
+// `stop` is set for `break`; any other signal is left for the enclosing construct. Every loop
+// step ends here, so a loop without end stops here once the call's time is up, at every step
+// again if the script catches the error.
 inline bool loopGoesOn(Frame& f, bool& stop) {
     if (runtime::ScriptWatch::timeIsUp()) [[unlikely]]
         ranOutOfTime(*f.in);

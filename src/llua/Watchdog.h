@@ -13,7 +13,6 @@
 // that backtracks) and the game's own functions finish before the hook can act.
 #include <lua.hpp>
 
-#include <cstddef>
 #include <optional>
 
 #include "runtime/ClassBuilder.h"

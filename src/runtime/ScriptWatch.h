@@ -7,8 +7,8 @@
 // whatever language each runs. A thread of its own, running while any script host is open,
 // looks at the outermost call a few times a second and marks its time up once it has lasted
 // `timeLimit`. The running code never reads the clock: HScript tests `timeIsUp()` (one
-// relaxed load) at every loop step and function call; Lua has the thread set a count hook on
-// its states (the time-up handler) because its loops cannot be instrumented.
+// relaxed load) at every loop step and function call; for Lua, whose interpreter is not ours,
+// the thread sets a count hook on its states (the time-up handler).
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +38,6 @@ public:
         // Why this call must run no script code (the call it is nested in has run out of
         // time, or it is nested too deep), or null.
         const char* refusal() const;
-        // The number of calls in progress, this one included.
-        size_t depth() const { return level_; }
         // This is the outermost call and its time ran out: the function it ran has no end.
         bool ranOutOfTime() const { return level_ == 1 && timeIsUp(); }
 

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "ScriptFixture.h"
-#include "runtime/ScriptWatch.h"
 #include "lumenlua/LuaUtils.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 
 using lumenlua::LuaUtils;
