@@ -166,7 +166,7 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
     if (closed) return resume;
     lastCalledFunction = func;
     lastCalledScript = Ref<ZestroLua>(this);
-    if (!state()) return resume;
+    if (!state() || endless_.count(func)) return resume;
     // A stop inside the call closes the state only once the call has returned.
     const Ref<ZestroLua> self(this);
     const Ref<llua::LuaState> held = lua;
@@ -188,10 +188,7 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
             lua_settop(L, top);
             return resume;
         }
-        const char* refused = watched.expired()                               ? "script ran longer than the time limit"
-                              : watched.depth() > llua::Watchdog::kMaxNestedCalls ? "stack overflow (scripts calling each other too deep)"
-                                                                                  : nullptr;
-        if (refused) {
+        if (const char* refused = watched.refusal()) {
             lua_settop(L, top);
             luaTrace("ERROR (" + func + "): " + refused, false, false, kErrorRed);
             return resume;
@@ -200,6 +197,7 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
         const int count = args ? static_cast<int>(args->items.size()) : 0;
         for (int i = 0; i < count; ++i) llua::Convert::toLua(L, args->items[static_cast<size_t>(i)]);
         const int status = lua_pcall(L, count, 1, 0);
+        if (watched.ranOutOfTime()) endless_.insert(func);
         CallbackHandler::rethrowPending();
         if (status != 0) return failed(status);
         Dynamic result = llua::Convert::fromLua(L, -1);

@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 #include "llua/LuaState.h"
 #include "lumenlua/LuaHookTarget.h"
@@ -68,6 +69,8 @@ private:
     void load(const std::string& asPassed);
 
     std::string creationName_;
+    // Hooks stopped for running past the time limit: they are not called again.
+    std::unordered_set<std::string> endless_;
 };
 
 }  // namespace lumenlua

@@ -12,15 +12,17 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Parser.h"
+#include "hscriptBase/UncaughtErrorReporter.h"
 #include "runtime/EReg.h"
 #include "tea/HScriptHookTarget.h"
 
 namespace tea {
 
-class ScriptHost : public HScriptHookTarget {
+class ScriptHost : public HScriptHookTarget, public hscriptBase::UncaughtErrorReporter {
     LUMEN_OBJECT(ScriptHost)
     using Dynamic = runtime::Dynamic;
 
@@ -60,6 +62,8 @@ class ScriptHost : public HScriptHookTarget {
     // Calls: never throw for a failure of the script.
     Dynamic callFunction(const Dynamic& func, const Dynamic& args);
     Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) override;
+    // An error of a function the game called back: logged here; the game's host shows it.
+    void reportUncaught(const std::string& function, const std::exception& error) override;
 
     // Variables, classes and the special object.
     Dynamic setVariable(const Dynamic& key, const Dynamic& obj);
@@ -114,6 +118,8 @@ private:
     // A local of the current scope, without building the scope's map.
     bool findLocal(const std::string& key, Dynamic& out) const;
     std::string scriptName() const { return scriptFile; }
+    // Functions stopped for running past the time limit: they are not called again.
+    std::unordered_set<std::string> endless_;
 };
 
 }  // namespace tea

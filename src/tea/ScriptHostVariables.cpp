@@ -8,6 +8,7 @@
 #include "runtime/EReg.h"
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
 #include "tea/ScriptHost.h"
@@ -75,7 +76,14 @@ Dynamic ScriptHost::callFunction(const Dynamic& func, const Dynamic& argsValue) 
     const bool found = exists(name);
     if (found && !value.isFunction()) {
         note(name + " is not a function");
+    } else if (interp && found && endless_.count(name)) {
+        // Stopped once for its time: calling it again would cost the limit every time.
     } else if (interp && found) {
+        const runtime::ScriptWatch::Call watched;
+        if (const char* refused = watched.refusal()) {
+            note(refused);
+            return Dynamic(record);
+        }
         try {
             const runtime::Args callArgs = args ? runtime::Args(args->items.data(), args->items.size()) : runtime::Args();
             const Dynamic result = interp->call(Dynamic(), value, callArgs);
@@ -84,6 +92,7 @@ Dynamic ScriptHost::callFunction(const Dynamic& func, const Dynamic& argsValue) 
             record = newRecord(func, exceptions, false, Dynamic(), scriptFile);
             exceptions->items.insert(exceptions->items.begin(), ScriptHostException::fromCaught(e));
         }
+        if (watched.ranOutOfTime()) endless_.insert(name);
     } else if (!interp) {
         note("Interpreter is null!");
     } else {
@@ -98,6 +107,11 @@ Dynamic ScriptHost::callFunction(const Dynamic& func, const Dynamic& argsValue) 
 }
 
 Dynamic ScriptHost::call(const std::string& func, const Ref<ArrayObj>& args) { return callFunction(Dynamic(func), Dynamic(args)); }
+
+void ScriptHost::reportUncaught(const std::string& function, const std::exception& error) {
+    LUMEN_LOG(scriptName() + ": " + (function.empty() ? std::string("callback") : function) + " - " +
+              ScriptHostException::messageOf(ScriptHostException::fromCaught(error)));
+}
 
 Dynamic ScriptHost::setVariable(const Dynamic& key, const Dynamic& obj) {
     if (_destroyed) return Dynamic();
