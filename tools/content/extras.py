@@ -56,7 +56,8 @@ def hsv_wheel(n=360):
     y, x = np.mgrid[0:n, 0:n]
     dx, dy = (x - n / 2) / (n / 2), (y - n / 2) / (n / 2)
     r = np.sqrt(dx * dx + dy * dy)
-    h = (np.arctan2(dy, dx) / (2 * np.pi)) % 1 * 6
+    # hue 0 at the top, growing clockwise, as the colour picker reads the pointer
+    h = (np.arctan2(dx, -dy) / (2 * np.pi)) % 1 * 6
     s = np.clip(r, 0, 1)
     i = np.floor(h).astype(int) % 6
     f = h - np.floor(h)
