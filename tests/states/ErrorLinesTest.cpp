@@ -3,12 +3,37 @@
 // its line on a frame where the stage is visible.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "lime/graphics/ImageCodec.h"
 #include "lumenlua/DebugLuaText.h"
 #include "support/PlayHarness.h"
 
 namespace {
 
-class ErrorLines : public support::PlayHarness {};
+class ErrorLines : public support::PlayHarness {
+protected:
+    // Whether the last frame shows the stage: most of its pixels clearly lit, not under a
+    // curtain that is nearly opaque.
+    bool stageShown() {
+        pixels = driver->game().readPixels(width, height);
+        size_t lit = 0;
+        for (uint32_t p : pixels) lit += std::max({(p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF}) > 48;
+        return !pixels.empty() && lit * 2 > pixels.size();
+    }
+    // The last frame read, under screenshots/ of the build folder, for a person to look at.
+    void save(const std::string& name) const {
+        const std::filesystem::path shots = folder->previousFolder() / "screenshots";
+        std::filesystem::create_directories(shots);
+        const std::vector<uint8_t> png = lime::graphics::encodePNG(pixels, width, height);
+        std::ofstream(shots / (name + ".png"), std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+    std::vector<uint32_t> pixels;
+    int32_t width = 0, height = 0;
+};
 
 TEST_F(ErrorLines, ABrokenCharacterIsReportedWhereTheStageIsVisible) {
     write("mods/characters/pocklin1.json", "opponent: pocklin1\n");
@@ -27,11 +52,12 @@ TEST_F(ErrorLines, ABrokenCharacterIsReportedWhereTheStageIsVisible) {
     bool stageSeen = false;
     for (int frames = 0; frames < 60 * 20; ++frames) {
         step();
-        if (litShare() < 0.5) continue;
+        if (!stageShown()) continue;
         stageSeen = true;
         break;
     }
     ASSERT_TRUE(stageSeen) << "the stage never showed";
+    save("play-error-line");
     EXPECT_TRUE(lineShown()) << "the stage shows without the error line";
 }
 
