@@ -1,5 +1,6 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
-// the options menu and each of its screens, the editors' menu with the note splash, week
+// the options menu and each of its screens (the controls also waiting for a new key), the
+// editors' menu (also with its longest entry selected) with the note splash, week
 // (and its free-play view), menu character, dialogue and dialogue portrait editors, the play
 // screen mid-song and with the mascot drawn from an animation atlas, the build's stage during
 // its video and during its lyrics, and the character and chart editors opened from the play
