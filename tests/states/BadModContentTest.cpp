@@ -589,7 +589,6 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
     tap(KeyCode::RETURN);
     EXPECT_TRUE(waitFor("states.PlayState", 4)) << "Enter chooses on the main menu";
 }
-}
 
 // Scripts that never end a hook or fail in a callback they handed the game, with the time
 // limit shortened: an endless hook costs the song the limit once (one frame that long, the
