@@ -22,7 +22,16 @@ protected:
             EXPECT_EQ(std::system(cmd.c_str()), 0);
         }
         useSong("evtest", "evtest");
-        return start();
+        states::PlayState& p = start();
+        // Without an instrumental the screen says so in a line of its own; the tests here
+        // look at the lines their own case makes.
+        if (instSeconds <= 0) {
+            auto members = p.luaDebugGroup->members;
+            for (const auto& m : members)
+                if (auto* t = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); t && t->get_text().starts_with("ERROR ON LOADING the song's music"))
+                    p.luaDebugGroup->remove(m, true);
+        }
+        return p;
     }
     // Moves the song clock and lets the queue fire what is due.
     void clockTo(double ms) {
