@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "lime/media/AudioManager.h"
 #include "lime/ui/Window.h"
+#include "lime/ui/X11Errors.h"
 #include "runtime/Log.h"
 
 extern char** environ;
@@ -22,6 +24,9 @@ namespace lime::system {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<bool> gExitRequested{false};
+std::atomic<int32_t> gExitCode{0};
 
 bool launch(const std::string& arg) {
     char* argv[] = {const_cast<char*>(System::opener.c_str()), const_cast<char*>(arg.c_str()), nullptr};
@@ -82,10 +87,19 @@ bool System::openFile(const std::string& path) {
     return launch(p.lexically_normal().string());
 }
 
+void System::exit(int32_t code) {
+    if (gExitRequested.exchange(true)) return;
+    gExitCode = code;
+    ui::Window::inject(ui::WindowEvent::of(ui::WindowEvent::Type::QUIT));
+}
+
+int32_t System::exitCode() { return gExitCode; }
+
 void System::shutdown() {
     media::AudioManager::shutdown();
     if (ui::Window* window = ui::Window::current()) window->close();
-    SDL_Quit();
+    if (ui::X11Errors::disconnected()) SDL_QuitSubSystem(SDL_WasInit(0) & ~SDL_INIT_VIDEO);
+    else SDL_Quit();
 }
 
 double System::get_processMemory() {
