@@ -98,7 +98,7 @@ int32_t System::exitCode() { return gExitCode; }
 void System::shutdown() {
     media::AudioManager::shutdown();
     if (ui::Window* window = ui::Window::current()) window->close();
-    if (ui::X11Errors::disconnected()) SDL_QuitSubSystem(SDL_WasInit(0) & ~SDL_INIT_VIDEO);
+    if (ui::X11Errors::lost()) SDL_QuitSubSystem(SDL_WasInit(0) & ~SDL_INIT_VIDEO);
     else SDL_Quit();
 }
 

@@ -118,7 +118,7 @@ void Window::close() {
         gCurrent = nullptr;
         gContextId = 0;
     }
-    if (!X11Errors::disconnected()) {
+    if (!X11Errors::lost()) {
         SDL_GL_DeleteContext(context_);
         SDL_DestroyWindow(window_);
         X11Errors::settle();

@@ -28,7 +28,6 @@ void (*gErrorText)(Display*, int, char*, int) = nullptr;
 bool gCanReturnFromIOError = false;
 
 std::atomic<bool> gLost{false};
-std::atomic<bool> gDisconnected{false};
 
 void reportLost(const char* what) {
     if (gLost.exchange(true)) return;
@@ -51,7 +50,6 @@ int onError(Display* display, XErrorEvent* e) {
 }
 
 int onIOError(Display*) {
-    gDisconnected = true;
     reportLost("the connection to the X server broke");
     system::System::exit(kLostDisplayExitCode);
     if (!gCanReturnFromIOError) {
@@ -86,7 +84,7 @@ void X11Errors::watch(SDL_Window* window) {
     // Never closed: Xlib stays loaded with our handlers set until the process ends.
 }
 
-bool X11Errors::disconnected() { return gDisconnected; }
+bool X11Errors::lost() { return gLost; }
 
 void X11Errors::settle() {
     if (gDisplay && gSync) gSync(gDisplay, 0);

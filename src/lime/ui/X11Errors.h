@@ -25,10 +25,10 @@ public:
     // errors of a window already gone reach these handlers and not the ones SDL puts back
     // when it quits.
     static void settle();
-    // Whether the connection to the X server broke. Nothing can be asked of the display then,
-    // and SDL's window teardown would wait forever for the server's answer, so the window,
+    // Whether the window or the connection to the X server is gone. SDL's teardown of the
+    // window would then wait forever for answers about it that never come, so the window,
     // its context and SDL's video are left as they are for the process's end.
-    static bool disconnected();
+    static bool lost();
 };
 
 }  // namespace lime::ui
