@@ -6,6 +6,11 @@
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
 
+// A report ends the process with a code of its own, so that a test of a game that ends with
+// code 1 (a lost display) still tells a sanitizer's verdict from the game's.
+extern "C" const char* __asan_default_options() { return "exitcode=86"; }
+extern "C" const char* __ubsan_default_options() { return "exitcode=86"; }
+
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dl_map_object_deps\n"
            "leak:_dl_resize_dtv\n"

@@ -1,14 +1,14 @@
 #pragma once
 // What Xlib does when the display fails us. Its own handlers print and call exit(), which
-// would end the game from inside a frame with no shutdown at all; these turn a failure into
+// would end the game from inside a frame, its statics destroyed under it; these turn a failure into
 // a request to quit, so the main loop ends and the game shuts down in order:
 // - an error about the game's window (it was destroyed under us, by a window manager or a
 //   tool) ends the game with exit code 1; other errors are logged and the game goes on;
 // - a lost connection (the X server died) ends the game with exit code 1. Xlib calls the
 //   IO-error exit handler after the IO-error handler; since libX11 1.7 that handler may
 //   return, after which the display is dead but inert (no more requests go out), so the
-//   loop leaves at its next poll and the shutdown runs against a display that no longer
-//   answers. An older libX11 has no such handler and exits when ours returns, so there the
+//   loop leaves at its next poll and the game shuts down, leaving the window alone (see
+//   lost()). An older libX11 has no such handler and exits when ours returns, so there the
 //   handler ends the process itself, flushing the logs first, with no teardown at all: a
 //   half-sent request cannot be unwound from inside Xlib, and a jump out of it would leave
 //   its locks held for the shutdown to deadlock on.
@@ -21,8 +21,8 @@ class X11Errors {
 public:
     // Hooks the handlers for this window when it is on an X display; nothing otherwise.
     static void watch(SDL_Window* window);
-    // Once the window is destroyed: takes in the replies to what was sent so far, so that the
-    // errors of a window already gone reach these handlers and not the ones SDL puts back
+    // Once the window is destroyed: takes in the replies to what was sent so far, so that an
+    // error still on its way reaches these handlers and not Xlib's own, which SDL puts back
     // when it quits.
     static void settle();
     // Whether the window or the connection to the X server is gone. SDL's teardown of the
