@@ -1,7 +1,7 @@
 #pragma once
 // What Xlib does when the display fails us. Its own handlers print and call exit(), which
-// would end the game from inside a frame, its statics destroyed under it; these turn a failure into
-// a request to quit, so the main loop ends and the game shuts down in order:
+// would end the game from inside a frame with its statics destroyed under it; these turn a
+// failure into a request to quit, so the main loop ends and the game shuts down in order:
 // - an error about the game's window (it was destroyed under us, by a window manager or a
 //   tool) ends the game with exit code 1; other errors are logged and the game goes on;
 // - a lost connection (the X server died) ends the game with exit code 1. Xlib calls the
