@@ -16,6 +16,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:_dl_resize_dtv\n"
            "leak:_dlerror_run\n"
            "leak:add_to_global_resize\n"
-           "leak:libpulse.so\n";
+           "leak:libpulse.so\n"
+           // The session bus client SDL opens loses a buffer of its own when the window is
+           // destroyed under the game.
+           "leak:libdbus-1.so\n";
 }
 #endif

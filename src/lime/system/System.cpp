@@ -14,7 +14,6 @@
 
 #include "lime/media/AudioManager.h"
 #include "lime/ui/Window.h"
-#include "lime/ui/X11Errors.h"
 #include "runtime/Log.h"
 
 extern char** environ;
@@ -98,8 +97,7 @@ int32_t System::exitCode() { return gExitCode; }
 void System::shutdown() {
     media::AudioManager::shutdown();
     if (ui::Window* window = ui::Window::current()) window->close();
-    if (ui::X11Errors::lost()) SDL_QuitSubSystem(SDL_WasInit(0) & ~SDL_INIT_VIDEO);
-    else SDL_Quit();
+    SDL_Quit();
 }
 
 double System::get_processMemory() {

@@ -118,11 +118,10 @@ void Window::close() {
         gCurrent = nullptr;
         gContextId = 0;
     }
-    if (!X11Errors::lost()) {
-        SDL_GL_DeleteContext(context_);
-        SDL_DestroyWindow(window_);
-        X11Errors::settle();
-    }
+    X11Errors::answerForLostWindow();
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    X11Errors::settle();
     window_ = nullptr;
     context_ = nullptr;
 }

@@ -24,6 +24,7 @@ using IOErrorExitHandler = void (*)(Display*, void*);
 std::atomic<unsigned long> gWindow{0};
 Display* gDisplay = nullptr;
 int (*gSync)(Display*, int) = nullptr;
+int (*gPutBackEvent)(Display*, XEvent*) = nullptr;
 void (*gErrorText)(Display*, int, char*, int) = nullptr;
 bool gCanReturnFromIOError = false;
 
@@ -75,6 +76,7 @@ void X11Errors::watch(SDL_Window* window) {
     auto setIOErrorExit = reinterpret_cast<void (*)(Display*, IOErrorExitHandler, void*)>(::dlsym(xlib, "XSetIOErrorExitHandler"));
     gErrorText = reinterpret_cast<decltype(gErrorText)>(::dlsym(xlib, "XGetErrorText"));
     gSync = reinterpret_cast<decltype(gSync)>(::dlsym(xlib, "XSync"));
+    gPutBackEvent = reinterpret_cast<decltype(gPutBackEvent)>(::dlsym(xlib, "XPutBackEvent"));
     gWindow = info.info.x11.window;
     gDisplay = info.info.x11.display;
     if (setIOErrorExit) setIOErrorExit(info.info.x11.display, onIOErrorExit, nullptr);
@@ -84,7 +86,14 @@ void X11Errors::watch(SDL_Window* window) {
     // Never closed: Xlib stays loaded with our handlers set until the process ends.
 }
 
-bool X11Errors::lost() { return gLost; }
+void X11Errors::answerForLostWindow() {
+    if (!gLost || !gDisplay || !gPutBackEvent) return;
+    XEvent unmapped{};
+    unmapped.xunmap.type = UnmapNotify;
+    unmapped.xunmap.display = gDisplay;
+    unmapped.xunmap.window = unmapped.xunmap.event = gWindow;
+    gPutBackEvent(gDisplay, &unmapped);
+}
 
 void X11Errors::settle() {
     if (gDisplay && gSync) gSync(gDisplay, 0);

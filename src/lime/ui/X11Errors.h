@@ -7,8 +7,8 @@
 // - a lost connection (the X server died) ends the game with exit code 1. Xlib calls the
 //   IO-error exit handler after the IO-error handler; since libX11 1.7 that handler may
 //   return, after which the display is dead but inert (no more requests go out), so the
-//   loop leaves at its next poll and the game shuts down, leaving the window alone (see
-//   lost()). An older libX11 has no such handler and exits when ours returns, so there the
+//   loop leaves at its next poll and the game shuts down against a display that does no
+//   more. An older libX11 has no such handler and exits when ours returns, so there the
 //   handler ends the process itself, flushing the logs first, with no teardown at all: a
 //   half-sent request cannot be unwound from inside Xlib, and a jump out of it would leave
 //   its locks held for the shutdown to deadlock on.
@@ -25,10 +25,9 @@ public:
     // error still on its way reaches these handlers and not Xlib's own, which SDL puts back
     // when it quits.
     static void settle();
-    // Whether the window or the connection to the X server is gone. SDL's teardown of the
-    // window would then wait forever for answers about it that never come, so the window,
-    // its context and SDL's video are left as they are for the process's end.
-    static bool lost();
+    // SDL waits for the server to say a window it hides is unmapped, which it never says of a
+    // window already gone or over a broken connection: this queues that answer beforehand.
+    static void answerForLostWindow();
 };
 
 }  // namespace lime::ui
