@@ -85,7 +85,7 @@ void GameStatics::reset() {
     backend::WeekData::weeksList = runtime::makeArray();
     backend::WeekData::weeksLoaded = runtime::makeMap(runtime::MapObj::Flavor::String);
     backend::WeekData::loadErrors.clear();
-    Main::instance = nullptr;
+    Main::closeGame();
     Main::fpsVar = nullptr;
     Main::cameffs = runtime::makeArray();
 

@@ -1,14 +1,19 @@
 #include "Main.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
@@ -31,7 +36,7 @@ runtime::Dynamic Main::crt;
 runtime::Ref<debug::FPSCounter> Main::fpsVar;
 bool Main::focused = true;
 runtime::Ref<runtime::ArrayObj> Main::cameffs = runtime::makeArray();
-runtime::Ref<Main> Main::instance;
+Main* Main::instance = nullptr;
 
 namespace {
 
@@ -60,9 +65,111 @@ std::string describe(std::exception_ptr error) {
     Main::onCrash(describe(std::current_exception()), lime::system::CallStack::capture(1));
 }
 
+// The crash dump's name, "LumenEngine_" + the date and time with " " as "_" and ":" as "'" +
+// ".txt", built in place so that a signal handler can use it too.
+void formatCrashFileName(const char* dateTime, char* out, size_t size) {
+    std::snprintf(out, size, "LumenEngine_%s.txt", dateTime);
+    for (char* c = out; *c; ++c) {
+        if (*c == ' ') *c = '_';
+        if (*c == ':') *c = '\'';
+    }
+}
+
+// What a signal handler may call: writes, numbers by hand, and the local time from the
+// offset to UTC read when the handler was installed (localtime takes locks).
+long gUtcOffset = 0;
+
+void writeText(int fd, const char* text) {
+    for (size_t left = std::strlen(text); left > 0;) {
+        const ssize_t n = ::write(fd, text, left);
+        if (n <= 0) return;
+        text += n;
+        left -= static_cast<size_t>(n);
+    }
+}
+
+// "YYYY-MM-DD HH:MM:SS" of the local time now.
+void localStamp(char* out) {
+    const long long t = static_cast<long long>(std::time(nullptr)) + gUtcOffset;
+    long long days = t / 86400, secs = t % 86400;
+    if (secs < 0) secs += 86400, --days;
+    // Days since 1970-01-01 to a civil date (the proleptic Gregorian calendar, in 400-year eras).
+    days += 719468;
+    const long long era = (days >= 0 ? days : days - 146096) / 146097;
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long mp = (5 * dayOfYear + 2) / 153;
+    const long long day = dayOfYear - (153 * mp + 2) / 5 + 1, month = mp < 10 ? mp + 3 : mp - 9;
+    const long long year = yearOfEra + era * 400 + (month <= 2);
+    const long long fields[] = {year, month, day, secs / 3600, secs / 60 % 60, secs % 60};
+    const char separators[] = {'-', '-', ' ', ':', ':', '\0'};
+    char* at = out;
+    for (int i = 0; i < 6; ++i) {
+        const int digits = i == 0 ? 4 : 2;
+        for (int d = digits - 1; d >= 0; --d) {
+            long long v = fields[i];
+            for (int k = 0; k < d; ++k) v /= 10;
+            *at++ = static_cast<char>('0' + v % 10);
+        }
+        *at++ = separators[i];
+    }
+}
+
+const char* signalName(int sig) {
+    switch (sig) {
+        case SIGSEGV: return "11 (Segmentation fault)";
+        case SIGFPE: return "8 (Floating point exception)";
+        case SIGILL: return "4 (Illegal instruction)";
+        case SIGBUS: return "7 (Bus error)";
+        default: return "(unknown)";
+    }
+}
+
+// A fatal signal: first the dump with the raw stack, written as a signal handler may (the
+// heap or a lock may be what broke); then, on a timer in case that is so, the stack again
+// with source positions, which needs the heap and addr2line. No message box: it would wait
+// for a player over a broken process.
 void onSignal(int sig) {
     std::signal(sig, SIG_DFL);
-    Main::onCrash(std::string("signal ") + std::to_string(sig) + " (" + strsignal(sig) + ")", lime::system::CallStack::capture(1));
+    char stamp[32], name[96], path[128];
+    localStamp(stamp);
+    formatCrashFileName(stamp, name, sizeof name);
+    std::snprintf(path, sizeof path, "./crash/%s", name);
+    ::mkdir("./crash", 0755);
+    const int fd = ::open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (int out : {fd, static_cast<int>(STDERR_FILENO)}) {
+        if (out < 0) continue;
+        lime::system::CallStack::writeRaw(out);
+        writeText(out, "\nUncaught Error: signal ");
+        writeText(out, signalName(sig));
+        writeText(out, "\nPlease report this error at ");
+        writeText(out, kReportAddress);
+        writeText(out, "\n\n> Crash handler written for Lumen Engine\n");
+    }
+    writeText(STDERR_FILENO, "Crash dump saved in crash/");
+    writeText(STDERR_FILENO, name);
+    writeText(STDERR_FILENO, "\n");
+    if (fd >= 0) {
+        ::alarm(10);
+        std::string positions = "\nThe same stack with source positions:\n";
+        for (const auto& frame : lime::system::CallStack::capture(1)) positions += Main::crashFrameLine(frame);
+        writeText(fd, positions.c_str());
+        ::close(fd);
+    }
+    ::_exit(1);
+}
+
+// exit() with the game still up (a library that gives up, a stray call) would run the static
+// destructors under a live game, which then frees its objects after the tables they stand on
+// are gone. Registered when the game starts, this runs before the destructors of every static
+// made until then and ends the process with the code asked for, without any teardown: only
+// the logs are flushed. Every way out the game knows of takes the shutdown instead.
+void exitWithoutTeardown(int status, void*) {
+    if (!Main::instance) return;
+    std::fprintf(stderr, "exit(%d) was called while the game ran: ending without a shutdown.\n", status);
+    std::fflush(nullptr);
+    ::_exit(status);
 }
 
 }  // namespace
@@ -78,9 +185,11 @@ Main::Main() : game(runtime::makeAnon()) {
 }
 
 runtime::Ref<Main> Main::main() {
-    instance = runtime::make<Main>();
+    static const bool guarded = ::on_exit(exitWithoutTeardown, nullptr) == 0;
+    (void)guarded;
+    instance = runtime::make<Main>().detach();
     instance->init();
-    return instance;
+    return runtime::Ref<Main>(instance);
 }
 
 void Main::init() { setupGame(); }
@@ -132,12 +241,15 @@ void Main::setupGame() {
     backend::DiscordClient::prepare();
 }
 
+void Main::closeGame() {
+    if (!instance) return;
+    flixel::FlxG::signals()->postUpdate->remove(instance->enterFrameListener_);
+    if (instance->gameObject) instance->gameObject->shutdown();
+    std::exchange(instance, nullptr)->release();
+}
+
 void Main::shutdown() {
-    if (instance) {
-        flixel::FlxG::signals()->postUpdate->remove(instance->enterFrameListener_);
-        if (instance->gameObject) instance->gameObject->shutdown();
-        instance = nullptr;
-    }
+    closeGame();
     backend::DiscordClient::shutdown();
     runtime::Registry::releaseStatics();
     lime::system::System::shutdown();
@@ -181,24 +293,20 @@ void Main::removeCamEffect(const runtime::Dynamic& effect, const runtime::Ref<ru
 
 std::string Main::crashReport(const std::string& error, const std::vector<lime::system::CallStack::Frame>& stack) {
     std::string message;
-    for (const auto& frame : stack) {
-        if (frame.file.empty() || frame.line <= 0) {
-            std::printf("%s %s\n", frame.module.c_str(), frame.function.c_str());
-            continue;
-        }
-        message += frame.file + " (line " + std::to_string(frame.line) + ")\n";
-    }
+    for (const auto& frame : stack) message += crashFrameLine(frame);
     message += "\nUncaught Error: " + error;
     message += "\nPlease report this error at " + std::string(kReportAddress) + "\n\n> Crash handler written for Lumen Engine";
     return message;
 }
 
+std::string Main::crashFrameLine(const lime::system::CallStack::Frame& frame) {
+    if (!frame.file.empty() && frame.line > 0) return frame.file + " (line " + std::to_string(frame.line) + ")\n";
+    return (frame.function.empty() ? std::string("?") : frame.function) + " (" + frame.module + ")\n";
+}
+
 std::string Main::crashFileName(const std::string& dateTime) {
-    std::string name = "LumenEngine_" + dateTime + ".txt";
-    for (char& c : name) {
-        if (c == ' ') c = '_';
-        if (c == ':') c = '\'';
-    }
+    char name[160];
+    formatCrashFileName(dateTime.c_str(), name, sizeof name);
     return name;
 }
 
@@ -223,6 +331,10 @@ void Main::onCrash(const std::string& error, const std::vector<lime::system::Cal
 
 void Main::installCrashHandler() {
     std::set_terminate(onTerminate);
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (::localtime_r(&now, &local)) gUtcOffset = local.tm_gmtoff;
+    lime::system::CallStack::prepare();
     for (int sig : {SIGSEGV, SIGFPE, SIGILL, SIGBUS}) std::signal(sig, onSignal);
 }
 

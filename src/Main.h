@@ -23,8 +23,9 @@ class Main : public runtime::Object {
     static bool focused;
     static runtime::Ref<runtime::ArrayObj> cameffs;
 
-    // The one main sprite and its game object, once set up.
-    static runtime::Ref<Main> instance;
+    // The one main sprite and its game object, once set up. It holds the one reference that
+    // closeGame gives back, so no static's destructor ever takes the game down.
+    static Main* instance;
     runtime::Ref<flixel::FlxGame> gameObject;
 
     static runtime::Ref<Main> main();
@@ -40,6 +41,8 @@ class Main : public runtime::Object {
     // current size by themselves, so there is nothing to drop.
     static void resetSpriteCache(const runtime::Dynamic&) {}
 
+    // Takes the game object down and gives the main sprite's reference back.
+    static void closeGame();
     // Takes the game down in order once its loop has ended, while everything it stands on is
     // alive: the game object (states, sounds, videos, graphics), the presence client, every
     // static that holds a game object, then the platform.
@@ -48,8 +51,10 @@ class Main : public runtime::Object {
     // Writes the crash dump for an error that escaped a frame, shows it and ends the
     // process with exit code 1.
     [[noreturn]] static void onCrash(const std::string& error, const std::vector<lime::system::CallStack::Frame>& stack);
-    // The dump's text: one "file (line n)" per frame with a position, then the error.
+    // The dump's text: a line per frame, then the error.
     static std::string crashReport(const std::string& error, const std::vector<lime::system::CallStack::Frame>& stack);
+    // "file (line n)" for a frame with a source position, else "function (module)".
+    static std::string crashFrameLine(const lime::system::CallStack::Frame& frame);
     // "LumenEngine_" + the date and time with " " as "_" and ":" as "'" + ".txt".
     static std::string crashFileName(const std::string& dateTime);
     // Sends errors that escape the game loop (and fatal signals) to onCrash.

@@ -6,11 +6,19 @@
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
 
+// A report ends the process with a code of its own, so that a test of a game that ends with
+// code 1 (a lost display) still tells a sanitizer's verdict from the game's.
+extern "C" const char* __asan_default_options() { return "exitcode=86"; }
+extern "C" const char* __ubsan_default_options() { return "exitcode=86"; }
+
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:_dl_map_object_deps\n"
            "leak:_dl_resize_dtv\n"
            "leak:_dlerror_run\n"
            "leak:add_to_global_resize\n"
-           "leak:libpulse.so\n";
+           "leak:libpulse.so\n"
+           // The session bus client SDL opens loses a buffer of its own when the window is
+           // destroyed under the game.
+           "leak:libdbus-1.so\n";
 }
 #endif

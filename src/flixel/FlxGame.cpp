@@ -247,7 +247,7 @@ int32_t FlxGame::run() {
         const double spent = std::chrono::duration<double>(clock::now() - now).count();
         if (spent < budget) lime::system::System::sleep(static_cast<uint32_t>((budget - spent) * 1000));
     }
-    return 0;
+    return lime::system::System::exitCode();
 }
 
 void FlxGame::resetGame() {

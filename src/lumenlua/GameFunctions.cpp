@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <lua.hpp>
 
 #include "backend/ByClassName.h"
 #include "backend/Conductor.h"
@@ -20,6 +22,7 @@
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxAxes.h"
 #include "flixel/util/FlxColor.h"
+#include "lime/system/System.h"
 #include "lumenlua/LuaFunctionBinding.h"
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ZestroLua.h"
@@ -175,7 +178,26 @@ void addColoursAndPreloading(ZestroLua& script) {
     });
 }
 
+// os.exit would end the process from inside a frame; it asks the game to quit with that code
+// instead (true and false stand for success and failure, as in the standard library), and
+// the game shuts down in order once the frame is over. The script carries on until then.
+int quitGame(lua_State* L) {
+    const int code = lua_isboolean(L, 1) ? (lua_toboolean(L, 1) ? EXIT_SUCCESS : EXIT_FAILURE) : luaL_optint(L, 1, EXIT_SUCCESS);
+    lime::system::System::exit(code);
+    return 0;
+}
+
+void replaceExit(lua_State* L) {
+    lua_getglobal(L, LUA_OSLIBNAME);
+    if (lua_istable(L, -1)) {
+        lua_pushcfunction(L, quitGame);
+        lua_setfield(L, -2, "exit");
+    }
+    lua_pop(L, 1);
+}
+
 void addSongFlow(ZestroLua& script) {
+    replaceExit(script.state());
     addGlobal(script, "triggerEvent", [](const LuaFunctionArgs& a) {
         const auto textOrNull = [&a](size_t i) { return a.text(i) ? Dynamic(*a.text(i)) : Dynamic(); };
         callOn(playScreen(), "triggerEvent", {Dynamic(a.text(0, "null")), textOrNull(1), textOrNull(2), Dynamic(backend::Conductor::songPosition)});

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 [[noreturn]] [[gnu::noinline]] void failDeepInside() { throw std::runtime_error("forced failure"); }
+[[gnu::noinline]] void faultDeepInside() {
+    std::raise(SIGSEGV);
+    asm volatile("");  // keeps the call from becoming a jump, so this frame stays on the stack
+}
 
 std::string readAll(const fs::path& p) {
     std::ifstream in(p);
@@ -29,39 +34,56 @@ std::string readAll(const fs::path& p) {
     return s.str();
 }
 
-}  // namespace
-
-TEST(Crash, UncaughtErrorLeavesADumpWithTheStack) {
+// Runs `crash` in a child with the game's crash handler, in a folder of its own; the dump it
+// left, or what went wrong instead.
+std::string dumpAfter(void (*crash)()) {
     fs::path dir = fs::temp_directory_path() / ("crash-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
     pid_t child = fork();
     if (child == 0) {
         fs::current_path(dir);
         Main::installCrashHandler();
-        // The test framework would catch the error; the game loop has no handler above it,
-        // which a noexcept frame stands in for here.
-        []() noexcept { failDeepInside(); }();
+        crash();
+        std::_Exit(0);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
-    ASSERT_TRUE(fs::exists(dir / "crash"));
-    auto it = fs::directory_iterator(dir / "crash");
-    ASSERT_NE(it, fs::directory_iterator());
-    fs::path dump = it->path();
-    EXPECT_EQ(dump.filename().string().rfind("LumenEngine_", 0), 0u);
-    std::string text = readAll(dump);
-    EXPECT_NE(text.find("MainTest.cpp (line "), std::string::npos) << text;
-    EXPECT_NE(text.find("\nUncaught Error: forced failure\n"), std::string::npos) << text;
+    std::string dump = "no dump";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 1) dump = "the child did not exit with code 1";
+    else if (fs::exists(dir / "crash"))
+        for (const auto& entry : fs::directory_iterator(dir / "crash"))
+            dump = entry.path().filename().string().rfind("LumenEngine_", 0) == 0 ? readAll(entry.path()) : "dump misnamed";
     fs::remove_all(dir);
+    return dump;
+}
+
+}  // namespace
+
+TEST(Crash, UncaughtErrorLeavesADumpWithTheStack) {
+    // The test framework would catch the error; the game loop has no handler above it,
+    // which a noexcept frame stands in for here.
+    const std::string text = dumpAfter([] { []() noexcept { failDeepInside(); }(); });
+    // A source position where the build has debug information, else the function's name.
+    EXPECT_TRUE(text.find("MainTest.cpp (line ") != std::string::npos || text.find("failDeepInside") != std::string::npos) << text;
+    EXPECT_NE(text.find("\nUncaught Error: forced failure\n"), std::string::npos) << text;
+}
+
+TEST(Crash, FatalSignalLeavesADumpWithTheStack) {
+    const std::string text = dumpAfter(faultDeepInside);
+    const size_t error = text.find("\nUncaught Error: signal 11 (Segmentation fault)\n");
+    ASSERT_NE(error, std::string::npos) << text;
+    // The frames written inside the handler come first: module and offset of each.
+    EXPECT_NE(text.substr(0, error).find("test_app("), std::string::npos) << text;
+    const size_t positions = text.find("The same stack with source positions:");
+    ASSERT_NE(positions, std::string::npos) << text;
+    EXPECT_NE(text.find("faultDeepInside", positions), std::string::npos) << text;
 }
 
 TEST(Crash, ReportAndFileName) {
     using Frame = lime::system::CallStack::Frame;
-    std::vector<Frame> stack = {{"f", "a.cpp", 12, "game"}, {"g", "", 0, "libc.so"}, {"h", "b.cpp", 3, "game"}};
+    std::vector<Frame> stack = {{"f", "a.cpp", 12, "game"}, {"g", "", 0, "libc.so"}, {"", "", 0, "game"}, {"h", "b.cpp", 3, "game"}};
     std::string report = Main::crashReport("boom", stack);
-    EXPECT_EQ(report.rfind("a.cpp (line 12)\nb.cpp (line 3)\n\nUncaught Error: boom\n", 0), 0u) << report;
+    EXPECT_EQ(report.rfind("a.cpp (line 12)\ng (libc.so)\n? (game)\nb.cpp (line 3)\n\nUncaught Error: boom\n", 0), 0u) << report;
     EXPECT_EQ(Main::crashReport("x", {}).rfind("\nUncaught Error: x", 0), 0u);
     EXPECT_EQ(Main::crashFileName("2025-02-09 14:03:07"), "LumenEngine_2025-02-09_14'03'07.txt");
 }

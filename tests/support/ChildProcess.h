@@ -12,7 +12,8 @@
 namespace support {
 
 // "" when `scenario` returned "" in the child, else its message or how the child ended.
-inline std::string inChildProcess(const std::function<std::string()>& scenario) {
+// A scenario that ends the process through the game's own exit names the code it ends with.
+inline std::string inChildProcess(const std::function<std::string()>& scenario, int exitCode = 0) {
     int channel[2];
     if (pipe(channel) != 0) return "no pipe";
     const pid_t child = fork();
@@ -36,7 +37,9 @@ inline std::string inChildProcess(const std::function<std::string()>& scenario) 
     int status = 0;
     waitpid(child, &status, 0);
     if (WIFSIGNALED(status)) return "the game died with signal " + std::to_string(WTERMSIG(status)) + " " + message;
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return message.empty() ? "the game failed" : message;
+    if (!message.empty()) return message;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != exitCode)
+        return "the game ended with code " + std::to_string(WEXITSTATUS(status)) + ", not " + std::to_string(exitCode);
     return "";
 }
 

@@ -117,13 +117,16 @@ public:
     }
     // Runs `scenario` in a child process, so that its game starts as cold as a real start
     // does (fresh statics, files read back from disk), and shuts that game down before the
-    // child ends. "" when it passed, else its message or how the child ended.
-    std::string inChild(const std::function<std::string()>& scenario) {
-        return inChildProcess([&] {
-            std::string message = scenario();
-            driver.reset();
-            return message;
-        });
+    // child ends. "" when it passed, else its message or how the child ended; `exitCode` as
+    // for inChildProcess.
+    std::string inChild(const std::function<std::string()>& scenario, int exitCode = 0) {
+        return inChildProcess(
+            [&] {
+                std::string message = scenario();
+                driver.reset();
+                return message;
+            },
+            exitCode);
     }
     // The first screen; a test may hand it what a song's scripts would.
     virtual runtime::Ref<states::PlayState> makePlayScreen() { return runtime::make<states::PlayState>(); }

@@ -33,12 +33,15 @@ protected:
 
 public:
     // Runs `scenario` on a game started from its entry in a child process; "" when it passed,
-    // else what went wrong (the scenario's message, or how the child ended).
-    std::string inChild(const std::function<std::string(PlayerSession&)>& scenario) {
-        return PlayHarness::inChild([&] {
-            driver = std::make_unique<support::GameDriver>(support::GameDriver::FromEntry{});
-            return scenario(*this);
-        });
+    // else what went wrong (the scenario's message, or how the child ended); `exitCode` is the
+    // code a scenario that ends through the game's own exit expects.
+    std::string inChild(const std::function<std::string(PlayerSession&)>& scenario, int exitCode = 0) {
+        return PlayHarness::inChild(
+            [&] {
+                driver = std::make_unique<support::GameDriver>(support::GameDriver::FromEntry{});
+                return scenario(*this);
+            },
+            exitCode);
     }
 
     // From the start to the main menu as a player goes: past the warning, the title's intro
@@ -56,6 +59,9 @@ public:
     // ends with the loop's exit code, through the real exit path.
     [[noreturn]] void closeWindowAndExit() {
         lime::ui::Window::inject(lime::ui::WindowEvent::of(lime::ui::WindowEvent::Type::QUIT));
-        std::exit(ApplicationMain::run());
+        runToExit();
     }
+    // The game's own main loop from here on, until it ends, and then the process's end
+    // through the real exit path with the loop's exit code.
+    [[noreturn]] static void runToExit() { std::exit(ApplicationMain::run()); }
 };

@@ -123,6 +123,18 @@ std::vector<CallStack::Frame> CallStack::capture(int32_t skip) {
     return frames;
 }
 
+void CallStack::writeRaw(int fd) {
+    void* raw[64];
+    const int n = ::backtrace(raw, 64);
+    // Frame 0 is this function.
+    if (n > 1) ::backtrace_symbols_fd(raw + 1, n - 1, fd);
+}
+
+void CallStack::prepare() {
+    void* raw[2];
+    ::backtrace(raw, 2);
+}
+
 runtime::Dynamic CallStack::callStack() {
     auto out = runtime::makeArray();
     for (const Frame& f : capture(1)) {

@@ -21,6 +21,12 @@ class CallStack : public runtime::Object {
 
     // The caller's stack, innermost first; `skip` drops that many frames above the caller.
     static std::vector<Frame> capture(int32_t skip);
+    // Writes the caller's stack to `fd` with nothing allocated and no lock taken, for signal
+    // handlers: a line per frame, "module(symbol+offset) [address]", the symbol where the
+    // module exports one; module and offset are what addr2line takes to find the source line.
+    static void writeRaw(int fd);
+    // Loads the unwinder, which the first stack walk would otherwise do inside a handler.
+    static void prepare();
     // The same as script data: an array of { file, line, function } records.
     static runtime::Dynamic callStack();
 };

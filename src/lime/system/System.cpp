@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +23,9 @@ namespace lime::system {
 namespace fs = std::filesystem;
 
 namespace {
+
+std::atomic<bool> gExitRequested{false};
+std::atomic<int32_t> gExitCode{0};
 
 bool launch(const std::string& arg) {
     char* argv[] = {const_cast<char*>(System::opener.c_str()), const_cast<char*>(arg.c_str()), nullptr};
@@ -81,6 +85,14 @@ bool System::openFile(const std::string& path) {
     if (!fs::is_directory(p, ec)) p = p.parent_path();
     return launch(p.lexically_normal().string());
 }
+
+void System::exit(int32_t code) {
+    if (gExitRequested.exchange(true)) return;
+    gExitCode = code;
+    ui::Window::inject(ui::WindowEvent::of(ui::WindowEvent::Type::QUIT));
+}
+
+int32_t System::exitCode() { return gExitCode; }
 
 void System::shutdown() {
     media::AudioManager::shutdown();

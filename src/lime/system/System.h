@@ -23,6 +23,12 @@ class System : public runtime::Object {
     static bool openURL(const std::string& url, const std::string& target);
     // Opens a folder (or a file's folder) in the file manager; false when it does not exist.
     static bool openFile(const std::string& path);
+    // Asks the main loop to end as a close request does, with this exit code: the way out for
+    // a script's exit and a lost display, so the game still shuts down in order. The first
+    // request's code stands. Safe from any thread and from inside the platform's callbacks.
+    static void exit(int32_t code);
+    // What the main loop returns: the requested code, 0 when none was asked for.
+    static int32_t exitCode();
     // Ends the platform once the game is down: the audio device, the window with its GL
     // context, and SDL, joining the threads they started (the mixer's, the GL driver's).
     static void shutdown();

@@ -13,6 +13,7 @@
 #include "lime/graphics/GL.h"
 #include "lime/system/System.h"
 #include "lime/ui/SDLEvents.h"
+#include "lime/ui/X11Errors.h"
 
 namespace lime::ui {
 
@@ -100,6 +101,7 @@ runtime::Ref<Window> Window::create(const WindowAttributes& a) {
         w->window_ = nullptr;
         throw std::runtime_error("GL context lacks the OpenGL 3.0 entry points");
     }
+    X11Errors::watch(w->window_);
     gCurrent = w.get();
     gContextId = gNextContextId++;
     return w;
@@ -116,8 +118,10 @@ void Window::close() {
         gCurrent = nullptr;
         gContextId = 0;
     }
+    X11Errors::answerForLostWindow();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
+    X11Errors::settle();
     window_ = nullptr;
     context_ = nullptr;
 }
