@@ -7,8 +7,8 @@
 #include "lumenlua/CustomSubstate.h"
 #include "lumenlua/ModchartAnimateSprite.h"
 #include "lumenlua/ModchartSprite.h"
-#include "runtime/Access.h"
 #include "lumenlua/ScriptedSong.h"
+#include "runtime/Access.h"
 
 using lumenlua::ModchartAnimateSprite;
 using runtime::Dynamic;

@@ -11,8 +11,8 @@
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "lumenlua/ModchartSprite.h"
-#include "objects/Character.h"
 #include "lumenlua/ScriptedSong.h"
+#include "objects/Character.h"
 
 using runtime::Dynamic;
 
