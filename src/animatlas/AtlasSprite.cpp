@@ -378,17 +378,7 @@ void AtlasSprite::drawLimb(const FlxFrame* limb, const Matrix& matrix, const Col
                 mat.tx /= zoom;
                 mat.ty /= zoom;
             } else {
-                mat.translate(-origin_->x, -origin_->y);
-                mat.scale(scale_->x, scale_->y);
-                if (bakedRotationAngle <= 0) {
-                    if (angle != trigAngle_) {
-                        const double r = angle * 3.14159265358979323846 / 180;
-                        sin_ = std::sin(r);
-                        cos_ = std::cos(r);
-                        trigAngle_ = angle;
-                    }
-                    if (angle != 0) mat.rotateWithTrig(cos_, sin_);
-                }
+                scaleAndRotateAboutOrigin(mat);
                 px += origin_->x;
                 py += origin_->y;
             }

@@ -5,10 +5,10 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxObject.h"
+#include "flixel/FlxSprite.h"
 #include "flixel/FlxSubState.h"
 #include "flixel/group/FlxSpriteGroup.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
-#include "objects/Character.h"
 #include "runtime/Access.h"
 #include "runtime/ScriptException.h"
 
@@ -92,9 +92,9 @@ bool BaseStage::set_canPause(bool value) {
     return value;
 }
 Dynamic BaseStage::get_members() const { return hostField("members"); }
-Ref<objects::Character> BaseStage::get_boyfriend() const { return objectOf<objects::Character>(hostField("boyfriend")); }
-Ref<objects::Character> BaseStage::get_dad() const { return objectOf<objects::Character>(hostField("dad")); }
-Ref<objects::Character> BaseStage::get_gf() const { return objectOf<objects::Character>(hostField("gf")); }
+Ref<flixel::FlxSprite> BaseStage::get_boyfriend() const { return objectOf<flixel::FlxSprite>(hostField("boyfriend")); }
+Ref<flixel::FlxSprite> BaseStage::get_dad() const { return objectOf<flixel::FlxSprite>(hostField("dad")); }
+Ref<flixel::FlxSprite> BaseStage::get_gf() const { return objectOf<flixel::FlxSprite>(hostField("gf")); }
 Ref<flixel::group::FlxSpriteGroup> BaseStage::get_boyfriendGroup() const {
     return objectOf<flixel::group::FlxSpriteGroup>(hostField("boyfriendGroup"));
 }

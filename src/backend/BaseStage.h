@@ -21,7 +21,7 @@
 #include "flixel/FlxObject.h"
 #include "flixel/FlxSubState.h"
 #include "flixel/group/FlxSpriteGroup.h"
-#include "objects/Character.h"
+#include "flixel/FlxSprite.h"
 
 namespace backend {
 
@@ -61,9 +61,11 @@ class BaseStage : public flixel::FlxBasic {
     bool get_canPause() const;
     bool set_canPause(bool value);
     runtime::Dynamic get_members() const;
-    runtime::Ref<objects::Character> get_boyfriend() const;
-    runtime::Ref<objects::Character> get_dad() const;
-    runtime::Ref<objects::Character> get_gf() const;
+    // The host's characters, typed as the sprites they are: the character class sits a layer
+    // above, and scripts get the same objects either way.
+    runtime::Ref<flixel::FlxSprite> get_boyfriend() const;
+    runtime::Ref<flixel::FlxSprite> get_dad() const;
+    runtime::Ref<flixel::FlxSprite> get_gf() const;
     runtime::Ref<flixel::group::FlxSpriteGroup> get_boyfriendGroup() const;
     runtime::Ref<flixel::group::FlxSpriteGroup> get_dadGroup() const;
     runtime::Ref<flixel::group::FlxSpriteGroup> get_gfGroup() const;

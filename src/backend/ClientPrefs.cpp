@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backend/ByClassName.h"
+#include "backend/VolumeHotKeys.h"
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
 #include "flixel/FlxG.h"
@@ -148,23 +149,6 @@ bool storedValue(const flixel::util::FlxSave* save, const std::string& key, runt
     return save && (save->data.isAnon() || save->data.isObject()) && runtime::tryGetField(save->data, key, out);
 }
 
-// The title screen keeps the volume hot keys (TitleState.muteKeys ...). It sits above this
-// layer, so its statics are reached by name; until it is registered they are kept here.
-runtime::Ref<runtime::ArrayObj>& keptVolumeKeys(const char* name) {
-    static std::map<std::string, runtime::Ref<runtime::ArrayObj>> kept;
-    return kept[name];
-}
-
-runtime::Ref<runtime::ArrayObj> titleVolumeKeys(const char* name) {
-    runtime::Dynamic keys;
-    if (byname::getStatic("states.TitleState", name, keys)) return runtime::Ref<runtime::ArrayObj>(keys.arrayPtr());
-    return keptVolumeKeys(name);
-}
-
-void setTitleVolumeKeys(const char* name, const runtime::Ref<runtime::ArrayObj>& keys) {
-    if (!byname::setStatic("states.TitleState", name, runtime::Dynamic(keys))) keptVolumeKeys(name) = keys;
-}
-
 runtime::Ref<runtime::ArrayObj> copyList(const runtime::Ref<runtime::MapObj>& map, const char* action) {
     const runtime::ArrayObj* list = map->get(action).arrayPtr();
     return runtime::makeArray(list ? list->items : runtime::ArrayItems{});
@@ -278,21 +262,20 @@ void ClientPrefs::saveSettings() {
 }
 
 void ClientPrefs::reloadVolumeKeys() {
-    setTitleVolumeKeys("muteKeys", copyList(keyBinds, "volume_mute"));
-    setTitleVolumeKeys("volumeDownKeys", copyList(keyBinds, "volume_down"));
-    setTitleVolumeKeys("volumeUpKeys", copyList(keyBinds, "volume_up"));
+    VolumeHotKeys::muteKeys = copyList(keyBinds, "volume_mute");
+    VolumeHotKeys::volumeDownKeys = copyList(keyBinds, "volume_down");
+    VolumeHotKeys::volumeUpKeys = copyList(keyBinds, "volume_up");
     toggleVolumeKeys(true);
 }
 
 void ClientPrefs::toggleVolumeKeys(bool turnOn) {
     auto* sound = flixel::FlxG::sound();
-    auto listOrEmpty = [turnOn](const char* name) {
-        runtime::Ref<runtime::ArrayObj> keys = turnOn ? titleVolumeKeys(name) : nullptr;
-        return keys ? keys : runtime::makeArray();
+    auto listOrEmpty = [turnOn](const runtime::Ref<runtime::ArrayObj>& keys) {
+        return turnOn && keys ? keys : runtime::makeArray();
     };
-    sound->muteKeys = listOrEmpty("muteKeys");
-    sound->volumeDownKeys = listOrEmpty("volumeDownKeys");
-    sound->volumeUpKeys = listOrEmpty("volumeUpKeys");
+    sound->muteKeys = listOrEmpty(VolumeHotKeys::muteKeys);
+    sound->volumeDownKeys = listOrEmpty(VolumeHotKeys::volumeDownKeys);
+    sound->volumeUpKeys = listOrEmpty(VolumeHotKeys::volumeUpKeys);
 }
 
 runtime::Dynamic ClientPrefs::getGameplaySetting(const std::string& name, const runtime::Dynamic& defaultValue, bool customDefaultValue) {

@@ -57,7 +57,14 @@ input::keyboard::FlxKeyboard* FlxG::keys() { return inputs()->keys.get(); }
 input::gamepad::FlxGamepadManager* FlxG::gamepads() { return inputs()->gamepads.get(); }
 input::mouse::FlxMouse* FlxG::mouse() { return inputs()->mouse.get(); }
 system::frontEnds::SoundFrontEnd* FlxG::sound() { return system::frontEnds::SoundFrontEnd::instance().get(); }
-openfl::display::Stage* FlxG::stage() { return frontEnd<openfl::display::Stage>(); }
+openfl::display::Stage* FlxG::stage() {
+    static openfl::display::Stage* const stage = [] {
+        openfl::display::Stage* made = frontEnd<openfl::display::Stage>();
+        made->sizeWithoutWindow = [] { return std::pair{FlxG::width, FlxG::height}; };
+        return made;
+    }();
+    return stage;
+}
 math::FlxRandom* FlxG::random() { return frontEnd<math::FlxRandom>(); }
 util::FlxSave* FlxG::save() { return frontEnd<util::FlxSave>(); }
 math::FlxRect* FlxG::worldBounds() { return frontEnd<math::FlxRect>(); }

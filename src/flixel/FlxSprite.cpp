@@ -288,8 +288,7 @@ void FlxSprite::updateAnimation(double elapsed) {
     if (animation_) animation_->update(elapsed);
 }
 
-void FlxSprite::buildMatrix(FlxCamera& camera, openfl::geom::Matrix& m) {
-    frame_->prepareTransform(m, checkFlipX(), checkFlipY());
+void FlxSprite::scaleAndRotateAboutOrigin(openfl::geom::Matrix& m) {
     m.translate(-origin_->x, -origin_->y);
     m.scale(scale_->x, scale_->y);
     if (bakedRotationAngle <= 0) {
@@ -301,6 +300,11 @@ void FlxSprite::buildMatrix(FlxCamera& camera, openfl::geom::Matrix& m) {
         }
         if (angle != 0) m.rotateWithTrig(cos_, sin_);
     }
+}
+
+void FlxSprite::buildMatrix(FlxCamera& camera, openfl::geom::Matrix& m) {
+    frame_->prepareTransform(m, checkFlipX(), checkFlipY());
+    scaleAndRotateAboutOrigin(m);
     double sx, sy;
     screenPosition(camera, sx, sy);
     m.translate(sx - offset_->x + origin_->x, sy - offset_->y + origin_->y);

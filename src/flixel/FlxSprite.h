@@ -114,6 +114,9 @@ protected:
     void updateColorTransform();
     void refreshFrame();
     void buildMatrix(FlxCamera& camera, openfl::geom::Matrix& m);
+    // The sprite's own steps on a frame's matrix: about the origin, scaled, then turned by
+    // the angle (unless the rotation is baked into the frames).
+    void scaleAndRotateAboutOrigin(openfl::geom::Matrix& m);
     runtime::Ref<math::FlxPoint> offset_, origin_, scale_;
     runtime::Ref<animation::FlxAnimationController> animation_;
     runtime::Ref<graphics::FlxGraphic> graphic_;

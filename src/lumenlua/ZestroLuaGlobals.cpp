@@ -14,7 +14,6 @@
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ZestroLua.h"
 #include "runtime/Access.h"
-#include "runtime/Registry.h"
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
 
@@ -24,15 +23,30 @@ using runtime::Dynamic;
 
 namespace {
 
-Dynamic staticOf(const char* className, const char* name) {
-    const runtime::ClassInfo* c = runtime::Registry::findClass(className);
-    return c ? runtime::getField(Dynamic(c), name) : Dynamic();
-}
+// Globals that are a field of the play screen, of the chart or of the preferences under
+// another name: {global, field}.
+struct Alias {
+    const char* global;
+    const char* field;
+};
 
-Dynamic callStatic(const char* className, const char* name) {
-    const runtime::ClassInfo* c = runtime::Registry::findClass(className);
-    return c ? runtime::callField(Dynamic(c), name, {}) : Dynamic();
-}
+constexpr Alias kFromScreen[] = {
+    {"healthGainMult", "healthGain"}, {"healthLossMult", "healthLoss"}, {"playbackRate", "playbackRate"},
+    {"sustainsAsOneNote", "sustainsAsOneNote"}, {"instakillOnMiss", "instakillOnMiss"}, {"botPlay", "cpuControlled"},
+    {"practice", "practiceMode"},
+};
+constexpr Alias kCharacterPlaces[] = {
+    {"defaultBoyfriendX", "BF_X"}, {"defaultBoyfriendY", "BF_Y"}, {"defaultOpponentX", "DAD_X"},
+    {"defaultOpponentY", "DAD_Y"}, {"defaultGirlfriendX", "GF_X"}, {"defaultGirlfriendY", "GF_Y"},
+};
+constexpr Alias kCharacterNames[] = {{"boyfriendName", "player1"}, {"dadName", "player2"}, {"gfName", "gfVersion"}};
+constexpr Alias kPrefs[] = {
+    {"downscroll", "downScroll"}, {"middlescroll", "middleScroll"}, {"framerate", "framerate"},
+    {"ghostTapping", "ghostTapping"}, {"hideHud", "hideHud"}, {"timeBarType", "timeBarType"},
+    {"scoreZoom", "scoreZoom"}, {"cameraZoomOnBeat", "camZooms"}, {"flashingLights", "flashing"},
+    {"noteOffset", "noteOffset"}, {"healthBarAlpha", "healthBarAlpha"}, {"noResetButton", "noReset"},
+    {"lowQuality", "lowQuality"}, {"shadersEnabled", "shaders"},
+};
 
 Dynamic inPathForm(const Dynamic& name) {
     return name.isNull() ? Dynamic() : Dynamic(backend::Paths::formatToSongPath(runtime::toString(name)));
@@ -44,7 +58,8 @@ void ZestroLua::publishGlobals(const std::string& asPassed) {
     const auto songField = &backend::PlaySession::chartField;
     const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     const auto screen = [&](const char* field) { return runtime::getField(game, field); };
-    const backend::SaveVariables& prefs = *backend::ClientPrefs::data;
+    const Dynamic prefs(backend::ClientPrefs::data);
+    const auto pref = [&](const char* field) { return runtime::getField(prefs, field); };
 
     set("Function_StopLua", LuaUtils::Function_StopLua);
     set("Function_StopHScript", LuaUtils::Function_StopHScript);
@@ -88,54 +103,27 @@ void ZestroLua::publishGlobals(const std::string& asPassed) {
     for (const char* counter : {"score", "misses", "hits", "combo", "rating"}) set(counter, 0);
     set("ratingName", "");
     set("ratingFC", "");
-    set("version", runtime::StringTools::trim(runtime::toString(staticOf("states.MainMenuState", "lumenEngineVersion"))));
+    set("version", runtime::StringTools::trim(runtime::toString(backend::byname::staticOf("states.MainMenuState", "lumenEngineVersion"))));
 
     for (const char* flag : {"inGameOver", "mustHitSection", "altAnim", "gfSection"}) set(flag, false);
 
-    set("healthGainMult", screen("healthGain"));
-    set("healthLossMult", screen("healthLoss"));
-    set("playbackRate", screen("playbackRate"));
-    set("sustainsAsOneNote", screen("sustainsAsOneNote"));
-    set("instakillOnMiss", screen("instakillOnMiss"));
-    set("botPlay", screen("cpuControlled"));
-    set("practice", screen("practiceMode"));
+    for (const Alias& alias : kFromScreen) set(alias.global, screen(alias.field));
 
     for (int lane = 0; lane < 4; ++lane)
         for (const char* base : {"defaultPlayerStrumX", "defaultPlayerStrumY", "defaultOpponentStrumX", "defaultOpponentStrumY"})
             set(base + std::to_string(lane), 0);
 
-    set("defaultBoyfriendX", screen("BF_X"));
-    set("defaultBoyfriendY", screen("BF_Y"));
-    set("defaultOpponentX", screen("DAD_X"));
-    set("defaultOpponentY", screen("DAD_Y"));
-    set("defaultGirlfriendX", screen("GF_X"));
-    set("defaultGirlfriendY", screen("GF_Y"));
+    for (const Alias& alias : kCharacterPlaces) set(alias.global, screen(alias.field));
+    for (const Alias& alias : kCharacterNames) set(alias.global, songField(alias.field));
+    for (const Alias& alias : kPrefs) set(alias.global, pref(alias.field));
 
-    set("boyfriendName", songField("player1"));
-    set("dadName", songField("player2"));
-    set("gfName", songField("gfVersion"));
-
-    set("downscroll", prefs.downScroll);
-    set("middlescroll", prefs.middleScroll);
-    set("framerate", prefs.framerate);
-    set("ghostTapping", prefs.ghostTapping);
-    set("hideHud", prefs.hideHud);
-    set("timeBarType", prefs.timeBarType);
-    set("scoreZoom", prefs.scoreZoom);
-    set("cameraZoomOnBeat", prefs.camZooms);
-    set("flashingLights", prefs.flashing);
-    set("noteOffset", prefs.noteOffset);
-    set("healthBarAlpha", prefs.healthBarAlpha);
-    set("noResetButton", prefs.noReset);
-    set("lowQuality", prefs.lowQuality);
-    set("shadersEnabled", prefs.shaders);
     set("scriptName", asPassed);
     set("currentModDirectory", backend::Mods::currentModDirectory);
-    set("noteSkin", prefs.noteSkin);
-    set("noteSkinPostfix", callStatic("objects.Note", "getNoteSkinPostfix"));
-    set("splashSkin", prefs.splashSkin);
-    set("splashSkinPostfix", callStatic("objects.NoteSplash", "getSplashSkinPostfix"));
-    set("splashAlpha", prefs.splashAlpha);
+    set("noteSkin", pref("noteSkin"));
+    set("noteSkinPostfix", backend::byname::callStatic("objects.Note", "getNoteSkinPostfix"));
+    set("splashSkin", pref("splashSkin"));
+    set("splashSkinPostfix", backend::byname::callStatic("objects.NoteSplash", "getSplashSkinPostfix"));
+    set("splashAlpha", pref("splashAlpha"));
     set("buildTarget", LuaUtils::getBuildTarget());
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "animatlas/AtlasSprite.h"
-#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/DataField.h"
@@ -29,6 +28,7 @@ namespace objects {
 using runtime::Dynamic;
 
 std::string Character::DEFAULT_CHARACTER = "bf";
+runtime::Ref<runtime::ArrayObj> Character::speakerNotes = runtime::makeArray();
 
 namespace {
 
@@ -382,7 +382,7 @@ void Character::loadMappedAnims() {
                 if (runtime::ArrayObj* notes = field(section, "sectionNotes").arrayPtr())
                     for (const Dynamic& note : notes->items) animationNotes->items.push_back(note);
             }
-        backend::byname::setStatic("states.stages.objects.SoldiersBG", "animationNotes", Dynamic(animationNotes));
+        speakerNotes = animationNotes;
         std::stable_sort(animationNotes->items.begin(), animationNotes->items.end(),
                          [](const Dynamic& a, const Dynamic& b) { return sortAnims(a, b) < 0; });
     } catch (const runtime::ScriptException&) {

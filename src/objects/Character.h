@@ -33,6 +33,9 @@ class Character : public FlxOutlineSprite {
     double heyTimer = 0;
     bool specialAnim = false;
     runtime::Ref<runtime::ArrayObj> animationNotes = runtime::makeArray();
+    // The shooting notes of the speaker character loaded last, for the stage's running
+    // soldiers (SoldiersBG.animationNotes is this same variable).
+    static runtime::Ref<runtime::ArrayObj> speakerNotes;
     bool stunned = false;
     double singDuration = 4;
     std::string idleSuffix;

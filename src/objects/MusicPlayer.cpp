@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
+#include "backend/FreeplaySelection.h"
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
 #include "flixel/math/FlxMath.h"
@@ -28,10 +28,8 @@ FlxSound* music() {
     return m && !m->isDestroyed() ? m.get() : nullptr;
 }
 
-// The menu's statics: the selected row and the vocals of the preview.
-runtime::Dynamic menuStatic(const char* name) { return backend::byname::staticOf("states.FreeplayState", name); }
-
-FlxSound* vocals() { return menuStatic("vocals").as<FlxSound>(); }
+// The vocals of the menu's preview.
+FlxSound* vocals() { return backend::FreeplaySelection::vocals.get(); }
 
 void show(const runtime::Dynamic& object, bool visible) {
     if (!object.isNull()) runtime::setField(object, runtime::Symbol("visible"), visible);
@@ -102,7 +100,7 @@ bool MusicPlayer::key(const char* action) const {
 
 std::string MusicPlayer::songName() const {
     runtime::ArrayObj* songs = menu("songs").arrayPtr();
-    const int32_t selected = runtime::toInt(menuStatic("curSelected"));
+    const int32_t selected = backend::FreeplaySelection::curSelected;
     if (!songs || selected < 0 || static_cast<size_t>(selected) >= songs->items.size()) return "";
     runtime::Dynamic name;
     return runtime::tryGetField(songs->items[static_cast<size_t>(selected)], runtime::Symbol("songName"), name) ? runtime::toString(name) : "";

@@ -9,6 +9,7 @@
 #include "backend/CoolUtil.h"
 #include "backend/Difficulty.h"
 #include "backend/DiscordClient.h"
+#include "backend/FreeplaySelection.h"
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
@@ -41,10 +42,9 @@ namespace states {
 using flixel::FlxG;
 using flixel::input::keyboard::FlxKey;
 
-int32_t FreeplayState::curSelected = 0;
-// The default difficulty's name, spelt out: statics of other files may not be set yet here.
-std::string FreeplayState::lastDifficultyName = "Normal";
-runtime::Ref<flixel::sound::FlxSound> FreeplayState::vocals;
+int32_t& FreeplayState::curSelected = backend::FreeplaySelection::curSelected;
+std::string& FreeplayState::lastDifficultyName = backend::FreeplaySelection::lastDifficultyName;
+runtime::Ref<flixel::sound::FlxSound>& FreeplayState::vocals = backend::FreeplaySelection::vocals;
 
 namespace {
 

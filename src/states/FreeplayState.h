@@ -17,9 +17,10 @@ class FreeplayState : public backend::MusicBeatState {
     LUMEN_OBJECT(FreeplayState)
     FreeplayState() = default;
 
-    static int32_t curSelected;
-    static std::string lastDifficultyName;
-    static runtime::Ref<flixel::sound::FlxSound> vocals;
+    // These live in backend::FreeplaySelection.
+    static int32_t& curSelected;
+    static std::string& lastDifficultyName;
+    static runtime::Ref<flixel::sound::FlxSound>& vocals;
     static void destroyFreeplayVocals();
 
     runtime::Ref<runtime::ArrayObj> songs = runtime::makeArray();  // SongMetadata rows

@@ -32,6 +32,7 @@
 #include "states/MenuCallback.h"
 #include "states/MenuSound.h"
 #include "states/PlayState.h"
+#include "states/StoryTracklist.h"
 
 namespace states {
 
@@ -181,15 +182,7 @@ void StoryMenuState::create() {
     add(yellow);
     add(bgSprite);
     add(grpWeekCharacters);
-    auto tracks = runtime::make<FlxSprite>(W * 0.07, 481);
-    tracks->loadGraphic(runtime::Dynamic(backend::Paths::image("Menu_Tracks")), false, 0, 0, false, "");
-    tracks->antialiasing = smooth;
-    add(tracks);
-    txtTracklist = runtime::make<flixel::text::FlxText>(W * 0.05, tracks->get_y() + 60, 0, "", 32);
-    txtTracklist->set_alignment("center");
-    txtTracklist->set_font(backend::Paths::font("mono.ttf"));
-    txtTracklist->set_color(static_cast<int32_t>(0xFFE55777));
-    add(txtTracklist);
+    txtTracklist = StoryTracklist::add(*this, 481, smooth);
     add(scoreText);
     add(txtWeekTitle);
     ChartErrorBox::add(*this, missingTextBG, missingText);
@@ -329,12 +322,7 @@ void StoryMenuState::updateText() {
         member<objects::MenuCharacter>(*grpWeekCharacters, k)
             .changeCharacter(name.isNull() ? std::optional<std::string>() : std::optional<std::string>(runtime::toString(name)));
     }
-    std::string tracks;
-    if (runtime::ArrayObj* songs = w.songs.arrayPtr())
-        for (const runtime::Dynamic& song : songs->items)
-            if (runtime::ArrayObj* entry = song.arrayPtr()) tracks += textOf(entry->get(0)) + "\n";
-    txtTracklist->set_text(upper(tracks));
-    txtTracklist->set_x((FlxG::width - txtTracklist->get_width()) / 2 - FlxG::width * 0.35);
+    StoryTracklist::show(*txtTracklist, w.songs);
     intendedScore = backend::Highscore::getWeekScore(w.fileName, curDifficulty);
 }
 

@@ -12,6 +12,7 @@
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
+#include "backend/VolumeHotKeys.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
@@ -45,9 +46,9 @@ using flixel::FlxG;
 using flixel::addons::transition::FlxTransitionableState;
 using flixel::input::keyboard::FlxKey;
 
-runtime::Ref<runtime::ArrayObj> TitleState::muteKeys = runtime::makeArray({FlxKey::fromString("ZERO")});
-runtime::Ref<runtime::ArrayObj> TitleState::volumeDownKeys = runtime::makeArray({FlxKey::fromString("NUMPADMINUS"), FlxKey::fromString("MINUS")});
-runtime::Ref<runtime::ArrayObj> TitleState::volumeUpKeys = runtime::makeArray({FlxKey::fromString("NUMPADPLUS"), FlxKey::fromString("PLUS")});
+runtime::Ref<runtime::ArrayObj>& TitleState::muteKeys = backend::VolumeHotKeys::muteKeys;
+runtime::Ref<runtime::ArrayObj>& TitleState::volumeDownKeys = backend::VolumeHotKeys::volumeDownKeys;
+runtime::Ref<runtime::ArrayObj>& TitleState::volumeUpKeys = backend::VolumeHotKeys::volumeUpKeys;
 bool TitleState::initialized = false;
 std::string TitleState::updateVersion;
 bool TitleState::playJingle = false;

@@ -38,9 +38,10 @@ class TitleState : public backend::MusicBeatState {
     bool skippedIntro = false;
     bool increaseVolume = false;
 
-    static runtime::Ref<runtime::ArrayObj> muteKeys;
-    static runtime::Ref<runtime::ArrayObj> volumeDownKeys;
-    static runtime::Ref<runtime::ArrayObj> volumeUpKeys;
+    // The volume hot keys; they live in backend::VolumeHotKeys.
+    static runtime::Ref<runtime::ArrayObj>& muteKeys;
+    static runtime::Ref<runtime::ArrayObj>& volumeDownKeys;
+    static runtime::Ref<runtime::ArrayObj>& volumeUpKeys;
     static bool initialized;
     static std::string updateVersion;
     static bool playJingle;

@@ -7,8 +7,8 @@
 #include "lumenlua/CustomSubstate.h"
 #include "lumenlua/ModchartAnimateSprite.h"
 #include "lumenlua/ModchartSprite.h"
+#include "lumenlua/ScriptedSong.h"
 #include "runtime/Access.h"
-#include "LuaPlayFixture.h"
 
 using lumenlua::ModchartAnimateSprite;
 using runtime::Dynamic;
@@ -34,7 +34,7 @@ constexpr const char* kScript = R"(
     function attempt(tag) local ok, err = pcall(addAnimationBySymbol, tag, 'a', 'pocklin2 idle') return tostring(ok) .. ':' .. tostring(err) end
 )";
 
-class AtlasSprites : public LuaPlayTest {
+class AtlasSprites : public ScriptedSong {
 protected:
     ModchartAnimateSprite* atlas(const char* tag) { return play().variables->get(Dynamic(tag)).as<ModchartAnimateSprite>(); }
     // Length of an animation, played from C++ to read it.
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(AtlasSprites, AScriptMakesAtlasSpritesAndPlaysSymbolsWholeOrByIndices) {
     start({{"mods/scripts/atlas.lua", kScript}});
-    run("make");
+    call("make");
     EXPECT_FALSE(play().variables->exists(Dynamic("pock.et")));
     ModchartAnimateSprite* pocket = atlas("pocket");
     ASSERT_TRUE(pocket);
@@ -57,7 +57,7 @@ TEST_F(AtlasSprites, AScriptMakesAtlasSpritesAndPlaysSymbolsWholeOrByIndices) {
     EXPECT_FALSE(play().modchartSprites->exists(Dynamic("pocket")));  // not a plain script sprite
     pocket->addOffset("left", 5, -3);
 
-    run("animate");
+    call("animate");
     EXPECT_FALSE(runtime::isTrue(global("dotted")));
     EXPECT_TRUE(runtime::isTrue(global("first")));
     EXPECT_FALSE(runtime::isTrue(global("missing")));
@@ -88,17 +88,17 @@ TEST_F(AtlasSprites, AScriptMakesAtlasSpritesAndPlaysSymbolsWholeOrByIndices) {
     ModchartAnimateSprite* empty = atlas("empty");
     ASSERT_TRUE(empty);
     EXPECT_FALSE(empty->anim->symbolDictionary);
-    run("fill");
+    call("fill");
     ASSERT_TRUE(empty->anim->symbolDictionary);
     EXPECT_TRUE(empty->anim->symbolDictionary->exists(Dynamic("pocklin2 idle")));
 }
 
 TEST_F(AtlasSprites, ATagReusedReplacesTheSpriteAndOtherKindsAreRefused) {
     start({{"mods/scripts/atlas.lua", kScript}});
-    run("make");
+    call("make");
     const runtime::Ref<ModchartAnimateSprite> old(atlas("pocket"));
     play().add(old);
-    run("make");
+    call("make");
     EXPECT_TRUE(old->isDestroyed());
     for (const auto& member : play().members) EXPECT_NE(member.get(), old.get());
     ModchartAnimateSprite* fresh = atlas("pocket");
@@ -109,10 +109,10 @@ TEST_F(AtlasSprites, ATagReusedReplacesTheSpriteAndOtherKindsAreRefused) {
     play().variables->set(Dynamic("count"), Dynamic(5));
     play().variables->set(Dynamic("plain"), Dynamic(runtime::make<flixel::FlxSprite>()));
     play().modchartSprites->set(Dynamic("sprite"), Dynamic(runtime::make<lumenlua::ModchartSprite>()));
-    EXPECT_EQ(runtime::toString(run("attempt", {Dynamic("count")})), "false:CALLBACK ERROR! Invalid Cast");
-    EXPECT_EQ(runtime::toString(run("attempt", {Dynamic("plain")})), "false:CALLBACK ERROR! Invalid Cast");
-    EXPECT_EQ(runtime::toString(run("attempt", {Dynamic("sprite")})), "true:false");
-    EXPECT_EQ(runtime::toString(run("attempt", {Dynamic("pocket")})), "true:true");
+    EXPECT_EQ(runtime::toString(call("attempt", {Dynamic("count")})), "false:CALLBACK ERROR! Invalid Cast");
+    EXPECT_EQ(runtime::toString(call("attempt", {Dynamic("plain")})), "false:CALLBACK ERROR! Invalid Cast");
+    EXPECT_EQ(runtime::toString(call("attempt", {Dynamic("sprite")})), "true:false");
+    EXPECT_EQ(runtime::toString(call("attempt", {Dynamic("pocket")})), "true:true");
 }
 
 // The song opens on a black game camera; the script's overlay draws on the top camera.

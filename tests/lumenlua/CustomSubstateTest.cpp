@@ -4,7 +4,7 @@
 #include "flixel/FlxCamera.h"
 #include "lumenlua/CustomSubstate.h"
 #include "lumenlua/ModchartSprite.h"
-#include "LuaPlayFixture.h"
+#include "lumenlua/ScriptedSong.h"
 
 using lumenlua::CustomSubstate;
 using runtime::Dynamic;
@@ -34,7 +34,7 @@ constexpr const char* kHooks = R"(
     function insert(tag, at) local ok, result = pcall(insertToCustomSubstate, tag, at) return tostring(ok) .. ':' .. tostring(result) end
 )";
 
-class CustomSubstates : public LuaPlayTest {
+class CustomSubstates : public ScriptedSong {
 protected:
     CustomSubstate* open() { return dynamic_cast<CustomSubstate*>(overlay()); }
 };
@@ -45,7 +45,7 @@ TEST_F(CustomSubstates, APausingOverlayOpensUpdatesClosesAndCallsItsHooks) {
     start({{"mods/scripts/overlay.lua", kHooks}});
     play().modchartSprites->set(Dynamic("box"), Dynamic(runtime::make<lumenlua::ModchartSprite>()));
     step(2);
-    run("openAndProbe", {Dynamic("shop"), Dynamic(true)});
+    call("openAndProbe", {Dynamic("shop"), Dynamic(true)});
     // Requested only: nothing recorded yet to close or fill.
     EXPECT_FALSE(runtime::isTrue(global("earlyClose")));
     EXPECT_FALSE(runtime::isTrue(global("earlyInsert")));
@@ -56,7 +56,7 @@ TEST_F(CustomSubstates, APausingOverlayOpensUpdatesClosesAndCallsItsHooks) {
     step();
     ASSERT_TRUE(open());
     EXPECT_EQ(CustomSubstate::instance.get(), open());
-    EXPECT_EQ(text("log"), "create:shop;createPost:shop;");
+    EXPECT_EQ(globalText("log"), "create:shop;createPost:shop;");
     ASSERT_EQ(open()->getCameras().size(), 1u);
     EXPECT_EQ(open()->getCameras()[0], play().camOther);  // drawn above everything
 
@@ -70,17 +70,17 @@ TEST_F(CustomSubstates, APausingOverlayOpensUpdatesClosesAndCallsItsHooks) {
     EXPECT_EQ(runtime::toInt(global("updates")), updates + 5);
     EXPECT_EQ(runtime::toInt(global("posts")), runtime::toInt(global("updates")));
     EXPECT_NEAR(runtime::toFloat(global("lastElapsed")), 1.0 / 60, 1e-6);
-    EXPECT_EQ(text("updateName"), "shop");
+    EXPECT_EQ(globalText("updateName"), "shop");
 
-    run("close");
+    call("close");
     EXPECT_TRUE(runtime::isTrue(global("closed")));
     EXPECT_FALSE(CustomSubstate::instance);
     EXPECT_FALSE(play().paused);
     step(2);
     EXPECT_FALSE(overlay());
-    EXPECT_EQ(text("log"), "create:shop;createPost:shop;resume;destroy:shop;");
+    EXPECT_EQ(globalText("log"), "create:shop;createPost:shop;resume;destroy:shop;");
     EXPECT_EQ(CustomSubstate::name, "unnamed");
-    run("close");
+    call("close");
     EXPECT_FALSE(runtime::isTrue(global("closed")));  // nothing left to close
     step(5);
     EXPECT_GT(backend::Conductor::songPosition, position);
@@ -89,7 +89,7 @@ TEST_F(CustomSubstates, APausingOverlayOpensUpdatesClosesAndCallsItsHooks) {
 TEST_F(CustomSubstates, WithoutPausingTheSongGoesOnAndAReplacedOverlayHandsItsNameOn) {
     start({{"mods/scripts/overlay.lua", kHooks}});
     step(2);
-    run("open", {Dynamic("first"), Dynamic(false)});
+    call("open", {Dynamic("first"), Dynamic(false)});
     step();
     ASSERT_TRUE(open());
     const double position = backend::Conductor::songPosition;
@@ -101,13 +101,13 @@ TEST_F(CustomSubstates, WithoutPausingTheSongGoesOnAndAReplacedOverlayHandsItsNa
 
     // The second one's construction names the class at once: the old one's destroy hook gets
     // the new name and resets it before the new one's create.
-    run("open", {Dynamic("second"), Dynamic(false)});
+    call("open", {Dynamic("second"), Dynamic(false)});
     step();
-    EXPECT_EQ(text("log"), "create:first;createPost:first;destroy:second;create:unnamed;createPost:unnamed;");
-    run("close");
+    EXPECT_EQ(globalText("log"), "create:first;createPost:first;destroy:second;create:unnamed;createPost:unnamed;");
+    call("close");
     step();
     EXPECT_FALSE(overlay());
-    EXPECT_EQ(text("log"), "create:first;createPost:first;destroy:second;create:unnamed;createPost:unnamed;destroy:unnamed;");
+    EXPECT_EQ(globalText("log"), "create:first;createPost:first;destroy:second;create:unnamed;createPost:unnamed;destroy:unnamed;");
 }
 
 TEST_F(CustomSubstates, ScriptObjectsGoIntoTheOverlayByTag) {
@@ -121,20 +121,20 @@ TEST_F(CustomSubstates, ScriptObjectsGoIntoTheOverlayByTag) {
     play().variables->set(Dynamic("other"), Dynamic(other));
     play().variables->set(Dynamic("shadowed"), Dynamic(third));
     play().variables->set(Dynamic("count"), Dynamic(5));
-    EXPECT_EQ(runtime::toString(run("insert", {Dynamic("box")})), "true:false");  // nothing open
-    run("open", {Dynamic("bag"), Dynamic(false)});
+    EXPECT_EQ(runtime::toString(call("insert", {Dynamic("box")})), "true:false");  // nothing open
+    call("open", {Dynamic("bag"), Dynamic(false)});
     step();
     ASSERT_TRUE(open());
 
-    EXPECT_EQ(runtime::toString(run("insert", {Dynamic("box")})), "true:true");
-    EXPECT_EQ(runtime::toString(run("insert", {Dynamic("other"), Dynamic(0)})), "true:true");  // below what is there
-    EXPECT_EQ(runtime::toString(run("insert", {Dynamic("missing")})), "true:false");
-    EXPECT_EQ(runtime::toString(run("insert", {Dynamic("count")})), "false:CALLBACK ERROR! Invalid Cast");
+    EXPECT_EQ(runtime::toString(call("insert", {Dynamic("box")})), "true:true");
+    EXPECT_EQ(runtime::toString(call("insert", {Dynamic("other"), Dynamic(0)})), "true:true");  // below what is there
+    EXPECT_EQ(runtime::toString(call("insert", {Dynamic("missing")})), "true:false");
+    EXPECT_EQ(runtime::toString(call("insert", {Dynamic("count")})), "false:CALLBACK ERROR! Invalid Cast");
     ASSERT_EQ(open()->members.size(), 2u);
     EXPECT_EQ(open()->members[0].get(), other.get());
     EXPECT_EQ(open()->members[1].get(), box.get());
     // The custom variables come first.
-    EXPECT_EQ(runtime::toString(run("insert", {Dynamic("shadowed"), Dynamic(-3)})), "true:true");
+    EXPECT_EQ(runtime::toString(call("insert", {Dynamic("shadowed"), Dynamic(-3)})), "true:true");
     EXPECT_EQ(open()->members.back().get(), third.get());
 
     // Replaced by another overlay without closeCustomSubstate: the record stays, but nothing
@@ -142,7 +142,7 @@ TEST_F(CustomSubstates, ScriptObjectsGoIntoTheOverlayByTag) {
     play().openSubState(runtime::make<flixel::FlxSubState>());
     step();
     EXPECT_TRUE(CustomSubstate::instance);
-    EXPECT_EQ(runtime::toString(run("insert", {Dynamic("box")})), "true:false");
-    run("close");
+    EXPECT_EQ(runtime::toString(call("insert", {Dynamic("box")})), "true:false");
+    call("close");
     EXPECT_FALSE(runtime::isTrue(global("closed")));
 }

@@ -11,8 +11,8 @@
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "lumenlua/ModchartSprite.h"
+#include "lumenlua/ScriptedSong.h"
 #include "objects/Character.h"
-#include "LuaPlayFixture.h"
 
 using runtime::Dynamic;
 
@@ -29,7 +29,7 @@ constexpr const char* kScript = R"(
     end
 )";
 
-class DeprecatedNames : public LuaPlayTest {
+class DeprecatedNames : public ScriptedSong {
 protected:
     void SetUp() override {
         start({{"mods/scripts/old.lua", kScript}});
@@ -44,7 +44,7 @@ protected:
     lumenlua::ModchartSprite& sprite(const char* tag) { return *play().modchartSprites->get(Dynamic(tag)).as<lumenlua::ModchartSprite>(); }
     template <class... A>
     std::string call(const char* name, A... args) {
-        return runtime::toString(run("callIt", {Dynamic(name), Dynamic(args)...}));
+        return runtime::toString(ScriptedSong::call("callIt", {Dynamic(name), Dynamic(args)...}));
     }
     void warnings(bool on) { script().set("luaDeprecatedWarnings", Dynamic(on)); }
 };

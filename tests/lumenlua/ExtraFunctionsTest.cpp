@@ -6,22 +6,22 @@
 #include "backend/CoolUtil.h"
 #include "flixel/FlxG.h"
 #include "flixel/util/FlxSave.h"
-#include "lumenlua/ProbeSong.h"
+#include "lumenlua/ScriptedSong.h"
 #include "support/TextFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class ExtraFunctions : public ProbeSong {
+class ExtraFunctions : public ScriptedSong {
 protected:
     void expectAll(std::initializer_list<LuaCase> cases) {
-        for (const LuaCase& c : cases) EXPECT_EQ(run(c.code), c.answer) << c.code;
+        for (const LuaCase& c : cases) EXPECT_EQ(runInProbe(c.code), c.answer) << c.code;
     }
 };
 
 TEST_F(ExtraFunctions, KeysAnswerForTheFrameTheyChangedIn) {
-    start({}, "function onUpdate() if keyboardJustPressed('SPACE') then downs = (downs or 0) + 1 end end");
+    startWithProbe({}, "function onUpdate() if keyboardJustPressed('SPACE') then downs = (downs or 0) + 1 end end");
     key(KeyCode::SPACE, true);
     step();
     expectAll({
@@ -41,7 +41,7 @@ TEST_F(ExtraFunctions, KeysAnswerForTheFrameTheyChangedIn) {
 }
 
 TEST_F(ExtraFunctions, ActionNamesReadTheKeyBindings) {
-    start();
+    startWithProbe();
     key(KeyCode::LEFT, true);
     step();
     expectAll({
@@ -61,7 +61,7 @@ TEST_F(ExtraFunctions, ActionNamesReadTheKeyBindings) {
 }
 
 TEST_F(ExtraFunctions, GamepadsAnswerByIndexAndByInputName) {
-    start();
+    startWithProbe();
     expectAll({
         {"return anyGamepadPressed('ANY')", "false"},
         {"return anyGamepadPressed('nothing')", "false"},
@@ -94,7 +94,7 @@ TEST_F(ExtraFunctions, GamepadsAnswerByIndexAndByInputName) {
 }
 
 TEST_F(ExtraFunctions, ASaveWrittenInOneSongIsReadBackAfterTheScreenRestarts) {
-    start();
+    startWithProbe();
     expectAll({
         {"initSaveData('progress') return getDataFromSave('progress', 'best', 5)", "5"},
         {"setDataFromSave('progress', 'best', false) return getDataFromSave('progress', 'best', 5)", "false"},
@@ -107,7 +107,7 @@ TEST_F(ExtraFunctions, ASaveWrittenInOneSongIsReadBackAfterTheScreenRestarts) {
     });
     for (const char* line : {"initSaveData: Save file already initialized: progress", "getDataFromSave: Save file not initialized: never"})
         EXPECT_TRUE(shown(line)) << line;
-    run("flushSaveData('never') setDataFromSave('never', 'a', 1) eraseSaveData('never')");
+    runInProbe("flushSaveData('never') setDataFromSave('never', 'a', 1) eraseSaveData('never')");
     for (const char* f : {"flushSaveData", "setDataFromSave", "eraseSaveData"})
         EXPECT_TRUE(shown(std::string(f) + ": Save file not initialized: never")) << f;
 
@@ -136,7 +136,7 @@ TEST_F(ExtraFunctions, ASaveWrittenInOneSongIsReadBackAfterTheScreenRestarts) {
 }
 
 TEST_F(ExtraFunctions, FilesOutsideTheModsFolderAreOnlyReachedWhenMarkedAbsolute) {
-    start({{"mods/data/found.txt", "in mods"}, {"mods/notes/a.txt", "first"}, {"outside.txt", "game folder"}});
+    startWithProbe({{"mods/data/found.txt", "in mods"}, {"mods/notes/a.txt", "first"}, {"outside.txt", "game folder"}});
     expectAll({
         {"return checkFileExists('data/found.txt')", "true"},
         {"return checkFileExists('data/missing.txt')", "false"},
@@ -172,13 +172,13 @@ TEST_F(ExtraFunctions, FilesOutsideTheModsFolderAreOnlyReachedWhenMarkedAbsolute
 }
 
 TEST_F(ExtraFunctions, TextAndRandomNumberFunctions) {
-    start();
+    startWithProbe();
     // Distinct answers of many draws, in order.
     const std::string draws = "local seen, out = {}, {} for i = 1, 300 do seen[%s] = true end "
                               "for v in pairs(seen) do out[#out + 1] = v end table.sort(out) return table.concat(out, ',')";
     const auto distinct = [&](const std::string& call) {
         std::string code = draws;
-        return run(code.replace(code.find("%s"), 2, call));
+        return runInProbe(code.replace(code.find("%s"), 2, call));
     };
     expectAll({
         {"return stringStartsWith('lumen', 'lu')", "true"},

@@ -7,7 +7,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "flixel/math/FlxPoint.h"
-#include "lumenlua/LibrarySong.h"
+#include "lumenlua/ScriptedSong.h"
 #include "states/MainMenuState.h"
 #include "states/StoryMenuState.h"
 
@@ -21,9 +21,9 @@ const char* const kWatcher = R"(
     function onEndSong() return Function_Stop end
 )";
 
-class GameFunctions : public LibrarySong {
+class GameFunctions : public ScriptedSong {
 protected:
-    void start() { LibrarySong::start({{"mods/scripts/watch.lua", kWatcher}}); }
+    void start() { ScriptedSong::start({{"mods/scripts/watch.lua", kWatcher}}); }
     double value(const std::string& call) { return runtime::toFloat(run("return " + call)); }
     // Red, green and blue of the screen's centre.
     std::tuple<int, int, int> centre() {
@@ -197,7 +197,7 @@ TEST_F(GameFunctions, EventsFireAtOnceAndTheSongEndsWhateverItsHooksSay) {
 }
 
 TEST_F(GameFunctions, TheCountdownStartsWhenAScriptAsks) {
-    LibrarySong::start({{"mods/scripts/hold.lua", "function onStartCountdown() if not allowed then allowed = true return Function_Stop end end"}});
+    ScriptedSong::start({{"mods/scripts/hold.lua", "function onStartCountdown() if not allowed then allowed = true return Function_Stop end end"}});
     EXPECT_FALSE(play().startedCountdown);
     EXPECT_TRUE(runtime::isTrue(run("return startCountdown()")));
     EXPECT_TRUE(play().startedCountdown);

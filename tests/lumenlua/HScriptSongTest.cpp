@@ -2,37 +2,24 @@
 // same hooks, called from Lua and calling back, sharing globals, and using the game's classes
 // by name.
 #include "flixel/FlxG.h"
-#include "lumenlua/CallbackHandler.h"
-#include "lumenlua/DebugLuaText.h"
 #include "lumenlua/HScript.h"
-#include "lumenlua/LuaUtils.h"
-#include "lumenlua/ZestroLua.h"
+#include "lumenlua/ScriptedSong.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
-#include "runtime/Values.h"
-#include "support/PlayScreenFixture.h"
 #include "tea/ScriptHost.h"
 
 using runtime::Dynamic;
 
 namespace {
 
-class HScriptSong : public PlayScreenTest {
+class HScriptSong : public ScriptedSong {
 protected:
-    void SetUp() override {}
-    void start(const std::map<std::string, std::string>& files) {
-        scripts = files;
-        PlayScreenTest::SetUp();
-    }
-    runtime::Ref<states::PlayState> makePlayScreen() override {
-        for (const auto& [path, source] : scripts) folder->write(path, source);
-        runtime::make<lumenlua::CallbackHandler>();
+    void beforeScripts() override {
         // Lua's half of the shared log (HScript writes it with setVar and getVar).
         lumenlua::ZestroLua::customFunctions->set(Dynamic("note"), Dynamic(runtime::makeFunction([](runtime::Args a) {
             note(runtime::toString(a[0]));
             return Dynamic();
         })));
-        return PlayScreenTest::makePlayScreen();
     }
     static void note(const std::string& entry) {
         runtime::MapObj& vars = *states::PlayState::instance->variables;
@@ -45,17 +32,9 @@ protected:
     }
     void clearLog() { play().variables->remove(Dynamic("log")); }
     Dynamic hook(const std::string& name) { return play().callOnScripts(name, Dynamic(runtime::makeArray())); }
-    std::vector<std::string> debugLines() {
-        std::vector<std::string> out;
-        for (const auto& m : play().luaDebugGroup->members)
-            if (auto* line = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); line && line->alive) out.push_back(line->get_text());
-        return out;
-    }
     static std::string hx(const std::string& name, const std::string& body) {
         return "function " + name + "() { var l = getVar('log'); setVar('log', (l == null ? '' : l) + '" + body + "'); ";
     }
-
-    std::map<std::string, std::string> scripts;
 };
 
 }  // namespace

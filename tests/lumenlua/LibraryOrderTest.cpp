@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "llua/Lua_helper.h"
-#include "LuaPlayFixture.h"
+#include "lumenlua/ScriptedSong.h"
 
 using runtime::Dynamic;
 
@@ -102,12 +102,12 @@ std::vector<std::string> library() {
     return all;
 }
 
-class LibraryOrder : public LuaPlayTest {
+class LibraryOrder : public ScriptedSong {
 protected:
     runtime::Ref<states::PlayState> makePlayScreen() override {
         // A fresh map keeps its names in the order of their first registration: this song's one script.
         llua::Lua_helper::callbacks->clear();
-        return LuaPlayTest::makePlayScreen();
+        return ScriptedSong::makePlayScreen();
     }
 };
 
@@ -126,7 +126,7 @@ TEST_F(LibraryOrder, EveryNameIsRegisteredOnceInItsOrderGlobalOrLocal) {
         for _, name in ipairs(names) do if type(_G[name]) == 'function' then found[#found + 1] = name end end
         bound = table.concat(found, ' ')
     )"}});
-    const std::vector<std::string> bound = words(text("bound"));
+    const std::vector<std::string> bound = words(globalText("bound"));
 
     // The registration order: the global map's names as first registered.
     std::vector<std::string> registered;

@@ -3,7 +3,7 @@
 #include "backend/Difficulty.h"
 #include "backend/PlaySession.h"
 #include "flixel/FlxG.h"
-#include "lumenlua/LibrarySong.h"
+#include "lumenlua/ScriptedSong.h"
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ModchartSprite.h"
 #include "runtime/Access.h"
@@ -12,7 +12,7 @@ using runtime::Dynamic;
 
 namespace {
 
-class LoadingFunctions : public LibrarySong {
+class LoadingFunctions : public ScriptedSong {
 protected:
     // A script sprite under the tag, on the play screen, with a 10 by 10 graphic.
     lumenlua::ModchartSprite& box(const char* tag) {
@@ -82,7 +82,7 @@ TEST_F(LoadingFunctions, ImagesAndSheetsLoadOnlyOntoSpritesAndOnlyFromTheContent
     }
     run("loadGraphic('healthBar.bg', 'bad')");
     EXPECT_EQ(play().healthBar->bg->frameWidth, 268);
-    EXPECT_TRUE(lines().empty()) << ::testing::PrintToString(lines());
+    EXPECT_TRUE(debugLines().empty()) << ::testing::PrintToString(debugLines());
 }
 
 TEST_F(LoadingFunctions, TheDrawOrderIsThePlayScreensOwnList) {

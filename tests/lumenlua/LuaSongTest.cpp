@@ -5,17 +5,15 @@
 // The scripts reach the game through four functions handed to every script the way HScript
 // code hands them (ZestroLua.customFunctions), built on the property paths.
 #include "flixel/FlxCamera.h"
-#include "lumenlua/CallbackHandler.h"
-#include "lumenlua/DebugLuaText.h"
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ModchartSprite.h"
+#include "lumenlua/ScriptedSong.h"
 #include "lumenlua/ZestroLua.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 #include "substates/GameOverSubstate.h"
-#include "support/PlayScreenFixture.h"
 
 using lumenlua::LuaUtils;
 using runtime::Dynamic;
@@ -50,17 +48,9 @@ void give(const char* name, runtime::NativeFunction::Body body) {
     lumenlua::ZestroLua::customFunctions->set(Dynamic(name), Dynamic(runtime::makeFunction(std::move(body))));
 }
 
-class LuaSong : public PlayScreenTest {
+class LuaSong : public ScriptedSong {
 protected:
-    void SetUp() override {}
-    // Writes the scripts (path in the game folder -> source) and starts the song.
-    void start(const std::map<std::string, std::string>& files) {
-        scripts = files;
-        PlayScreenTest::SetUp();
-    }
-    runtime::Ref<states::PlayState> makePlayScreen() override {
-        for (const auto& [path, source] : scripts) folder->write(path, source);
-        runtime::make<lumenlua::CallbackHandler>();
+    void beforeScripts() override {
         give("getProperty", [](runtime::Args a) { return getProperty(runtime::toString(a[0])); });
         give("setProperty", [](runtime::Args a) {
             setProperty(runtime::toString(a[0]), a.size() > 1 ? a[1] : Dynamic());
@@ -79,22 +69,7 @@ protected:
             states::PlayState::instance->add(box);
             return Dynamic();
         });
-        return PlayScreenTest::makePlayScreen();
     }
-    Dynamic variable(const char* name) { return play().variables->get(Dynamic(name)); }
-    std::vector<std::string> debugLines() {
-        std::vector<std::string> out;
-        for (const auto& m : play().luaDebugGroup->members)
-            if (auto* line = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); line && line->alive) out.push_back(line->get_text());
-        return out;
-    }
-    bool shown(const std::string& part) {
-        for (const std::string& line : debugLines())
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    std::map<std::string, std::string> scripts;
 };
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "backend/Conductor.h"
-#include "lumenlua/LibrarySong.h"
+#include "lumenlua/ScriptedSong.h"
 
 namespace {
 
@@ -34,11 +34,11 @@ const char* const kModchart = R"(
     function onEndSong() cancelTimer('sway') setVar('ended', true) return Function_Stop end
 )";
 
-class ModchartSong : public LibrarySong {
+class ModchartSong : public ScriptedSong {
 protected:
     runtime::Ref<states::PlayState> makePlayScreen() override {
         setting("botplay", true);
-        return LibrarySong::makePlayScreen();
+        return ScriptedSong::makePlayScreen();
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(ModchartSong, TheBotPlaysTheSongToItsEndUnderAModchartWithNoErrorLine) {
     while (states::PlayState::instance && !runtime::isTrue(variable("ended")) && frames < 60 * 400) {
         frame(frames % 240 == 0);
         if (++frames % 60 == 0)
-            for (const std::string& line : lines()) reported.insert(line);
+            for (const std::string& line : debugLines()) reported.insert(line);
     }
     ASSERT_TRUE(states::PlayState::instance);
     EXPECT_TRUE(runtime::isTrue(variable("ended"))) << "the song did not reach its end";
@@ -62,6 +62,6 @@ TEST_F(ModchartSong, TheBotPlaysTheSongToItsEndUnderAModchartWithNoErrorLine) {
     EXPECT_GT(number("sways"), lastNote / 1000);
     EXPECT_GT(number("tweensDone"), lastNote / 1000);
     EXPECT_EQ(play().songMisses, 0);
-    for (const std::string& line : lines()) reported.insert(line);
+    for (const std::string& line : debugLines()) reported.insert(line);
     EXPECT_TRUE(reported.empty()) << ::testing::PrintToString(reported);
 }

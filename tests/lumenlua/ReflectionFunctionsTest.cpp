@@ -3,7 +3,7 @@
 // names that do not exist give the function's line or a Lua error, never a crash.
 #include "backend/ClientPrefs.h"
 #include "flixel/FlxSprite.h"
-#include "lumenlua/ProbeSong.h"
+#include "lumenlua/ScriptedSong.h"
 #include "objects/Character.h"
 #include "objects/Note.h"
 #include "runtime/MapObj.h"
@@ -11,17 +11,17 @@
 
 namespace {
 
-class ReflectionFunctions : public ProbeSong {
+class ReflectionFunctions : public ScriptedSong {
 protected:
     void expectAll(std::initializer_list<LuaCase> cases) {
-        for (const LuaCase& c : cases) EXPECT_EQ(run(c.code), c.answer) << c.code;
+        for (const LuaCase& c : cases) EXPECT_EQ(runInProbe(c.code), c.answer) << c.code;
     }
     std::string number(double v) { return runtime::toString(runtime::Dynamic::fromNumber(v)); }
-    std::string callbackError(const std::string& call) { return run("local ok, e = pcall(function() return " + call + " end) return ok and 'no error' or e"); }
+    std::string callbackError(const std::string& call) { return runInProbe("local ok, e = pcall(function() return " + call + " end) return ok and 'no error' or e"); }
 };
 
 TEST_F(ReflectionFunctions, PathsAndStaticsReadAndWriteTheGame) {
-    start();
+    startWithProbe();
     play().boyfriend->x = 321;
     expectAll({
         {"return getProperty('boyfriend.x')", "321"},
@@ -47,7 +47,7 @@ TEST_F(ReflectionFunctions, PathsAndStaticsReadAndWriteTheGame) {
 }
 
 TEST_F(ReflectionFunctions, GroupsAndArraysByIndex) {
-    start();
+    startWithProbe();
     play().variables->set(runtime::Dynamic("grid"), runtime::Dynamic(runtime::makeArray(
                                                          {runtime::Dynamic(runtime::makeArray({1, 2})), runtime::Dynamic(runtime::makeArray({3, 4, 5, 6}))})));
     auto* firstStrum = dynamic_cast<flixel::FlxSprite*>(play().strumLineNotes->members[0].get());
@@ -70,20 +70,20 @@ TEST_F(ReflectionFunctions, GroupsAndArraysByIndex) {
 
     const runtime::Ref<flixel::FlxBasic> kept = play().strumLineNotes->members[0];
     const size_t strums = play().strumLineNotes->members.size();
-    run("removeFromGroup('strumLineNotes', 0, true)");
+    runInProbe("removeFromGroup('strumLineNotes', 0, true)");
     EXPECT_EQ(play().strumLineNotes->members.size(), strums - 1);
     EXPECT_TRUE(kept->alive && kept->exists);
     play().strumLineNotes->add(kept);  // back where the screen ends it
     const runtime::Ref<flixel::FlxBasic> next = play().strumLineNotes->members[0];
-    run("removeFromGroup('strumLineNotes', 0)");
+    runInProbe("removeFromGroup('strumLineNotes', 0)");
     EXPECT_FALSE(next->alive);
     EXPECT_EQ(callbackError("removeFromGroup('strumLineNotes', 999)"), "CALLBACK ERROR! Null Object Reference");
-    run("removeFromGroup('singAnimations', 0)");  // an array drops its element
+    runInProbe("removeFromGroup('singAnimations', 0)");  // an array drops its element
     EXPECT_EQ(runtime::toString(runtime::Dynamic(play().singAnimations)), "[singDOWN,singUP,singRIGHT]");
 }
 
 TEST_F(ReflectionFunctions, TheMapsFlagReadsAndWritesMapEntriesOnAPath) {
-    start();
+    startWithProbe();
     play().variables->set(runtime::Dynamic("speeds"), runtime::Dynamic(runtime::makeMap(runtime::MapObj::Flavor::String)));
     expectAll({
         {"return getPropertyFromClass('backend.ClientPrefs', 'data.gameplaySettings.songspeed', true)", "1"},
@@ -100,7 +100,7 @@ TEST_F(ReflectionFunctions, TheMapsFlagReadsAndWritesMapEntriesOnAPath) {
 }
 
 TEST_F(ReflectionFunctions, BlanksBeforeAnIndexAreSkipped) {
-    start();
+    startWithProbe();
     play().variables->set(runtime::Dynamic("arr"), runtime::Dynamic(runtime::makeArray({10, 20, 30})));
     expectAll({
         {"return getProperty('arr[ 2]')", "30"},
@@ -112,7 +112,7 @@ TEST_F(ReflectionFunctions, BlanksBeforeAnIndexAreSkipped) {
 }
 
 TEST_F(ReflectionFunctions, MethodsAndInstancesByName) {
-    start();
+    startWithProbe();
     const auto position = [&](const runtime::Dynamic& member) { return play().indexOf(runtime::Ref<flixel::FlxBasic>(member.as<flixel::FlxBasic>())); };
     expectAll({
         {"return instanceArg('boyfriend')", "##LUMENLUA_STRINGTOOBJ::boyfriend"},
@@ -133,34 +133,34 @@ TEST_F(ReflectionFunctions, MethodsAndInstancesByName) {
 
     // An instance marker passes the object it names; with a class, the path starts from its statics.
     ASSERT_GE(position(runtime::Dynamic(play().dadGroup)), 0);
-    run("callMethod('remove', {instanceArg('dadGroup'), true})");
+    runInProbe("callMethod('remove', {instanceArg('dadGroup'), true})");
     EXPECT_EQ(position(runtime::Dynamic(play().dadGroup)), -1);
-    run("callMethod('remove', {instanceArg('instance.gfGroup', 'states.PlayState'), true})");
+    runInProbe("callMethod('remove', {instanceArg('instance.gfGroup', 'states.PlayState'), true})");
     EXPECT_EQ(position(runtime::Dynamic(play().gfGroup)), -1);
-    run("callMethod('boyfriend.setPosition', {12, 34})");
+    runInProbe("callMethod('boyfriend.setPosition', {12, 34})");
     EXPECT_EQ(play().boyfriend->x, 12);
     EXPECT_EQ(play().boyfriend->y, 34);
 
     // Behind the characters, then in front of everything.
     const runtime::Dynamic box = play().variables->get(runtime::Dynamic("mybox"));
-    run("addInstance('mybox')");
+    runInProbe("addInstance('mybox')");
     EXPECT_GE(position(box), 0);
     EXPECT_LT(position(box), position(runtime::Dynamic(play().boyfriendGroup)));
-    run("createInstance('front', 'flixel.FlxSprite') addInstance('front', true)");
+    runInProbe("createInstance('front', 'flixel.FlxSprite') addInstance('front', true)");
     EXPECT_EQ(position(play().variables->get(runtime::Dynamic("front"))), static_cast<int32_t>(play().members.size()) - 1);
-    run("addInstance('ghost')");
+    runInProbe("addInstance('ghost')");
     EXPECT_TRUE(shown("addInstance: Can't add what doesn't exist~ (ghost)"));
 }
 
 TEST_F(ReflectionFunctions, WhileThePlayerIsDeadOnePartPathsAndInstancesGoToTheGameOverScreen) {
-    start();
+    startWithProbe();
     play().set_health(-1);
     for (int i = 0; i < 30 && !substates::GameOverSubstate::instance; ++i) step();
     ASSERT_TRUE(substates::GameOverSubstate::instance);
     auto& over = *substates::GameOverSubstate::instance;
     over.boyfriend->x = 77;
     expectAll({{"return getProperty('boyfriend.x')", "77"}, {"return createInstance('mark', 'flixel.FlxSprite')", "true"}});
-    run("addInstance('mark')");
+    runInProbe("addInstance('mark')");
     const runtime::Ref<flixel::FlxBasic> mark(play().variables->get(runtime::Dynamic("mark")).as<flixel::FlxBasic>());
     EXPECT_EQ(over.indexOf(mark) + 1, over.indexOf(runtime::Ref<flixel::FlxBasic>(over.boyfriend)));
 }

@@ -6,7 +6,7 @@
 #include "backend/ByClassName.h"
 #include "backend/Mods.h"
 #include "llua/Convert.h"
-#include "lumenlua/LibrarySong.h"
+#include "lumenlua/ScriptedSong.h"
 #include "runtime/AnonObj.h"
 #include "tea/HScriptHookTarget.h"
 
@@ -37,7 +37,7 @@ public:
     bool destroyed = false;
 };
 
-class ScriptFunctions : public LibrarySong {
+class ScriptFunctions : public ScriptedSong {
 protected:
     runtime::Ref<FakeHScript> addHScript(const std::string& path) {
         auto script = runtime::make<FakeHScript>(path);

@@ -6,7 +6,7 @@
 #include "backend/ClientPrefs.h"
 #include "flixel/FlxSprite.h"
 #include "lime/graphics/ImageCodec.h"
-#include "lumenlua/ProbeSong.h"
+#include "lumenlua/ScriptedSong.h"
 
 namespace {
 
@@ -45,13 +45,13 @@ void writePng(const std::filesystem::path& path, uint32_t argb) {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }
 
-class ShaderFunctions : public ProbeSong {
+class ShaderFunctions : public ScriptedSong {
 protected:
     void startWithBox() {
-        start({{"mods/shaders/tint.frag", kTint},
-               {"mods/shaders/broken.frag", "#pragma header\nvoid main() { gl_FragColor = nothing; }\n"},
-               {"mods/escape.frag", kTint}},
-              kBox);
+        startWithProbe({{"mods/shaders/tint.frag", kTint},
+                        {"mods/shaders/broken.frag", "#pragma header\nvoid main() { gl_FragColor = nothing; }\n"},
+                        {"mods/escape.frag", kTint}},
+                       kBox);
         // On the top camera: the song opens on a black game camera.
         auto* box = play().variables->get(runtime::Dynamic("box")).as<flixel::FlxSprite>();
         ASSERT_TRUE(box);
@@ -59,7 +59,7 @@ protected:
         step();
     }
     void expectAll(std::initializer_list<LuaCase> cases) {
-        for (const LuaCase& c : cases) EXPECT_EQ(run(c.code), c.answer) << c.code;
+        for (const LuaCase& c : cases) EXPECT_EQ(runInProbe(c.code), c.answer) << c.code;
     }
     uint32_t centre() {
         step();
@@ -74,7 +74,7 @@ TEST_F(ShaderFunctions, AUniformSetFromLuaChangesThePixels) {
     ASSERT_EQ(centre(), kGreen) << std::hex << centre();
     expectAll({{"return setSpriteShader('box', 'tint')", "true"}, {"return setShaderFloat('box', 'amount', 1)", "true"}});
     EXPECT_EQ(centre(), kRed) << std::hex << centre();
-    run("setShaderFloat('box', 'amount', 0)");
+    runInProbe("setShaderFloat('box', 'amount', 0)");
     EXPECT_EQ(centre(), kGreen) << std::hex << centre();
 
     write("mods/images/blue.png", "");
@@ -92,7 +92,7 @@ TEST_F(ShaderFunctions, AUniformSetFromLuaChangesThePixels) {
 
 TEST_F(ShaderFunctions, UniformsReadBackAsTheyWereSetAndCommentedOnesAreNone) {
     startWithBox();
-    run("setSpriteShader('box', 'tint')");
+    runInProbe("setSpriteShader('box', 'tint')");
     expectAll({
         {"setShaderFloat('box', 'amount', 0.5) return getShaderFloat('box', 'amount')", "0.5"},
         {"setShaderFloatArray('box', 'weights', {0.25, 0.5, 0.75}) return table.concat(getShaderFloatArray('box', 'weights'), ',')", "0.25,0.5,0.75"},
@@ -107,8 +107,8 @@ TEST_F(ShaderFunctions, UniformsReadBackAsTheyWereSetAndCommentedOnesAreNone) {
         {"return getShaderFloat('box', 'tx')", "nil"},
     });
     // Each sprite given the shader has values of its own.
-    run("createInstance('second', 'flixel.FlxSprite') setSpriteShader('second', 'tint') setShaderFloat('second', 'amount', 0.9)");
-    EXPECT_EQ(run("return getShaderFloat('box', 'amount')"), "0.5");
+    runInProbe("createInstance('second', 'flixel.FlxSprite') setSpriteShader('second', 'tint') setShaderFloat('second', 'amount', 0.9)");
+    EXPECT_EQ(runInProbe("return getShaderFloat('box', 'amount')"), "0.5");
 }
 
 TEST_F(ShaderFunctions, MissingObjectsShadersAndFilesGiveTheirLines) {
@@ -132,27 +132,27 @@ TEST_F(ShaderFunctions, MissingObjectsShadersAndFilesGiveTheirLines) {
         EXPECT_TRUE(shown(line)) << line << "\n" << ::testing::PrintToString(debugLines());
     // The notes' colour shader is no runtime shader.
     ASSERT_TRUE(play().unspawnNotes->items[0].as<flixel::FlxSprite>()->shader);
-    EXPECT_EQ(run("local ok, e = pcall(getShaderFloat, 'unspawnNotes[0]', 'r') return e"),
+    EXPECT_EQ(runInProbe("local ok, e = pcall(getShaderFloat, 'unspawnNotes[0]', 'r') return e"),
               "CALLBACK ERROR! Invalid Cast: the shader of unspawnNotes[0] is not a runtime shader");
 }
 
 TEST_F(ShaderFunctions, AShaderThatDoesNotCompileLeavesTheSpriteDrawingAsBefore) {
     startWithBox();
-    run("setSpriteShader('box', 'tint') setShaderFloat('box', 'amount', 1)");
+    runInProbe("setSpriteShader('box', 'tint') setShaderFloat('box', 'amount', 1)");
     ASSERT_EQ(centre(), kRed) << std::hex << centre();
-    EXPECT_EQ(run("return setSpriteShader('box', 'broken')"), "false");
+    EXPECT_EQ(runInProbe("return setSpriteShader('box', 'broken')"), "false");
     EXPECT_TRUE(shown("setSpriteShader: Shader broken failed to compile:")) << ::testing::PrintToString(debugLines());
     EXPECT_EQ(centre(), kRed) << std::hex << centre();
-    EXPECT_EQ(run("return getShaderFloat('box', 'amount')"), "1");
+    EXPECT_EQ(runInProbe("return getShaderFloat('box', 'amount')"), "1");
 }
 
 TEST_F(ShaderFunctions, WithShadersSwitchedOffNoneIsPutOnButOneCanBeTakenOff) {
     startWithBox();
-    run("setSpriteShader('box', 'tint') setShaderFloat('box', 'amount', 1)");
+    runInProbe("setSpriteShader('box', 'tint') setShaderFloat('box', 'amount', 1)");
     backend::ClientPrefs::data->shaders = false;
     expectAll({{"return initLuaShader('other')", "false"}, {"return setSpriteShader('box', 'tint')", "false"}});
     EXPECT_EQ(centre(), kRed) << std::hex << centre();
-    EXPECT_EQ(run("return removeSpriteShader('box')"), "true");
+    EXPECT_EQ(runInProbe("return removeSpriteShader('box')"), "true");
     EXPECT_EQ(centre(), kGreen) << std::hex << centre();
 }
 

@@ -2,7 +2,7 @@
 // receptors end where the tweens send them, the completion hooks reach every script, tags
 // are replaced and cancelled, and degenerate timers keep the game running.
 #include "flixel/FlxG.h"
-#include "lumenlua/LibrarySong.h"
+#include "lumenlua/ScriptedSong.h"
 #include "lumenlua/ModchartSprite.h"
 #include "objects/StrumNote.h"
 
@@ -27,9 +27,9 @@ const char* const kRecorder = R"(
     end
 )";
 
-class TweenFunctions : public LibrarySong {
+class TweenFunctions : public ScriptedSong {
 protected:
-    void start() { LibrarySong::start({{"mods/scripts/hooks.lua", kRecorder}}); }
+    void start() { ScriptedSong::start({{"mods/scripts/hooks.lua", kRecorder}}); }
     flixel::FlxSprite& strum(size_t slot) { return dynamic_cast<flixel::FlxSprite&>(*play().strumLineNotes->members.at(slot)); }
     bool tagged(const char* tag) { return play().modchartTweens->exists(Dynamic(tag)); }
 };
@@ -85,7 +85,7 @@ TEST_F(TweenFunctions, ATagNamesOneTweenAndFailedCallsStillCancelIt) {
         ASSERT_TRUE(tagged("kept"));
         run(call);
         EXPECT_FALSE(tagged("kept")) << call;
-        EXPECT_TRUE(shown(line)) << call << ::testing::PrintToString(lines());
+        EXPECT_TRUE(shown(line)) << call << ::testing::PrintToString(debugLines());
     }
     const Dynamic error = run("local ok, err = pcall(startTween, 'opts', 'boyfriend', {x = 1}, 1) return err");
     EXPECT_NE(runtime::toString(error).find("CALLBACK ERROR!"), std::string::npos) << runtime::toString(error);
@@ -152,7 +152,7 @@ TEST_F(TweenFunctions, ColourTweensStartFromTheObjectsAlphaAndReadColourTextsTol
 }
 
 TEST_F(TweenFunctions, ReceptorTweensBeforeTheCountdownFailAsCallbackErrors) {
-    LibrarySong::start({{"mods/scripts/early.lua", "function onCreate() local ok, err = pcall(noteTweenX, 'n', 0, 10, 1) setVar('err', err) end"}});
+    ScriptedSong::start({{"mods/scripts/early.lua", "function onCreate() local ok, err = pcall(noteTweenX, 'n', 0, 10, 1) setVar('err', err) end"}});
     EXPECT_NE(text("err").find("CALLBACK ERROR! Mod by 0 Error."), std::string::npos) << text("err");
 }
 

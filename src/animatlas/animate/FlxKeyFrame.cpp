@@ -14,17 +14,6 @@ namespace animatlas::animate {
 
 using runtime::Dynamic;
 
-namespace {
-
-// The position of a value in a list by identity (functions by what they call), or -1.
-int64_t positionOf(const runtime::ArrayObj& list, const Dynamic& item) {
-    for (size_t i = 0; i < list.items.size(); ++i)
-        if (runtime::equals(list.items[i], item)) return static_cast<int64_t>(i);
-    return -1;
-}
-
-}  // namespace
-
 FlxKeyFrame::FlxKeyFrame(int32_t startIndex, int32_t length, runtime::Ref<runtime::ArrayObj> elements,
                          runtime::Ref<effects::FlxColorEffect> effect, std::optional<std::string> label) {
     _ff = -1;
@@ -64,7 +53,7 @@ Dynamic FlxKeyFrame::remove(const Dynamic& item) {
     if (item.isNull()) return Dynamic();
     const bool isElement = item.as<FlxElement>() != nullptr;
     runtime::ArrayObj* list = isElement ? _elements.get() : callbacks.get();
-    const int64_t at = list ? positionOf(*list, item) : -1;
+    const int64_t at = list ? list->indexOf(item, std::nullopt) : -1;
     if (at < 0) {
         flixel::FlxG::log()->error(isElement ? "this element doesn't exist!" : "this callback doesn't exist!");
         return Dynamic();

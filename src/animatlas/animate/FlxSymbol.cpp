@@ -11,16 +11,6 @@ namespace animatlas::animate {
 
 using runtime::Dynamic;
 
-namespace {
-
-int64_t positionOf(const runtime::ArrayObj& list, const Dynamic& item) {
-    for (size_t i = 0; i < list.items.size(); ++i)
-        if (runtime::equals(list.items[i], item)) return static_cast<int64_t>(i);
-    return -1;
-}
-
-}  // namespace
-
 FlxSymbol::FlxSymbol(std::optional<std::string> symbolName, runtime::Ref<FlxTimeline> symbolTimeline) {
     _sprites = runtime::makeArray();
     filterPool = runtime::makeMap(runtime::MapObj::Flavor::Object);
@@ -94,7 +84,7 @@ runtime::Ref<FlxKeyFrame> FlxSymbol::getNextToFrameLabel(const std::string& labe
 bool FlxSymbol::addCallbackTo(const std::string& label, const Dynamic& callback, const Dynamic& layer) {
     runtime::Ref<FlxKeyFrame> key = getFrameLabel(label, layer);
     if (!key || !key->callbacks) return false;
-    if (positionOf(*key->callbacks, callback) >= 0) {
+    if (key->callbacks->indexOf(callback, std::nullopt) >= 0) {
         flixel::FlxG::log()->error("this callback already exists!");
         return false;
     }
@@ -105,7 +95,7 @@ bool FlxSymbol::addCallbackTo(const std::string& label, const Dynamic& callback,
 Dynamic FlxSymbol::getCallbackFrom(const std::string& label, const Dynamic& callback, const Dynamic& layer) {
     runtime::Ref<FlxKeyFrame> key = getFrameLabel(label, layer);
     if (!key || !key->callbacks) return Dynamic();
-    const int64_t at = callback.isInt() ? callback.intValue() : positionOf(*key->callbacks, callback);
+    const int64_t at = callback.isInt() ? callback.intValue() : key->callbacks->indexOf(callback, std::nullopt);
     return key->callbacks->get(at);
 }
 
@@ -113,7 +103,7 @@ bool FlxSymbol::removeCallbackFrom(const std::string& label, const Dynamic& call
     runtime::Ref<FlxKeyFrame> key = getFrameLabel(label, layer);
     if (!key || !key->callbacks) return false;
     const Dynamic function = callback.isInt() ? key->callbacks->get(callback.intValue()) : callback;
-    const int64_t at = positionOf(*key->callbacks, function);
+    const int64_t at = key->callbacks->indexOf(function, std::nullopt);
     if (at < 0)
         flixel::FlxG::log()->error("this callback doesn't exist!");
     else

@@ -1,21 +1,17 @@
 #include "openfl/display/Stage.h"
 
-#include "flixel/FlxG.h"
 #include "lime/ui/Window.h"
 
 namespace openfl::display {
 
-int32_t Stage::get_stageWidth() const {
-    int32_t w = flixel::FlxG::width, h = flixel::FlxG::height;
+std::pair<int32_t, int32_t> Stage::size() const {
+    auto [w, h] = sizeWithoutWindow ? sizeWithoutWindow() : std::pair<int32_t, int32_t>{1280, 720};
     if (auto* window = lime::ui::Window::current()) window->drawableSize(w, h);
-    return w;
+    return {w, h};
 }
 
-int32_t Stage::get_stageHeight() const {
-    int32_t w = flixel::FlxG::width, h = flixel::FlxG::height;
-    if (auto* window = lime::ui::Window::current()) window->drawableSize(w, h);
-    return h;
-}
+int32_t Stage::get_stageWidth() const { return size().first; }
+int32_t Stage::get_stageHeight() const { return size().second; }
 
 runtime::Ref<display3D::Context3D> Stage::get_context3D() {
     const uint64_t id = lime::ui::Window::contextId();

@@ -3,6 +3,7 @@
 // audio and clear its events or notes, and the editor's camera.
 #include <cmath>
 
+#include "backend/ByClassName.h"
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
 #include "backend/Mods.h"
@@ -10,6 +11,7 @@
 #include "backend/SafePath.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
+#include "flixel/FlxSubState.h"
 #include "flixel/addons/ui/FlxUI.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "flixel/ui/FlxButton.h"
@@ -17,7 +19,6 @@
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/ChartingState.h"
-#include "substates/Prompt.h"
 
 namespace states::editors {
 
@@ -161,8 +162,11 @@ void ChartingState::addSongUI() {
 }
 
 void ChartingState::confirmed(std::function<void()> action) {
-    openSubState(runtime::make<substates::Prompt>("This action will clear current progress.\n\nProceed?", 0,
-                                                  runtime::makeAction(std::move(action)), nullptr, ignoreWarnings));
+    // The prompt is an overlay, a layer above the editors: reached by its name.
+    runtime::Dynamic args[] = {runtime::Dynamic(std::string("This action will clear current progress.\n\nProceed?")), runtime::Dynamic(0),
+                               runtime::Dynamic(runtime::makeAction(std::move(action))), runtime::Dynamic(nullptr), runtime::Dynamic(ignoreWarnings)};
+    if (auto prompt = backend::byname::screen("substates.Prompt", args))
+        openSubState(runtime::Ref<flixel::FlxSubState>(dynamic_cast<flixel::FlxSubState*>(prompt.get())));
 }
 
 void ChartingState::reloadAudio() {

@@ -36,7 +36,6 @@
 #include "objects/AttachedSprite.h"
 #include "objects/HealthIcon.h"
 #include "objects/Note.h"
-#include "flixel/ui/FlxButton.h"
 #include "openfl/media/Sound.h"
 #include "openfl/net/FileReference.h"
 #include "runtime/AnonObj.h"

@@ -19,6 +19,7 @@
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
+#include "states/editors/DialogueBubble.h"
 #include "states/editors/EditorTabs.h"
 #include "states/editors/EditorWidgets.h"
 
@@ -110,15 +111,7 @@ void DialogueCharacterEditorState::create() {
     ghostLoop = ghost(static_cast<int32_t>(0xFFFF0000));
     ghostIdle = ghost(static_cast<int32_t>(0xFF0000FF));
 
-    box = runtime::make<flixel::FlxSprite>(70, 370);
-    box->antialiasing = backend::ClientPrefs::data->antialiasing;
-    box->set_frames(backend::Paths::getSparrowAtlas("speech_bubble"));
-    box->scrollFactor().set(0, 0);
-    box->animation().addByPrefix("normal", "speech bubble normal", 24, true, false, false);
-    box->animation().addByPrefix("center", "speech bubble middle", 24, true, false, false);
-    box->animation().play("normal", true, false, 0);
-    box->setGraphicSize(static_cast<int32_t>(box->get_width() * 0.9), 0);
-    box->updateHitbox();
+    box = DialogueBubble::make();
     hudGroup->add(box);
 
     tipText = hudText(camHUD, 10, 10, FlxG::width - 20, 16, "right");
@@ -343,16 +336,7 @@ void DialogueCharacterEditorState::updateCharTypeBox() {
     updateTextBox();
 }
 
-void DialogueCharacterEditorState::updateTextBox() {
-    box->set_flipX(false);
-    std::string anim = "normal";
-    if (side() == "center")
-        anim = "center";
-    else if (side() == "left")
-        box->set_flipX(true);
-    box->animation().play(anim, true, false, 0);
-    DialogueBoxLumen::updateBoxOffsets(box);
-}
+void DialogueCharacterEditorState::updateTextBox() { DialogueBubble::show(box, side(), false); }
 
 void DialogueCharacterEditorState::reloadAnimationsDropDown() {
     animationArray = runtime::makeArray();

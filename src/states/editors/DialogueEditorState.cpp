@@ -18,6 +18,7 @@
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
+#include "states/editors/DialogueBubble.h"
 #include "states/editors/EditorKeys.h"
 #include "states/editors/EditorTabs.h"
 #include "states/editors/EditorWidgets.h"
@@ -99,17 +100,7 @@ void DialogueEditorState::create() {
     character->scrollFactor().set(0, 0);
     add(character);
 
-    box = runtime::make<flixel::FlxSprite>(70, 370);
-    box->antialiasing = backend::ClientPrefs::data->antialiasing;
-    box->set_frames(backend::Paths::getSparrowAtlas("speech_bubble"));
-    box->scrollFactor().set(0, 0);
-    box->animation().addByPrefix("normal", "speech bubble normal", 24, true, false, false);
-    box->animation().addByPrefix("angry", "loud speech bubble", 24, true, false, false);
-    box->animation().addByPrefix("center", "speech bubble middle", 24, true, false, false);
-    box->animation().addByPrefix("center-angry", "loud Speech Bubble middle", 24, true, false, false);
-    box->animation().play("normal", true, false, 0);
-    box->setGraphicSize(static_cast<int32_t>(box->get_width() * 0.9), 0);
-    box->updateHitbox();
+    box = DialogueBubble::make();
     add(box);
 
     addEditorBox();
@@ -230,16 +221,7 @@ void DialogueEditorState::changeText(int32_t add) {
 }
 
 void DialogueEditorState::updateTextBox() {
-    box->set_flipX(false);
-    const bool angry = angryCheckbox->get_checked();
-    std::string anim = angry ? "angry" : "normal";
-    const std::string side = play::text(character->fileField("dialogue_pos"));
-    if (side == "center")
-        anim = angry ? "center-angry" : "center";
-    else if (side == "left")
-        box->set_flipX(true);
-    box->animation().play(anim, true, false, 0);
-    DialogueBoxLumen::updateBoxOffsets(box);
+    DialogueBubble::show(box, play::text(character->fileField("dialogue_pos")), angryCheckbox->get_checked());
 }
 
 void DialogueEditorState::reloadCharacter() {

@@ -24,6 +24,7 @@
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
+#include "states/StoryTracklist.h"
 #include "states/editors/EditorFileDialog.h"
 #include "states/editors/EditorTabs.h"
 #include "states/editors/MasterEditorMenu.h"
@@ -146,16 +147,7 @@ void WeekEditorState::create() {
     add(bgSprite);
     add(grpWeekCharacters);
 
-    auto tracks = runtime::make<flixel::FlxSprite>(W * 0.07, bgSprite->get_y() + 435);
-    tracks->loadGraphic(Dynamic(backend::Paths::image("Menu_Tracks")), false, 0, 0, false, "");
-    tracks->antialiasing = smooth;
-    add(tracks);
-
-    txtTracklist = runtime::make<flixel::text::FlxText>(W * 0.05, tracks->get_y() + 60, 0, "", 32);
-    txtTracklist->set_alignment("center");
-    txtTracklist->set_font(backend::Paths::font("mono.ttf"));
-    txtTracklist->set_color(static_cast<int32_t>(0xFFE55777));
-    add(txtTracklist);
+    txtTracklist = StoryTracklist::add(*this, bgSprite->get_y() + 435, smooth);
     add(txtWeekTitle);
 
     addEditorBox();
@@ -349,15 +341,7 @@ void WeekEditorState::updateText() {
     for (size_t i = 0; i < grpWeekCharacters->members.size(); ++i)
         if (auto* character = dynamic_cast<objects::MenuCharacter*>(grpWeekCharacters->members[i].get()))
             character->changeCharacter(entryText(weekFile, "weekCharacters", i));
-    std::string tracks;
-    if (auto* list = listOf(weekFile, "songs"))
-        for (const Dynamic& entry : list->items) {
-            auto* row = entry.as<runtime::ArrayObj>();
-            tracks += upper(runtime::toString(row ? row->get(0) : Dynamic())) + "\n";
-        }
-    txtTracklist->set_text(tracks);
-    txtTracklist->screenCenterAxes(0x01);
-    txtTracklist->set_x(txtTracklist->get_x() - FlxG::width * 0.35);
+    StoryTracklist::show(*txtTracklist, play::field(weekFile, "songs"));
     txtWeekTitle->set_text(upper(play::text(play::field(weekFile, "storyName"))));
     txtWeekTitle->set_x(FlxG::width - (txtWeekTitle->get_width() + 10));
 }

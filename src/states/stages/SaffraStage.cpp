@@ -23,7 +23,6 @@
 #include "flixel/util/FlxTimer.h"
 #include "flixel/util/FlxTimerManager.h"
 #include "objects/BGSprite.h"
-#include "objects/Character.h"
 #include "openfl/display/BlendMode.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
@@ -274,7 +273,7 @@ void SaffraStage::createPost() {
     secondMult->screenCenterAxes(flixel::util::FlxAxes::XY);
     add(secondMult);
 
-    if (Ref<::objects::Character> opponent = get_dad()) opponent->set_y(opponent->y + 20);
+    if (Ref<flixel::FlxSprite> opponent = get_dad()) opponent->set_y(opponent->y + 20);
     setUpEvents();
 }
 

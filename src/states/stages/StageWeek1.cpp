@@ -10,7 +10,6 @@
 #include "flixel/util/FlxTimer.h"
 #include "flixel/util/FlxTimerManager.h"
 #include "objects/BGSprite.h"
-#include "objects/Character.h"
 #include "openfl/display/BlendMode.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
@@ -89,7 +88,7 @@ void StageWeek1::eventCalled(const std::string& eventName, const std::string&, c
             duelBlack->visible = duelLight->visible = duelFog->visible = true;
             set_defaultCamZoom(get_defaultCamZoom() + kZoomStep);
         }
-        Ref<::objects::Character> target = n > 2 ? get_boyfriend() : get_dad();
+        Ref<flixel::FlxSprite> target = n > 2 ? get_boyfriend() : get_dad();
         duelLight->set_alpha(0);
         auto light = duelLight;
         runtime::make<flixel::util::FlxTimer>()->start(0.12, runtime::makeAction([light] { light->set_alpha(kLightAlpha); }), 1);

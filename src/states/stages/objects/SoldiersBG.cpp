@@ -9,10 +9,11 @@
 #include "flixel/graphics/frames/FlxAtlasFrames.h"
 #include "flixel/math/FlxPoint.h"
 #include "flixel/math/FlxRandom.h"
+#include "objects/Character.h"
 
 namespace states::stages::objects {
 
-runtime::Ref<runtime::ArrayObj> SoldiersBG::animationNotes = runtime::makeArray();
+runtime::Ref<runtime::ArrayObj>& SoldiersBG::animationNotes = ::objects::Character::speakerNotes;
 
 SoldiersBG::SoldiersBG(double x, double y, bool direction) : FlxSprite(x, y) {
     goingRight = direction;

@@ -16,8 +16,9 @@ class SoldiersBG : public flixel::FlxSprite {
     bool goingRight = false;
     double strumTime = 0;  // ms: the soldier reaches its end point and is shot
 
-    // The speaker character's shooting notes, for stage scripts to read.
-    static runtime::Ref<runtime::ArrayObj> animationNotes;
+    // The speaker character's shooting notes, for stage scripts to read (they live in
+    // objects::Character::speakerNotes).
+    static runtime::Ref<runtime::ArrayObj>& animationNotes;
 
     void resetShit(double x, double y, bool goingRight);
     void update(double elapsed) override;
