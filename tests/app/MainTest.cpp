@@ -76,7 +76,9 @@ TEST(Crash, FatalSignalLeavesADumpWithTheStack) {
     EXPECT_NE(text.substr(0, error).find("test_app("), std::string::npos) << text;
     const size_t positions = text.find("The same stack with source positions:");
     ASSERT_NE(positions, std::string::npos) << text;
-    EXPECT_NE(text.find("faultDeepInside", positions), std::string::npos) << text;
+    // A source position where the build has debug information, else the function's name.
+    EXPECT_TRUE(text.find("MainTest.cpp (line ", positions) != std::string::npos || text.find("faultDeepInside", positions) != std::string::npos)
+        << text;
 }
 
 TEST(Crash, ReportAndFileName) {
