@@ -96,9 +96,11 @@ int main(int argc, char** argv) {
     bench::InProcessGames process;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("chart editor frame while scrolling %d notes (%.0f note sprites shown, a section change every %d frames): "
-                "%.3f ms CPU on average, %.3f ms at worst\n",
-                kNotes, gSprites, kSectionEvery, gMean * 1e3, gWorst * 1e3);
-    bench::reportGoal("chart editor frame at its worst", gWorst * 1e3, " ms", 2);
+    if (gWorst > 0) {
+        std::printf("chart editor frame while scrolling %d notes (%.0f note sprites shown, a section change every %d frames): "
+                    "%.3f ms CPU on average, %.3f ms at worst\n",
+                    kNotes, gSprites, kSectionEvery, gMean * 1e3, gWorst * 1e3);
+        bench::reportGoal("chart editor frame at its worst", gWorst * 1e3, " ms", 2);
+    }
     benchmark::Shutdown();
 }

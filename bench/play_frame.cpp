@@ -188,11 +188,14 @@ int main(int argc, char** argv) {
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("play screen frame (update + draw submission, %.0f notes in play, %.0f draw calls): %.3f ms CPU (update %.3f ms)\n",
-                gNotes, gDrawCalls, gFrame * 1e3, gUpdate * 1e3);
-    bench::reportGoal("play screen frame CPU", gFrame * 1e3, " ms", 1);
-    std::printf("the GL driver's dispatch thread beside it: %.3f ms CPU a frame\n", gDispatch * 1e3);
-    std::printf("generation of a 50,000-note song: %.1f ms\n", gGenerate * 1e3);
-    bench::reportGoal("resident memory while playing tollgate", gResident, " MB", 250);
+    // A benchmark left out by a filter has no figure to hold against its goal.
+    if (gFrame > 0) {
+        std::printf("play screen frame (update + draw submission, %.0f notes in play, %.0f draw calls): %.3f ms CPU (update %.3f ms)\n",
+                    gNotes, gDrawCalls, gFrame * 1e3, gUpdate * 1e3);
+        bench::reportGoal("play screen frame CPU", gFrame * 1e3, " ms", 1);
+        std::printf("the GL driver's dispatch thread beside it: %.3f ms CPU a frame\n", gDispatch * 1e3);
+    }
+    if (gGenerate > 0) std::printf("generation of a 50,000-note song: %.1f ms\n", gGenerate * 1e3);
+    if (gResident > 0) bench::reportGoal("resident memory while playing tollgate", gResident, " MB", 250);
     benchmark::Shutdown();
 }
