@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,14 @@
 #include "backend/CoolUtil.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
+#include "flixel/FlxState.h"
+#include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
 #include "lime/graphics/GL.h"
+#include "lime/media/AudioManager.h"
 #include "lime/ui/Window.h"
 #include "runtime/AnonObj.h"
+#include "runtime/HeapPolicy.h"
 
 namespace bench {
 
@@ -85,6 +90,59 @@ public:
 private:
     fs::path path_;
     bool ready_ = false;
+};
+
+// The process of a benchmark that runs screens in it: the game's heap policy, the source tree
+// as the working folder, offscreen video, the silent sound output and fresh settings; the
+// sound device is shut and the output's file removed at its end. Made first in main.
+class InProcessGames {
+public:
+    InProcessGames() : ini_(fs::temp_directory_path() / ("lumen-bench-" + std::to_string(getpid()) + ".ini")) {
+        runtime::HeapPolicy::restartOnHugePages();  // as the game does
+        fs::current_path(LUMEN_SOURCE_DIR);
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        // No drivers named: without a sound device the game plays to its silent output.
+        std::ofstream(ini_) << "[general]\n";
+        setenv("ALSOFT_CONF", ini_.c_str(), 1);
+        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
+    }
+    ~InProcessGames() {
+        lime::media::AudioManager::shutdown();
+        std::error_code ec;
+        fs::remove(ini_, ec);
+    }
+
+private:
+    fs::path ini_;
+};
+
+// A 1280 x 720 game in a hidden window of its own, started on the screen `first` makes.
+struct ScreenGame {
+    static constexpr int kWidth = 1280, kHeight = 720;
+    runtime::Ref<lime::ui::Window> window;
+    runtime::Ref<flixel::FlxGame> game;
+
+    explicit ScreenGame(std::function<runtime::Ref<flixel::FlxState>()> first) {
+        lime::ui::WindowAttributes a;
+        a.width = kWidth;
+        a.height = kHeight;
+        a.hidden = true;
+        window = lime::ui::Window::create(a);
+        game = runtime::make<flixel::FlxGame>(kWidth, kHeight, std::move(first));
+        game->start();
+    }
+    ~ScreenGame() {
+        flixel::FlxG::sound()->destroy(true);
+        game = nullptr;
+        window = nullptr;
+    }
+    // A frame as a presented one: the software rasteriser finishes it before the next
+    // (unfinished frames would queue up in the driver without bound).
+    void frame() {
+        game->step(1.0 / 60);
+        game->draw();
+        ::glFinish();
+    }
 };
 
 inline double median(std::vector<double> v) {

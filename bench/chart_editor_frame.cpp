@@ -6,26 +6,18 @@
 // the main thread's CPU clock against the 16.67 ms of a 60 fps frame, as the mean and as the
 // worst frame. Frames are finished (glFinish) before the next; the wait is not counted.
 #include <benchmark/benchmark.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "backend/ClientPrefs.h"
+#include "BenchGame.h"
+#include "Goal.h"
+#include "ThreadCpuTime.h"
 #include "backend/Song.h"
 #include "flixel/FlxG.h"
-#include "flixel/FlxGame.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
-#include "flixel/system/frontEnds/SoundFrontEnd.h"
-#include "lime/graphics/GL.h"
-#include "lime/media/AudioManager.h"
-#include "lime/ui/Window.h"
-#include "runtime/HeapPolicy.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 #include "states/editors/ChartingState.h"
@@ -36,7 +28,6 @@ using runtime::Dynamic;
 using states::editors::ChartingState;
 namespace play = states::play;
 
-constexpr int kW = 1280, kH = 720;
 constexpr int kNotes = 10000;
 constexpr int kFrames = 1200;
 constexpr int kSectionEvery = 15;
@@ -59,29 +50,13 @@ Dynamic tenThousandNotes() {
     return chart;
 }
 
-double clockSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
 double gMean = 0, gWorst = 0, gSprites = 0;
 
 void BM_ChartEditorScroll(benchmark::State& state) {
     states::PlayState::SONG = tenThousandNotes();
     flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
-    lime::ui::WindowAttributes a;
-    a.width = kW;
-    a.height = kH;
-    a.hidden = true;
-    auto window = lime::ui::Window::create(a);
-    auto game = runtime::make<flixel::FlxGame>(kW, kH, [] { return runtime::make<ChartingState>(); });
-    game->start();
-    for (int i = 0; i < 30; ++i) {
-        game->step(1.0 / 60);
-        game->draw();
-        ::glFinish();
-    }
+    bench::ScreenGame g([] { return runtime::Ref<flixel::FlxState>(runtime::make<ChartingState>()); });
+    for (int i = 0; i < 30; ++i) g.frame();
     auto* editor = dynamic_cast<ChartingState*>(flixel::FlxG::state().get());
     if (!editor) {
         state.SkipWithError("the chart editor did not open");
@@ -92,14 +67,14 @@ void BM_ChartEditorScroll(benchmark::State& state) {
     double total = 0, worst = 0, sprites = 0;
     int frame = 0;
     for (auto _ : state) {
-        const double t0 = clockSeconds();
+        const double t0 = bench::cpuSeconds();
         if (++frame % kSectionEvery == 0) {
             editor->changeSection(ChartingState::curSec + 1);  // as D does: the music moves there, paused
             flixel::FlxG::sound()->music->play(false, 0, std::nullopt);
         }
-        game->step(1.0 / 60);
-        game->draw();
-        const double cpu = clockSeconds() - t0;
+        g.game->step(1.0 / 60);
+        g.game->draw();
+        const double cpu = bench::cpuSeconds() - t0;
         ::glFinish();
         total += cpu;
         worst = std::max(worst, cpu);
@@ -112,29 +87,20 @@ void BM_ChartEditorScroll(benchmark::State& state) {
     state.counters["worst_ms"] = gWorst * 1e3;
     state.counters["notes_shown"] = gSprites;
     state.counters["sections_passed"] = ChartingState::curSec;
-    flixel::FlxG::sound()->destroy(true);
-    game = nullptr;
-    window = nullptr;
 }
 BENCHMARK(BM_ChartEditorScroll)->Iterations(kFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    runtime::HeapPolicy::restartOnHugePages();  // as the game does
-    std::filesystem::current_path(LUMEN_SOURCE_DIR);
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const std::string ini = (std::filesystem::temp_directory_path() / ("lumen-bench-" + std::to_string(getpid()) + ".ini")).string();
-    std::ofstream(ini) << "[general]\n";
-    setenv("ALSOFT_CONF", ini.c_str(), 1);
-    backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
-
+    bench::InProcessGames process;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("chart editor frame while scrolling %d notes (%.0f note sprites shown, a section change every %d frames): "
-                "%.3f ms CPU on average, %.3f ms at worst, against a 16.67 ms frame budget: ratio %.3f (worst %.3f)\n",
-                kNotes, gSprites, kSectionEvery, gMean * 1e3, gWorst * 1e3, gMean / (1.0 / 60), gWorst / (1.0 / 60));
+    if (gWorst > 0) {
+        std::printf("chart editor frame while scrolling %d notes (%.0f note sprites shown, a section change every %d frames): "
+                    "%.3f ms CPU on average, %.3f ms at worst\n",
+                    kNotes, gSprites, kSectionEvery, gMean * 1e3, gWorst * 1e3);
+        bench::reportGoal("chart editor frame at its worst", gWorst * 1e3, " ms", 2);
+    }
     benchmark::Shutdown();
-    lime::media::AudioManager::shutdown();
-    std::filesystem::remove(ini);
 }

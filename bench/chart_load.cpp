@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Goal.h"
 #include "backend/Song.h"
 #include "lenientjson/LenientJson.h"
 #include "runtime/JsonReader.h"
@@ -162,11 +163,11 @@ int main(int argc, char** argv) {
     auto& t = recorder.seconds;
     std::printf("\nchart: %d notes, %zu bytes\n", kNotes, chartText().size());
     if (t.count("ChartLoad") && t.count("NlohmannParse"))
-        std::printf("chart load / nlohmann parse: %.2fx (goal: at most 1.0x)\n", t["ChartLoad"] / t["NlohmannParse"]);
+        bench::reportGoal("chart load / nlohmann parse", t["ChartLoad"] / t["NlohmannParse"], "x", 0.3);
     if (t.count("StrictParseOurValues") && t.count("NlohmannParse"))
         std::printf("strict parse into our values / nlohmann parse: %.2fx\n", t["StrictParseOurValues"] / t["NlohmannParse"]);
     if (t.count("LenientRead") && t.count("SimdjsonParse"))
-        std::printf("lenient reader throughput / simdjson: %.2fx (goal: at least 0.3x)\n", t["SimdjsonParse"] / t["LenientRead"]);
+        bench::reportGoal("lenient reader throughput / simdjson", t["SimdjsonParse"] / t["LenientRead"], "x", 0.5, false);
     if (t.count("LenientReadOnly") && t.count("SimdjsonParse"))
         std::printf("lenient reader throughput, freeing not timed / simdjson: %.2fx\n", t["SimdjsonParse"] / t["LenientReadOnly"]);
     benchmark::Shutdown();

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "Goal.h"
 #include "backend/ClientPrefs.h"
 #include "flixel/FlxG.h"
 #include "lime/ui/Window.h"
@@ -76,6 +77,7 @@ void BM_OnUpdate(benchmark::State& state) {
     state.counters["lua_us_per_frame"] = luaFrame;
     state.counters["ratio"] = hsFrame / luaFrame;
     std::printf("onUpdate on %d scripts: %.2f us a frame in HScript, %.2f us in Lua: %.2fx\n", kScripts, hsFrame, luaFrame, hsFrame / luaFrame);
+    bench::reportGoal("HScript hooks / Lua hooks", hsFrame / luaFrame, "x", 2);
 }
 
 }  // namespace

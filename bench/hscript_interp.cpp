@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Goal.h"
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Parser.h"
 #include "runtime/ArrayObj.h"
@@ -204,9 +205,9 @@ int main(int argc, char** argv) {
             continue;
         }
         double ratio = a / b;
-        allWithinGoal = allWithinGoal && ratio <= 2.0;
+        allWithinGoal = allWithinGoal && ratio <= 1.0;
         std::printf("%-26s %12.2f %12.2f %8.2f   %s / %s\n", p.name, a, b, ratio, ours.c_str(), theirs.c_str());
     }
-    std::printf("%s\n", allWithinGoal ? "every program within 2x of lua5.4" : "some programs are slower than 2x lua5.4");
+    std::printf("goal: every program <= 1.0x lua5.4: %s\n", allWithinGoal ? "met" : "missed");
     return 0;
 }

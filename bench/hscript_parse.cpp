@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "Goal.h"
 #include "hscriptBase/Parser.h"
 
 extern char** environ;
@@ -156,11 +157,14 @@ int main(int argc, char** argv) {
         if (!c.ms.count(ours) || !c.ms.count(theirs)) return;
         double empty = c.ms.count("BM_LuacEmpty") ? c.ms["BM_LuacEmpty"] : 0;
         double net = c.ms[theirs] - empty;
-        std::printf("%-28s parser %.3f ms, luac5.4 -p %.3f ms (%.3f ms without process start): ratio %.2fx (%.2fx net)\n", what,
-                    c.ms[ours], c.ms[theirs], net, c.ms[ours] / c.ms[theirs], net > 0 ? c.ms[ours] / net : 0.0);
+        std::printf("%s: parser %.3f ms, luac5.4 -p %.3f ms, %.3f ms of it its process start\n", what, c.ms[ours], c.ms[theirs], empty);
+        if (net > 0)
+            bench::reportGoal((std::string(what) + ": parse / luac5.4 without its process start").c_str(), c.ms[ours] / net, "x", 0.25);
+        else
+            std::printf("  luac5.4's parse did not outlast its process start: no ratio\n");
     };
-    ratio("BM_HScriptScript", "BM_LuacScript", "10,000-line script:");
-    ratio("BM_HScriptChain", "BM_LuacChain", "10,000-term operator chain:");
+    ratio("BM_HScriptScript", "BM_LuacScript", "10,000-line script");
+    ratio("BM_HScriptChain", "BM_LuacChain", "10,000-term operator chain");
     benchmark::Shutdown();
     return 0;
 }

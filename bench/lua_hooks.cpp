@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "Goal.h"
 #include "backend/ClientPrefs.h"
 #include "lime/ui/Window.h"
 #include "llua/Convert.h"
@@ -108,8 +109,9 @@ void BM_OnUpdate(benchmark::State& state) {
     state.counters["script_call_us_per_frame"] = perFrameScripts;
     state.counters["direct_us_per_frame"] = perFrameDirect;
     state.counters["ratio"] = perFrame / perFrameDirect;
-    std::printf("onUpdate on %d scripts: %.2f us a frame through the dispatch, %.2f us calling LuaJIT directly: %.2fx (goal 1.5x)\n",
+    std::printf("onUpdate on %d scripts: %.2f us a frame through the dispatch, %.2f us calling LuaJIT directly: %.2fx\n",
                 kScripts, perFrame, perFrameDirect, perFrame / perFrameDirect);
+    bench::reportGoal("Lua hook dispatch / direct calls", perFrame / perFrameDirect, "x", 1.5);
     std::printf("  of which the script objects' own calls: %.2f us a frame: %.2fx\n", perFrameScripts, perFrameScripts / perFrameDirect);
 }
 

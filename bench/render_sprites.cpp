@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "Goal.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
@@ -184,8 +185,10 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (gOurs > 0 && gRaw > 0)
-        std::printf("10,000 sprites: ours %.3f ms, raw GL %.3f ms of main-thread CPU per frame; ratio %.2f (goal <= 1.5)\n", gOurs * 1000,
-                    gRaw * 1000, gOurs / gRaw);
+        {
+        std::printf("10,000 sprites: ours %.3f ms, raw GL %.3f ms of main-thread CPU per frame\n", gOurs * 1000, gRaw * 1000);
+        bench::reportGoal("sprites / raw GL", gOurs / gRaw, "x", 1.1);
+    }
     gGame = nullptr;
     gWindow = nullptr;
     return 0;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Goal.h"
 #include "runtime/Access.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/Values.h"
@@ -142,13 +143,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto ratio = [&](const char* a, const char* b, const char* what, const char* goal) {
+    auto ratio = [&](const char* a, const char* b, const char* what, double goal) {
         if (!recorder.times.count(a) || !recorder.times.count(b)) return;
-        std::printf("%-44s %.2fx%s\n", what, recorder.times[a] / recorder.times[b], goal);
+        const double r = recorder.times[a] / recorder.times[b];
+        if (goal > 0)
+            bench::reportGoal(what, r, "x", goal);
+        else
+            std::printf("%s: %.2fx\n", what, r);
     };
-    ratio("RegistryRead", "MapRead", "field read, registry / unordered_map:", " (goal: at most 0.50x)");
-    ratio("RegistryWrite", "MapWrite", "field write, registry / unordered_map:", " (goal: at most 0.50x)");
-    ratio("DynamicAdd", "DoubleAdd", "addition, Dynamic / double:", "");
+    ratio("RegistryRead", "MapRead", "field read, registry / unordered_map", 0.5);
+    ratio("RegistryWrite", "MapWrite", "field write, registry / unordered_map", 0.5);
+    ratio("DynamicAdd", "DoubleAdd", "addition, Dynamic / double", 0);
     benchmark::Shutdown();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "Goal.h"
 #include "BenchGame.h"
 #include "Main.h"
 #include "flixel/FlxG.h"
@@ -112,8 +113,9 @@ int main() {
     };
     for (bool warm : {false, true}) {
         const double total = column(&Visit::totalMs, warm);
-        std::printf("%s: choosing play to the countdown's first frame %.0f ms (goal %.0f ms, %.2fx of it)\n",
-                    warm ? "back from the song, median" : "first visit", total, kGoalMs, total / kGoalMs);
+        bench::reportGoal(warm ? "song start (choosing play to the countdown's first frame), back from the song, median"
+                               : "song start (choosing play to the countdown's first frame), first visit",
+                          total, " ms", kGoalMs);
         std::printf("  choice frame %.0f ms, fade-out %.0f ms, frame that builds the play screen %.0f ms, then to the countdown %.0f ms\n",
                     column(&Visit::choiceFrameMs, warm), column(&Visit::fadeOutMs, warm), column(&Visit::buildFrameMs, warm),
                     column(&Visit::toCountdownMs, warm));

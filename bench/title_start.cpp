@@ -2,7 +2,7 @@
 // libraries, running its static set-up, reading the save), which builds the application
 // and its window, creates the first screen and draws and presents its first frame, as the
 // game's own main loop does. The clock starts before the process is created. Printed: the
-// time until the title's first frame is drawn, against the goal of 500 ms, where that time
+// time until the title's first frame is drawn, against the goal of 100 ms, where that time
 // goes, and the frame in which the title builds its screen after its one-second wait.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +17,7 @@
 
 #include "ApplicationMain.h"
 #include "BenchGame.h"
+#include "Goal.h"
 #include "Main.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
@@ -33,7 +34,7 @@ using bench::frame;
 using bench::median;
 using bench::prepareEnvironment;
 
-constexpr double kGoalMs = 500;
+constexpr double kGoalMs = 100;
 constexpr int kStarts = 7;
 constexpr int kReportFd = 3;
 
@@ -128,8 +129,9 @@ int main(int argc, char** argv) {
         build.push_back(s.marks.buildFrameMs);
     }
     const double firstMs = median(first);
-    std::printf("cold start to the title's first frame: median %.1f ms, best %.1f ms over %d starts (goal %.0f ms, %.2fx of it)\n", firstMs,
-                *std::min_element(first.begin(), first.end()), kStarts, kGoalMs, firstMs / kGoalMs);
+    std::printf("cold start to the title's first frame: median %.1f ms, best %.1f ms over %d starts\n", firstMs,
+                *std::min_element(first.begin(), first.end()), kStarts);
+    bench::reportGoal("cold start to the title's first frame, median", firstMs, " ms", kGoalMs);
     std::printf("  medians: process start and static set-up %.1f ms, window and GL context %.1f ms, game and title created %.1f ms, first frame %.1f ms\n",
                 median(toMain), median(window), median(game), median(frameMs));
     std::printf("frame that builds the title screen after its one-second wait: median %.1f ms\n", median(build));

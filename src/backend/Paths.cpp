@@ -42,8 +42,14 @@ void track(const std::string& key) {
     Paths::localTrackedAssets->items.emplace_back(key);
 }
 
+// A tracked graphic that can no longer draw (destroyed, or its texture went with an earlier
+// window) is forgotten, so the picture loads again.
 runtime::Ref<FlxGraphic> tracked(const std::string& key) {
-    return runtime::Ref<FlxGraphic>(Paths::currentTrackedAssets->get(runtime::Dynamic(key)).as<FlxGraphic>());
+    runtime::Ref<FlxGraphic> graphic(Paths::currentTrackedAssets->get(runtime::Dynamic(key)).as<FlxGraphic>());
+    if (!graphic || (!graphic->isDestroyed() && graphic->bitmap() && !graphic->bitmap()->isLost())) return graphic;
+    Paths::currentTrackedAssets->remove(runtime::Dynamic(key));
+    if (flixel::FlxG::bitmap()->get(key) == graphic) flixel::FlxG::bitmap()->removeByKey(key);
+    return nullptr;
 }
 
 std::string lower(std::string s) {

@@ -237,6 +237,13 @@ void PlayState::destroy() {
     if (instance.get() == this) instance = nullptr;
     if (backend::PlaySession::host.get() == this) backend::PlaySession::host = nullptr;
     MusicBeatState::destroy();
+    // Left for a menu or an editor (the next screen is already in place): its pictures go now,
+    // not when the next song loads. Another song keeps what it shares with this one.
+    const flixel::FlxState* next = flixel::FlxG::state().get();
+    if (!dynamic_cast<const PlayState*>(next) && !dynamic_cast<const LoadingState*>(next)) {
+        backend::Paths::clearStoredMemory();
+        backend::Paths::clearUnusedMemory();
+    }
 }
 
 }  // namespace states

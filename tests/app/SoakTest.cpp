@@ -1,8 +1,9 @@
 // Ten songs in one process, as a player who keeps playing: main menu, "play", the bot plays
 // the song to its end and the game returns to the main menu. Each visit starts the song
 // half a minute before its end, so the ten fit in a test's time while every one still loads
-// and unloads the whole play screen. The resident memory in the menu after the tenth song
-// stays within 5 % of the most it was after the first five; in the sanitizer build the leak
+// and unloads the whole play screen. The menu after the first song holds within 20 MB of what
+// it held before it, and the resident memory in the menu after the tenth song stays within
+// 5 % of the most it was after the first five; in the sanitizer build the leak
 // check at the child's exit, through the game's own shutdown, is the verdict.
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ constexpr int kSongs = 10;
 // land on one of the first visits, later on a busy machine: seen once as a single step of
 // 27 MB at the third song, flat after it. The songs after these must add nothing.
 constexpr int kWarmUpSongs = 5;
+constexpr double kMenuSlack = 20e6;  // bytes the menu may hold after a song more than before it
 constexpr double kSongEndMs = 286000;  // the build's song is 4:46 long
 constexpr double kPlayedMs = 30000;
 
@@ -58,9 +60,12 @@ double settledMemory() {
 std::string playSongs(PlayerSession& game) {
     if (std::string failure = game.toMainMenu(); !failure.empty()) return failure;
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
+    game.wait(0.7);  // the menu's fade-in
+    const double beforeSongs = settledMemory();
+    std::printf("resident memory in the menu before the first song: %.1f MB\n", beforeSongs / 1e6);
     double warmedUp = 0;
     for (int song = 1; song <= kSongs; ++song) {
-        game.wait(0.7);  // the menu's fade-in
+        if (song > 1) game.wait(0.7);
         states::PlayState::startOnTime = kSongEndMs - kPlayedMs;
         game.tap(KeyCode::RETURN);  // "play" stays selected
         if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start song " + std::to_string(song);
@@ -68,6 +73,13 @@ std::string playSongs(PlayerSession& game) {
         game.wait(0.7);
         double resident = settledMemory();
         std::printf("resident memory in the menu after song %d: %.1f MB\n", song, resident / 1e6);
+        // The play screen's pictures go with it: the menu holds what it held before the song.
+        if (kCompareMemory && song == 1 &&
+            !support::waitUntil([&] { return (resident = std::min(resident, residentMemory())) <= beforeSongs + kMenuSlack; },
+                                "the menu's memory after the song within 20 MB of before it", support::kWaitDeadline,
+                                std::chrono::milliseconds(250)))
+            return "the menu holds " + std::to_string(static_cast<int>(resident / 1e6)) + " MB after the first song against " +
+                   std::to_string(static_cast<int>(beforeSongs / 1e6)) + " MB before it";
         if (song <= kWarmUpSongs) warmedUp = std::max(warmedUp, resident);
         // On a busy machine those threads may let go later still: the bound is waited for.
         else if (kCompareMemory && song == kSongs &&

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "backend/ClientPrefs.h"
 #include "backend/TempTree.h"
 #include "backend/TinyPng.h"
 #include "flixel/FlxG.h"
@@ -102,6 +103,41 @@ TEST_F(PathsCacheTest, ALoadedPictureLivesOnItsTextureAndStillReadsAndChanges) {
     glBindTexture(GL_TEXTURE_2D, bitmap.texture());
     glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels.data());
     EXPECT_EQ(texels, (std::vector<uint32_t>{0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF123456}));
+}
+
+// A second game in the same process: the pictures the first one kept on the GPU only went
+// with its window, and one destroyed with its game is gone too; asked for again, each loads
+// afresh and draws, never handed out dead.
+TEST_F(PathsCacheTest, APictureThatCanNoLongerDrawIsLoadedAgain) {
+    const std::vector<uint32_t> argb = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    const auto encoded = lime::graphics::encodePNG(argb, 2, 2);
+    write("assets/shared/images/gpu.png", std::string(encoded.begin(), encoded.end()));
+    png("assets/shared/images/gone.png");
+    backend::ClientPrefs::data->cacheOnGPU = true;
+    runtime::Ref<flixel::graphics::FlxGraphic> onGpu, destroyed;
+    {
+        auto firstWindow = support::hiddenWindow(8, 8);
+        onGpu = Paths::image("gpu");
+        destroyed = Paths::image("gone");
+        ASSERT_NE(onGpu, nullptr);
+        ASSERT_NE(destroyed, nullptr);
+        EXPECT_FALSE(onGpu->bitmap()->isLost());
+        destroyed->destroy();
+    }
+    auto secondWindow = support::hiddenWindow(8, 8);
+    EXPECT_TRUE(onGpu->bitmap()->isLost());
+    auto again = Paths::image("gpu");
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again.get(), onGpu.get());
+    std::vector<uint32_t> texels(4);
+    glBindTexture(GL_TEXTURE_2D, again->bitmap()->texture());
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, texels.data());
+    EXPECT_EQ(texels, argb);
+    auto gone = Paths::image("gone");
+    ASSERT_NE(gone, nullptr);
+    EXPECT_NE(gone.get(), destroyed.get());
+    EXPECT_EQ(gone->get_width(), 2);
+    EXPECT_EQ(flixel::FlxG::bitmap()->get("assets/shared/images/gone.png").get(), gone.get());
 }
 
 TEST_F(PathsCacheTest, SoundsAreKeyedWithoutTheirLibrary) {

@@ -250,6 +250,12 @@ void BitmapData::uploadFromFile() {
     if (!sourceFile_.empty() && !released_) texture();
 }
 
+bool BitmapData::isLost() const {
+    if (width <= 0 || height <= 0) return true;
+    if (sourceTexture_ || uniform_ || !pixels_.empty() || !sourceFile_.empty()) return false;  // its texture can be made again
+    return contextId_ != lime::ui::Window::contextId();
+}
+
 uint32_t BitmapData::texture() {
     if (sourceTexture_) return sourceTexture_->glTexture();
     const uint64_t ctx = lime::ui::Window::contextId();

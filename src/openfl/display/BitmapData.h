@@ -84,6 +84,9 @@ class BitmapData : public runtime::Object {
 
     // The GL texture, uploaded if needed (0 when there is no GL context or no image).
     uint32_t texture();
+    // The image can no longer be drawn: disposed, or held only by the texture of a GL context
+    // that has gone (the GPU-only cache of an earlier window).
+    bool isLost() const;
     // The framebuffer of a render target, made on first use.
     uint32_t framebuffer();
     // Copies a render target's contents into the CPU pixels (un-premultiplying them).
