@@ -219,6 +219,11 @@ auto guarded(lua_State* L, Body body) {
 }  // namespace
 
 Dynamic Convert::fromLua(lua_State* L, int index) {
+    // Nil, booleans and numbers, nearly every hook's answer, neither nest nor fail.
+    if (lua_type(L, index) <= LUA_TNUMBER) {
+        Walk unused;
+        return read(L, index, unused);
+    }
     if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
     Walk walk;
     return guarded(L, [&] { return read(L, index, walk); });
