@@ -4,6 +4,7 @@
 // needs a game folder works in a private one only while it runs an input, so paths given
 // on the command line keep their meaning.
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,15 +12,29 @@
 
 class ScratchFolder {
 public:
-    // A new folder under /tmp named after the harness; the set-up runs inside it once.
+    // A new folder in the temporary folder (TMPDIR when set) named after the harness and the
+    // process, so harnesses run side by side never share one; the set-up runs inside it once.
     template <class F>
     ScratchFolder(const char* name, F&& setUp) {
-        std::string pattern = std::string("/tmp/lumen-fuzz-") + name + "-XXXXXX";
-        const char* dir = mkdtemp(pattern.data());
+        const std::string pattern = "lumen-fuzz-" + std::string(name) + "-" + std::to_string(getpid()) + "-XXXXXX";
+        std::string path = (std::filesystem::temp_directory_path() / pattern).string();
+        const char* dir = mkdtemp(path.data());
         if (!dir) std::abort();
         path_ = dir;
         Inside inside(*this);
         setUp();
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // Lets the game's own assets be read from inside the folder (never written: inputs go
+    // under mods/).
+    static void linkAssets() {
+        std::filesystem::create_directory_symlink(std::filesystem::path(LUMEN_SOURCE_DIR) / "assets", "assets");
     }
 
     // Inside the folder for as long as it lives.

@@ -13,12 +13,12 @@
 #include "backend/WeekData.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
 #include "llua/Lua_helper.h"
-#include "llua/Watchdog.h"
 #include "lumenlua/ZestroLua.h"
 #include "objects/Alphabet.h"
 #include "objects/MenuCharacter.h"
 #include "objects/Note.h"
 #include "options/OptionsState.h"
+#include "runtime/ScriptWatch.h"
 #include "states/FlashingState.h"
 #include "states/FreeplayState.h"
 #include "states/MainMenuState.h"
@@ -114,5 +114,5 @@ void GameStatics::reset() {
     lumenlua::ZestroLua::customFunctions = runtime::makeMap(runtime::MapObj::Flavor::String);
     llua::Lua_helper::sendErrorsToLua = true;
     llua::Lua_helper::trace = llua::Lua_helper::defaultTrace();
-    llua::Watchdog::timeLimit = 5;
+    runtime::ScriptWatch::timeLimit = 5;
 }

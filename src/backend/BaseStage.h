@@ -88,6 +88,9 @@ class BaseStage : public flixel::FlxBasic {
                              std::optional<double> number1, std::optional<double> number2, double strumTime) {
         (void)eventName, (void)value1, (void)value2, (void)number1, (void)number2, (void)strumTime;
     }
+    // True while the stage hides the whole screen (a curtain before its show starts): the
+    // play screen's error lines wait for the player to see them.
+    virtual bool hidesTheScreen() const { return false; }
     // `event` is the play screen's queued event (strumTime, event, value1, value2).
     virtual void eventPushed(const runtime::Dynamic& event) { (void)event; }
     virtual void eventPushedUnique(const runtime::Dynamic& event) { (void)event; }

@@ -9,6 +9,7 @@
 #include "hscriptBase/ScriptFunction.h"
 #include "hscriptBase/StringFunctionTools.h"
 #include "hscriptBase/Tools.h"
+#include "hscriptBase/UncaughtErrorReporter.h"
 #include "hscriptBase/_Interp/Stop.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
@@ -16,6 +17,7 @@
 #include "runtime/EnumValueObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 
 namespace hscriptBase {
@@ -47,9 +49,15 @@ Op builtinOpOf(const Dynamic& entry) {
 inline bool jumped(const Frame& f) { return f.in->signal != Signal::None; }
 inline bool truth(const Dynamic& v) { return v.isBool() ? v.boolValue() : runtime::isTrue(v); }
 
+[[gnu::noinline, noreturn]] void ranOutOfTime(Interp& in) { in.raise(ErrorKind::ECustom, {Dynamic(runtime::ScriptWatch::timeUpMessage())}); }
+
 // Handles a loop body's signal: true when the loop goes on (body ended or `continue`).
-// `stop` is set for `break`; any other signal is left for the enclosing construct.
+// `stop` is set for `break`; any other signal is left for the enclosing construct. Every loop
+// step ends here, so a loop without end stops here once the call's time is up, at every step
+// again if the script catches the error.
 inline bool loopGoesOn(Frame& f, bool& stop) {
+    if (runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+        ranOutOfTime(*f.in);
     Signal s = f.in->signal;
     if (s == Signal::None) return true;
     if (s == Signal::Continue) {
@@ -2048,13 +2056,18 @@ namespace {
     return spread;
 }
 
-[[gnu::noinline, noreturn]] void stackOverflow(Interp& in) {
+// A call that must not run: too deep, or its time is up (checked at every call as at every
+// loop step, so a recursion that catches its errors stops too).
+[[gnu::noinline, noreturn]] void refuseCall(Interp& in) {
+    if (runtime::ScriptWatch::timeIsUp()) ranOutOfTime(in);
     in.raise(ErrorKind::ECustom, {Dynamic("Stack overflow: more than " + std::to_string(in.depth) + " nested script calls")});
 }
 
 }  // namespace
 
 Dynamic ScriptFunction::call(Args args) {
+    if (runtime::ScriptWatch::idle()) [[unlikely]]
+        return callFromGame(args);
     Interp* in = interp_->interp;
     if (!in) runtime::throwError("Null Object Reference");
     const Unit& u = *unit_;
@@ -2077,8 +2090,8 @@ Dynamic ScriptFunction::call(Args args) {
 }
 
 Dynamic ScriptFunction::enter(Interp& in, Slot* slots) {
-    if (in.depth >= Interp::kMaxCallDepth || stackExhausted()) [[unlikely]]
-        stackOverflow(in);
+    if (in.depth >= Interp::kMaxCallDepth || stackExhausted() || runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+        refuseCall(in);
     const Unit& u = *unit_;
     for (const auto& [own, record] : captured) slots[own] = record;
     if (selfBound) {
@@ -2090,6 +2103,21 @@ Dynamic ScriptFunction::enter(Interp& in, Slot* slots) {
     CallScope scope(in, &frame);
     Dynamic result = u.bodyIsBlock ? static_cast<BodyNode*>(u.body)->eval(frame) : u.body->eval(frame);
     return in.finishBody(std::move(result));
+}
+
+Dynamic ScriptFunction::callFromGame(Args args) {
+    // The game may keep a function past the end of its script (a signal listener): nothing runs.
+    if (!interp_->interp) return Dynamic();
+    const runtime::ScriptWatch::Call watched;
+    try {
+        return call(args);
+    } catch (const std::exception& e) {
+        Interp* in = interp_->interp;
+        auto* reporter = in && in->script.isObject() ? dynamic_cast<UncaughtErrorReporter*>(in->script.objectPtr()) : nullptr;
+        if (!reporter) throw;
+        reporter->reportUncaught(unit_->fn && unit_->fn->name.id() ? unit_->fn->name.str() : std::string(), e);
+        return Dynamic();
+    }
 }
 
 Dynamic ScriptFunction::callSpread(Interp& in, Args args) {

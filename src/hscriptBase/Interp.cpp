@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "hscriptBase/InterpIterator.h"
 #include "hscriptBase/InterpSteps.h"
@@ -17,6 +18,7 @@
 #include "runtime/Log.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 
 namespace hscriptBase {
@@ -89,6 +91,7 @@ Interp::Interp() : handle(runtime::make<InterpHandle>()) {
     // Scripts that build large arrays and maps again and again reuse the freed memory.
     runtime::HeapPolicy::apply();
     handle->interp = this;
+    runtime::ScriptWatch::hostOpened();  // the watch of the time limit runs while scripts exist
     inFunc = false;
     specialObject = Dynamic(record({{"obj", Dynamic()}, {"includeFunctions", Dynamic()}, {"exclusions", Dynamic()}}));
     typecheck = true;
@@ -98,7 +101,10 @@ Interp::Interp() : handle(runtime::make<InterpHandle>()) {
     initOps();
 }
 
-Interp::~Interp() { handle->interp = nullptr; }
+Interp::~Interp() {
+    handle->interp = nullptr;
+    runtime::ScriptWatch::closeHost(nullptr, nullptr);
+}
 
 void Interp::resetVariables() {
     auto v = runtime::makeMap(MapObj::Flavor::String);
@@ -573,6 +579,8 @@ struct ExecuteScope {
 
 Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     if (!root) return Dynamic();
+    std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
+    if (runtime::ScriptWatch::idle()) watched.emplace();
     ExecuteScope scope(*this);
     if (!program_ || program_->root != root) program_ = Program::compile(arena, root);
     depth = 0;

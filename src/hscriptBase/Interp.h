@@ -97,6 +97,8 @@ class Interp : public runtime::Object {
     runtime::Ref<runtime::ArrayObj> declaredArray();
     // Empties the current scope and the undo log (the host's resetInterp).
     void resetLocals();
+    // The locals of the last program's top level, which live on after it ran.
+    const std::vector<Slot>& topLevelSlots() const { return topSlots_; }
 
     // Script-visible state (reflection reads and writes these by name).
     runtime::Ref<runtime::MapObj> variables;

@@ -29,6 +29,10 @@ public:
     bool selfBound = false;
 
 private:
+    // A call from the game, with no script call in progress: it opens the call that the time
+    // limit counts, and an error that escapes goes to the script's host (UncaughtErrorReporter)
+    // instead of into the game that called. Once the interpreter is gone it does nothing.
+    [[gnu::noinline]] runtime::Dynamic callFromGame(runtime::Args args);
     // The call with arguments spread over parameters whose count differs.
     [[gnu::noinline]] runtime::Dynamic callSpread(Interp& in, runtime::Args args);
 

@@ -220,7 +220,8 @@ auto guarded(lua_State* L, Body body) {
 
 Dynamic Convert::fromLua(lua_State* L, int index) {
     // Nil, booleans and numbers, nearly every hook's answer, neither nest nor fail.
-    if (lua_type(L, index) <= LUA_TNUMBER) {
+    if (const int type = lua_type(L, index); type <= LUA_TNUMBER) {
+        if (type == LUA_TNIL) return Dynamic();
         Walk unused;
         return read(L, index, unused);
     }
@@ -231,6 +232,11 @@ Dynamic Convert::fromLua(lua_State* L, int index) {
 
 bool Convert::toLua(lua_State* L, const Dynamic& value) {
     Walk walk;
+    // A value held inline pushes one Lua value and cannot fail once there is room for it.
+    if (!value.counted()) {
+        needStack(L, 1);
+        return push(L, value, walk);
+    }
     return guarded(L, [&] {
         needStack(L, 1);
         return push(L, value, walk);

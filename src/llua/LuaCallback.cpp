@@ -19,7 +19,7 @@ void LuaCallback::call(const runtime::Ref<runtime::ArrayObj>& args) {
     const runtime::Ref<LuaCallback> self(this);
     const runtime::Ref<LuaState> state = owner_;
     Watchdog::Scope watched(*state);
-    if (watched.expired()) return;
+    if (watched.refusal()) return;
     const int top = lua_gettop(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
     if (lua_type(L, -1) != LUA_TFUNCTION) {

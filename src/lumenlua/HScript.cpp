@@ -163,6 +163,15 @@ void HScript::debugLine(const std::string& text, int32_t color) {
     states::PlayState::instance->addTextToDebug(text, color);
 }
 
+void HScript::reportUncaught(const std::string& function, const std::exception& error) {
+    const std::string line = "ERROR (" + (function.empty() ? std::string("callback") : function) + ") - " +
+                             states::play::firstLine(errorText(ScriptHostException::fromCaught(error)));
+    if (states::PlayState::instance)
+        debugLine(line, kRed);
+    else
+        ScriptHost::reportUncaught(function, error);
+}
+
 Dynamic HScript::executeCode(const Dynamic& funcToRun, const Dynamic& funcArgs) {
     if (funcToRun.isNull()) return Dynamic();
     const std::string name = runtime::toString(funcToRun);

@@ -29,6 +29,8 @@ class HScript : public tea::ScriptHost {
 
     void preset() override;
     void destroy() override;
+    // On the play screen's debug list, as a hook's error is.
+    void reportUncaught(const std::string& function, const std::exception& error) override;
 
     // The Lua bridge's calls: a tested and reported one, and a plain one.
     Dynamic executeCode(const Dynamic& funcToRun, const Dynamic& funcArgs);

@@ -181,7 +181,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
     if (closed) return noAnswer;
     lastCalledFunction = func;
     lastCalledScript = Ref<ZestroLua>(this);
-    if (!state()) return noAnswer;
+    if (!state() || (!endless_.empty() && endless_.count(func))) return noAnswer;
     // A stop inside the call closes the state only once the call has returned.
     const Ref<ZestroLua> self(this);
     const Ref<llua::LuaState> held = lua;
@@ -203,10 +203,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
             lua_settop(L, top);
             return noAnswer;
         }
-        const char* refused = watched.expired()                               ? "script ran longer than the time limit"
-                              : watched.depth() > llua::Watchdog::kMaxNestedCalls ? "stack overflow (scripts calling each other too deep)"
-                                                                                  : nullptr;
-        if (refused) {
+        if (const char* refused = watched.refusal()) {
             lua_settop(L, top);
             luaTrace("ERROR (" + func + "): " + refused, false, false, kErrorRed);
             return noAnswer;
@@ -215,6 +212,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         const int count = args ? static_cast<int>(args->items.size()) : 0;
         for (int i = 0; i < count; ++i) llua::Convert::toLua(L, args->items[static_cast<size_t>(i)]);
         const int status = lua_pcall(L, count, 1, 0);
+        if (watched.ranOutOfTime()) endless_.insert(func);
         CallbackHandler::rethrowPending();
         if (status != 0) return failed(status);
         Dynamic result = llua::Convert::fromLua(L, -1);

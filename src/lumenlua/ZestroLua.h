@@ -16,6 +16,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "llua/LuaState.h"
@@ -74,6 +75,8 @@ private:
     std::string creationName_;
     // Registry references to the hook names as Lua strings, by HookName slot (LUA_NOREF: not yet made).
     std::vector<int> hookNameRefs_;
+    // Hooks stopped for running past the time limit: they are not called again.
+    std::unordered_set<std::string> endless_;
 };
 
 }  // namespace lumenlua

@@ -155,6 +155,7 @@ void Character::loadCharacterFile(const Dynamic& json) {
     healthColorArray = colours.isArray() && colours.arrayPtr()->items.size() > 2 ? colours : Dynamic(runtime::makeArray({161, 161, 161}));
     Dynamic vocals = field(json, "vocals_file");
     vocalsFile = vocals.isNull() ? std::string() : runtime::toString(vocals);
+    vocalsFileWasNull = vocals.isNull();
     originalFlipX = runtime::isTrue(flip) && flip.isBool();
     editorIsPlayer = field(json, "_editor_isPlayer");
     Dynamic noSmoothing = field(json, "no_antialiasing");

@@ -45,6 +45,7 @@ class Character : public FlxOutlineSprite {
     runtime::Dynamic healthColorArray = runtime::Dynamic(runtime::makeArray({255, 0, 0}));
     bool hasMissAnimations = false;
     std::string vocalsFile;
+    bool vocalsFileWasNull = true;  // the file had no "vocals_file" text: the editor writes null back
     std::string imageFile;
     double jsonScale = 1;
     bool noAntialiasing = false;

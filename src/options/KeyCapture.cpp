@@ -52,8 +52,9 @@ void padButtons(int32_t& pressed, int32_t& released) {
 
 void KeyCapture::showVeil(flixel::FlxState& owner, const std::string& name, runtime::Ref<flixel::FlxSprite>& black,
                           runtime::Ref<objects::Alphabet>& text, runtime::Ref<objects::Alphabet>& help) {
+    // Dark, so the prompt's white letters read on it.
     black = runtime::make<flixel::FlxSprite>();
-    black->makeGraphic(1, 1, static_cast<int32_t>(0xFFFFFFFF), false, "");
+    black->makeGraphic(1, 1, static_cast<int32_t>(0xFF000000), false, "");
     black->scale().set(FlxG::width, FlxG::height);
     black->updateHitbox();
     black->set_alpha(0);

@@ -191,11 +191,12 @@ NotesSubState::NotesSubState() : allowedTypeKeys(runtime::makeMap(runtime::MapOb
     updateNotes(true);
     states::menuSound("scrollMenu", kQuiet);
 
-    auto help = runtime::make<flixel::text::FlxText>(20, 660, 0, "Press RELOAD to Reset the selected Note Part.", 16);
-    look::outlinedFont(*help, "lefont.ttf", 32, "left", 2);
+    // Inside the frame picture and clear of each other: its border covers the screen's edges.
+    auto help = runtime::make<flixel::text::FlxText>(56, 604, 0, "Press RELOAD to Reset the selected Note Part.", 16);
+    look::outlinedFont(*help, "lefont.ttf", 24, "left", 2);
     add(help);
-    tipTxt = runtime::make<flixel::text::FlxText>(20, 684, 0, "", 16);
-    look::outlinedFont(*tipTxt, "lefont.ttf", 32, "left", 2);
+    tipTxt = runtime::make<flixel::text::FlxText>(56, 636, 0, "", 16);
+    look::outlinedFont(*tipTxt, "lefont.ttf", 24, "left", 2);
     add(tipTxt);
     updateTip();
 

@@ -364,6 +364,8 @@ class PlayState : public backend::MusicBeatState {
     void startCharacterScripts(const std::string& name);
     runtime::Ref<flixel::FlxSprite> getLuaObject(const std::string& tag, bool text = true);
     void addTextToDebug(const std::string& text, int32_t color);
+    // True while one of the stages hides the whole screen.
+    bool stageHidesTheScreen() const;
 
     // Runtime shaders and camera effects
     bool initLuaShader(const std::string& name, int32_t glslVersion = 120);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "backend/BaseStage.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Countdown.h"
@@ -291,6 +292,14 @@ void PlayState::startAndEnd() {
 
 // ---- the frame ----
 
+bool PlayState::stageHidesTheScreen() const {
+    if (!stages) return false;
+    return std::any_of(stages->items.begin(), stages->items.end(), [](const Dynamic& stage) {
+        const auto* code = stage.as<backend::BaseStage>();
+        return code && code->exists && code->hidesTheScreen();
+    });
+}
+
 void PlayState::update(double elapsed) {
     for (const std::string& fault : backend::LoadFaults::take()) addTextToDebug(fault, play::kErrorRed);
     if (!inCutscene && !paused && !freezeCamera) {
@@ -306,6 +315,8 @@ void PlayState::update(double elapsed) {
     }
     callOnScripts("onUpdate", Dynamic(list({elapsed})));
 
+    // An error line's time runs from when the player can see it, not behind a stage's curtain.
+    if (luaDebugGroup) luaDebugGroup->active = !stageHidesTheScreen();
     MusicBeatState::update(elapsed);
 
     setOnScripts("curDecStep", curDecStep);

@@ -148,7 +148,8 @@ void PlayState::addTextToDebug(const std::string& text, int32_t color) {
     line->disableTime = 6;
     line->set_alpha(1);
     const double height = line->get_height();
-    line->setPosition(10, 8 - height);
+    // The newest line lands at y 40, under the frame counter's two lines.
+    line->setPosition(10, 38 - height);
     if (luaDebugGroup) {
         if (!luaDebugGroup->contains(line)) luaDebugGroup->add(line);
         for (const auto& member : luaDebugGroup->members)

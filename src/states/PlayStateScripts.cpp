@@ -93,6 +93,7 @@ Dynamic PlayState::callOnHScript(const std::string& funcToCall, const Dynamic& a
                                  const Dynamic& excludeValues) {
     const Dynamic& resume = LuaUtils::continueMarker();
     Dynamic answer(resume);
+    const runtime::HookName& hook = runtime::HookName::of(funcToCall);
     const Ref<ArrayObj> argList = listOr(args, {});
     const ArrayObj* names = exclusions.as<ArrayObj>();
     // Function_Continue is excluded on top of the caller's values.
@@ -105,17 +106,15 @@ Dynamic PlayState::callOnHScript(const std::string& funcToCall, const Dynamic& a
     for (size_t i = 0; i < count; ++i) {
         if (i >= scripts->items.size()) continue;
         Ref<HScriptHookTarget> script(hscriptTargets_.at(*scripts, i));
-        if (!script || !script->exists(funcToCall) || named(names, script->origin)) continue;
-        const Dynamic record = script->call(funcToCall, argList);
-        if (!runtime::isTrue(play::field(record, "succeeded"))) {
-            auto* exceptions = play::field(record, "exceptions").as<ArrayObj>();
-            if (exceptions && !exceptions->items.empty() && !exceptions->items[0].isNull())
-                addTextToDebug("ERROR (" + runtime::toString(play::field(record, "calledFunction")) + ") - " +
-                                   play::firstLine(play::messageOf(exceptions->items[0])),
-                               play::kErrorRed);
+        if (!script || named(names, script->origin)) continue;
+        const HScriptHookTarget::HookAnswer called = script->callHook(hook, argList);
+        if (called.outcome == HScriptHookTarget::HookAnswer::Outcome::Missing) continue;
+        if (called.outcome == HScriptHookTarget::HookAnswer::Outcome::Failed) {
+            if (!called.value.isNull())
+                addTextToDebug("ERROR (" + funcToCall + ") - " + play::firstLine(play::messageOf(called.value)), play::kErrorRed);
             continue;
         }
-        const Dynamic value = play::field(record, "returnValue");
+        const Dynamic& value = called.value;
         if (!value.isNull() && !isExcluded(value)) {
             answer = value;
             if ((is(value, LuaUtils::Function_StopHScript) || is(value, LuaUtils::Function_StopAll)) && !ignoreStops) break;

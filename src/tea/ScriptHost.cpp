@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "hscriptBase/RingBreaker.h"
 #include "lime/system/System.h"
 #include "macro/Macro.h"
 #include "runtime/File.h"
@@ -217,6 +218,14 @@ void ScriptHost::execute() {
 
 void ScriptHost::destroy() {
     if (_destroyed) return;
+    // What the script holds, gathered before it lets go, so the rings in it can be broken after.
+    hscriptBase::RingBreaker rings;
+    if (interp) {
+        rings.add(Dynamic(interp->variables));
+        rings.add(Dynamic(interp->dynamicFuncs));
+        for (const hscriptBase::Slot& slot : interp->topLevelSlots()) rings.add(slot);
+    }
+    rings.add(returnValue);
     dropRegistryEntries();
     clear();
     resetInterp();
@@ -233,6 +242,7 @@ void ScriptHost::destroy() {
     active = false;
     lastReportedCallTime = lastReportedTime = -1;
     _destroyed = true;
+    rings.breakRings();
 }
 
 std::string ScriptHost::toString() const {

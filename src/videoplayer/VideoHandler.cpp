@@ -13,6 +13,7 @@
 #include "openfl/events/Event.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
+#include "runtime/Log.h"
 
 namespace videoplayer {
 
@@ -105,6 +106,7 @@ void VideoHandler::onVLCEndReached() {
 
 void VideoHandler::onVLCEncounteredError() {
     static const std::string kMessage = "Error cannot be specified", kTitle = "VLC Error!";
+    LUMEN_LOG("Video failed: " + failure());
     if (auto* window = lime::ui::Window::current()) window->alert(kMessage, kTitle);
     else lime::system::System::alert(kMessage, kTitle);
     onVLCEndReached();

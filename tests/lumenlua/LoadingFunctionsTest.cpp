@@ -1,5 +1,6 @@
 // The Lua functions that load another chart, give a sprite a new image or frame sheet, and
 // move objects in the draw order, run by scripts on the game's own song.
+#include "backend/Difficulty.h"
 #include "backend/PlaySession.h"
 #include "flixel/FlxG.h"
 #include "lumenlua/LibrarySong.h"
@@ -36,8 +37,9 @@ TEST_F(LoadingFunctions, LoadSongReadsTheChartAndMovesToANewPlayScreen) {
     const Dynamic chart = backend::PlaySession::chart;
     const bool persistent = before->persistentUpdate;
     backend::PlaySession::storyDifficulty = 0;
+    backend::Difficulty::list = runtime::makeArray({"Unwritten", "Hard"});
 
-    // The easy chart is not there: the call fails and nothing changes.
+    // The song has no chart of that difficulty: the call fails and nothing changes.
     const Dynamic error = run("local ok, err = pcall(loadSong) return err");
     EXPECT_NE(runtime::toString(error).find("CALLBACK ERROR! Missing chart file"), std::string::npos) << runtime::toString(error);
     EXPECT_TRUE(backend::PlaySession::chart.same(chart));

@@ -10,9 +10,9 @@
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ModchartSprite.h"
 #include "lumenlua/ZestroLua.h"
-#include "llua/Watchdog.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 #include "substates/GameOverSubstate.h"
 #include "support/PlayScreenFixture.h"
@@ -165,7 +165,7 @@ TEST_F(LuaSong, AScriptsSpriteIsDrawnWhereItsPathsPutIt) {
 }
 
 TEST_F(LuaSong, ErrorsAndEndlessHooksShowInTheDebugListWhileTheSongPlays) {
-    llua::Watchdog::timeLimit = 0.3;
+    runtime::ScriptWatch::timeLimit = 0.3;
     start({{"mods/scripts/broken.lua", R"(
         luaDebugMode = true
         function onStartCountdown() while true do end end

@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "ScriptFixture.h"
-#include "llua/Watchdog.h"
 #include "lumenlua/LuaUtils.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 
 using lumenlua::LuaUtils;
@@ -16,7 +16,7 @@ class EndlessScripts : public ScriptFixture {
 protected:
     void SetUp() override {
         ScriptFixture::SetUp();
-        llua::Watchdog::timeLimit = 0.2;
+        runtime::ScriptWatch::timeLimit = 0.2;
     }
     // What a hook answers and prints, and how long it took.
     struct Outcome {

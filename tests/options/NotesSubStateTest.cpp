@@ -2,6 +2,9 @@
 // change the settings record's colours in place.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "backend/ClientPrefs.h"
 #include "lime/system/Clipboard.h"
 #include "options/NotesSubState.h"
@@ -83,6 +86,32 @@ TEST_F(NoteColorsTest, ThePaletteAndTheWheelPickColours) {
     EXPECT_EQ((color(0, 0) >> 8) & 0xFF, 0xFFu);
     EXPECT_NEAR(static_cast<int>((color(0, 0) >> 16) & 0xFF), 0x80, 2);
     EXPECT_LT(color(0, 0) & 0xFF, 4u);
+}
+
+// The wheel's picture and its picker agree: a click on the red, green or blue of the
+// picture picks that colour, the colour under the pointer.
+TEST_F(NoteColorsTest, TheWheelPicksTheColourUnderThePointer) {
+    NotesSubState& editor = openEditor();
+    // The picker reads whole degrees (up to 2 off the pointer's direction), 8 units at most.
+    constexpr int kFewUnits = 10;
+    const struct {
+        const char* name;
+        double degrees;  // clockwise from the top
+        uint32_t rgb;
+    } points[] = {{"red", 0, 0xFF0000}, {"green", 120, 0x00FF00}, {"blue", 240, 0x0000FF}};
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.name);
+        typeHex("FFFFFF");  // full brightness, which the wheel keeps
+        const double a = point.degrees * std::numbers::pi / 180, radius = 179;
+        const int32_t dx = static_cast<int32_t>(std::lround(std::sin(a) * radius)), dy = static_cast<int32_t>(std::lround(-std::cos(a) * radius));
+        click(1040 + dx, 380 + dy);
+        const uint32_t under = static_cast<uint32_t>(editor.colorWheel->get_pixels()->getPixel32(180 + dx, 180 + dy));
+        for (int shift : {16, 8, 0}) {
+            const int chosen = static_cast<int>((color(0, 0) >> shift) & 0xFF);
+            EXPECT_NEAR(chosen, static_cast<int>((point.rgb >> shift) & 0xFF), kFewUnits) << "channel at bit " << shift;
+            EXPECT_NEAR(chosen, static_cast<int>((under >> shift) & 0xFF), kFewUnits) << "the picture's pixel, channel at bit " << shift;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // or memory in proportion to a number in a file.
 #include <gtest/gtest.h>
 
+#include <time.h>
 #include <zlib.h>
 
 #include <cmath>
@@ -31,6 +32,7 @@
 #include "objects/Character.h"
 #include "runtime/Access.h"
 #include "runtime/ClassInfo.h"
+#include "runtime/ScriptWatch.h"
 #include "states/FreeplayState.h"
 #include "states/MainMenuState.h"
 #include "states/PlayState.h"
@@ -587,5 +589,71 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
     tap(KeyCode::RETURN);
     EXPECT_TRUE(waitFor("states.PlayState", 4)) << "Enter chooses on the main menu";
 }
+
+// Scripts that never end a hook or fail in a callback they handed the game, with the time
+// limit shortened: an endless hook costs the song the limit once (one frame that long, the
+// hook not called again), every fault is an error line, and the song plays to its end.
+class BadModScript : public BadModContent {
+protected:
+    static constexpr double kLimit = 1;
+    static constexpr double kSongSeconds = 6;
+
+    void SetUp() override {
+        BadModContent::SetUp();
+        runtime::ScriptWatch::timeLimit = kLimit;
+        // A short instrumental of the mod's own, so the song ends in a test's time.
+        std::filesystem::create_directories("mods/badmod/songs/tollgate");
+        const std::string tone = "sox -q -n -r 22050 -c 1 mods/badmod/songs/tollgate/Inst.ogg synth " + std::to_string(kSongSeconds) + " sine 440";
+        ASSERT_EQ(std::system(tone.c_str()), 0);
+    }
+    // The game thread's own CPU time per frame: other work on the machine does not count.
+    static double cpuSeconds() {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return t.tv_sec + t.tv_nsec * 1e-9;
+    }
+    void step(int frames = 1) override {
+        for (int i = 0; i < frames; ++i) {
+            const double start = cpuSeconds();
+            BadModContent::step(1);
+            const double seconds = cpuSeconds() - start;
+            longestFrame_ = std::max(longestFrame_, seconds);
+            framesAtTheLimit_ += seconds >= kLimit;
+        }
+    }
+    double longestFrame_ = 0;
+    int framesAtTheLimit_ = 0;
+};
+
+TEST_P(BadModScript, CostsTheSongAtMostTheLimitShowsTheErrorAndTheSongPlaysToItsEnd) {
+    const BrokenFile& c = GetParam();
+    write("mods/badmod/" + c.file, c.text);
+    ASSERT_TRUE(choose(c.path)) << "on screen: " << allShown();
+    // The song's length in frames, and as many again for a machine ten times slower to leave.
+    for (int frames = 0; frames < static_cast<int>(kSongSeconds / frameTime) * 2 && stateName() == "states.PlayState"; ++frames) step();
+    EXPECT_NE(stateName(), "states.PlayState") << "the song did not reach its end; on screen: " << allShown();
+    EXPECT_TRUE(wasShown(c.shown)) << "wanted \"" << c.shown << "\", on screen: " << allShown();
+    EXPECT_LE(framesAtTheLimit_, 1);
+    EXPECT_LT(longestFrame_, kLimit + 2);
+}
+
+const BrokenFile kScripts[] = {
+    {"EndlessLoopInUpdate", Path::MainMenu, "scripts/loop.hx", "function onUpdate(elapsed) { while (true) {} }", true,
+     "ERROR (onUpdate) - "},
+    {"EndlessLoopThatCatchesItsError", Path::MainMenu, "scripts/loop.hx",
+     "function onUpdate(elapsed) { while (true) { try { while (true) {} } catch (e) {} } }", true, "script ran longer than"},
+    {"EndlessRecursionOnBeat", Path::MainMenu, "scripts/recurse.hx", "function deeper(n) { return deeper(n + 1) + 1; }\nfunction onBeatHit() { deeper(0); }",
+     true, "Stack overflow"},
+    {"TimerCallbackThrows", Path::MainMenu, "scripts/timer.hx",
+     "function onCreatePost() { new FlxTimer().start(0.5, function(t) { throw 'the timer broke'; }); }", true, "the timer broke"},
+    {"TimerCallbackTakesTwo", Path::MainMenu, "scripts/timer.hx",
+     "function onCreatePost() { new FlxTimer().start(0.5, function(a, b) {}); }", true, "Invalid number of parameters. Got 1, required 2"},
+    {"TweenCompletionThrows", Path::MainMenu, "scripts/tween.hx",
+     "function onCreatePost() { FlxTween.tween(boyfriend, {alpha: 0.5}, 0.3, {onComplete: function(t) { throw 'the tween broke'; }}); }",
+     true, "the tween broke"},
+    {"SignalListenerThrows", Path::MainMenu, "scripts/signal.hx",
+     "function onCreatePost() { FlxG.signals.postUpdate.add(function() { throw 'the signal broke'; }); }", true, "the signal broke"},
+};
+INSTANTIATE_TEST_SUITE_P(Scripts, BadModScript, ::testing::ValuesIn(kScripts), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

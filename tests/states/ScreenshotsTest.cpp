@@ -1,5 +1,6 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
-// the options menu and each of its screens, the editors' menu with the note splash, week
+// the options menu and each of its screens (the controls also waiting for a new key), the
+// editors' menu (also with its longest entry selected) with the note splash, week
 // (and its free-play view), menu character, dialogue and dialogue portrait editors, the play
 // screen mid-song and with the mascot drawn from an animation atlas, the build's stage during
 // its video and during its lyrics, and the character and chart editors opened from the play
@@ -7,6 +8,7 @@
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
+// One test per screen, each a game of its own from the start, so CTest runs them side by side.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -74,57 +76,44 @@ void watch(PlayerSession& game, double seconds) {
     }
 }
 
-// The options menu and each of its screens, from the main menu and back to it.
-std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& shots) {
-    game.tap(KeyCode::DOWN);
-    game.tap(KeyCode::DOWN);
-    game.tap(KeyCode::RETURN);
-    if (!game.waitFor("options.OptionsState", 3)) return "\"options\" did not open the options menu";
-    game.wait(1.5);
-    std::string failures = shoot(game, shots, "options");
-    const char* screens[] = {"options-note-colors", "options-controls", "options-delay-and-combo", "options-graphics", "options-visuals", "options-gameplay"};
-    for (int i = 0; i < 6; ++i) {
-        if (i > 0) game.tap(KeyCode::DOWN);
-        game.tap(KeyCode::RETURN);
-        if (i == 2) {
-            if (!game.waitFor("options.NoteOffsetState", 3)) return failures + "the calibration did not open";
-            game.wait(1.5);
-            failures += shoot(game, shots, screens[i]);
-            game.tap(KeyCode::ESCAPE);
-            if (!game.waitFor("options.OptionsState", 3)) return failures + "the calibration did not lead back";
-            game.wait(1.5);
-            continue;
-        }
-        game.wait(1);
-        failures += shoot(game, shots, screens[i]);
-        game.tap(KeyCode::ESCAPE);
-        game.wait(0.3);
+// From the start to the main menu as a player goes, the title shot on the way when asked.
+std::string throughTheTitle(PlayerSession& game, const std::filesystem::path* titleShots = nullptr) {
+    game.step();
+    game.tap(KeyCode::RETURN);  // the flashing-lights warning
+    if (!game.waitFor("states.TitleState", 3)) return "no title after the warning; ";
+    game.wait(2.5);
+    game.tap(KeyCode::RETURN);  // past the intro lines
+    std::string failures;
+    if (titleShots) {
+        game.wait(4.5);  // the flash of the skip fades out
+        failures += shoot(game, *titleShots, "title");
     }
-    game.tap(KeyCode::ESCAPE);
+    game.tap(KeyCode::RETURN);
+    if (!game.waitFor("states.MainMenuState", 3)) return failures + "no main menu after the title; ";
+    game.wait(1.5);
     return failures;
 }
 
-// The menu character, dialogue and dialogue portrait editors, each opened from the editors'
-// menu (entries 3, 4 and 5) and left back to it.
-std::string shootTheStoryCharacterEditors(PlayerSession& game, const std::filesystem::path& shots) {
-    const struct {
-        int entry;
-        const char* className;
-        const char* shot;
-    } editors[] = {{3, "states.editors.MenuCharacterEditorState", "menu-character-editor"},
-                   {4, "states.editors.DialogueEditorState", "dialogue-editor"},
-                   {5, "states.editors.DialogueCharacterEditorState", "dialogue-portrait-editor"}};
-    std::string failures;
-    for (const auto& editor : editors) {
-        for (int i = 0; i < editor.entry; ++i) game.tap(KeyCode::DOWN);
-        game.tap(KeyCode::RETURN);
-        if (!game.waitFor(editor.className, 3)) return failures + "the editors' menu did not open " + editor.className + "; ";
-        game.wait(2);  // past the fade, the line typed
-        failures += shoot(game, shots, editor.shot);
-        game.tap(KeyCode::ESCAPE);
-        if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + editor.className + " did not lead back; ";
+// The options menu, or one of its screens (0 to 5), from the main menu.
+std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& shots, int screen) {
+    game.tap(KeyCode::DOWN);
+    game.tap(KeyCode::DOWN);
+    game.tap(KeyCode::RETURN);
+    if (!game.waitFor("options.OptionsState", 3)) return "\"options\" did not open the options menu; ";
+    game.wait(1.5);
+    if (screen < 0) return shoot(game, shots, "options");
+    const char* names[] = {"options-note-colors", "options-controls", "options-delay-and-combo", "options-graphics", "options-visuals", "options-gameplay"};
+    for (int i = 0; i < screen; ++i) game.tap(KeyCode::DOWN);
+    game.tap(KeyCode::RETURN);
+    if (screen == 2) {
+        if (!game.waitFor("options.NoteOffsetState", 3)) return "the calibration did not open; ";
+        game.wait(1.5);
+    } else {
         game.wait(1);
     }
+    std::string failures = shoot(game, shots, names[screen]);
+    game.tap(KeyCode::ESCAPE);
+    if (!game.waitFor("options.OptionsState", 3)) failures += std::string(names[screen]) + " did not lead back; ";
     return failures;
 }
 
@@ -138,114 +127,209 @@ void click(PlayerSession& game, int32_t x, int32_t y) {
     game.step();
 }
 
-// The week editor and its free-play view, from the editors' menu and back to it.
-std::string shootTheWeekEditor(PlayerSession& game, const std::filesystem::path& shots) {
-    game.tap(KeyCode::DOWN);
-    game.tap(KeyCode::DOWN);  // "Week Editor"
-    game.tap(KeyCode::RETURN);
-    if (!game.waitFor("states.editors.WeekEditorState", 3)) return "the editors' menu did not open the week editor; ";
-    game.wait(1.5);
-    std::string failures = shoot(game, shots, "week-editor");
-    click(game, 640, 660);  // "Freeplay"
-    if (!game.waitFor("states.editors.WeekEditorFreeplayState", 3)) return failures + "the week editor did not open its free-play view; ";
-    game.wait(1.5);
-    failures += shoot(game, shots, "week-editor-freeplay");
-    game.tap(KeyCode::ESCAPE);
-    if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + "the week editor's free-play view did not lead back; ";
-    game.wait(1);
-    return failures;
-}
-
-// The editors' menu from the main menu's debug key, and the editors from it.
-std::string shootTheEditors(PlayerSession& game, const std::filesystem::path& shots) {
+// The editors' menu from the main menu's debug key.
+std::string toTheEditors(PlayerSession& game) {
     game.tap(KeyCode::NUMBER_7);
-    if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return "the debug key did not open the editors' menu";
+    if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return "the debug key did not open the editors' menu; ";
     game.wait(1.5);
-    std::string failures = shoot(game, shots, "editors-menu", 0.8);  // its backdrop is tinted dark grey
-    game.tap(KeyCode::UP);  // "Note Splash Debug"
-    game.tap(KeyCode::RETURN);
-    if (!game.waitFor("states.editors.NoteSplashDebugState", 3)) return failures + "the editors' menu did not open the splash editor";
-    game.wait(1.5);
-    game.tap(KeyCode::SPACE);  // the splashes burst again
-    game.wait(0.1);
-    failures += shoot(game, shots, "note-splash-editor");
-    game.tap(KeyCode::ESCAPE);
-    if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return failures + "the splash editor did not lead back";
-    game.wait(1);
-    failures += shootTheWeekEditor(game, shots);
-    failures += shootTheStoryCharacterEditors(game, shots);
-    game.tap(KeyCode::ESCAPE);
-    if (!game.waitFor("states.MainMenuState", 3)) return failures + "the editors' menu did not lead back to the main menu";
-    game.wait(1.5);
-    return failures;
+    return "";
 }
 
-std::string shootTheGame(PlayerSession& game, const std::filesystem::path& shots) {
-    std::string failures;
-    game.step();
-    game.tap(KeyCode::RETURN);  // the flashing-lights warning
-    if (!game.waitFor("states.TitleState", 3)) return "no title after the warning";
-    game.wait(2.5);
-    game.tap(KeyCode::RETURN);  // past the intro lines
-    game.wait(4.5);           // the flash of the skip fades out
-    failures += shoot(game, shots, "title");
-
+// An editor opened from the editors' menu: `entry` steps down (negative: up) and confirm.
+std::string openEditor(PlayerSession& game, int entry, const char* className) {
+    for (int i = 0; i < entry; ++i) game.tap(KeyCode::DOWN);
+    for (int i = 0; i > entry; --i) game.tap(KeyCode::UP);
     game.tap(KeyCode::RETURN);
-    if (!game.waitFor("states.MainMenuState", 3)) return failures + "no main menu after the title";
-    game.wait(1.5);
-    failures += shoot(game, shots, "main-menu");
+    if (!game.waitFor(className, 3)) return std::string("the editors' menu did not open ") + className + "; ";
+    return "";
+}
 
-    failures += shootTheOptions(game, shots);
-    if (!game.waitFor("states.MainMenuState", 3)) return failures + "the options did not lead back to the main menu";
-    game.wait(1.5);
-    failures += shootTheEditors(game, shots);
-    game.tap(KeyCode::UP);
-    game.tap(KeyCode::UP);  // back on "play"
+// From an editor back to the editors' menu, and from it to the main menu.
+std::string leaveTheEditor(PlayerSession& game, const char* className) {
+    game.tap(KeyCode::ESCAPE);
+    if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return std::string(className) + " did not lead back; ";
+    game.wait(1);
+    game.tap(KeyCode::ESCAPE);
+    return game.waitFor("states.MainMenuState", 3) ? "" : "the editors' menu did not lead back to the main menu; ";
+}
 
+// The build's song from the main menu's "play", played by the bot.
+std::string toThePlayScreen(PlayerSession& game) {
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
     game.tap(KeyCode::RETURN);
-    if (!game.waitFor("states.PlayState", 3)) return failures + "\"play\" did not start the play screen";
-    const double step = 60000.0 / 160 / 4;  // the song's tempo
-    if (!playTo(game, 62000)) return failures + "the song did not reach a minute";
-    watch(game, 0.5);
-    failures += shoot(game, shots, "play");
-
-    if (!playTo(game, 130000)) return failures + "the song did not reach the second mascot";
-    watch(game, 0.5);
-    failures += shoot(game, shots, "play-atlas-character");
-
-    if (!playTo(game, 2300 * step)) return failures + "the song did not reach the stage's video";
-    watch(game, 2);
-    failures += shoot(game, shots, "stage-video");
-
-    if (!playTo(game, 2446 * step)) return failures + "the song did not reach the lyrics";
-    watch(game, 0.8);
-    failures += shoot(game, shots, "stage-lyrics");
-
-    game.tap(KeyCode::NUMBER_8);  // the play screen's way into the character editor
-    if (!game.waitFor("states.editors.CharacterEditorState", 3)) return failures + "the debug key did not open the character editor";
-    game.wait(1.5);
-    failures += shoot(game, shots, "character-editor");
-    game.tap(KeyCode::ESCAPE);  // back to the song, started again
-    if (!game.waitFor("states.PlayState", 3)) return failures + "leaving the character editor did not go back to the song";
-    game.wait(0.5);
-    // The play screen's editor key opens the chart editor on the song; a few sections on,
-    // where the song has notes on both sides.
-    game.tap(KeyCode::NUMBER_7);
-    if (!game.waitFor("states.editors.ChartingState", 3)) return failures + "the editor key did not open the chart editor";
-    game.wait(1);
-    for (int i = 0; i < 12; ++i) game.tap(KeyCode::D);
-    game.wait(0.5);
-    failures += shoot(game, shots, "chart-editor", 0.85);
-    return failures;
+    return game.waitFor("states.PlayState", 3) ? "" : "\"play\" did not start the play screen; ";
 }
 
-class Screenshots : public PlayerSession {};
+constexpr double kStep = 60000.0 / 160 / 4;  // a step of the song's tempo, in ms
 
-TEST_F(Screenshots, TitleMenuPlayAndTheStageShowAreDrawn) {
-    const std::filesystem::path shots = folder->previousFolder() / "screenshots";
-    std::filesystem::create_directories(shots);
-    EXPECT_EQ(inChild([&shots](PlayerSession& game) { return shootTheGame(game, shots); }), "");
+// The play screen at a moment of the song, after `settle` seconds at the real pace.
+std::string shootThePlayScreen(PlayerSession& game, const std::filesystem::path& shots, const char* name, double ms, double settle) {
+    if (std::string failure = toThePlayScreen(game); !failure.empty()) return failure;
+    if (!playTo(game, ms)) return std::string("the song did not reach ") + name + "; ";
+    watch(game, settle);
+    return shoot(game, shots, name);
 }
+
+struct Screen {
+    const char* name;  // the test's name
+    std::string (*shootIt)(PlayerSession& game, const std::filesystem::path& shots);  // from the main menu
+};
+
+// CTest names a case by its screen.
+[[maybe_unused]] void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+
+const Screen kScreens[] = {
+    {"MainMenu", [](PlayerSession& game, const std::filesystem::path& shots) { return shoot(game, shots, "main-menu"); }},
+    {"Options", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, -1); }},
+    {"NoteColors", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 0); }},
+    {"Controls", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 1); }},
+    {"DelayAndCombo", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 2); }},
+    {"Graphics", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 3); }},
+    {"Visuals", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 4); }},
+    {"Gameplay", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 5); }},
+    {"EditorsMenu",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         if (std::string failure = toTheEditors(game); !failure.empty()) return failure;
+         return shoot(game, shots, "editors-menu", 0.8);  // its backdrop is tinted dark grey
+     }},
+    {"EditorsMenuLongestEntry",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         if (std::string failure = toTheEditors(game); !failure.empty()) return failure;
+         for (int i = 0; i < 5; ++i) game.tap(KeyCode::DOWN);  // "Dialogue Portrait Editor"
+         game.wait(1);
+         return shoot(game, shots, "editors-menu-longest-entry", 0.8);
+     }},
+    {"ControlsRebinding",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         game.tap(KeyCode::DOWN);
+         game.tap(KeyCode::DOWN);
+         game.tap(KeyCode::RETURN);
+         if (!game.waitFor("options.OptionsState", 3)) return std::string("\"options\" did not open the options menu; ");
+         game.wait(1.5);
+         game.tap(KeyCode::DOWN);
+         game.tap(KeyCode::RETURN);  // the controls
+         game.wait(1);
+         game.tap(KeyCode::RETURN);  // the first key waits for its new binding
+         game.wait(1);
+         return shoot(game, shots, "options-controls-rebinding");
+     }},
+    {"NoteSplashEditor",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         std::string failure = toTheEditors(game);
+         if (failure.empty()) failure = openEditor(game, -1, "states.editors.NoteSplashDebugState");
+         if (!failure.empty()) return failure;
+         game.wait(1.5);
+         game.tap(KeyCode::SPACE);  // the splashes burst again
+         game.wait(0.1);
+         const std::string failures = shoot(game, shots, "note-splash-editor");
+         return failures + leaveTheEditor(game, "states.editors.NoteSplashDebugState");
+     }},
+    {"WeekEditor",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         std::string failure = toTheEditors(game);
+         if (failure.empty()) failure = openEditor(game, 2, "states.editors.WeekEditorState");
+         if (!failure.empty()) return failure;
+         game.wait(1.5);
+         const std::string failures = shoot(game, shots, "week-editor");
+         return failures + leaveTheEditor(game, "states.editors.WeekEditorState");
+     }},
+    {"WeekEditorFreeplay",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         std::string failure = toTheEditors(game);
+         if (failure.empty()) failure = openEditor(game, 2, "states.editors.WeekEditorState");
+         if (!failure.empty()) return failure;
+         game.wait(1.5);
+         click(game, 640, 660);  // "Freeplay"
+         if (!game.waitFor("states.editors.WeekEditorFreeplayState", 3)) return std::string("the week editor did not open its free-play view; ");
+         game.wait(1.5);
+         const std::string failures = shoot(game, shots, "week-editor-freeplay");
+         return failures + leaveTheEditor(game, "states.editors.WeekEditorFreeplayState");
+     }},
+    {"MenuCharacterEditor",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         std::string failure = toTheEditors(game);
+         if (failure.empty()) failure = openEditor(game, 3, "states.editors.MenuCharacterEditorState");
+         if (!failure.empty()) return failure;
+         game.wait(2);
+         const std::string failures = shoot(game, shots, "menu-character-editor");
+         return failures + leaveTheEditor(game, "states.editors.MenuCharacterEditorState");
+     }},
+    {"DialogueEditor",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         std::string failure = toTheEditors(game);
+         if (failure.empty()) failure = openEditor(game, 4, "states.editors.DialogueEditorState");
+         if (!failure.empty()) return failure;
+         game.wait(2);  // past the fade, the line typed
+         const std::string failures = shoot(game, shots, "dialogue-editor");
+         return failures + leaveTheEditor(game, "states.editors.DialogueEditorState");
+     }},
+    {"DialoguePortraitEditor",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         std::string failure = toTheEditors(game);
+         if (failure.empty()) failure = openEditor(game, 5, "states.editors.DialogueCharacterEditorState");
+         if (!failure.empty()) return failure;
+         game.wait(2);
+         const std::string failures = shoot(game, shots, "dialogue-portrait-editor");
+         return failures + leaveTheEditor(game, "states.editors.DialogueCharacterEditorState");
+     }},
+    {"PlayMidSong", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play", 62000, 0.5); }},
+    {"PlayAtlasCharacter",
+     [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play-atlas-character", 130000, 0.5); }},
+    {"StageVideo", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "stage-video", 2300 * kStep, 2); }},
+    {"StageLyrics", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "stage-lyrics", 2446 * kStep, 0.8); }},
+    {"CharacterEditor",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         if (std::string failure = toThePlayScreen(game); !failure.empty()) return failure;
+         game.wait(1);
+         game.tap(KeyCode::NUMBER_8);  // the play screen's way into the character editor
+         if (!game.waitFor("states.editors.CharacterEditorState", 3)) return std::string("the debug key did not open the character editor; ");
+         game.wait(1.5);
+         std::string failures = shoot(game, shots, "character-editor");
+         game.tap(KeyCode::ESCAPE);  // back to the song, started again
+         if (!game.waitFor("states.PlayState", 3)) failures += "leaving the character editor did not go back to the song; ";
+         return failures;
+     }},
+    {"ChartEditor",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         if (std::string failure = toThePlayScreen(game); !failure.empty()) return failure;
+         game.wait(1);
+         // The play screen's editor key opens the chart editor on the song; a few sections
+         // on, where the song has notes on both sides.
+         game.tap(KeyCode::NUMBER_7);
+         if (!game.waitFor("states.editors.ChartingState", 3)) return std::string("the editor key did not open the chart editor; ");
+         game.wait(1);
+         for (int i = 0; i < 12; ++i) game.tap(KeyCode::D);
+         game.wait(0.5);
+         return shoot(game, shots, "chart-editor", 0.85);
+     }},
+};
+
+class ScreenshotsTest : public PlayerSession {
+protected:
+    std::filesystem::path shots() const {
+        const std::filesystem::path folderOfShots = folder->previousFolder() / "screenshots";
+        std::filesystem::create_directories(folderOfShots);
+        return folderOfShots;
+    }
+};
+class Screenshots : public ScreenshotsTest, public ::testing::WithParamInterface<Screen> {};
+using ScreenshotOf = ScreenshotsTest;
+
+TEST_F(ScreenshotOf, TheTitle) {
+    const std::filesystem::path where = shots();
+    EXPECT_EQ(inChild([&where](PlayerSession& game) { return throughTheTitle(game, &where); }), "");
+}
+
+TEST_P(Screenshots, IsDrawn) {
+    const std::filesystem::path where = shots();
+    const Screen& screen = GetParam();
+    EXPECT_EQ(inChild([&where, &screen](PlayerSession& game) {
+                  std::string failures = throughTheTitle(game);
+                  return failures.empty() ? screen.shootIt(game, where) : failures;
+              }),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EachScreen, Screenshots, ::testing::ValuesIn(kScreens), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -62,9 +62,9 @@ TEST_F(ScriptLoading, MessagesStackNewestOnTopAndDeadLinesAreReused) {
     for (const auto& m : p.luaDebugGroup->members) lines.push_back(dynamic_cast<lumenlua::DebugLuaText*>(m.get()));
     ASSERT_EQ(lines.size(), 3u);
     const double h = lines[2]->get_height();
-    EXPECT_DOUBLE_EQ(lines[2]->y, 10);
-    EXPECT_DOUBLE_EQ(lines[1]->y, 10 + h + 2);
-    EXPECT_DOUBLE_EQ(lines[0]->y, 10 + 2 * (h + 2));
+    EXPECT_DOUBLE_EQ(lines[2]->y, 40);  // under the frame counter
+    EXPECT_DOUBLE_EQ(lines[1]->y, 40 + h + 2);
+    EXPECT_DOUBLE_EQ(lines[0]->y, 40 + 2 * (h + 2));
     EXPECT_EQ(static_cast<uint32_t>(lines[1]->get_color()), 0xFFFF0000u);
 
     lines[0]->kill();
@@ -72,7 +72,7 @@ TEST_F(ScriptLoading, MessagesStackNewestOnTopAndDeadLinesAreReused) {
     EXPECT_EQ(p.luaDebugGroup->members.size(), 3u);
     EXPECT_EQ(lines[0]->get_text(), "fourth");
     EXPECT_TRUE(lines[0]->alive);
-    EXPECT_DOUBLE_EQ(lines[0]->y, 10);
+    EXPECT_DOUBLE_EQ(lines[0]->y, 40);
     EXPECT_DOUBLE_EQ(lines[0]->disableTime, 6);
 }
 

@@ -170,12 +170,20 @@ TEST_F(VLCBitmapTest, StopHoldsTheLastFrameAndPlayCachedStartsAgain) {
 
 TEST_F(VLCBitmapTest, BrokenAndMissingFilesRaiseOneError) {
     auto& clips = videotest::Clips::get();
-    for (const std::string& path : {clips.missing(), clips.truncated()}) {
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {{clips.missing(), "no such file"}, {clips.truncated(), "could not read it"}};
+    for (const auto& c : cases) {
+        const std::string& path = c.path;
         SCOPED_TRACE(path);
         events.clear();
         video->play(path, false, false);
+        EXPECT_EQ(video->failure(), "");
         ASSERT_TRUE(stepUntil([&] { return ended(); }, "the error"));
         stepFor(200);  // a second error would show now
+        EXPECT_EQ(video->failure().rfind(path + ": ", 0), 0u) << video->failure();
+        EXPECT_NE(video->failure().find(c.reason), std::string::npos) << video->failure();
         EXPECT_EQ(count("EncounteredError"), 1);
         EXPECT_EQ(count("EndReached"), 0);
         EXPECT_FALSE(video->isDisplaying);

@@ -89,8 +89,13 @@ TEST_F(VideoHandlerTest, JoinsTheGameAndFitsItselfToTheWindow) {
 }
 
 TEST_F(VideoHandlerTest, ErrorAlertsOnceThenCleansUpAndFinishes) {
+    testing::internal::CaptureStdout();
     handler->playVideo(videotest::Clips::get().missing(), false, false, false);
-    ASSERT_TRUE(stepUntil([&] { return finished > 0; }, "the end after the error"));
+    const bool ended = stepUntil([&] { return finished > 0; }, "the end after the error");
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ended);
+    // The alert says only what the player is told; the log names the file and the reason.
+    EXPECT_NE(log.find("Video failed: " + videotest::Clips::get().missing() + ": no such file"), std::string::npos) << log;
     stepFor(200);  // a second alert would show now
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(finished, 1);

@@ -56,7 +56,8 @@ def hsv_wheel(n=360):
     y, x = np.mgrid[0:n, 0:n]
     dx, dy = (x - n / 2) / (n / 2), (y - n / 2) / (n / 2)
     r = np.sqrt(dx * dx + dy * dy)
-    h = (np.arctan2(dy, dx) / (2 * np.pi)) % 1 * 6
+    # hue 0 at the top, growing clockwise, as the colour picker reads the pointer
+    h = (np.arctan2(dx, -dy) / (2 * np.pi)) % 1 * 6
     s = np.clip(r, 0, 1)
     i = np.floor(h).astype(int) % 6
     f = h - np.floor(h)
@@ -152,10 +153,14 @@ SILHOUETTE_PAD = ((107, 142), (60, 235))
 
 
 def portraits():
+    # Head-and-shoulders frames: the box shows a frame at 0.7 of its size from y 60, so a
+    # 440-pixel frame ends at the bubble's top edge (y 370) and the figure stands beside it.
+    size = (480, 440)
     specs = [
-        ("bf", "BF_Dialogue", "right", lambda P: CH.render(CH.humanoid, P, (700, 900), (350, 880), CH.BF, CH.BF_FEAT)),
+        ("bf", "BF_Dialogue", "right",
+         lambda P: CH.render(CH.humanoid, dict(P, sx=1.6, sy=1.6), size, (240, 760), CH.BF, CH.BF_FEAT)),
         ("pocklin", "Pocklin_Dialogue", "left",
-         lambda P: CH.render(CH.pocklin_draw, P, (520, 560), (260, 540), CH.POCK[0], {"variant": 0})),
+         lambda P: CH.render(CH.pocklin_draw, dict(P, sx=1.15, sy=1.15), size, (240, 500), CH.POCK[0], {"variant": 0})),
     ]
     for name, image, pos, draw in specs:
         frames, anims = [], []
@@ -170,16 +175,19 @@ def portraits():
         write_sheet("dialogue/" + image, frames, quant=True)
         write_json(shared("images", "dialogue", name + ".json"),
                    {"animations": anims, "image": image, "dialogue_pos": pos, "no_antialiasing": False,
-                    "position": [0, 0] if name == "bf" else [0, 120], "scale": 1})
+                    "position": [0, 0], "scale": 1})
 
 
 def build():
     frame_overlay()
     controller_type()
+    # small enough that the paste button at x 1180 stays inside the options frame
     for name, label in (("copy", "COPY"), ("paste", "PASTE")):
-        p = Pen(170, 64)
-        p.rrect(6, 6, 164, 58, 14, hexcol("58527a"), ow=5)
-        p.text((85, 33), label, (HEAVY, 30), hexcol("fff6e0"), stroke=3)
+        p = Pen(64, 60)
+        p.rrect(4, 4, 60, 56, 10, hexcol("58527a"), ow=4)
+        for dx, dy in ((-5, -4), (3, 2)):  # two sheets
+            p.rrect(26 + dx, 12 + dy, 38 + dx, 28 + dy, 2, hexcol("fff6e0"), ow=2)
+        p.text((32, 45), label, (HEAVY, 13), hexcol("fff6e0"), stroke=2)
         save_png(p.finish(), shared("images", "noteColorMenu", name + ".png"))
     palette()
     save_png(hsv_wheel(), shared("images", "noteColorMenu", "colorWheel.png"))

@@ -79,7 +79,7 @@ sheet("thestage/tvBgAnimations", ["animations"])
 FILES.append("videos/CS.mp4")
 
 # the song
-FILES += ["shared/data/tollgate/tollgate-hard.json", "shared/data/tollgate/events.json",
+FILES += ["shared/data/tollgate/tollgate-easy.json", "shared/data/tollgate/tollgate.json", "shared/data/tollgate/tollgate-hard.json", "shared/data/tollgate/events.json",
           "songs/tollgate/Inst.ogg", "songs/tollgate/Voices-Player.ogg", "songs/tollgate/Voices-Opponent.ogg"]
 
 # menu text and widgets

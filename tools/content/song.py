@@ -1,8 +1,8 @@
 """The build's song "tollgate": instrumental, the two vocal tracks and the
-hard chart, all from one score so the chart follows the music.
+easy, normal and hard charts, all from one score so the charts follow the music.
 
   songs/tollgate/Inst.ogg, Voices-Player.ogg, Voices-Opponent.ogg
-  data/tollgate/tollgate-hard.json, data/tollgate/events.json
+  data/tollgate/tollgate-easy.json, tollgate.json (normal), tollgate-hard.json, events.json
 
 160 bpm, 190 measures of four beats (285 s): the stage's timed show runs to
 step 2880 (measure 180), its black curtain closes 13 s later, and the music
@@ -176,7 +176,13 @@ def build_score():
     return opp, ply
 
 
-def chart(opp, ply):
+# Each difficulty the menus list: which steps of a measure keep their notes, whether the
+# player's chorus downbeats get a second arrow, and the scroll speed.
+DIFFICULTIES = {"easy": (2, False, 2.0), "normal": (1, False, 2.3), "hard": (1, True, 2.6)}
+
+
+def chart(opp, ply, difficulty="hard"):
+    every, doubles, speed = DIFFICULTIES[difficulty]
     notes_by_m = {m: {"opp": [], "ply": []} for m in range(MEASURES)}
     for side, seq in (("opp", opp), ("ply", ply)):
         for s, l, p in seq:
@@ -191,6 +197,8 @@ def chart(opp, ply):
         for side, seq in (("ply", pl), ("opp", o)):
             own = (side == "ply") == must
             for s, l, p in seq:
+                if s % every:
+                    continue
                 lane = lane_of(p)
                 # no sixteenth-note jacks: a fast repeat moves to the neighbouring lane
                 if last_lane[side] is not None and s - last_lane[side][0] <= 1 and lane == last_lane[side][1]:
@@ -199,13 +207,13 @@ def chart(opp, ply):
                 sus = (l - 1) * STEP_MS if l >= 4 else 0
                 entries.append([round(s * STEP_MS, 3), lane + (0 if own else 4), round(sus, 3), ""])
                 # hard: a second arrow on strong chorus downbeats of the player
-                if side == "ply" and part_of(m)[0] in ("chorus", "final") and s % 16 == 0 and rnd.random() < 0.5:
+                if doubles and side == "ply" and part_of(m)[0] in ("chorus", "final") and s % 16 == 0 and rnd.random() < 0.5:
                     entries.append([round(s * STEP_MS, 3), ((lane + 2) % 4) + (0 if own else 4), 0, ""])
         entries.sort(key=lambda e: (e[0], e[1]))
         sections.append({"sectionBeats": 4, "bpm": BPM, "changeBPM": False, "mustHitSection": bool(must),
                          "gfSection": False, "sectionNotes": entries, "altAnim": False})
     return {"song": {"song": "Tollgate", "notes": sections, "events": [], "bpm": BPM, "needsVoices": True,
-                     "speed": 2.6, "player1": "bf", "player2": "pocklin1", "gfVersion": "gf", "stage": "saffrastage",
+                     "speed": speed, "player1": "bf", "player2": "pocklin1", "gfVersion": "gf", "stage": "saffrastage",
                      "arrowSkin": "", "splashSkin": "noteSplashes/noteSplashes", "disableNoteRGB": False}}
 
 
@@ -451,9 +459,16 @@ def render_voice(notes, shift, seed, lyric=False):
     return S.normalize(np.tanh(S.reverb(st, seed=seed, mix=0.22, length=1.2) * 1.2), 0.45)
 
 
+def write_charts(opp, ply):
+    for difficulty in DIFFICULTIES:
+        # the normal chart has no suffix, as the game names it
+        name = "tollgate" if difficulty == "normal" else "tollgate-" + difficulty
+        write_json(shared("data", "tollgate", name + ".json"), chart(opp, ply, difficulty))
+
+
 def build():
     opp, ply = build_score()
-    write_json(shared("data", "tollgate", "tollgate-hard.json"), chart(opp, ply))
+    write_charts(opp, ply)
     write_json(shared("data", "tollgate", "events.json"), events())
     write_ogg(out("songs", "tollgate", "Inst.ogg"), render_inst(opp, ply), quality=3)
     write_ogg(out("songs", "tollgate", "Voices-Player.ogg"), render_voice(ply, 0, 11, lyric=True), quality=1)

@@ -73,7 +73,7 @@ std::string CharacterEditorState::characterFileText() const {
     const objects::Character& c = *character;
     auto record = play::record({
         {"animations", c.animationsArray},
-        {"vocals_file", c.vocalsFile.empty() ? Dynamic() : Dynamic(c.vocalsFile)},
+        {"vocals_file", c.vocalsFile.empty() && c.vocalsFileWasNull ? Dynamic() : Dynamic(c.vocalsFile)},
         {"no_antialiasing", Dynamic(c.noAntialiasing)},
         {"image", Dynamic(c.imageFile)},
         {"position", c.positionArray},

@@ -110,7 +110,8 @@ void ChartingState::chooseNoteType(const std::string& id) {
     currentType = runtime::parseInt(id).value_or(0);
     if (auto* note = selectedNoteEntry()) {
         const Dynamic type = curNoteTypes->get(currentType);
-        note->set(3, type.isNull() ? Dynamic(std::string()) : type);
+        if (type.isString() && !type.stringValue().empty()) note->set(3, type);
+        else if (note->length() > 3) note->splice(3, 1);  // the plain type is written as no type at all
         updateGrid();
     }
 }

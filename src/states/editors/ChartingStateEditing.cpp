@@ -23,6 +23,12 @@ bool matches(const Dynamic& entry, double time, int32_t lane) {
     return list && list->get(0).isNumber() && list->get(0).number() == time && play::number(list->get(1), -2) == lane;
 }
 
+// A chart entry the editor makes: the plain type is written as no type at all.
+Dynamic newNote(const Dynamic& time, int32_t lane, const Dynamic& typeName) {
+    const bool named = typeName.isString() && !typeName.stringValue().empty();
+    return Dynamic(named ? runtime::makeArray({time, lane, 0, typeName}) : runtime::makeArray({time, lane, 0}));
+}
+
 }  // namespace
 
 int32_t ChartingState::chartLane(const objects::Note& note) const {
@@ -43,7 +49,7 @@ void ChartingState::addNote(std::optional<double> strum, std::optional<int32_t> 
     auto* notes = play::field(section(curSec), "sectionNotes").as<runtime::ArrayObj>();
     if (lane > -1) {
         if (!notes) return;
-        notes->push(Dynamic(runtime::makeArray({time, lane, 0, typeName})));
+        notes->push(newNote(time, lane, typeName));
         curSelectedNote = notes->items.back();
     } else {
         auto* events = play::field(_song, "events").as<runtime::ArrayObj>();
@@ -63,7 +69,7 @@ void ChartingState::addNote(std::optional<double> strum, std::optional<int32_t> 
     }
     changeEventSelected();
 
-    if (keys::held("CONTROL") && lane > -1) notes->push(Dynamic(runtime::makeArray({time, (lane + 4) % 8, 0, typeName})));
+    if (keys::held("CONTROL") && lane > -1) notes->push(newNote(time, (lane + 4) % 8, typeName));
 
     if (strumTimeInputText) strumTimeInputText->set_text(runtime::toString(curSelectedNote.as<runtime::ArrayObj>()->get(0)));
     updateGrid();

@@ -263,9 +263,12 @@ Ref<objects::Note> ChartingState::setupNoteData(const Dynamic& entry, bool isNex
     auto note = runtime::make<objects::Note>(t, d % 4, nullptr, false, true);
 
     if (!sustain.isNull()) {
-        if (list->length() > 3 && !list->get(3).isString())
+        // A type written as a name stays as read, even the empty one, so that saving an
+        // unedited chart writes it back; an index becomes its name, or goes when it has none.
+        if (list->length() > 3 && !list->get(3).isString()) {
             list->set(3, list->get(3).isNumber() ? curNoteTypes->get(runtime::toInt(list->get(3))) : Dynamic());
-        if (list->length() > 3 && (list->get(3).isNull() || list->get(3).stringValue().empty())) list->splice(3, 1);
+            if (list->get(3).isNull() || list->get(3).stringValue().empty()) list->splice(3, 1);
+        }
         note->sustainLength = play::number(sustain);
         const Dynamic type = list->get(3);
         note->set_noteType(type.isString() ? std::optional<std::string>(type.stringValue()) : std::nullopt);

@@ -245,6 +245,7 @@ void EditorPlayState::updateDataText() {
     dataTxt->set_text("Time: " + runtime::formatFloat(time) + " / " + runtime::formatFloat(songLength / 1000) + gap +
                       "Section: " + std::to_string(curSection) + gap + "Beat: " + std::to_string(curBeat) + gap + "Step: " +
                       std::to_string(curStep));
+    dataTxt->set_y(scoreTxt->y - dataTxt->get_height() - 6);  // above the score line, never over it
 }
 
 void EditorPlayState::startSong() {

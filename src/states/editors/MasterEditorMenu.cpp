@@ -67,6 +67,9 @@ void MasterEditorMenu::create() {
         auto text = runtime::make<objects::Alphabet>(90, 320, runtime::toString(options->get(i)), true);
         text->isMenuItem = true;
         text->targetY = i;
+        // A long name ("Dialogue Portrait Editor") is drawn smaller, so it stays on screen.
+        const double room = flixel::FlxG::width - 2 * text->get_x();
+        if (text->get_width() > room) text->setScale(room / text->get_width());
         grpTexts->add(text);
         text->snapToPosition();
     }

@@ -79,7 +79,7 @@ void MenuCharacterEditorState::create() {
     add(band);
     add(grpWeekCharacters);
 
-    txtOffsets = runtime::make<flixel::text::FlxText>(20, 10, 0, "[0, 0]", 32);
+    txtOffsets = runtime::make<flixel::text::FlxText>(20, 40, 0, "[0, 0]", 32);  // under the frame counter
     txtOffsets->setFormat(Dynamic("Lumen Mono"), 32, kWhite, Dynamic("center"), nullptr, 0, true);
     txtOffsets->set_alpha(0.7);
     add(txtOffsets);

@@ -290,6 +290,9 @@ void SaffraStage::openSubState(const Ref<flixel::FlxSubState>&) {
     if (get_paused() && videoSprite) videoSprite->bitmap->pause();
 }
 
+// The curtain over the HUD starts opaque and fades on the show's fifth beat.
+bool SaffraStage::hidesTheScreen() const { return blackUI && blackUI->alive && blackUI->visible && blackUI->get_alpha() >= 0.5; }
+
 void SaffraStage::closeSubState() {
     // Only a video on show is resumed: one hidden by the show stays paused.
     if (get_paused() && videoSprite && videoSprite->get_alpha() == 1) videoSprite->bitmap->resume();

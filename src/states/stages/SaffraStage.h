@@ -56,6 +56,7 @@ class SaffraStage : public backend::BaseStage {
     void onFocusLost() override;
     void closeSubState() override;
     void openSubState(const runtime::Ref<flixel::FlxSubState>& subState) override;
+    bool hidesTheScreen() const override;
 
     void addMagicText(const std::string& text, const runtime::Dynamic& position, const std::string& size, const std::string& effect,
                       double duration, const runtime::Ref<runtime::ArrayObj>& list, bool makeChosen = true);

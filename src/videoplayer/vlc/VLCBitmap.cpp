@@ -106,7 +106,18 @@ void VLCBitmap::onAddedToStage(const runtime::Dynamic&) {
     if (stage_) stage_->addEventListener(Event::ENTER_FRAME, runtime::getField(runtime::Dynamic(this), "onEnterFrame"));
 }
 
-void VLCBitmap::fail() { flags_[kErrorFlag].store(true); }
+void VLCBitmap::fail(const std::string& reason) {
+    {
+        std::lock_guard<std::mutex> lock(failureLock_);
+        if (failure_.empty()) failure_ = path_ + ": " + reason;
+    }
+    flags_[kErrorFlag].store(true);
+}
+
+std::string VLCBitmap::failure() const {
+    std::lock_guard<std::mutex> lock(failureLock_);
+    return failure_;
+}
 
 void VLCBitmap::releasePlayer() {
     if (mediaPlayer_) {
@@ -137,10 +148,15 @@ void VLCBitmap::play(const std::string& path, bool loop, bool prepareOnly) {
     freeFrameResources();
     isDisplaying = false;
     videoWidth = videoHeight = 0;
+    path_ = path;
+    {
+        std::lock_guard<std::mutex> lock(failureLock_);
+        failure_.clear();
+    }
     if (!instance_ || !(mediaItem_ = libvlc_media_new_path(instance_, localPath(path).c_str())) ||
         !(mediaPlayer_ = libvlc_media_player_new_from_media(mediaItem_))) {
         releasePlayer();
-        fail();
+        fail(instance_ ? "the decoder could not open it" : "the decoder did not start");
         return;
     }
     // An ISO media file goes straight to its reader. Otherwise LibVLC tries every reader it
@@ -164,7 +180,7 @@ void VLCBitmap::play(const std::string& path, bool loop, bool prepareOnly) {
         if (attached && libvlc_event_attach(eventManager_, type, &VLCBitmap::onEvent, this) != 0) attached = false;
     if (!attached) {
         releasePlayer();
-        fail();
+        fail("the decoder's events could not be followed");
         return;
     }
     if (!prepareOnly) playCached();
@@ -175,7 +191,7 @@ void VLCBitmap::playCached() {
     paused = false;
     if (libvlc_media_player_play(mediaPlayer_) != 0) {
         releasePlayer();
-        fail();
+        fail("the decoder would not play it");
     }
 }
 
@@ -214,7 +230,12 @@ void VLCBitmap::onEvent(const libvlc_event_t* event, void* context) {
     // A file without a readable picture (a cut-off MP4 loses its index) "ends" at once
     // without a frame: that is an error, not a finished video.
     if (event->type == libvlc_MediaPlayerEndReached && !self->frames_->state().displayed) {
-        self->fail();
+        self->fail("the file ended before its first picture (not a video, or cut off)");
+        return;
+    }
+    if (event->type == libvlc_MediaPlayerEncounteredError) {
+        std::error_code unused;
+        self->fail(std::filesystem::is_regular_file(localPath(self->path_), unused) ? "the decoder could not read it" : "no such file");
         return;
     }
     for (size_t i = 0; i < kEventTypes.size(); ++i)

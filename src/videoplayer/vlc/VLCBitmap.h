@@ -16,6 +16,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "openfl/display/Bitmap.h"
@@ -67,6 +68,8 @@ class VLCBitmap : public openfl::display::Bitmap {
     int32_t get_length() const;
     int32_t get_duration() const;
     std::string get_mrl() const;
+    // Why the last video failed, with its file: "" while nothing failed since `play`.
+    std::string failure() const;
     int32_t get_volume() const;
     int32_t set_volume(int32_t value);
     int32_t get_delay() const;
@@ -91,7 +94,8 @@ class VLCBitmap : public openfl::display::Bitmap {
 private:
     static void onEvent(const libvlc_event_t* event, void* context);
     // Fails like LibVLC's own errors: the EncounteredError flag, handled on the next frame.
-    void fail();
+    // Called from LibVLC's threads too, hence the lock around the reason.
+    void fail(const std::string& reason);
     void releasePlayer();
     void freeFrameResources();
     // Takes the size and the display mark from the frame store.
@@ -99,6 +103,9 @@ private:
     runtime::Dynamic* callbackAt(size_t index);
 
     std::array<std::atomic<bool>, 8> flags_{};
+    std::string path_;  // the file given to `play`
+    mutable std::mutex failureLock_;
+    std::string failure_;
     std::unique_ptr<VLCFrameBuffer> frames_ = std::make_unique<VLCFrameBuffer>();
     uint64_t frameGeneration_ = 0;
     runtime::Ref<openfl::display3D::textures::RectangleTexture> texture_;

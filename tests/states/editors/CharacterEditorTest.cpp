@@ -8,6 +8,8 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/addons/ui/FlxUIFileDialog.h"
 #include "flixel/animation/FlxAnimation.h"
+#include "runtime/AnonObj.h"
+#include "runtime/JsonPrinter.h"
 #include "runtime/JsonReader.h"
 #include "states/PlayState.h"
 #include "states/editors/CharacterEditorFixture.h"
@@ -152,6 +154,33 @@ TEST_F(CharacterEditorTest, ANewCharacterFromTheTemplateIsEditedSavedAndPlayed) 
     }
     EXPECT_TRUE(danced);
     EXPECT_TRUE(sang);
+}
+
+// The game's characters and a mod's, loaded and saved without an edit: every key comes back
+// with the value it was read with ("vocals_file" empty or null, extra keys of a record).
+TEST_F(CharacterEditorTest, AnUneditedCharacterIsSavedAsItWasRead) {
+    write("mods/characters/plain.json", R"({"animations": [{"anim": "idle", "name": "player idle dance", "fps": 24, "loop": false,
+        "indices": [], "offsets": [-115.5, -160], "kept": {"a": [1, 2]}}], "vocals_file": null, "no_antialiasing": true,
+        "image": "characters/BOYFRIEND", "position": [0.25, 60], "healthicon": "bf", "flip_x": false,
+        "healthbar_colors": [49, 176, 209], "camera_position": [-115, 160], "sing_duration": 6.1, "scale": 0.35,
+        "_editor_isPlayer": true})");
+    const std::filesystem::path shared = folder->root() / "assets/shared/characters";
+    for (const char* name : {"bf", "gf", "dad", "pocklin1", "plain"}) {
+        SCOPED_TRACE(name);
+        if (!flixel::FlxG::state()) open(name);
+        else {
+            flixel::FlxG::switchState(runtime::make<CharacterEditorState>(name, false));
+            step(2);
+        }
+        const fs::path file = fs::exists(shared / (std::string(name) + ".json")) ? shared / (std::string(name) + ".json")
+                                                                                 : folder->root() / "mods/characters/plain.json";
+        const Dynamic read = runtime::parseJson(support::readText(file)), written = runtime::parseJson(editor().characterFileText());
+        const auto *readKeys = read.as<runtime::AnonObj>(), *writtenKeys = written.as<runtime::AnonObj>();
+        ASSERT_TRUE(readKeys && writtenKeys);
+        for (const auto& f : readKeys->fields())
+            EXPECT_EQ(runtime::printJson(field(written, f.name.str().c_str())), runtime::printJson(f.value)) << f.name.str();
+        EXPECT_EQ(writtenKeys->fields().size(), readKeys->fields().size());
+    }
 }
 
 }  // namespace

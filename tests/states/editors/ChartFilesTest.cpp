@@ -169,3 +169,29 @@ TEST_F(ChartFiles, FromThePauseMenuIntoTheEditorAndBackToThePlayScreenWithTheSav
     EXPECT_EQ(p.songMisses, 0);
     for (auto& n : notes) n->destroy();
 }
+
+// The build's chart (holds of whole steps at 160 BPM, such as 281.25 ms, every note with the
+// empty type), every section shown once, saved without an edit: the file comes back equal,
+// value for value.
+TEST_F(ChartFiles, AnUneditedChartIsSavedAsItWasRead) {
+    const std::filesystem::path original = folder->root() / "assets/shared/data/tollgate/tollgate-hard.json";
+    useSong("tollgate-hard", "tollgate");
+    driver = std::make_unique<support::GameDriver>([] { return runtime::make<ChartingState>(); }, 1280, 720);
+    step(2);
+    ChartingState& e = editor();
+    const int32_t sections = static_cast<int32_t>(runtime::getField(e._song, runtime::Symbol("notes")).as<runtime::ArrayObj>()->length());
+    for (int32_t s = 0; s < sections; ++s) e.changeSection(s, true);
+    e.changeSection(0, true);
+    step(2);
+    {
+        AnsweringDialog dialog({Kind::Selected, saved().string(), ""});
+        e.saveLevel();
+    }
+    const std::string read = runtime::printJson(runtime::parseJson(readAll(original))), written = runtime::printJson(runtime::parseJson(readAll(saved())));
+    ASSERT_FALSE(written.empty());
+    if (read == written) return;
+    size_t at = 0;
+    while (at < read.size() && at < written.size() && read[at] == written[at]) ++at;
+    const size_t from = at < 80 ? 0 : at - 80;
+    ADD_FAILURE() << "the saved chart differs at character " << at << ":\n read:    " << read.substr(from, 160) << "\n written: " << written.substr(from, 160);
+}

@@ -1,0 +1,15 @@
+var a = [];
+a.push(a);
+var m = new haxe.ds.StringMap();
+m.set("self", m);
+var o = {x: 1, y: [1, 2, 3], z: null};
+o.z = o;
+var b = new StringBuf();
+b.add("text"); b.addChar(65);
+var r = ~/a+(b)?/g;
+var t = r.replace("aaab aab", "x");
+var big = [for (i in 0...100) i * i];
+big[50] = "mixed";
+var f = function(x:Int, ?y:Int = 3) return x * y;
+trace(f(2), t, b.toString(), o.x, Std.string(big), 7 / 0, -(1 << 31), 0x7fffffff + 1);
+throw "done";

@@ -1,0 +1,166 @@
+// The HScript interpreter running parsed programs, then calling every function they left as
+// a global, as the game calls a script's hooks. A script error is fine; a crash, a runaway
+// allocation or a hang is not.
+//
+// The interpreter has no time limit of its own, so the harness gives each run a step budget:
+// the tree gets a call to `__step` at the head of every loop body and every function body,
+// and once the budget is spent each of those calls throws (and keeps throwing, so a script
+// that catches it still runs out). Endless loops and endless recursion then end as errors.
+// Programs stay inside the interpreter: no imports, and `new` only of the plain data classes.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hscriptBase/Error.h"
+#include "hscriptBase/Interp.h"
+#include "hscriptBase/Parser.h"
+#include "runtime/FunctionObj.h"
+#include "runtime/ScriptException.h"
+#include "runtime/ValueRings.h"
+#include "runtime/Values.h"
+
+using hscriptBase::Expr;
+using hscriptBase::ExprKind;
+
+namespace {
+
+constexpr int32_t kStepBudget = 20000;
+int32_t stepsLeft = 0;
+
+constexpr std::string_view kPlainClasses[] = {"Array", "StringBuf", "EReg", "Date", "haxe.ds.StringMap", "haxe.ds.IntMap"};
+
+class StepBudget {
+public:
+    explicit StepBudget(hscriptBase::ExprArena& arena) : arena_(arena) {}
+
+    // Adds the budget calls below e; false when the program leaves the interpreter.
+    bool instrument(Expr* e) {
+        if (!e) return true;
+        switch (e->kind) {
+            case ExprKind::EImport:
+            case ExprKind::EImportStar:
+            case ExprKind::EUsing: return false;
+            case ExprKind::ENew:
+                if (std::find(std::begin(kPlainClasses), std::end(kPlainClasses), e->name.str()) == std::end(kPlainClasses)) return false;
+                break;
+            default: break;
+        }
+        bool ok = instrument(e->e1) && instrument(e->e2) && instrument(e->e3);
+        switch (e->kind) {
+            case ExprKind::EBlock:
+            case ExprKind::ECall:
+            case ExprKind::EArrayDecl:
+            case ExprKind::ENew:
+            case ExprKind::EMeta:
+                for (Expr* child : e->exprs) ok = ok && instrument(child);
+                break;
+            case ExprKind::EFunction:
+                for (const hscriptBase::FunctionArg& arg : e->args) ok = ok && instrument(arg.value);
+                break;
+            case ExprKind::EObject:
+                for (const hscriptBase::ObjectField& field : e->fields) ok = ok && instrument(field.e);
+                break;
+            case ExprKind::ESwitch:
+                for (const hscriptBase::SwitchCase& c : e->cases) {
+                    for (Expr* value : c.values) ok = ok && instrument(value);
+                    ok = ok && instrument(c.expr) && instrument(c.ifExpr);
+                }
+                break;
+            default: break;
+        }
+        switch (e->kind) {
+            case ExprKind::EWhile:
+            case ExprKind::EDoWhile:
+            case ExprKind::EFor: e->e2 = counted(e->e2, *e); break;
+            case ExprKind::EFunction: e->e1 = counted(e->e1, *e); break;
+            default: break;
+        }
+        uint32_t deepest = 0;
+        for (const Expr* child : {e->e1, e->e2, e->e3})
+            if (child) deepest = std::max(deepest, child->depth);
+        e->depth = std::max(e->depth, deepest + 1);
+        return ok;
+    }
+
+private:
+    Expr* node(ExprKind kind, const Expr& at) {
+        Expr* e = arena_.newExpr();
+        e->kind = kind;
+        e->pmin = at.pmin;
+        e->pmax = at.pmax;
+        e->line = at.line;
+        e->origin = at.origin;
+        return e;
+    }
+
+    // The body with a budget call in front.
+    Expr* counted(Expr* body, const Expr& at) {
+        Expr* name = node(ExprKind::EIdent, body ? *body : at);
+        name->name = runtime::Symbol("__step");
+        Expr* call = node(ExprKind::ECall, body ? *body : at);
+        call->e1 = name;
+        call->depth = 2;
+        std::vector<Expr*> items{call};
+        if (body && body->kind == ExprKind::EBlock) items.insert(items.end(), body->exprs.begin(), body->exprs.end());
+        else if (body) items.push_back(body);
+        Expr* block = node(ExprKind::EBlock, body ? *body : at);
+        block->exprs = arena_.list(items);
+        block->depth = std::max<uint32_t>(body ? body->depth : 0, 2) + 1;
+        return block;
+    }
+
+    hscriptBase::ExprArena& arena_;
+};
+
+void run(hscriptBase::Interp& interp, const runtime::Dynamic& fn) {
+    stepsLeft = kStepBudget;
+    try {
+        interp.call(runtime::Dynamic(), fn, {});
+    } catch (const runtime::ScriptException&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    if (text.find("__step") != std::string::npos) return 0;
+    hscriptBase::Parser parser;
+    parser.allowJSON = parser.allowTypes = true;
+    hscriptBase::Tree tree;
+    try {
+        tree = parser.parseString(text);
+    } catch (const runtime::ScriptException&) {
+        return 0;
+    }
+    if (!StepBudget(*tree.arena).instrument(tree.root) || (tree.root && tree.root->depth > hscriptBase::kMaxTreeDepth)) return 0;
+
+    auto interp = runtime::make<hscriptBase::Interp>();
+    interp->variables->set("__step", runtime::Dynamic(runtime::makeFunction([](runtime::Args) -> runtime::Dynamic {
+        if (stepsLeft <= 0) runtime::throwError("step budget spent");
+        --stepsLeft;
+        return runtime::Dynamic();
+    })));
+    // Printed to nowhere: the text is still made.
+    interp->variables->set("trace", runtime::Dynamic(runtime::makeFunction([](runtime::Args args) -> runtime::Dynamic {
+        for (const runtime::Dynamic& a : args) runtime::toString(a);
+        return runtime::Dynamic();
+    })));
+    runtime::Dynamic result;
+    stepsLeft = kStepBudget;
+    try {
+        result = interp->execute(tree);
+    } catch (const runtime::ScriptException&) {
+    }
+    std::vector<runtime::Dynamic> hooks;
+    for (const runtime::Dynamic& key : interp->variables->keys())
+        if (const runtime::Dynamic value = interp->variables->get(key); value.isFunction()) hooks.push_back(value);
+    for (const runtime::Dynamic& hook : hooks) run(*interp, hook);
+    // Values that hold themselves are the script's to free; the game does it when a script ends.
+    runtime::emptyReachable(result);
+    runtime::emptyReachable(runtime::Dynamic(interp->variables));
+    return 0;
+}

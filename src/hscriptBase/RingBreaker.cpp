@@ -1,0 +1,114 @@
+#include "hscriptBase/RingBreaker.h"
+
+#include "hscriptBase/ScriptFunction.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/MapObj.h"
+
+namespace hscriptBase {
+
+using runtime::Dynamic;
+using runtime::Object;
+
+namespace {
+
+// The kinds a script makes and holds others in.
+bool isScriptValue(const Object* o) {
+    return dynamic_cast<const runtime::ArrayObj*>(o) || dynamic_cast<const runtime::MapObj*>(o) ||
+           dynamic_cast<const runtime::AnonObj*>(o) || dynamic_cast<const ScriptFunction*>(o) || dynamic_cast<const Cell*>(o);
+}
+
+Object* counted(const Dynamic& v) { return v.counted() && !v.isString() ? v.objectPtr() : nullptr; }
+
+// Calls f on every counted value a script value holds.
+template <class F>
+void eachHeld(Object* o, F&& f) {
+    const auto slot = [&](const Slot& s) {
+        if (s.box) f(static_cast<Object*>(s.box.get()));
+        if (Object* r = counted(s.s.r)) f(r);
+    };
+    if (auto* a = dynamic_cast<runtime::ArrayObj*>(o)) {
+        for (const Dynamic& v : a->items)
+            if (Object* c = counted(v)) f(c);
+    } else if (auto* m = dynamic_cast<runtime::MapObj*>(o)) {
+        for (const Dynamic& k : m->keys())
+            if (Object* c = counted(k)) f(c);
+        for (const Dynamic& v : m->values())
+            if (Object* c = counted(v)) f(c);
+    } else if (auto* anon = dynamic_cast<runtime::AnonObj*>(o)) {
+        for (const auto& field : anon->fields())
+            if (Object* c = counted(field.value)) f(c);
+    } else if (auto* fn = dynamic_cast<ScriptFunction*>(o)) {
+        for (const auto& [own, record] : fn->captured) slot(record);
+    } else if (auto* cell = dynamic_cast<Cell*>(o)) {
+        if (Object* c = counted(cell->s.r)) f(c);
+    }
+}
+
+void empty(Object* o) {
+    if (auto* a = dynamic_cast<runtime::ArrayObj*>(o)) {
+        a->items.clear();
+    } else if (auto* m = dynamic_cast<runtime::MapObj*>(o)) {
+        m->clear();
+    } else if (auto* anon = dynamic_cast<runtime::AnonObj*>(o)) {
+        while (!anon->fields().empty()) anon->remove(anon->fields().front().name);
+    } else if (auto* fn = dynamic_cast<ScriptFunction*>(o)) {
+        fn->captured.clear();
+    } else if (auto* cell = dynamic_cast<Cell*>(o)) {
+        cell->s.r = Dynamic();
+    }
+}
+
+}  // namespace
+
+long RingBreaker::gather(Object* o) {
+    if (!o || !isScriptValue(o)) return -1;
+    if (auto it = index_.find(o); it != index_.end()) return static_cast<long>(it->second);
+    const size_t at = found_.size();
+    index_.emplace(o, at);
+    found_.emplace_back(o);
+    return static_cast<long>(at);
+}
+
+void RingBreaker::add(const Dynamic& root) {
+    const size_t from = found_.size();
+    if (gather(counted(root)) < 0) return;
+    // Breadth first over found_ itself: everything gathered from here on is looked into.
+    for (size_t i = from; i < found_.size(); ++i) eachHeld(found_[i].get(), [this](Object* c) { gather(c); });
+}
+
+void RingBreaker::add(const Slot& slot) {
+    if (slot.box) add(Dynamic(static_cast<Object*>(slot.box.get())));
+    add(slot.s.r);
+}
+
+void RingBreaker::breakRings() {
+    // Pass one: the references each value gets from the others (copies made while counting
+    // are gone before any count is read).
+    std::vector<uint32_t> inner(found_.size(), 0);
+    for (const auto& o : found_)
+        eachHeld(o.get(), [&](Object* c) {
+            if (auto it = index_.find(c); it != index_.end()) ++inner[it->second];
+        });
+    // Pass two: a value with references beyond found_'s own and the others' is held from
+    // outside, and so is all it reaches.
+    std::vector<uint8_t> kept(found_.size(), 0);
+    std::vector<size_t> todo;
+    for (size_t i = 0; i < found_.size(); ++i)
+        if (found_[i]->refCount() > 1 + inner[i]) todo.push_back(i);
+    while (!todo.empty()) {
+        const size_t i = todo.back();
+        todo.pop_back();
+        if (kept[i]) continue;
+        kept[i] = 1;
+        eachHeld(found_[i].get(), [&](Object* c) {
+            if (auto it = index_.find(c); it != index_.end() && !kept[it->second]) todo.push_back(it->second);
+        });
+    }
+    for (size_t i = 0; i < found_.size(); ++i)
+        if (!kept[i]) empty(found_[i].get());
+    index_.clear();
+    found_.clear();
+}
+
+}  // namespace hscriptBase

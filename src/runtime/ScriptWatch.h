@@ -1,0 +1,74 @@
+#pragma once
+// The time and depth limits that both script languages share, so a loop or a recursion
+// without end costs the song seconds and an error line, never the game.
+//
+// A call from the game into script code (a hook, a script's top level, a function the game
+// keeps) opens a Call; a call made while one is open is nested in it and shares its time, in
+// whatever language each runs. A thread of its own, running while any script host is open,
+// looks at the outermost call a few times a second and marks its time up once it has lasted
+// `timeLimit`. The running code never reads the clock: HScript tests `timeIsUp()` (one
+// relaxed load) at every loop step and function call; for Lua, whose interpreter is not ours,
+// the thread sets a count hook on its states (the time-up handler).
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace runtime {
+
+class ScriptWatch {
+public:
+    // Seconds the outermost call may run (5 by default; scripts and tests reach it by name as
+    // llua.Watchdog.timeLimit).
+    static double timeLimit;
+
+    // Calls from the game into scripts nested deeper than this (script to game to script ...)
+    // are refused, so scripts calling each other without end run out of this count, not of
+    // the C stack.
+    static constexpr size_t kMaxNestedCalls = 200;
+
+    // Marks script code running for the time of a call from the game.
+    class Call {
+    public:
+        // host: what the time-up handler is given for this call (a Lua state), or null.
+        explicit Call(void* host = nullptr);
+        ~Call();
+        Call(const Call&) = delete;
+        Call& operator=(const Call&) = delete;
+        // Why this call must run no script code (the call it is nested in has run out of
+        // time, or it is nested too deep), or null.
+        const char* refusal() const;
+        // This is the outermost call and its time ran out: the function it ran has no end.
+        bool ranOutOfTime() const { return level_ == 1 && timeIsUp(); }
+
+    private:
+        bool expired_ = false;
+        size_t level_ = 0;
+    };
+
+    // True while the outermost call in progress has run past the limit (script code runs only
+    // inside a call, so the flag left from a call that has ended is never read).
+    static bool timeIsUp() { return timeUp_.load(std::memory_order_relaxed); }
+    // No call in progress: script code that starts now opens the outermost call.
+    static bool idle() { return depth_.load(std::memory_order_relaxed) == 0; }
+    // Whether a call in progress was opened for `host`.
+    static bool isRunning(const void* host);
+    // The error text of a call stopped for its time.
+    static std::string timeUpMessage();
+
+    // The thread runs while at least one host is open.
+    static void hostOpened();
+    // Runs `close(host)` where the thread cannot be handing that host to the time-up handler.
+    static void closeHost(void (*close)(void*), void* host);
+    // Given, on the watch thread, the host of every call in progress while time is up, at
+    // every look.
+    static void setTimeUpHandler(void (*handler)(void* host));
+
+private:
+    friend struct WatchThread;
+    static inline std::atomic<size_t> depth_{0};
+    static inline std::atomic<uint64_t> outermostCall_{0};  // counts outermost calls
+    static inline std::atomic<bool> timeUp_{false};         // for the outermost call in progress
+};
+
+}  // namespace runtime

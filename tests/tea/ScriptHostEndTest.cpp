@@ -1,0 +1,105 @@
+// What a script leaves when it goes wrong or ends: a hook without end is stopped at the time
+// limit and not called again, an error in a function the game calls back stays out of the
+// game, and the rings the script made are freed with it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "GameStatics.h"
+#include "hscriptBase/Interp.h"
+#include "hscriptBase/Parser.h"
+#include "runtime/Access.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/ScriptWatch.h"
+#include "runtime/Values.h"
+#include "tea/ScriptHost.h"
+#include "tea/backend/ScriptHostException.h"
+
+using runtime::Dynamic;
+using tea::ScriptHost;
+
+namespace {
+
+// Counts its live instances, so a test sees whether what held it was freed.
+class Canary : public runtime::Object {
+public:
+    Canary() { ++alive; }
+    ~Canary() override { --alive; }
+    static inline int alive = 0;
+};
+
+class ScriptHostEnd : public ::testing::Test {
+protected:
+    void SetUp() override { GameStatics::reset(); }
+    void TearDown() override { GameStatics::reset(); }
+    static runtime::Ref<ScriptHost> host(const std::string& source) {
+        auto h = runtime::make<ScriptHost>("", true, false);
+        h->setVariable(Dynamic("canary"), Dynamic(runtime::make<Canary>()));
+        h->doString(source);
+        EXPECT_TRUE(h->parsingException.isNull()) << source;
+        return h;
+    }
+    static Dynamic field(const Dynamic& record, const char* name) { return runtime::getField(record, runtime::Symbol(name)); }
+    static std::string error(const Dynamic& record) {
+        const runtime::ArrayObj* list = field(record, "exceptions").arrayPtr();
+        return list && !list->items.empty() ? tea::backend::ScriptHostException::messageOf(list->items[0]) : "";
+    }
+};
+
+}  // namespace
+
+TEST_F(ScriptHostEnd, RingsTheScriptMadeAreFreedWhenItEnds) {
+    // Rings kept in top-level locals that the script's functions use.
+    for (const char* source : {
+             "var ring; function make() { ring = []; ring.push(ring); ring.push(canary); } make();",
+             "var a; function make() { a = [canary]; a[1] = a; } make();",
+             "var o; function make() { o = {c: canary}; o.self = o; } make();",
+             "var m; function make() { m = ['c' => canary]; m.set('m', m); } make();",
+             "var f; f = function() { return [f, canary]; };",
+             "function make() { var a = [canary]; var b = {a: a}; a.push(b); return b; } var kept = make(); function use() { return kept; }",
+         }) {
+        {
+            auto h = host(source);
+            ASSERT_EQ(Canary::alive, 1) << source;
+            h->destroy();
+        }
+        EXPECT_EQ(Canary::alive, 0) << source;
+    }
+}
+
+TEST_F(ScriptHostEnd, ARingTheGameStillHoldsIsLeftWhole) {
+    auto h = host("var a = [canary]; a.push(a); function give() { return a; }");
+    const Dynamic held = field(h->callFunction(Dynamic("give"), Dynamic()), "returnValue");
+    h->destroy();
+    h = nullptr;
+    ASSERT_TRUE(held.arrayPtr());
+    EXPECT_EQ(held.arrayPtr()->items.size(), 2u);
+    EXPECT_EQ(Canary::alive, 1);
+    held.arrayPtr()->items.clear();
+    EXPECT_EQ(Canary::alive, 0);
+}
+
+TEST_F(ScriptHostEnd, AHookWithoutEndIsStoppedOnceAndTheOthersStillAnswer) {
+    runtime::ScriptWatch::timeLimit = 0.2;
+    auto h = host("var calls = 0; function onLoop() { calls++; while (true) {} } function onFine() { return calls; }");
+    EXPECT_NE(error(h->callFunction(Dynamic("onLoop"), Dynamic())).find("script ran longer than 0.2 seconds"), std::string::npos);
+    const Dynamic again = h->callFunction(Dynamic("onLoop"), Dynamic());
+    EXPECT_FALSE(runtime::isTrue(field(again, "succeeded")));
+    EXPECT_EQ(error(again), "");
+    EXPECT_EQ(runtime::toInt(field(h->callFunction(Dynamic("onFine"), Dynamic()), "returnValue")), 1);
+}
+
+TEST_F(ScriptHostEnd, AnErrorInAFunctionTheGameCallsBackStaysInTheScript) {
+    auto h = host("function make() { return function(x) { throw 'broke ' + x; }; }");
+    const Dynamic fn = field(h->callFunction(Dynamic("make"), Dynamic()), "returnValue");
+    ASSERT_TRUE(fn.isFunction());
+    const Dynamic one(1);
+    EXPECT_NO_THROW(runtime::call(fn, runtime::Args(&one, 1)));
+    h->destroy();
+    EXPECT_NO_THROW(runtime::call(fn, runtime::Args(&one, 1)));  // its script is gone: nothing runs
+
+    // An interpreter without a host throws to its caller as before.
+    auto bare = runtime::make<hscriptBase::Interp>();
+    const Dynamic loose = bare->execute(runtime::make<hscriptBase::Parser>()->parseString("function(x) { throw 'loose'; }", "bare"));
+    EXPECT_THROW(runtime::call(loose, runtime::Args(&one, 1)), runtime::ScriptException);
+}
