@@ -8,19 +8,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
+
+#include "lumenlua/HScript.h"
 
 #include "Goal.h"
-#include "backend/ClientPrefs.h"
-#include "flixel/FlxG.h"
-#include "lime/ui/Window.h"
-#include "lumenlua/CallbackHandler.h"
-#include "lumenlua/HScript.h"
-#include "lumenlua/ZestroLua.h"
-#include "runtime/Values.h"
-#include "states/PlayState.h"
-#include "tea/ScriptHost.h"
-
+#include "HookHost.h"
 #include "ThreadCpuTime.h"
 
 namespace {
@@ -33,30 +25,13 @@ constexpr int kFrames = 5000;
 
 using bench::best;
 
-struct Host {
-    runtime::Ref<lime::ui::Window> window;
-
+struct Host : bench::HookHost {
     Host() {
-        std::filesystem::current_path(LUMEN_SOURCE_DIR);
-        lime::ui::WindowAttributes a;
-        a.width = 320;
-        a.height = 180;
-        a.hidden = true;
-        window = lime::ui::Window::create(a);
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
-        runtime::make<lumenlua::CallbackHandler>();
-        PlayState::instance = runtime::make<PlayState>();
         for (int i = 0; i < kScripts; ++i) {
             runtime::make<lumenlua::ZestroLua>("total = 0\nfunction onUpdate(elapsed) total = total + elapsed end\n");
             PlayState::instance->hscriptArray->items.emplace_back(runtime::make<lumenlua::HScript>(
                 Dynamic(), "var total = 0.0;\nfunction onUpdate(elapsed) { total = total + elapsed; }\n", Dynamic()));
         }
-    }
-    ~Host() {
-        for (const Dynamic& d : runtime::ArrayItems(PlayState::instance->luaArray->items)) d.as<lumenlua::ZestroLua>()->stop();
-        for (const Dynamic& d : runtime::ArrayItems(PlayState::instance->hscriptArray->items)) d.as<tea::ScriptHost>()->destroy();
-        PlayState::instance = nullptr;
-        window = nullptr;
     }
 };
 

@@ -12,20 +12,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 
-#include "Goal.h"
-#include "backend/ClientPrefs.h"
-#include "lime/ui/Window.h"
 #include "llua/Convert.h"
-#include "lumenlua/CallbackHandler.h"
 #include "lumenlua/LuaUtils.h"
-#include "lumenlua/ZestroLua.h"
 #include "objects/Character.h"
 #include "runtime/FunctionObj.h"
-#include "runtime/Values.h"
-#include "states/PlayState.h"
 
+#include "Goal.h"
+#include "HookHost.h"
 #include "ThreadCpuTime.h"
 
 namespace {
@@ -41,19 +35,8 @@ using bench::best;
 
 runtime::Ref<runtime::ArrayObj> pathOf(const char* a, const char* b) { return runtime::makeArray({a, b}); }
 
-struct Host {
-    runtime::Ref<lime::ui::Window> window;
-
+struct Host : bench::HookHost {
     Host() {
-        std::filesystem::current_path(LUMEN_SOURCE_DIR);
-        lime::ui::WindowAttributes a;
-        a.width = 320;
-        a.height = 180;
-        a.hidden = true;
-        window = lime::ui::Window::create(a);
-        backend::ClientPrefs::data = runtime::make<backend::SaveVariables>();
-        runtime::make<lumenlua::CallbackHandler>();
-        PlayState::instance = runtime::make<PlayState>();
         PlayState::instance->boyfriend = runtime::make<objects::Character>(770, 100, "bf", true);
         lumenlua::ZestroLua::customFunctions->set(Dynamic("getProperty"), Dynamic(runtime::makeFunction([](runtime::Args a) {
             const std::string path = runtime::toString(a[0]);
@@ -69,11 +52,6 @@ struct Host {
                 function readNothing(n) local x = 0 for i = 1, n do x = i end return x end
             )");
     }
-    ~Host() {
-        for (const Dynamic& d : runtime::ArrayItems(PlayState::instance->luaArray->items)) d.as<lumenlua::ZestroLua>()->stop();
-        PlayState::instance = nullptr;
-        window = nullptr;
-    }
     lumenlua::ZestroLua& script(int i) { return *PlayState::instance->luaArray->items[i].as<lumenlua::ZestroLua>(); }
 };
 
@@ -86,10 +64,11 @@ void BM_OnUpdate(benchmark::State& state) {
             for (int f = 0; f < kFrames; ++f) PlayState::instance->callOnLuas("onUpdate", Dynamic(runtime::makeArray({elapsed})));
         });
         // The script objects alone, without the play screen's walk over them.
+        const runtime::HookName& onUpdate = runtime::HookName::of("onUpdate");
         scriptCalls = best([&] {
             for (int f = 0; f < kFrames; ++f) {
                 const auto args = runtime::makeArray({elapsed});
-                for (int i = 0; i < kScripts; ++i) host.script(i).call("onUpdate", args);
+                for (int i = 0; i < kScripts; ++i) host.script(i).callHook(onUpdate, args);
             }
         });
         direct = best([&] {

@@ -219,6 +219,12 @@ auto guarded(lua_State* L, Body body) {
 }  // namespace
 
 Dynamic Convert::fromLua(lua_State* L, int index) {
+    // Nil, booleans and numbers, nearly every hook's answer, neither nest nor fail.
+    if (const int type = lua_type(L, index); type <= LUA_TNUMBER) {
+        if (type == LUA_TNIL) return Dynamic();
+        Walk unused;
+        return read(L, index, unused);
+    }
     if (index < 0 && index > LUA_REGISTRYINDEX) index = lua_gettop(L) + index + 1;
     Walk walk;
     return guarded(L, [&] { return read(L, index, walk); });
@@ -226,6 +232,11 @@ Dynamic Convert::fromLua(lua_State* L, int index) {
 
 bool Convert::toLua(lua_State* L, const Dynamic& value) {
     Walk walk;
+    // A value held inline pushes one Lua value and cannot fail once there is room for it.
+    if (!value.counted()) {
+        needStack(L, 1);
+        return push(L, value, walk);
+    }
     return guarded(L, [&] {
         needStack(L, 1);
         return push(L, value, walk);

@@ -45,8 +45,8 @@ std::vector<int32_t> indicesOf(const Dynamic& given) { return runtime::fromDynam
 
 }  // namespace
 
-void AtlasSpriteFunctions::implement(const runtime::Ref<ZestroLua>& script) {
-    addGlobal(*script, "makeAtlasSprite", [](const LuaFunctionArgs& a) {
+void AtlasSpriteFunctions::implement(ZestroLua& script) {
+    addGlobal(script, "makeAtlasSprite", [](const LuaFunctionArgs& a) {
         const std::string tag = withoutDots(a.text(0, ""));
         runtime::MapObj& variables = binding::screenMap("variables");
         const Dynamic old = variables.get(Dynamic(tag));
@@ -60,12 +60,12 @@ void AtlasSpriteFunctions::implement(const runtime::Ref<ZestroLua>& script) {
         variables.set(Dynamic(tag), Dynamic(sprite));
         return Dynamic();
     });
-    addGlobal(*script, "loadAnimateAtlas", [](const LuaFunctionArgs& a) {
+    addGlobal(script, "loadAnimateAtlas", [](const LuaFunctionArgs& a) {
         const Dynamic found = binding::screenMap("variables").get(Dynamic(a.text(0, "")));
         if (found.as<animatlas::AtlasSprite>()) backend::Paths::loadAnimateAtlas(found, a.value(1), a.text(2), a.text(3));
         return Dynamic();
     });
-    addGlobal(*script, "addAnimationBySymbol", [](const LuaFunctionArgs& a) {
+    addGlobal(script, "addAnimationBySymbol", [](const LuaFunctionArgs& a) {
         animatlas::AtlasSprite* sprite = atlasUnder(a.text(0, ""));
         if (!sprite) return Dynamic(false);
         const std::string name = a.text(1, "");
@@ -73,7 +73,7 @@ void AtlasSpriteFunctions::implement(const runtime::Ref<ZestroLua>& script) {
         playIfFirst(*sprite, name);
         return Dynamic(true);
     });
-    addGlobal(*script, "addAnimationBySymbolIndices", [](const LuaFunctionArgs& a) {
+    addGlobal(script, "addAnimationBySymbolIndices", [](const LuaFunctionArgs& a) {
         animatlas::AtlasSprite* sprite = atlasUnder(a.text(0, ""));
         if (!sprite) return Dynamic(false);
         const std::string name = a.text(1, "");
@@ -87,5 +87,5 @@ void AtlasSpriteFunctions::implement(const runtime::Ref<ZestroLua>& script) {
 }  // namespace lumenlua
 
 LUMEN_CLASS(lumenlua::AtlasSpriteFunctions, "lumenlua.AtlasSpriteFunctions", void) {
-    b.staticMethod<&lumenlua::AtlasSpriteFunctions::implement>("implement");
+    b.staticMethod<&lumenlua::binding::implementOn<&lumenlua::AtlasSpriteFunctions::implement>>("implement");
 }

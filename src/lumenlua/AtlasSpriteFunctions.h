@@ -11,7 +11,7 @@ class ZestroLua;
 
 class AtlasSpriteFunctions : public runtime::Object {
     LUMEN_OBJECT(AtlasSpriteFunctions)
-    static void implement(const runtime::Ref<ZestroLua>& script);
+    static void implement(ZestroLua& script);
 
 private:
     AtlasSpriteFunctions() = default;

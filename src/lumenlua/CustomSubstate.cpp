@@ -44,13 +44,13 @@ CustomSubstate::CustomSubstate(const std::string& substateName) {
     if (!cameras.empty()) setCameras({cameras.back()});
 }
 
-void CustomSubstate::implement(const runtime::Ref<ZestroLua>& script) {
-    binding::addGlobal(*script, "openCustomSubstate", [](const LuaFunctionArgs& a) {
+void CustomSubstate::implement(ZestroLua& script) {
+    binding::addGlobal(script, "openCustomSubstate", [](const LuaFunctionArgs& a) {
         openCustomSubstate(a.text(0, ""), a.flag(1, false));
         return Dynamic();
     });
-    binding::addGlobal(*script, "closeCustomSubstate", [](const LuaFunctionArgs&) { return Dynamic(closeCustomSubstate()); });
-    binding::addGlobal(*script, "insertToCustomSubstate",
+    binding::addGlobal(script, "closeCustomSubstate", [](const LuaFunctionArgs&) { return Dynamic(closeCustomSubstate()); });
+    binding::addGlobal(script, "insertToCustomSubstate",
                        [](const LuaFunctionArgs& a) { return Dynamic(insertToCustomSubstate(a.text(0, ""), a.number(1, -1))); });
 }
 
@@ -127,7 +127,7 @@ LUMEN_CLASS(lumenlua::CustomSubstate, "lumenlua.CustomSubstate", backend::MusicB
     b.constructor<std::string>();
     b.staticVar<&CustomSubstate::name>("name");
     b.staticVar<&CustomSubstate::instance>("instance");
-    b.staticMethod<&CustomSubstate::implement>("implement");
+    b.staticMethod<&lumenlua::binding::implementOn<&lumenlua::CustomSubstate::implement>>("implement");
     b.staticMethod<&CustomSubstate::openCustomSubstate>("openCustomSubstate", {false});
     b.staticMethod<&CustomSubstate::closeCustomSubstate>("closeCustomSubstate");
     b.staticMethod<&CustomSubstate::insertToCustomSubstate>("insertToCustomSubstate", {-1.0});

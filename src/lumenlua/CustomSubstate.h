@@ -25,7 +25,7 @@ class CustomSubstate : public backend::MusicBeatSubstate {
     static runtime::Ref<CustomSubstate> instance;
 
     // Registers the three functions below for every script.
-    static void implement(const runtime::Ref<ZestroLua>& script);
+    static void implement(ZestroLua& script);
     static void openCustomSubstate(const std::string& name, bool pauseGame = false);
     static bool closeCustomSubstate();
     static bool insertToCustomSubstate(const std::string& tag, double pos = -1);

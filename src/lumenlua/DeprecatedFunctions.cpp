@@ -70,8 +70,7 @@ std::string lowered(std::string s) {
 
 }  // namespace
 
-void DeprecatedFunctions::implement(const runtime::Ref<ZestroLua>& script) {
-    ZestroLua& s = *script;
+void DeprecatedFunctions::implement(ZestroLua& s) {
     addOld(s, "addAnimationByIndicesLoop", "addAnimationByIndices", [](const LuaFunctionArgs& a) {
         const std::optional<std::string> indices = a.text(3);
         return Dynamic(LuaUtils::addAnimByIndices(a.text(0, ""), a.text(1, ""), a.text(2, ""), indices ? Dynamic(*indices) : Dynamic(),
@@ -177,5 +176,5 @@ void DeprecatedFunctions::implement(const runtime::Ref<ZestroLua>& script) {
 }  // namespace lumenlua
 
 LUMEN_CLASS(lumenlua::DeprecatedFunctions, "lumenlua.DeprecatedFunctions", void) {
-    b.staticMethod<&lumenlua::DeprecatedFunctions::implement>("implement");
+    b.staticMethod<&lumenlua::binding::implementOn<&lumenlua::DeprecatedFunctions::implement>>("implement");
 }

@@ -12,7 +12,7 @@ class ZestroLua;
 
 class DeprecatedFunctions : public runtime::Object {
     LUMEN_OBJECT(DeprecatedFunctions)
-    static void implement(const runtime::Ref<ZestroLua>& script);
+    static void implement(ZestroLua& script);
 
 private:
     DeprecatedFunctions() = default;

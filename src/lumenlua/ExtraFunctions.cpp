@@ -222,9 +222,7 @@ double readNumber(const std::string& piece) { return runtime::parseFloat(piece);
 
 }  // namespace
 
-void ExtraFunctions::implement(ZestroLua* script) {
-    if (!script) return;
-    ZestroLua& s = *script;
+void ExtraFunctions::implement(ZestroLua& s) {
     const auto add = [&s](const char* name, binding::Body body) { binding::addGlobal(s, name, std::move(body)); };
 
     add("keyboardJustPressed", [](const LuaFunctionArgs& a) { return keyboardKey(Moment::Just, a); });
@@ -286,5 +284,5 @@ void ExtraFunctions::implement(ZestroLua* script) {
 }  // namespace lumenlua
 
 LUMEN_CLASS(lumenlua::ExtraFunctions, "lumenlua.ExtraFunctions", void) {
-    b.staticMethod<&lumenlua::ExtraFunctions::implement>("implement");
+    b.staticMethod<&lumenlua::binding::implementOn<&lumenlua::ExtraFunctions::implement>>("implement");
 }

@@ -16,7 +16,7 @@ class ZestroLua;
 
 class ExtraFunctions : public runtime::Object {
     LUMEN_OBJECT(ExtraFunctions)
-    static void implement(ZestroLua* script);
+    static void implement(ZestroLua& script);
 
 private:
     ExtraFunctions() = default;

@@ -34,6 +34,12 @@ void addAction(ZestroLua& script, const char* name, std::function<void(const Lua
 // the call is the null-access error.
 void addLocal(ZestroLua& script, const char* name, LocalBody body);
 
+// A function group's implement as scripts reach it by name, where a null script is ignored.
+template <void (*Implement)(ZestroLua&)>
+void implementOn(ZestroLua* script) {
+    if (script) Implement(*script);
+}
+
 // PlayState.instance; without one, the null-access error.
 runtime::Dynamic playScreen();
 runtime::Dynamic callOn(const runtime::Dynamic& target, const char* operation, std::initializer_list<runtime::Dynamic> args = {});

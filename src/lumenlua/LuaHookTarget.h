@@ -4,6 +4,7 @@
 // this, so the play screen's hook distribution knows nothing of the Lua state behind it.
 #include <string>
 
+#include "runtime/HookName.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/Dynamic.h"
 
@@ -18,6 +19,11 @@ public:
 
     // Never null: a missing function, a failed call or no result answer Function_Continue.
     virtual runtime::Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) = 0;
+    // The same call with the name interned, where a script may keep what it resolved for the
+    // name; null stands for Function_Continue, so the hot path compares no marker text.
+    virtual runtime::Dynamic callHook(const runtime::HookName& hook, const runtime::Ref<runtime::ArrayObj>& args) {
+        return call(hook.text, args);
+    }
     // Ignored once the script's state is gone.
     virtual void set(const std::string& variable, const runtime::Dynamic& data) = 0;
     virtual void stop() = 0;

@@ -30,16 +30,15 @@ void LuaLibrary::implement(ZestroLua& script) {
     SoundFunctions::implement(script);
     ScriptFunctions::implementClosing(script);
 
-    const runtime::Ref<ZestroLua> self(&script);
     backend::DiscordClient::addLuaCallbacks(script.state());
     HScript::implement(script);
-    AtlasSpriteFunctions::implement(self);
-    ReflectionFunctions::implement(&script);
-    TextFunctions::implement(self);
-    ExtraFunctions::implement(&script);
-    CustomSubstate::implement(self);
-    ShaderFunctions::implement(&script);
-    DeprecatedFunctions::implement(self);
+    AtlasSpriteFunctions::implement(script);
+    ReflectionFunctions::implement(script);
+    TextFunctions::implement(script);
+    ExtraFunctions::implement(script);
+    CustomSubstate::implement(script);
+    ShaderFunctions::implement(script);
+    DeprecatedFunctions::implement(script);
 }
 
 }  // namespace lumenlua

@@ -29,6 +29,12 @@ std::string LuaUtils::Function_StopLua = markers::stopLua;
 std::string LuaUtils::Function_StopHScript = markers::stopHScript;
 std::string LuaUtils::Function_StopAll = markers::stopAll;
 
+const Dynamic& LuaUtils::continueMarker() {
+    static Dynamic marker(Function_Continue);
+    if (marker.stringValue() != Function_Continue) marker = Dynamic(Function_Continue);
+    return marker;
+}
+
 namespace {
 
 // The running play screen; a missing one is the null-access error.

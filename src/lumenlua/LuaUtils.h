@@ -33,6 +33,9 @@ class LuaUtils : public runtime::Object {
     static std::string Function_StopLua;
     static std::string Function_StopHScript;
     static std::string Function_StopAll;
+    // Function_Continue as one value, made again only when a script has changed its text, so
+    // hook answers can be told from it by identity.
+    static const runtime::Dynamic& continueMarker();
 
     // The object a path's first part names: the play screen for "game", "instance" and
     // "this", else a script-made object under that tag, else a variable or field of the

@@ -272,9 +272,7 @@ Dynamic ReflectionFunctions::callMethodFromObject(const Dynamic& classObj, const
     return runtime::call(method, runtime::Args(list->items.data(), list->items.size()));
 }
 
-void ReflectionFunctions::implement(ZestroLua* script) {
-    if (!script) return;
-    ZestroLua& s = *script;
+void ReflectionFunctions::implement(ZestroLua& s) {
     const auto add = [&s](const char* name, binding::Body body) { binding::addGlobal(s, name, std::move(body)); };
 
     add("getProperty", getProperty);
@@ -310,7 +308,7 @@ void ReflectionFunctions::implement(ZestroLua* script) {
 LUMEN_CLASS(lumenlua::ReflectionFunctions, "lumenlua.ReflectionFunctions", void) {
     using lumenlua::ReflectionFunctions;
     b.staticVar<&ReflectionFunctions::instanceStr>("instanceStr");
-    b.staticMethod<&ReflectionFunctions::implement>("implement");
+    b.staticMethod<&lumenlua::binding::implementOn<&lumenlua::ReflectionFunctions::implement>>("implement");
     b.staticMethod<&ReflectionFunctions::parseInstances>("parseInstances");
     b.staticMethod<&ReflectionFunctions::callMethodFromObject>("callMethodFromObject", {nullptr});
 }

@@ -23,7 +23,7 @@ class ReflectionFunctions : public runtime::Object {
     LUMEN_OBJECT(ReflectionFunctions)
     static std::string instanceStr;
 
-    static void implement(ZestroLua* script);
+    static void implement(ZestroLua& script);
     // The arguments with their instance markers replaced by the objects they name (in place).
     static runtime::Ref<runtime::ArrayObj> parseInstances(const runtime::Ref<runtime::ArrayObj>& args);
     // Walks the dotted method path from the object and calls what it reaches.

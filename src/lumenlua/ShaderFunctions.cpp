@@ -130,9 +130,7 @@ Ref<FlxRuntimeShader> ShaderFunctions::getShader(const std::string& obj) {
     return Ref<FlxRuntimeShader>(runtimeShader);
 }
 
-void ShaderFunctions::implement(ZestroLua* script) {
-    if (!script) return;
-    ZestroLua& s = *script;
+void ShaderFunctions::implement(ZestroLua& s) {
     // The two local functions act on the script that registered them.
     binding::addLocal(s, "initLuaShader", [](ZestroLua& self, const LuaFunctionArgs& a) {
         return Dynamic(shadersOn() && self.initLuaShader(a.text(0, "null"), a.whole(1, 120)));
@@ -161,6 +159,6 @@ void ShaderFunctions::implement(ZestroLua* script) {
 
 LUMEN_CLASS(lumenlua::ShaderFunctions, "lumenlua.ShaderFunctions", void) {
     using lumenlua::ShaderFunctions;
-    b.staticMethod<&ShaderFunctions::implement>("implement");
+    b.staticMethod<&lumenlua::binding::implementOn<&lumenlua::ShaderFunctions::implement>>("implement");
     b.staticMethod<&ShaderFunctions::getShader>("getShader");
 }

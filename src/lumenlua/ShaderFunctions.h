@@ -21,7 +21,7 @@ class ZestroLua;
 
 class ShaderFunctions : public runtime::Object {
     LUMEN_OBJECT(ShaderFunctions)
-    static void implement(ZestroLua* script);
+    static void implement(ZestroLua& script);
     // The runtime shader of the sprite an object path names; null (after a red line when no
     // sprite is found) when it has none. A shader of another kind is a type error.
     static runtime::Ref<flixel::addons::display::FlxRuntimeShader> getShader(const std::string& obj);

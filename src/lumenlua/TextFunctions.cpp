@@ -74,8 +74,7 @@ std::string alignment(const std::string& asked) {
 
 }  // namespace
 
-void TextFunctions::implement(const runtime::Ref<ZestroLua>& scriptObject) {
-    ZestroLua& script = *scriptObject;
+void TextFunctions::implement(ZestroLua& script) {
     binding::addGlobal(script, "makeLuaText", [](const LuaFunctionArgs& a) {
         makeLuaText(a);
         return Dynamic();
@@ -108,5 +107,5 @@ void TextFunctions::implement(const runtime::Ref<ZestroLua>& scriptObject) {
 }  // namespace lumenlua
 
 LUMEN_CLASS(lumenlua::TextFunctions, "lumenlua.TextFunctions", void) {
-    b.staticMethod<&lumenlua::TextFunctions::implement>("implement");
+    b.staticMethod<&lumenlua::binding::implementOn<&lumenlua::TextFunctions::implement>>("implement");
 }

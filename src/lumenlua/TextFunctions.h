@@ -11,7 +11,7 @@ class ZestroLua;
 
 class TextFunctions : public runtime::Object {
     LUMEN_OBJECT(TextFunctions)
-    static void implement(const runtime::Ref<ZestroLua>& script);
+    static void implement(ZestroLua& script);
 
 private:
     TextFunctions() = default;

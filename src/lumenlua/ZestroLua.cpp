@@ -142,31 +142,46 @@ bool plainGlobals(lua_State* L) {
 }
 
 // Pushes the global, or the error value of a failed lookup (answering its status).
-int pushGlobal(lua_State* L, const std::string& name) {
-    lua_pushlstring(L, name.data(), name.size());
+// `pushName` pushes the global's name; it is called again for a protected lookup.
+template <class PushName>
+int pushGlobal(lua_State* L, const PushName& pushName) {
+    pushName();
     lua_rawget(L, LUA_GLOBALSINDEX);
     if (!lua_isnil(L, -1) || plainGlobals(L)) return 0;
     lua_pop(L, 1);
     lua_pushcfunction(L, readGlobal);
-    lua_pushlstring(L, name.data(), name.size());
+    pushName();
     return lua_pcall(L, 1, 1, 0);
 }
 
-// Function_Continue as a value, made again only when a script has changed the marker's text.
-const Dynamic& continueMarker() {
-    static Dynamic marker(LuaUtils::Function_Continue);
-    if (marker.stringValue() != LuaUtils::Function_Continue) marker = Dynamic(LuaUtils::Function_Continue);
-    return marker;
+int pushGlobal(lua_State* L, const std::string& name) {
+    return pushGlobal(L, [&] { lua_pushlstring(L, name.data(), name.size()); });
 }
 
 }  // namespace
 
+void ZestroLua::pushHookName(lua_State* L, const runtime::HookName& hook) {
+    if (hook.slot >= hookNameRefs_.size()) hookNameRefs_.resize(hook.slot + 1, LUA_NOREF);
+    int& ref = hookNameRefs_[hook.slot];
+    if (ref == LUA_NOREF) {
+        lua_pushlstring(L, hook.text.data(), hook.text.size());
+        ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+}
+
 Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& args) {
-    const Dynamic& resume = continueMarker();
-    if (closed) return resume;
+    const Dynamic answer = callHook(runtime::HookName::of(func), args);
+    return answer.isNull() ? LuaUtils::continueMarker() : answer;
+}
+
+Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::ArrayObj>& args) {
+    const std::string& func = hook.text;
+    const Dynamic noAnswer;  // the callers read it as Function_Continue
+    if (closed) return noAnswer;
     lastCalledFunction = func;
     lastCalledScript = Ref<ZestroLua>(this);
-    if (!state() || endless_.count(func)) return resume;
+    if (!state() || (!endless_.empty() && endless_.count(func))) return noAnswer;
     // A stop inside the call closes the state only once the call has returned.
     const Ref<ZestroLua> self(this);
     const Ref<llua::LuaState> held = lua;
@@ -176,22 +191,22 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
         const std::string message = getErrorMessage(status);
         lua_settop(L, top);
         luaTrace("ERROR (" + func + "): " + message, false, false, kErrorRed);
-        return resume;
+        return noAnswer;
     };
     try {
         llua::Watchdog::Scope watched(*held);
-        if (const int status = pushGlobal(L, func); status != 0) return failed(status);
+        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }); status != 0) return failed(status);
         const int type = lua_type(L, -1);
         if (type != LUA_TFUNCTION) {
             if (type != LUA_TNIL)
                 luaTrace("ERROR (" + func + "): attempt to call a " + LuaUtils::typeToString(type) + " value", false, false, kErrorRed);
             lua_settop(L, top);
-            return resume;
+            return noAnswer;
         }
         if (const char* refused = watched.refusal()) {
             lua_settop(L, top);
             luaTrace("ERROR (" + func + "): " + refused, false, false, kErrorRed);
-            return resume;
+            return noAnswer;
         }
         // No Lua code runs while the arguments are pushed, so the list cannot change under us.
         const int count = args ? static_cast<int>(args->items.size()) : 0;
@@ -203,11 +218,11 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
         Dynamic result = llua::Convert::fromLua(L, -1);
         lua_settop(L, top);
         if (closed) stop();
-        return result.isNull() ? resume : result;
+        return result;
     } catch (const std::exception& e) {
         LUMEN_LOG(e.what());
         lua_settop(L, top);
-        return resume;
+        return noAnswer;
     }
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "llua/LuaState.h"
 #include "lumenlua/LuaHookTarget.h"
@@ -39,6 +40,7 @@ class ZestroLua : public LuaHookTarget {
     runtime::Ref<runtime::MapObj> runtimeShaders = runtime::makeMap(runtime::MapObj::Flavor::String);
 
     runtime::Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) override;
+    runtime::Dynamic callHook(const runtime::HookName& hook, const runtime::Ref<runtime::ArrayObj>& args) override;
     void set(const std::string& variable, const runtime::Dynamic& data) override;
     void stop() override;
     void oldTweenFunction(const std::string& tag, const std::string& vars, const runtime::Dynamic& tweenValue, double duration,
@@ -67,8 +69,12 @@ private:
     void publishGlobals(const std::string& asPassed);
     void registerLibrary();
     void load(const std::string& asPassed);
+    // Pushes this state's own copy of the hook's name, made on the first call of that hook.
+    void pushHookName(lua_State* L, const runtime::HookName& hook);
 
     std::string creationName_;
+    // Registry references to the hook names as Lua strings, by HookName slot (LUA_NOREF: not yet made).
+    std::vector<int> hookNameRefs_;
     // Hooks stopped for running past the time limit: they are not called again.
     std::unordered_set<std::string> endless_;
 };

@@ -41,6 +41,14 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/MapObj.h"
 #include "shaders/Bloom.h"
+#include "states/ScriptCasts.h"
+
+namespace lumenlua {
+class LuaHookTarget;
+}
+namespace tea {
+class HScriptHookTarget;
+}
 
 namespace states {
 
@@ -398,6 +406,8 @@ private:
     runtime::Ref<runtime::MapObj> countdownImages_ = runtime::makeMap(runtime::MapObj::Flavor::String);
     runtime::Dynamic keyDownListener_;
     runtime::Dynamic keyUpListener_;
+    ScriptCasts<lumenlua::LuaHookTarget> luaTargets_;
+    ScriptCasts<tea::HScriptHookTarget> hscriptTargets_;
 };
 
 }  // namespace states

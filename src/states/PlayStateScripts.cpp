@@ -2,6 +2,7 @@
 // publishing of script variables.
 #include "lumenlua/LuaHookTarget.h"
 #include "lumenlua/LuaUtils.h"
+#include "runtime/HookName.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
 #include "states/ScriptErrorText.h"
@@ -23,15 +24,19 @@ Ref<ArrayObj> listOr(const Dynamic& v, std::vector<Dynamic> fallback) {
     return runtime::makeArray(std::move(fallback));
 }
 
-// Excluded values match by value: markers by their text, numbers numerically.
-bool among(const ArrayObj& values, const Dynamic& v) {
-    for (const Dynamic& x : values.items)
-        if (runtime::equals(x, v)) return true;
+// Excluded values match by value: markers by their text, numbers numerically. An answer is
+// nearly always the continue marker itself, told by identity before any text is compared.
+// No list means Function_Continue alone.
+bool excluded(const ArrayObj* values, const Dynamic& v, const Dynamic& resume) {
+    if (!values) return v.same(resume) || runtime::equals(resume, v);
+    for (const Dynamic& x : values->items)
+        if ((x.counted() && x.same(v)) || runtime::equals(x, v)) return true;
     return false;
 }
 
-bool named(const ArrayObj& names, const std::string& name) {
-    for (const Dynamic& x : names.items)
+bool named(const ArrayObj* names, const std::string& name) {
+    if (!names) return false;
+    for (const Dynamic& x : names->items)
         if (x.isString() && x.stringValue() == name) return true;
     return false;
 }
@@ -43,101 +48,101 @@ bool is(const Dynamic& v, const std::string& marker) { return v.isString() && v.
 Dynamic PlayState::callOnScripts(const std::string& funcToCall, const Dynamic& args, bool ignoreStops, const Dynamic& exclusions,
                                  const Dynamic& excludeValues) {
     const Dynamic argList(listOr(args, {}));
-    const Dynamic names(listOr(exclusions, {}));
-    const Dynamic values(listOr(excludeValues, {Dynamic(LuaUtils::Function_Continue)}));
-    Dynamic answer = callOnLuas(funcToCall, argList, ignoreStops, names, values);
-    if (answer.isNull() || among(*values.as<ArrayObj>(), answer)) answer = callOnHScript(funcToCall, argList, ignoreStops, names, values);
+    Dynamic answer = callOnLuas(funcToCall, argList, ignoreStops, exclusions, excludeValues);
+    if (answer.isNull() || excluded(excludeValues.as<ArrayObj>(), answer, LuaUtils::continueMarker()))
+        answer = callOnHScript(funcToCall, argList, ignoreStops, exclusions, excludeValues);
     return answer;
 }
 
 Dynamic PlayState::callOnLuas(const std::string& funcToCall, const Dynamic& args, bool ignoreStops, const Dynamic& exclusions,
                               const Dynamic& excludeValues) {
-    Dynamic answer(LuaUtils::Function_Continue);
+    const Dynamic& resume = LuaUtils::continueMarker();
+    Dynamic answer(resume);
+    const runtime::HookName& hook = runtime::HookName::of(funcToCall);
     const Ref<ArrayObj> argList = listOr(args, {});
-    const Ref<ArrayObj> names = listOr(exclusions, {});
-    const Ref<ArrayObj> values = listOr(excludeValues, {Dynamic(LuaUtils::Function_Continue)});
+    const ArrayObj* names = exclusions.as<ArrayObj>();
+    const ArrayObj* values = excludeValues.as<ArrayObj>();
     const Ref<ArrayObj> scripts = luaArray;  // a script may replace the field while we walk
     std::vector<Ref<LuaHookTarget>> closedScripts;
     // The length is read at every step: a script started by a hook gets the same hook.
     for (size_t i = 0; i < scripts->items.size(); ++i) {
-        Ref<LuaHookTarget> script(scripts->items[i].as<LuaHookTarget>());
+        Ref<LuaHookTarget> script(luaTargets_.at(*scripts, i));
         if (!script) continue;
         if (script->closed) {
             closedScripts.push_back(script);
             continue;
         }
-        if (named(*names, script->scriptName)) continue;
-        const Dynamic value = script->call(funcToCall, argList);
-        if ((is(value, LuaUtils::Function_StopLua) || is(value, LuaUtils::Function_StopAll)) && !among(*values, value) && !ignoreStops) {
+        if (named(names, script->scriptName)) continue;
+        const Dynamic answered = script->callHook(hook, argList);
+        const Dynamic& value = answered.isNull() ? resume : answered;
+        if (!excluded(values, value, resume)) {
             answer = value;
-            break;
+            if ((is(value, LuaUtils::Function_StopLua) || is(value, LuaUtils::Function_StopAll)) && !ignoreStops) break;
         }
-        if (!value.isNull() && !among(*values, value)) answer = value;
         if (script->closed) closedScripts.push_back(script);
     }
     for (const Ref<LuaHookTarget>& gone : closedScripts) {
         auto& items = scripts->items;
         items.erase(std::remove_if(items.begin(), items.end(), [&](const Dynamic& d) { return d.objectPtr() == gone.get(); }), items.end());
     }
+    luaTargets_.keep(luaArray->items.size());
     return answer;
 }
 
 Dynamic PlayState::callOnHScript(const std::string& funcToCall, const Dynamic& args, bool ignoreStops, const Dynamic& exclusions,
                                  const Dynamic& excludeValues) {
-    Dynamic answer(LuaUtils::Function_Continue);
+    const Dynamic& resume = LuaUtils::continueMarker();
+    Dynamic answer(resume);
+    const runtime::HookName& hook = runtime::HookName::of(funcToCall);
     const Ref<ArrayObj> argList = listOr(args, {});
-    const Ref<ArrayObj> names = listOr(exclusions, {});
-    // A copy: the caller's list (often one a script keeps) must not grow on every call.
-    Ref<ArrayObj> values = runtime::makeArray(listOr(excludeValues, {})->items);
-    values->items.emplace_back(LuaUtils::Function_Continue);
+    const ArrayObj* names = exclusions.as<ArrayObj>();
+    // Function_Continue is excluded on top of the caller's values.
+    const ArrayObj* values = excludeValues.as<ArrayObj>();
+    const auto isExcluded = [&](const Dynamic& v) { return excluded(nullptr, v, resume) || (values && excluded(values, v, resume)); };
 
     const Ref<ArrayObj> scripts = hscriptArray;
     // Counted once: scripts started by a hook wait for the next one.
     const size_t count = scripts->items.size();
     for (size_t i = 0; i < count; ++i) {
         if (i >= scripts->items.size()) continue;
-        Ref<HScriptHookTarget> script(scripts->items[i].as<HScriptHookTarget>());
-        if (!script || !script->exists(funcToCall) || named(*names, script->origin)) continue;
-        const Dynamic record = script->call(funcToCall, argList);
-        if (!runtime::isTrue(play::field(record, "succeeded"))) {
-            auto* exceptions = play::field(record, "exceptions").as<ArrayObj>();
-            if (exceptions && !exceptions->items.empty() && !exceptions->items[0].isNull())
-                addTextToDebug("ERROR (" + runtime::toString(play::field(record, "calledFunction")) + ") - " +
-                                   play::firstLine(play::messageOf(exceptions->items[0])),
-                               play::kErrorRed);
+        Ref<HScriptHookTarget> script(hscriptTargets_.at(*scripts, i));
+        if (!script || named(names, script->origin)) continue;
+        const HScriptHookTarget::HookAnswer called = script->callHook(hook, argList);
+        if (called.outcome == HScriptHookTarget::HookAnswer::Outcome::Missing) continue;
+        if (called.outcome == HScriptHookTarget::HookAnswer::Outcome::Failed) {
+            if (!called.value.isNull())
+                addTextToDebug("ERROR (" + funcToCall + ") - " + play::firstLine(play::messageOf(called.value)), play::kErrorRed);
             continue;
         }
-        const Dynamic value = play::field(record, "returnValue");
-        if ((is(value, LuaUtils::Function_StopHScript) || is(value, LuaUtils::Function_StopAll)) && !among(*values, value) &&
-            !ignoreStops) {
+        const Dynamic& value = called.value;
+        if (!value.isNull() && !isExcluded(value)) {
             answer = value;
-            break;
+            if ((is(value, LuaUtils::Function_StopHScript) || is(value, LuaUtils::Function_StopAll)) && !ignoreStops) break;
         }
-        if (!value.isNull() && !among(*values, value)) answer = value;
     }
+    hscriptTargets_.keep(hscriptArray->items.size());
     return answer;
 }
 
 void PlayState::setOnScripts(const std::string& variable, const Dynamic& arg, const Dynamic& exclusions) {
-    const Dynamic names(listOr(exclusions, {}));
-    setOnLuas(variable, arg, names);
-    setOnHScript(variable, arg, names);
+    setOnLuas(variable, arg, exclusions);
+    setOnHScript(variable, arg, exclusions);
 }
 
 void PlayState::setOnLuas(const std::string& variable, const Dynamic& arg, const Dynamic& exclusions) {
-    const Ref<ArrayObj> names = listOr(exclusions, {});
+    const ArrayObj* names = exclusions.as<ArrayObj>();
     const runtime::ArrayItems scripts = luaArray->items;
     for (const Dynamic& d : scripts)
-        if (auto* script = d.as<LuaHookTarget>(); script && !named(*names, script->scriptName)) script->set(variable, arg);
+        if (auto* script = d.as<LuaHookTarget>(); script && !named(names, script->scriptName)) script->set(variable, arg);
 }
 
 void PlayState::setOnHScript(const std::string& variable, const Dynamic& arg, const Dynamic& exclusions) {
-    const Ref<ArrayObj> names = listOr(exclusions, {});
+    const ArrayObj* names = exclusions.as<ArrayObj>();
     const runtime::ArrayItems scripts = hscriptArray->items;
     for (const Dynamic& d : scripts) {
         auto* script = d.as<HScriptHookTarget>();
-        if (!script || named(*names, script->origin)) continue;
-        if (!named(*instancesExclude, variable)) instancesExclude->items.emplace_back(variable);
+        if (!script || named(names, script->origin)) continue;
+        if (!named(instancesExclude.get(), variable)) instancesExclude->items.emplace_back(variable);
         script->set(variable, arg);
     }
 }

@@ -62,6 +62,7 @@ class ScriptHost : public HScriptHookTarget, public hscriptBase::UncaughtErrorRe
     // Calls: never throw for a failure of the script.
     Dynamic callFunction(const Dynamic& func, const Dynamic& args);
     Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) override;
+    HookAnswer callHook(const runtime::HookName& hook, const runtime::Ref<runtime::ArrayObj>& args) override;
     // An error of a function the game called back: logged here; the game's host shows it.
     void reportUncaught(const std::string& function, const std::exception& error) override;
 
@@ -116,10 +117,25 @@ private:
     // The name the parser reports errors under.
     std::string parseOrigin(const std::string& origin) const;
     // A local of the current scope, without building the scope's map.
-    bool findLocal(const std::string& key, Dynamic& out) const;
+    bool findLocal(runtime::Symbol key, Dynamic& out) const;
+    // The hook's function, as exists and get find it, or false when the script has none.
+    bool findHook(const runtime::HookName& hook, Dynamic& out);
+    // Runs a found function under the time watch, into `result` or `error`; answers the
+    // watch's refusal, when it runs nothing.
+    const char* runWatched(const std::string& name, const Dynamic& function, const runtime::ArrayObj* args, Dynamic& result,
+                           Dynamic& error);
     std::string scriptName() const { return scriptFile; }
     // Functions stopped for running past the time limit: they are not called again.
     std::unordered_set<std::string> endless_;
+    // Where each hook (by HookName slot) was found in `variables`, good while the map's keys
+    // are the ones it had then: no removal (its layout stamp) and no addition (its size).
+    struct HookLookup {
+        const runtime::MapObj* map = nullptr;
+        uint64_t layout = 0;
+        size_t size = 0;
+        size_t position = runtime::MapObj::npos;
+    };
+    std::vector<HookLookup> hookLookups_;
 };
 
 }  // namespace tea

@@ -79,20 +79,13 @@ Dynamic ScriptHost::callFunction(const Dynamic& func, const Dynamic& argsValue) 
     } else if (interp && found && endless_.count(name)) {
         // Stopped once for its time: calling it again would cost the limit every time.
     } else if (interp && found) {
-        const runtime::ScriptWatch::Call watched;
-        if (const char* refused = watched.refusal()) {
+        Dynamic result, error;
+        if (const char* refused = runWatched(name, value, args, result, error)) {
             note(refused);
             return Dynamic(record);
         }
-        try {
-            const runtime::Args callArgs = args ? runtime::Args(args->items.data(), args->items.size()) : runtime::Args();
-            const Dynamic result = interp->call(Dynamic(), value, callArgs);
-            record = newRecord(func, exceptions, true, result, scriptFile);
-        } catch (const std::exception& e) {
-            record = newRecord(func, exceptions, false, Dynamic(), scriptFile);
-            exceptions->items.insert(exceptions->items.begin(), ScriptHostException::fromCaught(e));
-        }
-        if (watched.ranOutOfTime()) endless_.insert(name);
+        record = newRecord(func, exceptions, error.isNull(), result, scriptFile);
+        if (!error.isNull()) exceptions->items.insert(exceptions->items.begin(), error);
     } else if (!interp) {
         note("Interpreter is null!");
     } else {
@@ -107,6 +100,37 @@ Dynamic ScriptHost::callFunction(const Dynamic& func, const Dynamic& argsValue) 
 }
 
 Dynamic ScriptHost::call(const std::string& func, const Ref<ArrayObj>& args) { return callFunction(Dynamic(func), Dynamic(args)); }
+
+const char* ScriptHost::runWatched(const std::string& name, const Dynamic& function, const ArrayObj* args, Dynamic& result,
+                                   Dynamic& error) {
+    const runtime::ScriptWatch::Call watched;
+    if (const char* refused = watched.refusal()) return refused;
+    try {
+        const runtime::Args callArgs = args ? runtime::Args(args->items.data(), args->items.size()) : runtime::Args();
+        result = interp->call(Dynamic(), function, callArgs);
+    } catch (const std::exception& e) {
+        error = ScriptHostException::fromCaught(e);
+    }
+    if (watched.ranOutOfTime()) endless_.insert(name);
+    return nullptr;
+}
+
+// callFunction's answer for a defined function without its record: anything but a plain
+// call of a function (a value that is not one, one stopped for its time) takes the record's way.
+HScriptHookTarget::HookAnswer ScriptHost::callHook(const runtime::HookName& hook, const Ref<ArrayObj>& args) {
+    Dynamic function;
+    if (!findHook(hook, function)) return {};
+    if (!function.isFunction() || (!endless_.empty() && endless_.count(hook.text))) return HScriptHookTarget::callHook(hook, args);
+    const double start = now();
+    Dynamic result, error;
+    if (const char* refused = runWatched(hook.text, function, args.get(), result, error)) {
+        if (traces) LUMEN_LOG(refused);
+        return {HookAnswer::Outcome::Failed, ScriptHostException::fromMessage(refused)};
+    }
+    lastReportedCallTime = now() - start;
+    if (!error.isNull()) return {HookAnswer::Outcome::Failed, error};
+    return {HookAnswer::Outcome::Returned, result};
+}
 
 void ScriptHost::reportUncaught(const std::string& function, const std::exception& error) {
     LUMEN_LOG(scriptName() + ": " + (function.empty() ? std::string("callback") : function) + " - " +
@@ -131,10 +155,10 @@ Dynamic ScriptHost::setVariable(const Dynamic& key, const Dynamic& obj) {
     return Dynamic(this);
 }
 
-bool ScriptHost::findLocal(const std::string& key, Dynamic& out) const {
+bool ScriptHost::findLocal(Symbol key, Dynamic& out) const {
     const hscriptBase::Frame* f = interp ? interp->frame : nullptr;
     if (!f) return false;
-    const auto it = f->unit->slotOf.find(Symbol(key).id());
+    const auto it = f->unit->slotOf.find(key.id());
     if (it == f->unit->slotOf.end()) return false;
     const hscriptBase::LocalState& s = f->slots[it->second].state();
     if (!s.present()) return false;
@@ -149,14 +173,27 @@ Dynamic ScriptHost::get(const std::string& key) {
         return Dynamic();
     }
     Dynamic local;
-    if (findLocal(key, local)) return local;
+    if (findLocal(Symbol(key), local)) return local;
     return interp->variables->get(Dynamic(key));
+}
+
+bool ScriptHost::findHook(const runtime::HookName& hook, Dynamic& out) {
+    if (_destroyed || !active || !interp) return false;
+    if (findLocal(hook.symbol, out)) return true;
+    const runtime::MapObj& variables = *interp->variables;
+    if (hook.slot >= hookLookups_.size()) hookLookups_.resize(hook.slot + 1);
+    HookLookup& seen = hookLookups_[hook.slot];
+    if (seen.map != &variables || seen.layout != variables.layoutStamp() || seen.size != variables.size())
+        seen = {&variables, variables.layoutStamp(), variables.size(), variables.position(Dynamic(hook.text))};
+    if (seen.position == runtime::MapObj::npos) return false;
+    out = variables.valueAt(seen.position);
+    return true;
 }
 
 bool ScriptHost::exists(const std::string& key) {
     if (_destroyed || !active || !interp) return false;
     Dynamic local;
-    return findLocal(key, local) || interp->variables->exists(Dynamic(key));
+    return findLocal(Symbol(key), local) || interp->variables->exists(Dynamic(key));
 }
 
 Dynamic ScriptHost::unset(const Dynamic& key) {

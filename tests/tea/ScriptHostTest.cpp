@@ -147,6 +147,35 @@ TEST_F(ScriptHostTest, CallsAnswerWithARecordWhateverHappens) {
     EXPECT_EQ(firstException(fromFile->callFunction(Dynamic("five"), Dynamic())), "ScriptHost instance is destroyed.");
 }
 
+// The play screen's way in remembers where each hook was found: a hook defined, replaced or
+// removed after the first call is seen on the next one, as exists and call see it.
+TEST_F(ScriptHostTest, HookCallsFollowTheScriptsGlobals) {
+    using Outcome = tea::HScriptHookTarget::HookAnswer::Outcome;
+    const runtime::HookName& later = runtime::HookName::of("definedLater");
+    auto script = host("function one() { return 1; } function two() { return 2; } function fails() { throw 'boom'; }");
+    const auto call = [&](const runtime::HookName& hook) { return script->callHook(hook, runtime::makeArray()); };
+    const auto returned = [&](const runtime::HookName& hook) {
+        const auto answer = call(hook);
+        return answer.outcome == Outcome::Returned ? runtime::toInt(answer.value) : -1;
+    };
+    EXPECT_EQ(call(later).outcome, Outcome::Missing);
+    script->setVariable(Dynamic("definedLater"), script->get("one"));
+    EXPECT_EQ(returned(later), 1);
+    script->setVariable(Dynamic("definedLater"), script->get("two"));
+    EXPECT_EQ(returned(later), 2);
+    script->setVariable(Dynamic("definedLater"), Dynamic(3));
+    EXPECT_EQ(call(later).outcome, Outcome::Failed);
+    EXPECT_EQ(tea::backend::ScriptHostException::messageOf(call(later).value), "definedLater is not a function");
+    script->unset(Dynamic("definedLater"));
+    EXPECT_EQ(call(later).outcome, Outcome::Missing);
+
+    const auto failed = call(runtime::HookName::of("fails"));
+    EXPECT_EQ(failed.outcome, Outcome::Failed);
+    EXPECT_NE(tea::backend::ScriptHostException::messageOf(failed.value).find("boom"), std::string::npos);
+    script->destroy();
+    EXPECT_EQ(call(runtime::HookName::of("two")).outcome, Outcome::Missing);
+}
+
 TEST_F(ScriptHostTest, VariablesClassesAndTheirRefusals) {
     auto h = host("function sum() { return base + 1; }");
     h->setVariable(Dynamic("base"), Dynamic(41));
