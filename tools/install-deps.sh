@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libsimdjson-dev
   libsdl2-dev libgl1-mesa-dri libegl1 libgl-dev
   libopenal-dev libopenal1 libvorbis-dev
-  libstb-dev libfreetype-dev libpugixml-dev zlib1g-dev
+  libstb-dev libpng-dev libfreetype-dev libpugixml-dev zlib1g-dev
   libluajit-5.1-dev libpcre2-dev libmbedtls-dev
   libvlc-dev vlc-plugin-base libvlc-bin
   ffmpeg vorbis-tools sox lua5.4
