@@ -523,7 +523,8 @@ TEST_F(BadModContent, PicturesTooLargeOrNoPicturesAreRefusedAndNamed) {
     write("mods/badmod/images/stagefront.png", "a picture of the stage floor\n");
     playOrRefuse({"HugeStagePicture", Path::MainMenu, "", "", true, "mods/badmod/images/stageback.png: too large"});
     EXPECT_TRUE(wasShown("mods/badmod/images/stagefront.png: not a picture")) << "on screen: " << allShown();
-    EXPECT_LT(peakMB_, 700) << "a refused picture costs no image-sized buffer";
+    // Below one decoded picture (1 GB), with room for the sanitizer build's own overhead.
+    EXPECT_LT(peakMB_, 1000) << "a refused picture costs no image-sized buffer";
     std::printf("peak resident memory with the 16384 x 16384 picture: %ld MB\n", peakMB_);
 }
 
