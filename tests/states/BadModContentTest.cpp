@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,9 @@
 #include "runtime/ScriptWatch.h"
 #include "states/FreeplayState.h"
 #include "states/MainMenuState.h"
+#include "states/ModItem.h"
 #include "states/PlayState.h"
+#include "states/SongMetadata.h"
 #include "states/StoryMenuState.h"
 #include "states/TitleState.h"
 #include "substates/PauseSubState.h"
@@ -589,6 +592,43 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
     tap(KeyCode::UP);
     tap(KeyCode::RETURN);
     EXPECT_TRUE(waitFor("states.PlayState", 4)) << "Enter chooses on the main menu";
+}
+
+// Colours and flags of a week and a mod's pack far past their range: a colour channel reads
+// its bound (a text where the pack wants a number reads the default), a frame rate the
+// largest whole number, and a week hidden by a flag of 1e308 is hidden.
+TEST_F(BadModContent, ColoursAndFlagsPastTheirRangeReadTheirBounds) {
+    const struct {
+        const char* name;
+        std::string rgb;
+        uint32_t rowColour, packColour;
+    } cases[] = {
+        {"Huge", "[" + kHuge + ", -" + kHuge + ", 20.7]", 0xFFFF0014, 0xFFFF0014},
+        {"HugeTheOtherWay", "[-" + kHuge + ", " + kHuge + R"(, "0.5"])", 0xFF00FF00, 0xFF00FFFF},
+        {"InfiniteAsText", R"(["1e999", "-1e999", "7"])", 0xFFFF0007, 0xFFAA00FF},
+    };
+    std::string songs;
+    for (const auto& c : cases) {
+        songs += std::string(songs.empty() ? "" : ", ") + R"([")" + c.name + R"(", "dad", )" + c.rgb + "]";
+        write(std::string("mods/") + c.name + "/pack.json", R"({"color": )" + c.rgb + R"(, "iconFramerate": )" + kHuge + "}");
+    }
+    write("mods/badmod/weeks/weekList.txt", "broken\nhidden");
+    write("mods/badmod/weeks/broken.json", R"({"songs": [)" + songs + R"(], "difficulties": "Normal", "startUnlocked": true, "weekName": "Broken"})");
+    write("mods/badmod/weeks/hidden.json",
+          R"({"songs": [["Hidden", "dad", [1, 2, 3]]], "startUnlocked": true, "hideFreeplay": )" + kHuge + "}");
+    openMenu<states::FreeplayState>();
+    auto& freeplay = dynamic_cast<states::FreeplayState&>(*flixel::FlxG::state());
+    std::map<std::string, uint32_t> rows;
+    for (const runtime::Dynamic& row : freeplay.songs->items)
+        if (auto* song = row.as<states::SongMetadata>()) rows[song->songName] = static_cast<uint32_t>(song->color);
+    EXPECT_EQ(rows.count("Hidden"), 0u);
+    for (const auto& c : cases) {
+        ASSERT_EQ(rows.count(c.name), 1u) << c.name;
+        EXPECT_EQ(rows[c.name], c.rowColour) << c.name;
+        auto item = runtime::make<states::ModItem>(c.name);
+        EXPECT_EQ(static_cast<uint32_t>(item->bgColor), c.packColour) << c.name;
+        EXPECT_EQ(item->iconFps, INT32_MAX) << c.name;
+    }
 }
 
 // Scripts that never end a hook or fail in a callback they handed the game, with the time
