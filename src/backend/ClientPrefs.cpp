@@ -145,6 +145,15 @@ void keepInRanges(const runtime::Dynamic& record, const runtime::Dynamic& defaul
     }
 }
 
+void addNotice(const std::string& notice) { ClientPrefs::loadNotice += (ClientPrefs::loadNotice.empty() ? "" : "\n") + notice; }
+
+// The file is not lost, but what it held is not in the game: the player has to know.
+void noticeIfDamaged(const flixel::util::FlxSave* save) {
+    if (save && save->damaged())
+        addNotice("Your save data could not be read (" + save->filePath() +
+                  "): the game started with fresh settings, and the damaged file is kept beside it with \".bad\" added to its name.");
+}
+
 bool storedValue(const flixel::util::FlxSave* save, const std::string& key, runtime::Dynamic& out) {
     return save && (save->data.isAnon() || save->data.isObject()) && runtime::tryGetField(save->data, key, out);
 }
@@ -170,7 +179,7 @@ runtime::Ref<runtime::MapObj> ClientPrefs::gamepadBinds = bindingMap({
 });
 runtime::Ref<runtime::MapObj> ClientPrefs::defaultKeys = runtime::makeMap(runtime::MapObj::Flavor::String);
 runtime::Ref<runtime::MapObj> ClientPrefs::defaultButtons = runtime::makeMap(runtime::MapObj::Flavor::String);
-std::string ClientPrefs::bindingsNotice;
+std::string ClientPrefs::loadNotice;
 
 void ClientPrefs::loadDefaultKeys() {
     defaultKeys = copyOf(*keyBinds);
@@ -190,7 +199,9 @@ void ClientPrefs::clearInvalidKeys(const std::string& key) {
 }
 
 void ClientPrefs::loadPrefs() {
+    loadNotice.clear();
     flixel::util::FlxSave* save = flixel::FlxG::save();
+    noticeIfDamaged(save);
     runtime::Dynamic record(data);
     runtime::Dynamic stored;
     for (const std::string& name : runtime::classOf<SaveVariables>().instanceFieldNames()) {
@@ -219,6 +230,7 @@ void ClientPrefs::loadPrefs() {
 
     auto binds = runtime::make<flixel::util::FlxSave>();
     binds->bind("controls_v3", CoolUtil::getSavePath());
+    noticeIfDamaged(binds.get());
     if (storedValue(binds.get(), "keyboard", stored)) restoreBindings(*keyBinds, stored);
     if (storedValue(binds.get(), "gamepad", stored)) restoreBindings(*gamepadBinds, stored);
     for (auto [live, defaults, device] : {std::tuple{keyBinds.get(), defaultKeys.get(), "keys"},
@@ -230,7 +242,7 @@ void ClientPrefs::loadPrefs() {
         const std::string notice = "The saved controls left the menus without " + names + " of their own " + device +
                                    ": those are back to their defaults.";
         LUMEN_LOG(notice);
-        bindingsNotice += (bindingsNotice.empty() ? "" : "\n") + notice;
+        addNotice(notice);
     }
     reloadVolumeKeys();
 }
@@ -255,6 +267,7 @@ void ClientPrefs::saveSettings() {
     }
     auto binds = runtime::make<flixel::util::FlxSave>();
     binds->bind("controls_v3", CoolUtil::getSavePath());
+    noticeIfDamaged(binds.get());
     runtime::setField(binds->data, "keyboard", runtime::Dynamic(keyBinds));
     runtime::setField(binds->data, "gamepad", runtime::Dynamic(gamepadBinds));
     binds->flush(0);

@@ -594,6 +594,31 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
     EXPECT_TRUE(waitFor("states.PlayState", 4)) << "Enter chooses on the main menu";
 }
 
+// The game's own save and controls save, damaged: the game starts on fresh settings, the main
+// menu names both files, and saving the settings keeps each damaged file beside the new one.
+TEST_F(BadModContent, DamagedSavesAreNamedOnTheMainMenuAndKept) {
+    std::vector<std::string> files;
+    for (const char* name : {"zestro", "controls_v3"}) {
+        flixel::util::FlxSave slot;
+        slot.bind(name, backend::CoolUtil::getSavePath());
+        files.push_back(slot.filePath());
+        write(files.back(), "LUMENSAVE 1\nthis is no save");
+    }
+    launchOn([] { return runtime::make<states::TitleState>(); }, support::GameDriver::Audio::NoDevice, 640, 360);
+    for (int tries = 0; tries < 10 && stateName() != "states.MainMenuState"; ++tries) {
+        step(60);
+        tap(KeyCode::RETURN);
+    }
+    ASSERT_TRUE(waitFor("states.MainMenuState", 4)) << "the title screen takes Enter";
+    step(30);
+    for (const std::string& file : files)
+        EXPECT_TRUE(wasShown("Your save data could not be read (" + file + "): the game started with fresh settings"))
+            << "on screen: " << allShown();
+    EXPECT_EQ(backend::ClientPrefs::data->noteOffset, 0);
+    backend::ClientPrefs::saveSettings();
+    for (const std::string& file : files) EXPECT_EQ(support::readText(file + ".bad"), "LUMENSAVE 1\nthis is no save") << file;
+}
+
 // Colours and flags of a week and a mod's pack far past their range: a colour channel reads
 // its bound (a text where the pack wants a number reads the default), a frame rate the
 // largest whole number, and a week hidden by a flag of 1e308 is hidden.
