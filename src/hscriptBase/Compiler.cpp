@@ -9,7 +9,6 @@
 #include "hscriptBase/ScriptFunction.h"
 #include "hscriptBase/StringFunctionTools.h"
 #include "hscriptBase/Tools.h"
-#include "hscriptBase/UncaughtErrorReporter.h"
 #include "hscriptBase/_Interp/Stop.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
@@ -18,6 +17,7 @@
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
+#include "runtime/UncaughtErrorReporter.h"
 #include "runtime/Values.h"
 
 namespace hscriptBase {
@@ -2113,7 +2113,7 @@ Dynamic ScriptFunction::callFromGame(Args args) {
         return call(args);
     } catch (const std::exception& e) {
         Interp* in = interp_->interp;
-        auto* reporter = in && in->script.isObject() ? dynamic_cast<UncaughtErrorReporter*>(in->script.objectPtr()) : nullptr;
+        auto* reporter = in && in->script.isObject() ? dynamic_cast<runtime::UncaughtErrorReporter*>(in->script.objectPtr()) : nullptr;
         if (!reporter) throw;
         reporter->reportUncaught(unit_->fn && unit_->fn->name.id() ? unit_->fn->name.str() : std::string(), e);
         return Dynamic();

@@ -164,11 +164,7 @@ void HScript::debugLine(const std::string& text, int32_t color) {
 }
 
 void HScript::reportUncaught(const std::string& function, const std::exception& error) {
-    const std::string line = "ERROR (" + (function.empty() ? std::string("callback") : function) + ") - " +
-                             states::play::firstLine(errorText(ScriptHostException::fromCaught(error)));
-    if (states::PlayState::instance)
-        debugLine(line, kRed);
-    else
+    if (!states::PlayState::showUncaughtError(function, errorText(ScriptHostException::fromCaught(error))))
         ScriptHost::reportUncaught(function, error);
 }
 
@@ -239,8 +235,8 @@ void HScript::implement(ZestroLua& funk) {
         if (runtime::isTrue(runtime::getField(record, Symbol("succeeded")))) return runtime::getField(record, Symbol("returnValue"));
         const ArrayObj* exceptions = runtime::getField(record, Symbol("exceptions")).arrayPtr();
         if (exceptions && !exceptions->items.empty() && !exceptions->items[0].isNull())
-            ZestroLua::luaTrace("ERROR (" + script->origin + ": " + runtime::toString(runtime::getField(record, Symbol("calledFunction"))) +
-                                    ") - " + states::play::firstLine(errorText(exceptions->items[0])),
+            ZestroLua::luaTrace(states::play::errorLine(script->origin + ": " + runtime::toString(runtime::getField(record, Symbol("calledFunction"))),
+                                                        errorText(exceptions->items[0])),
                                 false, false, kRed);
         return Dynamic();
     })));

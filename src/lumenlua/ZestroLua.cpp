@@ -23,6 +23,7 @@
 #include "runtime/ScriptException.h"
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
+#include "states/PlayState.h"
 
 namespace lumenlua {
 
@@ -69,6 +70,7 @@ std::optional<std::string> modFolderOf(const std::string& path) {
 
 ZestroLua::ZestroLua(const std::string& scriptName) : creationName_(scriptName) {
     lua = runtime::make<llua::LuaState>();
+    lua->reportTo(this);
     this->scriptName = runtime::StringTools::trim(scriptName);
     const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) runtime::throwError("Null Object Reference");
@@ -307,6 +309,10 @@ bool ZestroLua::initLuaShader(const std::string& name, int32_t) {
     }
     luaTrace("Missing shader " + name + " .frag AND .vert files!", false, false, kErrorRed);
     return false;
+}
+
+void ZestroLua::reportUncaught(const std::string& function, const std::exception& error) {
+    if (!states::PlayState::showUncaughtError(function, error.what())) LUMEN_LOG(scriptName + ": " + error.what());
 }
 
 void ZestroLua::luaTrace(const std::string& text, bool ignoreCheck, bool deprecated, int32_t color) {

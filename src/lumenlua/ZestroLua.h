@@ -8,7 +8,9 @@
 // and calls "onCreate". A script that fails to load keeps no state: an alert says why once,
 // and every later call answers Function_Continue. Errors inside a hook become red lines on
 // the play screen's debug list (shown while the last called script's luaDebugMode is on)
-// and the hook answers Function_Continue, so a broken script never stops the song.
+// and the hook answers Function_Continue, so a broken script never stops the song. An error
+// in a function of the script that the game kept and calls later (a LuaCallback) has no hook
+// to answer: it is always shown, as HScript's are.
 //
 // The state lives until `stop`; a stop that comes while the script's own Lua code is on the
 // stack closes the state once that call has returned.
@@ -23,10 +25,11 @@
 #include "lumenlua/LuaHookTarget.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
+#include "runtime/UncaughtErrorReporter.h"
 
 namespace lumenlua {
 
-class ZestroLua : public LuaHookTarget {
+class ZestroLua : public LuaHookTarget, public runtime::UncaughtErrorReporter {
     LUMEN_OBJECT(ZestroLua)
     explicit ZestroLua(const std::string& scriptName);
     ~ZestroLua() override;
@@ -43,6 +46,7 @@ class ZestroLua : public LuaHookTarget {
     runtime::Dynamic callHook(const runtime::HookName& hook, const runtime::Ref<runtime::ArrayObj>& args) override;
     void set(const std::string& variable, const runtime::Dynamic& data) override;
     void stop() override;
+    void reportUncaught(const std::string& function, const std::exception& error) override;
     void oldTweenFunction(const std::string& tag, const std::string& vars, const runtime::Dynamic& tweenValue, double duration,
                           const std::string& ease, const std::string& funcName);
     std::optional<std::string> findScript(const std::string& scriptFile, const std::string& ext = ".lua") { return findScriptFile(scriptFile, ext); }

@@ -364,6 +364,10 @@ class PlayState : public backend::MusicBeatState {
     void startCharacterScripts(const std::string& name);
     runtime::Ref<flixel::FlxSprite> getLuaObject(const std::string& tag, bool text = true);
     void addTextToDebug(const std::string& text, int32_t color);
+    // An error that escaped a script function the game called back (a timer, a tween, a
+    // signal; either script language), as the red line "ERROR (<function>) - <first line>" on
+    // the running play screen. False when no play screen runs to show it.
+    static bool showUncaughtError(const std::string& function, const std::string& message);
     // True while one of the stages hides the whole screen.
     bool stageHidesTheScreen() const;
 

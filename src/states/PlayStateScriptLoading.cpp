@@ -82,7 +82,7 @@ void PlayState::initHScript(const std::string& file) {
                 if (auto* exceptions = play::field(record, "exceptions").as<ArrayObj>())
                     for (const Dynamic& e : exceptions->items)
                         if (!e.isNull())
-                            addTextToDebug("ERROR (" + file + ": onCreate) - " + play::firstLine(play::messageOf(e)), play::kErrorRed);
+                            addTextToDebug(play::errorLine(file + ": onCreate", play::messageOf(e)), play::kErrorRed);
                 script->destroy();
                 dropScript(*hscriptArray, script.get());
                 LUMEN_LOG("failed to initialize tea interp!!! (" + file + ")");
@@ -130,6 +130,12 @@ Ref<flixel::FlxSprite> PlayState::getLuaObject(const std::string& tag, bool text
     if (text && modchartTexts->exists(key)) return Ref<flixel::FlxSprite>(modchartTexts->get(key).as<flixel::FlxSprite>());
     if (variables->exists(key)) return Ref<flixel::FlxSprite>(variables->get(key).as<flixel::FlxSprite>());
     return nullptr;
+}
+
+bool PlayState::showUncaughtError(const std::string& function, const std::string& message) {
+    if (!instance) return false;
+    instance->addTextToDebug(play::errorLine(function.empty() ? "callback" : function, message), play::kErrorRed);
+    return true;
 }
 
 void PlayState::addTextToDebug(const std::string& text, int32_t color) {

@@ -1,10 +1,14 @@
 // Values crossing between Lua and the game, both ways, with the bounds on what scripts build.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "llua/Convert.h"
 #include "llua/LuaCallback.h"
 #include "llua/LuaState.h"
 #include "runtime/FunctionObj.h"
+#include "runtime/UncaughtErrorReporter.h"
 #include "runtime/Values.h"
 
 using llua::Convert;
@@ -179,6 +183,36 @@ TEST_F(Conversion, ALuaFunctionIsKeptByReferenceAndCalledLater) {
     kept->call(runtime::makeArray({1}));  // the state is gone: nothing to call, nothing touched
     kept->dispose();
     EXPECT_EQ(kept->l(), nullptr);
+}
+
+// An error in a kept function goes to the reporter its script named (a function value has no
+// name: the reporter gets an empty one), the Lua message or the game's own error alike; once
+// the state is closed the function does not run and no one is told.
+TEST_F(Conversion, AnErrorInAKeptFunctionGoesToTheReporterOfItsState) {
+    struct Told : runtime::UncaughtErrorReporter {
+        std::vector<std::string> lines;
+        void reportUncaught(const std::string& function, const std::exception& error) override {
+            lines.push_back("(" + function + ") " + error.what());
+        }
+    } told;
+    state->reportTo(&told);
+    ASSERT_EQ(luaL_dostring(L(), "runs = 0 function fail(why) runs = runs + 1 error(why, 0) end"), 0);
+    lua_getglobal(L(), "fail");
+    const Dynamic failing = Convert::fromLua(L(), -1);
+    lua_settop(L(), 0);
+    auto* kept = failing.as<llua::LuaCallback>();
+    kept->call(runtime::makeArray({"the timer broke"}));
+    auto deep = runtime::makeArray();
+    for (int i = 0; i < Convert::kMaxDepth + 1; ++i) deep = runtime::makeArray({Dynamic(deep)});
+    kept->call(runtime::makeArray({Dynamic(deep)}));  // an argument Lua cannot take
+    EXPECT_EQ(lua_gettop(L()), 0);
+    EXPECT_EQ(fromLua("runs").number(), 1);
+
+    state->close();
+    kept->call(runtime::makeArray({"after the end"}));
+    ASSERT_EQ(told.lines.size(), 2u);
+    EXPECT_EQ(told.lines[0], "() the timer broke");
+    EXPECT_EQ(told.lines[1], "() Lua value nested deeper than 100 tables");
 }
 
 TEST_F(Conversion, DroppedCallbacksGiveTheirReferencesBack) {

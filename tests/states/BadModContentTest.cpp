@@ -29,6 +29,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/text/FlxText.h"
 #include "flixel/util/FlxSave.h"
+#include "lumenlua/CallbackHandler.h"
 #include "lumenlua/DebugLuaText.h"
 #include "objects/Character.h"
 #include "runtime/Access.h"
@@ -667,6 +668,7 @@ protected:
     void SetUp() override {
         BadModContent::SetUp();
         runtime::ScriptWatch::timeLimit = kLimit;
+        runtime::make<lumenlua::CallbackHandler>();  // the game's Lua functions, as the game's start installs them
         // A short instrumental of the mod's own, so the song ends in a test's time.
         std::filesystem::create_directories("mods/badmod/songs/tollgate");
         const std::string tone = "sox -q -n -r 22050 -c 1 mods/badmod/songs/tollgate/Inst.ogg synth " + std::to_string(kSongSeconds) + " sine 440";
@@ -719,6 +721,19 @@ const BrokenFile kScripts[] = {
      true, "the tween broke"},
     {"SignalListenerThrows", Path::MainMenu, "scripts/signal.hx",
      "function onCreatePost() { FlxG.signals.postUpdate.add(function() { throw 'the signal broke'; }); }", true, "the signal broke"},
+    // A Lua function handed to the game (here through the script's HScript companion) and
+    // called back later: its error is shown as HScript's are.
+    {"LuaTimerCallbackErrors", Path::MainMenu, "scripts/timer.lua",
+     "function onCreatePost()\n"
+     "  runHaxeCode([[new FlxTimer().start(0.5, function(t) { broken.call([t.loops]); });]],\n"
+     "              {broken = function(loops) error('the lua timer broke after ' .. loops .. ' loop', 0) end})\n"
+     "end",
+     true, "ERROR (callback) - the lua timer broke after 1 loop"},
+    {"LuaSignalListenerErrors", Path::MainMenu, "scripts/signal.lua",
+     "function onCreatePost()\n"
+     "  runHaxeCode([[FlxG.signals.postUpdate.add(function() { broken.call(); });]], {broken = function() error('the lua signal broke', 0) end})\n"
+     "end",
+     true, "ERROR (callback) - the lua signal broke"},
 };
 INSTANTIATE_TEST_SUITE_P(Scripts, BadModScript, ::testing::ValuesIn(kScripts), [](const auto& info) { return std::string(info.param.name); });
 
