@@ -267,7 +267,6 @@ void ClientPrefs::saveSettings() {
     }
     auto binds = runtime::make<flixel::util::FlxSave>();
     binds->bind("controls_v3", CoolUtil::getSavePath());
-    noticeIfDamaged(binds.get());
     runtime::setField(binds->data, "keyboard", runtime::Dynamic(keyBinds));
     runtime::setField(binds->data, "gamepad", runtime::Dynamic(gamepadBinds));
     binds->flush(0);

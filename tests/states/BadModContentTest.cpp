@@ -161,6 +161,18 @@ protected:
         return out;
     }
 
+    // The game from its title screen, as a player starts it, to the main menu's first half second.
+    bool startAtTheTitleAndEnterTheMainMenu() {
+        launchOn([] { return runtime::make<states::TitleState>(); }, support::GameDriver::Audio::NoDevice, 640, 360);
+        for (int tries = 0; tries < 10 && stateName() != "states.MainMenuState"; ++tries) {
+            step(60);
+            tap(KeyCode::RETURN);
+        }
+        if (!waitFor("states.MainMenuState", 4)) return false;
+        step(30);
+        return true;
+    }
+
     // Starts the mod's song the way the path does; true when the play screen runs.
     bool choose(Path p) {
         switch (p) {
@@ -578,13 +590,7 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
         runtime::setField(binds.data, "keyboard", runtime::Dynamic(oneKey));
         binds.flush(0);
     }
-    launchOn([] { return runtime::make<states::TitleState>(); }, support::GameDriver::Audio::NoDevice, 640, 360);
-    for (int tries = 0; tries < 10 && stateName() != "states.MainMenuState"; ++tries) {
-        step(60);
-        tap(KeyCode::RETURN);
-    }
-    ASSERT_TRUE(waitFor("states.MainMenuState", 4)) << "the title screen takes Enter";
-    step(30);
+    ASSERT_TRUE(startAtTheTitleAndEnterTheMainMenu()) << "the title screen takes Enter";
     EXPECT_TRUE(wasShown("The saved controls left the menus without ui_up, ui_left, ui_down, ui_right, accept, back of their own keys"))
         << "on screen: " << allShown();
     EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("accept"))), "[32,13]");
@@ -605,13 +611,7 @@ TEST_F(BadModContent, DamagedSavesAreNamedOnTheMainMenuAndKept) {
         files.push_back(slot.filePath());
         write(files.back(), "LUMENSAVE 1\nthis is no save");
     }
-    launchOn([] { return runtime::make<states::TitleState>(); }, support::GameDriver::Audio::NoDevice, 640, 360);
-    for (int tries = 0; tries < 10 && stateName() != "states.MainMenuState"; ++tries) {
-        step(60);
-        tap(KeyCode::RETURN);
-    }
-    ASSERT_TRUE(waitFor("states.MainMenuState", 4)) << "the title screen takes Enter";
-    step(30);
+    ASSERT_TRUE(startAtTheTitleAndEnterTheMainMenu()) << "the title screen takes Enter";
     for (const std::string& file : files)
         EXPECT_TRUE(wasShown("Your save data could not be read (" + file + "): the game started with fresh settings"))
             << "on screen: " << allShown();
