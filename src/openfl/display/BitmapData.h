@@ -11,6 +11,8 @@
 // texture (the driver holds the image then) and decodes the file again when asked for them.
 // A bitmap of one colour (made filled, or filled whole since) holds no pixels until they are
 // asked for, and its texture is a single texel of that colour: it draws the same stretched.
+// A decoded bitmap counts its size against lime's PictureBudget from decoding until it is
+// freed or disposed; a picture past the budget is not decoded (ImageFault::OverBudget).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,7 +31,8 @@ class BitmapData : public runtime::Object {
     BitmapData(int32_t width, int32_t height, bool transparent = true, int32_t fillColor = static_cast<int32_t>(0xFFFFFFFF));
     ~BitmapData() override;
 
-    // Decodes a PNG (or any format stb_image reads); null when the file cannot be read.
+    // Decodes a PNG (or any format stb_image reads); null when the file cannot be read or the
+    // picture is past the picture budget.
     static runtime::Ref<BitmapData> fromFile(const std::string& path);
     // The same, saying why when it gives null.
     static runtime::Ref<BitmapData> fromFile(const std::string& path, lime::graphics::ImageFault& fault);
@@ -94,6 +97,9 @@ class BitmapData : public runtime::Object {
 
 private:
     void releaseGL();
+    // Counts a decoded picture's size against the budget, and gives it back.
+    void claimDecoded();
+    void releaseClaim();
     // Decodes the file again when the pixels were let go.
     void ensurePixels() const;
     // Before the pixels are written: they are back, and kept from now on.
@@ -113,6 +119,7 @@ private:
     uint64_t contextId_ = 0;  // the GL context that owns the texture
     bool dirty_ = true;
     bool gpuOnly_ = false;
+    int64_t claimedBytes_ = 0;  // of the picture budget, while decoded
 };
 
 }  // namespace openfl::display
