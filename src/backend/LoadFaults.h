@@ -12,6 +12,8 @@ namespace backend {
 class LoadFaults {
 public:
     static void report(const std::string& message);
+    // Reports "ERROR ON LOADING <file>: <why>", the form every refused file is named in.
+    static void refuse(const std::string& file, const std::string& why);
     // The messages reported since the last call, oldest first.
     static std::vector<std::string> take();
     // Forgets what was reported: a new play screen reports its files again.

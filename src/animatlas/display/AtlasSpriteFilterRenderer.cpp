@@ -19,6 +19,12 @@ namespace {
 
 constexpr float kWholeTexture[4] = {0, 0, 1, 1};
 
+// A target's side in whole pixels, from 1 to kMaxSide; one that is no finite number (a matrix
+// of NaN in the file) is 1.
+int32_t sideOf(double length) {
+    return std::isfinite(length) ? static_cast<int32_t>(std::clamp(std::ceil(length), 1.0, double(AtlasSpriteFilterRenderer::kMaxSide))) : 1;
+}
+
 // Draws a whole bitmap at (x, y) into a cleared target, through a shader or as it is.
 void drawInto(OpenGLRenderer& renderer, BitmapData& target, BitmapData& source, double x, double y, openfl::display::Shader* shader,
               int32_t blend, bool smooth) {
@@ -54,8 +60,8 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::graphicstoBitmapData(flixel:
     // A transparent pixel all round: filter passes that sample past the edge (clamped to
     // it) then read nothing instead of the picture's own border.
     const float left = std::floor(x0) - 1, top = std::floor(y0) - 1;
-    const int32_t w = std::clamp(static_cast<int32_t>(std::ceil(x1 - left)) + 1, 1, kMaxSide);
-    const int32_t h = std::clamp(static_cast<int32_t>(std::ceil(y1 - top)) + 1, 1, kMaxSide);
+    const int32_t w = sideOf(double(x1) - left + 1);
+    const int32_t h = sideOf(double(y1) - top + 1);
     for (auto& v : moved.vertices) {
         v.x -= left;
         v.y -= top;
@@ -72,8 +78,8 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyFilter(const runtime::R
                                                                 const openfl::geom::Rectangle& rect) {
     OpenGLRenderer* renderer = OpenGLRenderer::get();
     if (!bitmap || !filters || filters->items.empty() || !renderer) return bitmap;
-    const int32_t w = std::clamp(static_cast<int32_t>(std::ceil(rect.width)), 1, kMaxSide);
-    const int32_t h = std::clamp(static_cast<int32_t>(std::ceil(rect.height)), 1, kMaxSide);
+    const int32_t w = sideOf(rect.width);
+    const int32_t h = sideOf(rect.height);
     auto a = BitmapData::createRenderTarget(w, h);
     auto b = BitmapData::createRenderTarget(w, h);
     runtime::Ref<BitmapData> c;
