@@ -14,6 +14,7 @@
 #include "lime/graphics/ImageCodec.h"
 #include "lime/graphics/PictureBudget.h"
 #include "support/HiddenWindow.h"
+#include "support/PictureRoom.h"
 
 using backend::Paths;
 
@@ -160,18 +161,6 @@ TEST_F(PathsCacheTest, SoundsAreKeyedWithoutTheirLibrary) {
     EXPECT_TRUE(Paths::currentTrackedSounds->exists(runtime::Dynamic("assets/shared/sounds/confirmMenu.ogg")));
 }
 
-// Room for `pictures` more decoded pictures of `bytes` each, for one test.
-class PictureRoom {
-public:
-    PictureRoom(int pictures, int64_t bytes) : saved_(lime::graphics::PictureBudget::limitBytes) {
-        lime::graphics::PictureBudget::limitBytes = lime::graphics::PictureBudget::heldBytes() + pictures * bytes;
-    }
-    ~PictureRoom() { lime::graphics::PictureBudget::limitBytes = saved_; }
-
-private:
-    int64_t saved_;
-};
-
 // Decoded pictures share one budget: a picture that would pass it is refused and named as one
 // too large is, the pictures already held still show, and what a screen lets go counts again.
 TEST_F(PathsCacheTest, APicturePastTheBudgetIsRefusedUntilOthersAreLetGo) {
@@ -180,7 +169,7 @@ TEST_F(PathsCacheTest, APicturePastTheBudgetIsRefusedUntilOthersAreLetGo) {
     const std::vector<uint8_t> bytes = lime::graphics::encodePNG(std::vector<uint32_t>(kSide * kSide, 0xFF204080), kSide, kSide);
     for (const char* name : {"a", "b", "c", "d"}) write(std::string("mods/images/") + name + ".png", std::string(bytes.begin(), bytes.end()));
     const int64_t heldBefore = lime::graphics::PictureBudget::heldBytes();
-    const PictureRoom room(3, kDecoded);
+    const support::PictureRoom room(3 * kDecoded);
     backend::LoadFaults::reset();
     {
         std::vector<runtime::Ref<flixel::graphics::FlxGraphic>> shown;

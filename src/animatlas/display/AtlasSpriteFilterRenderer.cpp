@@ -6,6 +6,7 @@
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
 #include "openfl/filters/BitmapFilter.h"
+#include "runtime/Log.h"
 #include "runtime/ScriptException.h"
 
 namespace animatlas::display {
@@ -66,7 +67,12 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::graphicstoBitmapData(flixel:
         v.x -= left;
         v.y -= top;
     }
-    auto out = BitmapData::createRenderTarget(w, h);
+    auto out = BitmapData::createBudgetedTarget(w, h);
+    if (!out) {
+        LUMEN_LOG("An atlas filter's picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                  " is past the budget for pictures held at once: not drawn");
+        return nullptr;
+    }
     renderer->beginTarget(out.get(), w, h);
     renderer->clear(0);
     renderer->render(moved);
@@ -80,15 +86,18 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyFilter(const runtime::R
     if (!bitmap || !filters || filters->items.empty() || !renderer) return bitmap;
     const int32_t w = sideOf(rect.width);
     const int32_t h = sideOf(rect.height);
-    auto a = BitmapData::createRenderTarget(w, h);
-    auto b = BitmapData::createRenderTarget(w, h);
+    auto a = BitmapData::createBudgetedTarget(w, h);
+    auto b = BitmapData::createBudgetedTarget(w, h);
+    // Past the budget the picture stays as it was drawn, unfiltered.
+    if (!a || !b) return bitmap;
     runtime::Ref<BitmapData> c;
     drawInto(*renderer, *a, *bitmap, (w - bitmap->width) * 0.5, (h - bitmap->height) * 0.5, nullptr, openfl::display::BlendMode::NORMAL, false);
     for (const runtime::Dynamic& f : filters->items) {
         auto* filter = f.as<openfl::filters::BitmapFilter>();
         if (!filter) continue;
         if (filter->__preserveObject) {
-            if (!c) c = BitmapData::createRenderTarget(w, h);
+            if (!c) c = BitmapData::createBudgetedTarget(w, h);
+            if (!c) return bitmap;
             drawInto(*renderer, *c, *a, 0, 0, nullptr, openfl::display::BlendMode::NORMAL, false);
         }
         for (int32_t pass = 0; pass < filter->__numShaderPasses; ++pass) {
@@ -110,7 +119,8 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyFilter(const runtime::R
 runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyBlend(int32_t blend, const runtime::Ref<BitmapData>& bitmap) {
     OpenGLRenderer* renderer = OpenGLRenderer::get();
     if (!bitmap || !renderer) return bitmap;
-    auto out = BitmapData::createRenderTarget(std::max(1, bitmap->width), std::max(1, bitmap->height));
+    auto out = BitmapData::createBudgetedTarget(std::max(1, bitmap->width), std::max(1, bitmap->height));
+    if (!out) return bitmap;
     drawInto(*renderer, *out, *bitmap, 0, 0, nullptr, blend, false);
     return out;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Decoded picture memory the game holds at once. Each picture decoded from a file or from
-// bytes claims its decoded size here until its bitmap is freed or disposed, wherever it then
-// lives (CPU pixels, texture, or both: a texture costs the same memory under a software
-// driver). A picture that would take the total past the limit is refused from its header,
-// before its pixels are allocated, so a mod that loads many large pictures, each within the
-// limit for one picture, cannot take the game's memory. The game's own content holds a small
-// part of the default.
+// bytes, and each picture an atlas filter renders from a mod's data and keeps, claims its size
+// here until its bitmap is freed or disposed, wherever it then lives (CPU pixels, texture, or
+// both: a texture costs the same memory under a software driver). A picture that would take
+// the total past the limit is refused before its pixels are allocated (a file's from its
+// header), so a mod that loads many large pictures, each within the limit for one picture,
+// cannot take the game's memory. The game's own content holds a small part of the default.
 #include <cstdint>
 
 namespace lime::graphics {

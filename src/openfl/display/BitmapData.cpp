@@ -69,7 +69,7 @@ BitmapData::~BitmapData() {
     releaseClaim();
 }
 
-void BitmapData::claimDecoded() {
+void BitmapData::claimBudget() {
     claimedBytes_ = int64_t{width} * height * 4;
     lime::graphics::PictureBudget::claim(claimedBytes_);
 }
@@ -88,7 +88,7 @@ runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path, lime::gra
     fault = lime::graphics::decodeImageFile(path, b->pixels_, b->width, b->height, lime::graphics::PictureBudget::pixelsLeft());
     if (fault != lime::graphics::ImageFault::None) return nullptr;
     b->sourceFile_ = path;
-    b->claimDecoded();
+    b->claimBudget();
     return b;
 }
 
@@ -97,7 +97,7 @@ runtime::Ref<BitmapData> BitmapData::fromBytes(const uint8_t* data, size_t size)
     if (lime::graphics::decodeImage(data, size, b->pixels_, b->width, b->height, lime::graphics::PictureBudget::pixelsLeft()) !=
         lime::graphics::ImageFault::None)
         return nullptr;
-    b->claimDecoded();
+    b->claimBudget();
     return b;
 }
 
@@ -107,6 +107,13 @@ runtime::Ref<BitmapData> BitmapData::createRenderTarget(int32_t w, int32_t h) {
     b->height = std::max(1, h);
     b->readable = false;
     b->gpuOnly_ = true;
+    return b;
+}
+
+runtime::Ref<BitmapData> BitmapData::createBudgetedTarget(int32_t w, int32_t h) {
+    auto b = createRenderTarget(w, h);
+    if (int64_t{b->width} * b->height > lime::graphics::PictureBudget::pixelsLeft()) return nullptr;
+    b->claimBudget();
     return b;
 }
 

@@ -11,8 +11,8 @@
 // texture (the driver holds the image then) and decodes the file again when asked for them.
 // A bitmap of one colour (made filled, or filled whole since) holds no pixels until they are
 // asked for, and its texture is a single texel of that colour: it draws the same stretched.
-// A decoded bitmap counts its size against lime's PictureBudget from decoding until it is
-// freed or disposed; a picture past the budget is not decoded (ImageFault::OverBudget).
+// A decoded bitmap (and a budgeted target) counts its size against lime's PictureBudget until
+// it is freed or disposed; a picture past the budget is not decoded (ImageFault::OverBudget).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +39,9 @@ class BitmapData : public runtime::Object {
     static runtime::Ref<BitmapData> fromBytes(const uint8_t* data, size_t size);
     // An off-screen target of the given size that cameras and filters draw into.
     static runtime::Ref<BitmapData> createRenderTarget(int32_t width, int32_t height);
+    // The same for a picture made from a mod's data and kept (an atlas filter's): it counts
+    // against the picture budget as a decoded one does; null when it would pass the budget.
+    static runtime::Ref<BitmapData> createBudgetedTarget(int32_t width, int32_t height);
     // A GPU-only bitmap of the texture's size that draws the texture itself; null for null.
     static runtime::Ref<BitmapData> fromTexture(const runtime::Ref<display3D::textures::RectangleTexture>& texture);
 
@@ -97,8 +100,8 @@ class BitmapData : public runtime::Object {
 
 private:
     void releaseGL();
-    // Counts a decoded picture's size against the budget, and gives it back.
-    void claimDecoded();
+    // Counts the picture's size against the budget, and gives it back.
+    void claimBudget();
     void releaseClaim();
     // Decodes the file again when the pixels were let go.
     void ensurePixels() const;
@@ -119,7 +122,7 @@ private:
     uint64_t contextId_ = 0;  // the GL context that owns the texture
     bool dirty_ = true;
     bool gpuOnly_ = false;
-    int64_t claimedBytes_ = 0;  // of the picture budget, while decoded
+    int64_t claimedBytes_ = 0;  // of the picture budget
 };
 
 }  // namespace openfl::display
