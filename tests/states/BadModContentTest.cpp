@@ -29,6 +29,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/text/FlxText.h"
 #include "flixel/util/FlxSave.h"
+#include "lime/graphics/ImageCodec.h"
 #include "lumenlua/CallbackHandler.h"
 #include "lumenlua/DebugLuaText.h"
 #include "objects/Character.h"
@@ -577,6 +578,24 @@ TEST_F(BadModContent, ASheetFrameFarLargerThanItsPictureRefusesOnlyThatSheet) {
         << "on screen: " << allShown();
     EXPECT_TRUE(PlayState::instance->boyfriend->visible && PlayState::instance->boyfriend->get_frames());
     EXPECT_LT(std::abs(PlayState::instance->dad->get_width()), 16384);
+}
+
+// The opponent as an animation atlas that plays a billion frames a second: the atlas is
+// refused and named, the opponent is the fallback figure, and the song plays.
+TEST_F(BadModContent, AnAtlasBeyondTheLimitsIsRefusedAndNamed) {
+    std::filesystem::create_directories("mods/badmod/images/characters/RACER");
+    std::vector<uint32_t> pixels(16 * 16, 0xFF806040);
+    const std::vector<uint8_t> picture = lime::graphics::encodePNG(pixels, 16, 16);
+    write("mods/badmod/images/characters/RACER/spritemap1.png", std::string(picture.begin(), picture.end()));
+    write("mods/badmod/images/characters/RACER/spritemap1.json",
+          R"({"ATLAS": {"SPRITES": [{"SPRITE": {"name": "p", "x": 0, "y": 0, "w": 16, "h": 16}}]}, "meta": {"image": "spritemap1.png"}})");
+    write("mods/badmod/images/characters/RACER/Animation.json",
+          R"({"AN": {"N": "racer", "SN": "Main", "TL": {"L": [{"LN": "l", "FR": [{"I": 0, "DU": 2, "E": [{"ASI": {"N": "p"}}]}]}]}},
+              "SD": {"S": []}, "MD": {"FRT": 1e9}})");
+    write("mods/badmod/characters/dad.json", R"({"image": "characters/RACER", "animations": [{"anim": "idle", "name": "racer", "fps": 24}]})");
+    playOrRefuse({"RacingAtlas", Path::MainMenu, "", "", true, "its atlas images/characters/RACER does not load"});
+    EXPECT_TRUE(wasShown("ERROR ON LOADING mods/badmod/images/characters/RACER: the animation's frame rate (\"FRT\") is 1000000000"))
+        << "on screen: " << allShown();
 }
 
 // A controls save with every action on one key: the menus' accept, back and moves get their

@@ -6,6 +6,7 @@
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
 #include "openfl/filters/BitmapFilter.h"
+#include "runtime/Log.h"
 #include "runtime/ScriptException.h"
 
 namespace animatlas::display {
@@ -18,6 +19,12 @@ using openfl::display::QuadColor;
 namespace {
 
 constexpr float kWholeTexture[4] = {0, 0, 1, 1};
+
+// A target's side in whole pixels, from 1 to kMaxSide; one that is no finite number (a matrix
+// of NaN in the file) is 1.
+int32_t sideOf(double length) {
+    return std::isfinite(length) ? static_cast<int32_t>(std::clamp(std::ceil(length), 1.0, double(AtlasSpriteFilterRenderer::kMaxSide))) : 1;
+}
 
 // Draws a whole bitmap at (x, y) into a cleared target, through a shader or as it is.
 void drawInto(OpenGLRenderer& renderer, BitmapData& target, BitmapData& source, double x, double y, openfl::display::Shader* shader,
@@ -54,13 +61,18 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::graphicstoBitmapData(flixel:
     // A transparent pixel all round: filter passes that sample past the edge (clamped to
     // it) then read nothing instead of the picture's own border.
     const float left = std::floor(x0) - 1, top = std::floor(y0) - 1;
-    const int32_t w = std::clamp(static_cast<int32_t>(std::ceil(x1 - left)) + 1, 1, kMaxSide);
-    const int32_t h = std::clamp(static_cast<int32_t>(std::ceil(y1 - top)) + 1, 1, kMaxSide);
+    const int32_t w = sideOf(double(x1) - left + 1);
+    const int32_t h = sideOf(double(y1) - top + 1);
     for (auto& v : moved.vertices) {
         v.x -= left;
         v.y -= top;
     }
-    auto out = BitmapData::createRenderTarget(w, h);
+    auto out = BitmapData::createBudgetedTarget(w, h);
+    if (!out) {
+        LUMEN_LOG("An atlas filter's picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                  " is past the budget for pictures held at once: not drawn");
+        return nullptr;
+    }
     renderer->beginTarget(out.get(), w, h);
     renderer->clear(0);
     renderer->render(moved);
@@ -72,17 +84,20 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyFilter(const runtime::R
                                                                 const openfl::geom::Rectangle& rect) {
     OpenGLRenderer* renderer = OpenGLRenderer::get();
     if (!bitmap || !filters || filters->items.empty() || !renderer) return bitmap;
-    const int32_t w = std::clamp(static_cast<int32_t>(std::ceil(rect.width)), 1, kMaxSide);
-    const int32_t h = std::clamp(static_cast<int32_t>(std::ceil(rect.height)), 1, kMaxSide);
-    auto a = BitmapData::createRenderTarget(w, h);
-    auto b = BitmapData::createRenderTarget(w, h);
+    const int32_t w = sideOf(rect.width);
+    const int32_t h = sideOf(rect.height);
+    auto a = BitmapData::createBudgetedTarget(w, h);
+    auto b = BitmapData::createBudgetedTarget(w, h);
+    // Past the budget the picture stays as it was drawn, unfiltered.
+    if (!a || !b) return bitmap;
     runtime::Ref<BitmapData> c;
     drawInto(*renderer, *a, *bitmap, (w - bitmap->width) * 0.5, (h - bitmap->height) * 0.5, nullptr, openfl::display::BlendMode::NORMAL, false);
     for (const runtime::Dynamic& f : filters->items) {
         auto* filter = f.as<openfl::filters::BitmapFilter>();
         if (!filter) continue;
         if (filter->__preserveObject) {
-            if (!c) c = BitmapData::createRenderTarget(w, h);
+            if (!c) c = BitmapData::createBudgetedTarget(w, h);
+            if (!c) return bitmap;
             drawInto(*renderer, *c, *a, 0, 0, nullptr, openfl::display::BlendMode::NORMAL, false);
         }
         for (int32_t pass = 0; pass < filter->__numShaderPasses; ++pass) {
@@ -104,7 +119,8 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyFilter(const runtime::R
 runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyBlend(int32_t blend, const runtime::Ref<BitmapData>& bitmap) {
     OpenGLRenderer* renderer = OpenGLRenderer::get();
     if (!bitmap || !renderer) return bitmap;
-    auto out = BitmapData::createRenderTarget(std::max(1, bitmap->width), std::max(1, bitmap->height));
+    auto out = BitmapData::createBudgetedTarget(std::max(1, bitmap->width), std::max(1, bitmap->height));
+    if (!out) return bitmap;
     drawInto(*renderer, *out, *bitmap, 0, 0, nullptr, blend, false);
     return out;
 }

@@ -6,6 +6,9 @@
 //
 // Filter cameras are large and draw around a centre (`kOrigin`), so the parts of a symbol
 // left of or above its own origin are kept; `bounds` reports positions relative to it.
+// Every target here counts against the picture budget: a mod's atlas can hold any number of
+// filtered keyframes, and each keeps its picture. Past the budget a picture is not drawn (or
+// not filtered), and the game goes on.
 #include "flixel/FlxCamera.h"
 #include "openfl/display/BitmapData.h"
 #include "openfl/geom/Rectangle.h"
