@@ -28,8 +28,8 @@ void LuaCallback::call(const runtime::Ref<runtime::ArrayObj>& args) {
     }
     try {
         const runtime::ArrayItems arguments = args ? args->items : runtime::ArrayItems();
-        for (const runtime::Dynamic& a : arguments) Convert::toLua(L, a);
-        const int status = lua_pcall(L, static_cast<int>(arguments.size()), 0, 0);
+        const int count = Convert::argumentsToLua(L, runtime::Args(arguments.data(), arguments.size()));
+        const int status = lua_pcall(L, count, 0, 0);
         if (status != 0) {
             const char* message = lua_tostring(L, -1);
             LUMEN_LOG(std::string("Error on callback: ") + (message && *message ? message : LuaState::statusName(status)));

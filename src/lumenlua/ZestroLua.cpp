@@ -30,7 +30,7 @@ using runtime::Dynamic;
 using runtime::Ref;
 
 Ref<runtime::MapObj> ZestroLua::customFunctions = runtime::makeMap(runtime::MapObj::Flavor::String);
-Ref<ZestroLua> ZestroLua::lastCalledScript;
+ZestroLua* ZestroLua::lastCalledScript = nullptr;
 
 namespace {
 
@@ -141,21 +141,26 @@ bool plainGlobals(lua_State* L) {
     return false;
 }
 
-// Pushes the global, or the error value of a failed lookup (answering its status).
-// `pushName` pushes the global's name; it is called again for a protected lookup.
+// Pushes the global, or the error value of a failed lookup (answering its status), and sets
+// `type` to the Lua type of what it pushed. `pushName` pushes the global's name; it is called
+// again for a protected lookup.
 template <class PushName>
-int pushGlobal(lua_State* L, const PushName& pushName) {
+int pushGlobal(lua_State* L, const PushName& pushName, int& type) {
     pushName();
     lua_rawget(L, LUA_GLOBALSINDEX);
-    if (!lua_isnil(L, -1) || plainGlobals(L)) return 0;
+    type = lua_type(L, -1);
+    if (type != LUA_TNIL || plainGlobals(L)) return 0;
     lua_pop(L, 1);
     lua_pushcfunction(L, readGlobal);
     pushName();
-    return lua_pcall(L, 1, 1, 0);
+    const int status = lua_pcall(L, 1, 1, 0);
+    type = lua_type(L, -1);
+    return status;
 }
 
 int pushGlobal(lua_State* L, const std::string& name) {
-    return pushGlobal(L, [&] { lua_pushlstring(L, name.data(), name.size()); });
+    int type;
+    return pushGlobal(L, [&] { lua_pushlstring(L, name.data(), name.size()); }, type);
 }
 
 }  // namespace
@@ -175,12 +180,17 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
     return answer.isNull() ? LuaUtils::continueMarker() : answer;
 }
 
+const std::string& ZestroLua::lastCalledFunction() const {
+    static const std::string none;
+    return lastCalledHook_ ? lastCalledHook_->text : none;
+}
+
 Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::ArrayObj>& args) {
-    const std::string& func = hook.text;
     const Dynamic noAnswer;  // the callers read it as Function_Continue
     if (closed) return noAnswer;
-    lastCalledFunction = func;
-    lastCalledScript = Ref<ZestroLua>(this);
+    lastCalledHook_ = &hook;
+    lastCalledScript = this;
+    const std::string& func = hook.text;
     if (!state() || (!endless_.empty() && endless_.count(func))) return noAnswer;
     // A stop inside the call closes the state only once the call has returned.
     const Ref<ZestroLua> self(this);
@@ -195,8 +205,8 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
     };
     try {
         llua::Watchdog::Scope watched(*held);
-        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }); status != 0) return failed(status);
-        const int type = lua_type(L, -1);
+        int type;
+        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }, type); status != 0) return failed(status);
         if (type != LUA_TFUNCTION) {
             if (type != LUA_TNIL)
                 luaTrace("ERROR (" + func + "): attempt to call a " + LuaUtils::typeToString(type) + " value", false, false, kErrorRed);
@@ -209,8 +219,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
             return noAnswer;
         }
         // No Lua code runs while the arguments are pushed, so the list cannot change under us.
-        const int count = args ? static_cast<int>(args->items.size()) : 0;
-        for (int i = 0; i < count; ++i) llua::Convert::toLua(L, args->items[static_cast<size_t>(i)]);
+        const int count = args ? llua::Convert::argumentsToLua(L, runtime::Args(args->items.data(), args->items.size())) : 0;
         const int status = lua_pcall(L, count, 1, 0);
         if (watched.ranOutOfTime()) endless_.insert(func);
         CallbackHandler::rethrowPending();
@@ -247,7 +256,7 @@ void ZestroLua::set(const std::string& variable, const Dynamic& data) {
 
 void ZestroLua::stop() {
     closed = true;
-    if (lastCalledScript.get() == this) lastCalledScript = nullptr;
+    if (lastCalledScript == this) lastCalledScript = nullptr;
     if (!lua) return;
     const Ref<llua::LuaState> ending = std::move(lua);
     ending->close();
@@ -345,7 +354,7 @@ LUMEN_CLASS(lumenlua::ZestroLua, "lumenlua.ZestroLua", void) {
     b.var<&ZestroLua::closed>("closed");
     b.var<&ZestroLua::hscript>("hscript");
     b.var<&ZestroLua::callbacks>("callbacks");
-    b.var<&ZestroLua::lastCalledFunction>("lastCalledFunction");
+    b.property<&ZestroLua::lastCalledFunction, &ZestroLua::setLastCalledFunction>("lastCalledFunction");
     b.var<&ZestroLua::runtimeShaders>("runtimeShaders");
     b.method<&ZestroLua::call>("call");
     b.method<&ZestroLua::set>("set");

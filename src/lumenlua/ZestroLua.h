@@ -36,7 +36,6 @@ class ZestroLua : public LuaHookTarget {
     std::optional<std::string> modFolder;
     runtime::Dynamic hscript;
     runtime::Ref<runtime::MapObj> callbacks = runtime::makeMap(runtime::MapObj::Flavor::String);
-    std::string lastCalledFunction;
     runtime::Ref<runtime::MapObj> runtimeShaders = runtime::makeMap(runtime::MapObj::Flavor::String);
 
     runtime::Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) override;
@@ -54,10 +53,14 @@ class ZestroLua : public LuaHookTarget {
     lua_State* state() const { return lua ? lua->get() : nullptr; }
     // The creation argument exactly as passed ("unknown" for a script made from text).
     const std::string& creationName() const { return creationName_; }
+    // The name this script was last called by ("" before its first call).
+    const std::string& lastCalledFunction() const;
+    void setLastCalledFunction(const std::string& name) { lastCalledHook_ = &runtime::HookName::of(name); }
 
     static runtime::Ref<runtime::MapObj> customFunctions;
-    // The script most recently given a call; cleared when that script stops.
-    static runtime::Ref<ZestroLua> lastCalledScript;
+    // The script most recently given a call. Not counted, so a call stores it for nothing:
+    // a script's stop, which its destruction does too, clears it, so it never dangles.
+    static ZestroLua* lastCalledScript;
 
     // findScript for callers without a script object at hand.
     static std::optional<std::string> findScriptFile(const std::string& scriptFile, const std::string& ext = ".lua");
@@ -73,6 +76,8 @@ private:
     void pushHookName(lua_State* L, const runtime::HookName& hook);
 
     std::string creationName_;
+    // What lastCalledFunction reads: the interned name, stored by a call without a copy.
+    const runtime::HookName* lastCalledHook_ = nullptr;
     // Registry references to the hook names as Lua strings, by HookName slot (LUA_NOREF: not yet made).
     std::vector<int> hookNameRefs_;
     // Hooks stopped for running past the time limit: they are not called again.

@@ -16,9 +16,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kLookEvery = std::chrono::milliseconds(20);
 
-// The main thread's side costs a few plain atomic stores a call: it never locks. The lock is
-// taken only by the thread while it hands hosts to the handler and by a host being closed,
-// so the handler never sees a closed host.
+// The main thread's side costs a few plain atomic stores a call: it never locks nor fences.
+// The lock is taken only by the thread while it hands hosts to the handler and by a host
+// being closed, so the handler never sees a closed host.
 struct Watch {
     std::mutex lock;
     std::condition_variable wake;
@@ -53,16 +53,15 @@ struct WatchThread {
         while (!w.stopping) {
             const size_t depth = ScriptWatch::depth_.load();
             if (depth > 0) {
-                const uint64_t call = ScriptWatch::outermostCall_.load();
+                const uint64_t call = ScriptWatch::outermost_.load();
+                const uint64_t counted = call & ~ScriptWatch::kTimeUp;
                 const Clock::time_point now = Clock::now();
-                if (w.seenCall != call) {
-                    w.seenCall = call;
+                if (w.seenCall != counted) {
+                    w.seenCall = counted;
                     w.seenSince = now;
-                } else if (now - w.seenSince >= limit() && !ScriptWatch::timeUp_.load()) {
-                    // Taken back when the call ended meanwhile: the next one clears the flag
-                    // as it starts, and it must not start with the flag up.
-                    ScriptWatch::timeUp_.store(true);
-                    if (ScriptWatch::outermostCall_.load() != call) ScriptWatch::timeUp_.store(false);
+                } else if (now - w.seenSince >= limit() && !(call & ScriptWatch::kTimeUp)) {
+                    uint64_t expected = call;  // a call that started meanwhile keeps its flag down
+                    ScriptWatch::outermost_.compare_exchange_strong(expected, call | ScriptWatch::kTimeUp);
                 }
             }
             if (w.timeUp && depth > 0 && ScriptWatch::timeIsUp())
@@ -77,8 +76,8 @@ ScriptWatch::Call::Call(void* host) {
     Watch& w = watch();
     const size_t depth = depth_.load(std::memory_order_relaxed);
     if (depth == 0) {
-        outermostCall_.store(outermostCall_.load(std::memory_order_relaxed) + 1);
-        timeUp_.store(false);
+        // Only this thread counts calls; the next count clears the flag too.
+        outermost_.store((outermost_.load(std::memory_order_relaxed) | kTimeUp) + 1, std::memory_order_release);
     } else {
         expired_ = timeIsUp();
     }

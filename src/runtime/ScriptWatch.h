@@ -48,7 +48,7 @@ public:
 
     // True while the outermost call in progress has run past the limit (script code runs only
     // inside a call, so the flag left from a call that has ended is never read).
-    static bool timeIsUp() { return timeUp_.load(std::memory_order_relaxed); }
+    static bool timeIsUp() { return (outermost_.load(std::memory_order_relaxed) & kTimeUp) != 0; }
     // No call in progress: script code that starts now opens the outermost call.
     static bool idle() { return depth_.load(std::memory_order_relaxed) == 0; }
     // Whether a call in progress was opened for `host`.
@@ -67,8 +67,11 @@ public:
 private:
     friend struct WatchThread;
     static inline std::atomic<size_t> depth_{0};
-    static inline std::atomic<uint64_t> outermostCall_{0};  // counts outermost calls
-    static inline std::atomic<bool> timeUp_{false};         // for the outermost call in progress
+    // The outermost calls counted in steps of 2, and kTimeUp set once the one in progress ran
+    // out of time. One word, so the main thread starts a call with one plain store, and the
+    // thread's compare-exchange that sets the flag fails once a newer call has started.
+    static inline std::atomic<uint64_t> outermost_{0};
+    static constexpr uint64_t kTimeUp = 1;
 };
 
 }  // namespace runtime

@@ -47,8 +47,8 @@ TEST_F(ScriptObject, AHookAnswersItsResultOrContinue) {
     EXPECT_EQ(runtime::toString(s->call("undefinedHook", runtime::makeArray())), LuaUtils::Function_Continue);
     EXPECT_EQ(runtime::toString(s->call("onStop", runtime::makeArray())), "##LUMENLUA_FUNCTIONSTOP");
     EXPECT_EQ(runtime::toString(s->call("onTable", runtime::makeArray({Dynamic(runtime::makeArray({1, 2}))}))), "[1,2]");
-    EXPECT_EQ(s->lastCalledFunction, "onTable");
-    EXPECT_EQ(ZestroLua::lastCalledScript.get(), s.get());
+    EXPECT_EQ(s->lastCalledFunction(), "onTable");
+    EXPECT_EQ(ZestroLua::lastCalledScript, s.get());
 }
 
 TEST_F(ScriptObject, HookErrorsShowOnlyInDebugModeAndAnswerContinue) {
@@ -96,7 +96,7 @@ TEST_F(ScriptObject, AScriptThatFailsToLoadAlertsOnceAndAnswersContinue) {
     EXPECT_FALSE(s->closed);
     ZestroLua::lastCalledScript = nullptr;
     EXPECT_EQ(runtime::toString(s->call("onUpdate", runtime::makeArray())), LuaUtils::Function_Continue);
-    EXPECT_EQ(ZestroLua::lastCalledScript.get(), s.get());
+    EXPECT_EQ(ZestroLua::lastCalledScript, s.get());
     s->set("x", 1);  // nothing to set it in
 }
 
