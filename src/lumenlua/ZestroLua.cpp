@@ -186,44 +186,34 @@ const std::string& ZestroLua::lastCalledFunction() const {
 }
 
 Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::ArrayObj>& args) {
-    const Dynamic noAnswer;  // the callers read it as Function_Continue
-    if (closed) return noAnswer;
+    // Null answers are read as Function_Continue by the callers.
+    if (closed) return Dynamic();
     lastCalledHook_ = &hook;
     lastCalledScript = this;
     const std::string& func = hook.text;
-    if (!state() || (!endless_.empty() && endless_.count(func))) return noAnswer;
+    if (!state() || (!endless_.empty() && endless_.count(func))) return Dynamic();
     // A stop inside the call closes the state only once the call has returned.
     const Ref<ZestroLua> self(this);
     const Ref<llua::LuaState> held = lua;
     lua_State* L = held->get();
     const int top = lua_gettop(L);
-    const auto failed = [&](int status) {
-        const std::string message = getErrorMessage(status);
-        lua_settop(L, top);
-        luaTrace("ERROR (" + func + "): " + message, false, false, kErrorRed);
-        return noAnswer;
-    };
     try {
         llua::Watchdog::Scope watched(*held);
         int type;
-        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }, type); status != 0) return failed(status);
+        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }, type); status != 0)
+            return hookFailed(L, top, func, getErrorMessage(status));
         if (type != LUA_TFUNCTION) {
-            if (type != LUA_TNIL)
-                luaTrace("ERROR (" + func + "): attempt to call a " + LuaUtils::typeToString(type) + " value", false, false, kErrorRed);
+            if (type != LUA_TNIL) return hookFailed(L, top, func, "attempt to call a " + LuaUtils::typeToString(type) + " value");
             lua_settop(L, top);
-            return noAnswer;
+            return Dynamic();
         }
-        if (const char* refused = watched.refusal()) {
-            lua_settop(L, top);
-            luaTrace("ERROR (" + func + "): " + refused, false, false, kErrorRed);
-            return noAnswer;
-        }
+        if (const char* refused = watched.refusal()) return hookFailed(L, top, func, refused);
         // No Lua code runs while the arguments are pushed, so the list cannot change under us.
         const int count = args ? llua::Convert::argumentsToLua(L, runtime::Args(args->items.data(), args->items.size())) : 0;
         const int status = lua_pcall(L, count, 1, 0);
         if (watched.ranOutOfTime()) endless_.insert(func);
         CallbackHandler::rethrowPending();
-        if (status != 0) return failed(status);
+        if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
         Dynamic result = llua::Convert::fromLua(L, -1);
         lua_settop(L, top);
         if (closed) stop();
@@ -231,8 +221,14 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
     } catch (const std::exception& e) {
         LUMEN_LOG(e.what());
         lua_settop(L, top);
-        return noAnswer;
+        return Dynamic();
     }
+}
+
+Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, const std::string& why) {
+    lua_settop(L, top);
+    luaTrace("ERROR (" + func + "): " + why, false, false, kErrorRed);
+    return Dynamic();
 }
 
 void ZestroLua::set(const std::string& variable, const Dynamic& data) {

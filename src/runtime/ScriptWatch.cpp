@@ -1,6 +1,5 @@
 #include "runtime/ScriptWatch.h"
 
-#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -22,7 +21,6 @@ constexpr auto kLookEvery = std::chrono::milliseconds(20);
 struct Watch {
     std::mutex lock;
     std::condition_variable wake;
-    std::array<std::atomic<void*>, ScriptWatch::kMaxNestedCalls + 8> running{};  // innermost last
     uint64_t seenCall = 0;  // the thread's own
     Clock::time_point seenSince;
     void (*timeUp)(void*) = nullptr;
@@ -35,10 +33,6 @@ Watch& watch() {
     static Watch* w = new Watch;
     return *w;
 }
-
-// The slots in use: calls nested past the array (only kept functions can go that deep) are
-// counted but not handed to the handler.
-size_t watched(const Watch& w, size_t depth) { return std::min(depth, w.running.size()); }
 
 Clock::duration limit() {
     return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(ScriptWatch::timeLimit));
@@ -65,39 +59,16 @@ struct WatchThread {
                 }
             }
             if (w.timeUp && depth > 0 && ScriptWatch::timeIsUp())
-                for (size_t i = 0, n = watched(w, depth); i < n; ++i)
-                    if (void* host = w.running[i].load()) w.timeUp(host);
+                for (size_t i = 0, n = ScriptWatch::slotsInUse(depth); i < n; ++i)
+                    if (void* host = ScriptWatch::running_[i].load()) w.timeUp(host);
             w.wake.wait_for(held, kLookEvery);
         }
     }
 };
 
-ScriptWatch::Call::Call(void* host) {
-    Watch& w = watch();
-    const size_t depth = depth_.load(std::memory_order_relaxed);
-    if (depth == 0) {
-        // Only this thread counts calls; the next count clears the flag too.
-        outermost_.store((outermost_.load(std::memory_order_relaxed) | kTimeUp) + 1, std::memory_order_release);
-    } else {
-        expired_ = timeIsUp();
-    }
-    if (depth < w.running.size()) w.running[depth].store(host, std::memory_order_relaxed);
-    depth_.store(depth + 1, std::memory_order_release);
-    level_ = depth + 1;
-}
-
-const char* ScriptWatch::Call::refusal() const {
-    if (expired_) return "script ran longer than the time limit";
-    if (level_ > kMaxNestedCalls) return "stack overflow (scripts calling each other too deep)";
-    return nullptr;
-}
-
-ScriptWatch::Call::~Call() { depth_.store(level_ - 1, std::memory_order_release); }
-
 bool ScriptWatch::isRunning(const void* host) {
-    const Watch& w = watch();
-    for (size_t i = 0, n = watched(w, depth_.load()); i < n; ++i)
-        if (w.running[i].load(std::memory_order_relaxed) == host) return true;
+    for (size_t i = 0, n = slotsInUse(depth_.load()); i < n; ++i)
+        if (running_[i].load(std::memory_order_relaxed) == host) return true;
     return false;
 }
 
