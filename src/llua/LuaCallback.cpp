@@ -32,8 +32,8 @@ void LuaCallback::call(const runtime::Ref<runtime::ArrayObj>& args) {
     std::optional<std::string> failure;
     try {
         const runtime::ArrayItems arguments = args ? args->items : runtime::ArrayItems();
-        for (const runtime::Dynamic& a : arguments) Convert::toLua(L, a);
-        const int status = lua_pcall(L, static_cast<int>(arguments.size()), 0, 0);
+        const int count = Convert::argumentsToLua(L, runtime::Args(arguments.data(), arguments.size()));
+        const int status = lua_pcall(L, count, 0, 0);
         if (status != 0) {
             const char* message = lua_tostring(L, -1);
             failure = message && *message ? message : LuaState::statusName(status);

@@ -181,7 +181,7 @@ Dynamic HScript::executeCode(const Dynamic& funcToRun, const Dynamic& funcArgs) 
     if (exceptions && !exceptions->items.empty() && !exceptions->items[0].isNull()) {
         const std::string message = errorText(exceptions->items[0]);
         if (parentLua)
-            ZestroLua::luaTrace(origin + ": " + parentLua->lastCalledFunction + " - " + message, false, false, kRed);
+            ZestroLua::luaTrace(origin + ": " + parentLua->lastCalledFunction() + " - " + message, false, false, kRed);
         else
             debugLine(origin + " - " + message, kRed);
     }
@@ -250,7 +250,7 @@ void HScript::implement(ZestroLua& funk) {
             tea::backend::ScriptHostTypedGlobalMap::set(*tea::ScriptHost::globalVariables, Dynamic(libName), lib);
             if (script) script->setVariable(Dynamic(libName), lib);
         } catch (const std::exception& e) {
-            ZestroLua::luaTrace((script ? script->origin : std::string()) + ":" + self->lastCalledFunction + " - " + e.what(), false, false, kRed);
+            ZestroLua::luaTrace((script ? script->origin : std::string()) + ":" + self->lastCalledFunction() + " - " + e.what(), false, false, kRed);
         }
         return Dynamic();
     })));

@@ -39,7 +39,6 @@ class ZestroLua : public LuaHookTarget, public runtime::UncaughtErrorReporter {
     std::optional<std::string> modFolder;
     runtime::Dynamic hscript;
     runtime::Ref<runtime::MapObj> callbacks = runtime::makeMap(runtime::MapObj::Flavor::String);
-    std::string lastCalledFunction;
     runtime::Ref<runtime::MapObj> runtimeShaders = runtime::makeMap(runtime::MapObj::Flavor::String);
 
     runtime::Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) override;
@@ -58,10 +57,14 @@ class ZestroLua : public LuaHookTarget, public runtime::UncaughtErrorReporter {
     lua_State* state() const { return lua ? lua->get() : nullptr; }
     // The creation argument exactly as passed ("unknown" for a script made from text).
     const std::string& creationName() const { return creationName_; }
+    // The name this script was last called by ("" before its first call).
+    const std::string& lastCalledFunction() const;
+    void setLastCalledFunction(const std::string& name) { lastCalledHook_ = &runtime::HookName::of(name); }
 
     static runtime::Ref<runtime::MapObj> customFunctions;
-    // The script most recently given a call; cleared when that script stops.
-    static runtime::Ref<ZestroLua> lastCalledScript;
+    // The script most recently given a call. Not counted, so a call stores it for nothing:
+    // a script's stop, which its destruction does too, clears it, so it never dangles.
+    static ZestroLua* lastCalledScript;
 
     // findScript for callers without a script object at hand.
     static std::optional<std::string> findScriptFile(const std::string& scriptFile, const std::string& ext = ".lua");
@@ -75,8 +78,12 @@ private:
     void load(const std::string& asPassed);
     // Pushes this state's own copy of the hook's name, made on the first call of that hook.
     void pushHookName(lua_State* L, const runtime::HookName& hook);
+    // A hook that could not run: the stack back to `top`, the error line shown, no answer.
+    runtime::Dynamic hookFailed(lua_State* L, int top, const std::string& func, const std::string& why);
 
     std::string creationName_;
+    // What lastCalledFunction reads: the interned name, stored by a call without a copy.
+    const runtime::HookName* lastCalledHook_ = nullptr;
     // Registry references to the hook names as Lua strings, by HookName slot (LUA_NOREF: not yet made).
     std::vector<int> hookNameRefs_;
     // Hooks stopped for running past the time limit: they are not called again.

@@ -155,6 +155,26 @@ TEST_F(Conversion, GameValuesPushOneLuaValueEach) {
     looped->items.clear();  // the cycle would keep it alive
 }
 
+// A hook's arguments: plain values take a shorter way than the rest, and all must arrive in
+// order, nils in the middle and at the end counted.
+TEST_F(Conversion, ArgumentsPushOneLuaValueEachInOrder) {
+    ASSERT_EQ(luaL_dostring(L(), R"(
+        function showAll(...)
+          local parts = {}
+          for i = 1, select('#', ...) do parts[i] = show((select(i, ...))) end
+          return select('#', ...) .. ':' .. table.concat(parts, ' ')
+        end)"), 0);
+    const Dynamic args[] = {Dynamic(1), Dynamic(), Dynamic("two"), Dynamic(2.5), Dynamic(runtime::makeArray({3})), Dynamic(false),
+                            Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic(); })), Dynamic()};
+    lua_getglobal(L(), "showAll");
+    const int top = lua_gettop(L());
+    EXPECT_EQ(Convert::argumentsToLua(L(), args), 8);
+    EXPECT_EQ(lua_gettop(L()), top + 8);
+    ASSERT_EQ(lua_pcall(L(), 8, 1, 0), 0) << lua_tostring(L(), -1);
+    EXPECT_STREQ(lua_tostring(L(), -1), "8:1 nil \"two\" 2.5 {1=3} false nil nil");
+    lua_pop(L(), 1);
+}
+
 TEST_F(Conversion, ALuaFunctionIsKeptByReferenceAndCalledLater) {
     ASSERT_EQ(luaL_dostring(L(), "calls = 0 function bump(by, tag) calls = calls + by last = tag end"), 0);
     lua_getglobal(L(), "bump");
