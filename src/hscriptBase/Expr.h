@@ -307,11 +307,14 @@ struct Tree {
 runtime::Dynamic exprToValue(const Expr* e);
 runtime::Dynamic typeToValue(const CType* t);
 runtime::Dynamic constToValue(ConstKind k, const runtime::Dynamic& v);
+// A function parameter as the record {name, opt, t, value} (absent parts left out).
+runtime::Dynamic argToValue(const FunctionArg& a);
 // The reverse, for trees that scripts built or changed: nodes are made in `arena`. A null
 // value gives null; a value of any other shape is an "Invalid Cast" error, and a tree deeper
 // than kMaxTreeDepth is refused.
 Expr* exprFromValue(const runtime::Dynamic& v, ExprArena& arena);
 const CType* typeFromValue(const runtime::Dynamic& v, ExprArena& arena);
+FunctionArg argFromValue(const runtime::Dynamic& v, ExprArena& arena);
 
 // The registered enums ("hscriptBase.ExprDef", "hscriptBase.Const", "hscriptBase.CType",
 // "hscriptBase.FieldKind", "hscriptBase.FieldAccess", "hscriptBase.ModuleDecl").

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "hscriptBase/Error.h"
+#include "hscriptBase/ParserSteps.h"
 #include "hscriptBase/Tools.h"
 #include "runtime/Access.h"
 #include "runtime/ArrayObj.h"
@@ -292,6 +293,8 @@ void Parser::beginText(std::string_view text, std::string_view o) {
     inputSize_ = static_cast<int32_t>(input_.size());
     arena_ = runtime::make<ExprArena>();
 }
+
+std::string Parser::inputText() const { return toUtf8(input_); }
 
 Tree Parser::parseString(std::string_view text, std::string_view o) {
     beginText(text, o);
@@ -694,26 +697,7 @@ Token Parser::rawToken() {
                 cur = longer;
             }
             if (!comment) return Token::oper(cur);
-            if (text[1] == '/') {
-                do c = readChar();
-                while (c != '\r' && c != '\n' && c != 0);
-            } else {
-                int startLine = line;
-                int prev = '*';
-                for (;;) {
-                    c = readChar();
-                    if (c == 0) {
-                        line = startLine;
-                        error(ErrorKind::EUnterminatedComment, {}, tokenMin, tokenMin);
-                        pending_ = 0;
-                        return Token(TK::TEof);
-                    }
-                    if (c == '\n') ++line;
-                    if (prev == '*' && c == '/') break;
-                    prev = c;
-                }
-                c = readChar();
-            }
+            if (!skipComment(text[1] == '*', c)) return Token(TK::TEof);
             tokenMin = readPos - 1;
             continue;
         }
@@ -728,6 +712,30 @@ Token Parser::rawToken() {
         c = readChar();
         tokenMin = readPos - 1;
     }
+}
+
+bool Parser::skipComment(bool block, int& c) {
+    if (!block) {
+        do c = readChar();
+        while (c != '\r' && c != '\n' && c != 0);
+        return true;
+    }
+    int startLine = line;
+    int prev = '*';  // the opening's star may start the closing: "/*/" is a whole comment
+    for (;;) {
+        c = readChar();
+        if (c == 0) {
+            line = startLine;
+            error(ErrorKind::EUnterminatedComment, {}, tokenMin, tokenMin);
+            pending_ = 0;
+            return false;
+        }
+        if (c == '\n') ++line;
+        if (prev == '*' && c == '/') break;
+        prev = c;
+    }
+    c = readChar();
+    return true;
 }
 
 Token Parser::readNumber(int c) {
@@ -1089,7 +1097,9 @@ std::vector<Expr*> Parser::parseExprList(TokenKind etk) {
     return args;
 }
 
-Expr* Parser::parseExpr() {
+Expr* Parser::parseExpr() { return parseExprNext(nullptr); }
+
+Expr* Parser::parseExprNext(Expr* first) {
     if (nesting_ >= kMaxNesting) {
         error(ErrorKind::ECustom, {Dynamic("Expression is nested too deeply")}, tokenMin, tokenMax);
         return nullptr;
@@ -1103,30 +1113,35 @@ Expr* Parser::parseExpr() {
     const size_t base = frames_.size();
     Expr* e = nullptr;
     for (;;) {  // one operand per turn; operators between them wait in frames_
-        Token tk = token();
-        int32_t p1 = tokenMin;
-        if (tk.is(TK::TOp)) {
-            if (tk.op == Op::Sub) {
-                Frame f;
-                f.kind = Frame::Kind::Neg;
-                f.op = Op::Sub;
-                f.start = p1;
-                frames_.push_back(f);
-                continue;
+        if (first != nullptr) {
+            e = first;
+            first = nullptr;
+        } else {
+            Token tk = token();
+            int32_t p1 = tokenMin;
+            if (tk.is(TK::TOp)) {
+                if (tk.op == Op::Sub) {
+                    Frame f;
+                    f.kind = Frame::Kind::Neg;
+                    f.op = Op::Sub;
+                    f.start = p1;
+                    frames_.push_back(f);
+                    continue;
+                }
+                if (priority(tk.op) < 0) {
+                    Frame f;
+                    f.kind = Frame::Kind::Unop;
+                    f.op = tk.op;
+                    frames_.push_back(f);
+                    continue;
+                }
+                e = unexpected(tk);
+                break;
             }
-            if (priority(tk.op) < 0) {
-                Frame f;
-                f.kind = Frame::Kind::Unop;
-                f.op = tk.op;
-                frames_.push_back(f);
-                continue;
-            }
-            e = unexpected(tk);
-            break;
+            bool continues = true;
+            e = parsePrimary(tk, p1, continues);
+            if (!continues || e == nullptr) break;
         }
-        bool continues = true;
-        e = parsePrimary(tk, p1, continues);
-        if (!continues || e == nullptr) break;
 
         bool another = false;  // an operator wants one more operand
         for (bool going = true; going;) {
@@ -2319,4 +2334,5 @@ LUMEN_CLASS(hscriptBase::Parser, "hscriptBase.Parser", void) {
     b.var<&Parser::oldTokenMin>("oldTokenMin");
     b.var<&Parser::oldTokenMax>("oldTokenMax");
     b.method<&Parser::parseStringValue>("parseString", {std::string()});
+    hscriptBase::ParserSteps::describe(b);
 }

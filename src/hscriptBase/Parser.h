@@ -28,6 +28,7 @@ constexpr int kMaxNesting = 500;
 
 class Parser : public runtime::Object {
     LUMEN_OBJECT(Parser)
+    friend struct ParserSteps;  // the steps scripts reach by name (ParserSteps.h)
     Parser();
 
     // The defines that conditional compilation tests ("#if name"): names to value texts.
@@ -72,8 +73,10 @@ class Parser : public runtime::Object {
     // Names that a var or final declaration may not take.
     static const std::vector<std::string>& notAllowedFieldNames();
 
-    // Starts a text without parsing it (for tests of the lexer).
+    // Starts a text without parsing it (for tests of the lexer, and scripts' `input`).
     void beginText(std::string_view text, std::string_view origin = "ScriptHost");
+    // The text being read (or last read), as UTF-8.
+    std::string inputText() const;
 
 private:
     struct Pushed {
@@ -110,6 +113,9 @@ private:
     Token rawToken();
     Token readNumber(int c);
     Token readString(int until);
+    // Skips a comment whose opening ("//", or "/*" when block) was read; c becomes the
+    // character after it. False when a block comment runs to the end (the error is raised).
+    bool skipComment(bool block, int& c);
     void invalidChar(int c);
     void setTokenStart();
     runtime::Symbol internRange(int32_t from, int32_t to);
@@ -136,6 +142,8 @@ private:
 
     void parseFullExpr(std::vector<Expr*>& exprs);
     Expr* parseExpr();
+    // The same with its first operand read already (null: none), continued by what follows.
+    Expr* parseExprNext(Expr* first);
     Expr* parsePrimary(const Token& tk, int32_t p1, bool& continues);
     Expr* fold(size_t base, Expr* tail);
     Expr* parseObject(int32_t p1);
