@@ -1,5 +1,7 @@
 #pragma once
 // The HScript parser: lexer, preprocessor and grammar in one object, serving one script.
+// Its steps are spread over files by concern: Parser.cpp (the object, entry, errors, nodes),
+// ParserLexer, ParserPreprocessor, ParserExpressions, ParserStatements and ParserTypes.
 //
 // parseString turns a text into one tree (see Expr.h), resolving `import` and `using` through
 // the runtime's registry while it parses. Every failure is an hscriptBase::Error thrown as a

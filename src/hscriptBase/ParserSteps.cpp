@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hscriptBase/Parser.h"
+#include "hscriptBase/ParserShared.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
@@ -19,6 +20,8 @@ using runtime::Args;
 using runtime::Dynamic;
 using runtime::Object;
 using runtime::Symbol;
+using parsing::pmaxOf;
+using parsing::pminOf;
 
 Parser& self(Object* o) { return *static_cast<Parser*>(o); }
 
@@ -122,8 +125,6 @@ void ParserSteps::describe(runtime::ClassBuilder<Parser>& b) {
             n->e1 = e;
             return p.finish(n, e->pmin, e->pmax);
         }
-        static int32_t pminOf(const Expr* e) { return e ? e->pmin : 0; }
-        static int32_t pmaxOf(const Expr* e) { return e ? e->pmax : 0; }
     };
 
     b.property("opPriority", +[](Object*) { return operatorTable(false); }, nullptr);
