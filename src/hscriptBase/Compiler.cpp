@@ -1643,35 +1643,6 @@ private:
 
 bool isWildcard(const Expr* p) { return p->kind == ExprKind::EIdent && p->name.str() == "_" && p->hasFlag && !p->flag; }
 
-template <class F>
-void forEachChild(const Expr* e, F&& fn) {
-    for (const Expr* c : {e->e1, e->e2, e->e3})
-        if (c) fn(c);
-    switch (e->kind) {
-        case ExprKind::EBlock:
-        case ExprKind::ECall:
-        case ExprKind::EArrayDecl:
-        case ExprKind::ENew:
-        case ExprKind::EMeta:
-            for (const Expr* c : e->exprs)
-                if (c) fn(c);
-            break;
-        case ExprKind::EObject:
-            for (const ObjectField& fl : e->fields)
-                if (fl.e) fn(fl.e);
-            break;
-        case ExprKind::ESwitch:
-            for (const SwitchCase& c : e->cases) {
-                for (const Expr* v : c.values)
-                    if (v) fn(v);
-                if (c.expr) fn(c.expr);
-                if (c.ifExpr) fn(c.ifExpr);
-            }
-            break;
-        default: break;
-    }
-}
-
 // Whether evaluating `e` may declare a name into the block around it. Loops, try and nested
 // blocks undo their own declarations, and a function body runs in its own frame.
 bool declaresIntoBlock(const Expr* e) {

@@ -254,6 +254,42 @@ struct Expr {
     Expr() : exprs() {}
 };
 
+// Calls fn on each child of a node that is present, in order: e1, e2, e3, then the nodes of
+// the kind's lists (statements or arguments, parameter defaults, object fields, switch cases:
+// values, body, guard). E is Expr or const Expr.
+template <class E, class F>
+void forEachChild(E* e, F&& fn) {
+    for (E* c : {e->e1, e->e2, e->e3})
+        if (c) fn(c);
+    switch (e->kind) {
+        case ExprKind::EBlock:
+        case ExprKind::ECall:
+        case ExprKind::EArrayDecl:
+        case ExprKind::ENew:
+        case ExprKind::EMeta:
+            for (E* c : e->exprs)
+                if (c) fn(c);
+            break;
+        case ExprKind::EFunction:
+            for (const FunctionArg& a : e->args)
+                if (a.value) fn(a.value);
+            break;
+        case ExprKind::EObject:
+            for (const ObjectField& f : e->fields)
+                if (f.e) fn(f.e);
+            break;
+        case ExprKind::ESwitch:
+            for (const SwitchCase& c : e->cases) {
+                for (E* v : c.values)
+                    if (v) fn(v);
+                if (c.expr) fn(c.expr);
+                if (c.ifExpr) fn(c.ifExpr);
+            }
+            break;
+        default: break;
+    }
+}
+
 // Owner of every node, type and list of one parse. Allocation only ever appends; everything
 // is released when the last reference goes.
 class ExprArena final : public runtime::Object {
