@@ -6,6 +6,7 @@
 
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/InterpIterator.h"
+#include "hscriptBase/SlotResolver.h"
 #include "hscriptBase/ScriptFunction.h"
 #include "hscriptBase/StringFunctionTools.h"
 #include "hscriptBase/Tools.h"
@@ -1643,27 +1644,7 @@ private:
 
 bool isWildcard(const Expr* p) { return p->kind == ExprKind::EIdent && p->name.str() == "_" && p->hasFlag && !p->flag; }
 
-// Whether evaluating `e` may declare a name into the block around it. Loops, try and nested
-// blocks undo their own declarations, and a function body runs in its own frame.
-bool declaresIntoBlock(const Expr* e) {
-    switch (e->kind) {
-        case ExprKind::EVar:
-        case ExprKind::EFinal: return true;
-        case ExprKind::EFunction: return e->name.id() != 0;
-        case ExprKind::EBlock:
-        case ExprKind::EFor:
-        case ExprKind::EWhile:
-        case ExprKind::EDoWhile:
-        case ExprKind::ETry: return false;
-        default: break;
-    }
-    bool found = false;
-    forEachChild(e, [&](const Expr* c) { found = found || declaresIntoBlock(c); });
-    return found;
-}
-
-struct Compiler {
-    Program& p;
+struct Compiler : SlotResolver {
     std::vector<std::pair<IdentNode*, Unit*>> idents;
     std::vector<std::pair<ForNode*, Unit*>> loops;
     std::vector<std::pair<VarNode*, Unit*>> vars;
@@ -1673,71 +1654,6 @@ struct Compiler {
         auto* n = new T(std::forward<A>(args)...);
         p.nodes.emplace_back(n);
         return n;
-    }
-
-    Unit* newUnit(Unit* parent, const Expr* fn) {
-        p.units.push_back(std::make_unique<Unit>());
-        Unit* u = p.units.back().get();
-        u->parent = parent;
-        u->fn = fn;
-        return u;
-    }
-
-    // Names declared in a body, not looking into nested function bodies.
-    void collect(Unit& u, const Expr* e) {
-        switch (e->kind) {
-            case ExprKind::EVar:
-            case ExprKind::EFinal:
-            case ExprKind::ETry:
-            case ExprKind::EFor: u.declares.insert(e->name.id()); break;
-            case ExprKind::EFunction:
-                if (e->name.id()) u.declares.insert(e->name.id());
-                return;
-            default: break;
-        }
-        forEachChild(e, [&](const Expr* c) { collect(u, c); });
-    }
-
-    uint32_t addSlot(Unit& u, Symbol name) {
-        auto s = static_cast<uint32_t>(u.slotNames.size());
-        u.slotNames.push_back(name);
-        u.boxed.push_back(0);
-        u.slotOf.emplace(name.id(), s);
-        return s;
-    }
-
-    int32_t slotFor(Unit& u, Symbol name) {
-        if (auto it = u.slotOf.find(name.id()); it != u.slotOf.end()) return static_cast<int32_t>(it->second);
-        if (u.declares.count(name.id())) return static_cast<int32_t>(addSlot(u, name));
-        if (u.parent) {
-            int32_t ps = slotFor(*u.parent, name);
-            if (ps >= 0) {
-                uint32_t s = addSlot(u, name);
-                u.captures.emplace_back(static_cast<uint32_t>(ps), s);
-                u.parent->boxed[ps] = 1;
-                u.boxed[s] = 1;
-                return static_cast<int32_t>(s);
-            }
-        }
-        return -1;
-    }
-
-    const DeclType* declType(const CType* ct) {
-        if (!ct) return nullptr;
-        auto t = std::make_unique<DeclType>();
-        t->ct = ct;
-        t->name = Tools::ctToType(ct);
-        using N = DeclType::Name;
-        t->quick = !t->name ? N::None
-                   : *t->name == "Int"     ? N::Int
-                   : *t->name == "Float"   ? N::Float
-                   : *t->name == "Bool"    ? N::Bool
-                   : *t->name == "String"  ? N::String
-                   : *t->name == "Dynamic" ? N::Dynamic
-                   : *t->name == "Anon"    ? N::Anon
-                                           : N::Other;
-        p.types.push_back(std::move(t));
-        return p.types.back().get();
     }
 
     Unit* compileFunction(Unit& outer, const Expr* e) {
@@ -1931,7 +1847,7 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     auto p = runtime::make<Program>();
     p->arena = std::move(arena);
     p->root = root;
-    Compiler c{*p, {}, {}, {}};
+    Compiler c{{*p}, {}, {}, {}};
     p->main = c.newUnit(nullptr, nullptr);
     c.collect(*p->main, root);
     p->main->body = c.compile(*p->main, root);
