@@ -1,4 +1,7 @@
-// Compiles a syntax tree into evaluator nodes (Eval.h) and defines every node kind.
+// Compiles a syntax tree into evaluator nodes (Eval.h) and defines the node kinds; the slots
+// come from SlotResolver and the module statements are ModuleNode. The nodes stay in one
+// unit so that they inline into each other (an operator reading a local or an index in place,
+// a call entering a script function).
 #include <sys/resource.h>
 
 #include <cmath>
@@ -6,6 +9,7 @@
 
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/InterpIterator.h"
+#include "hscriptBase/ModuleNode.h"
 #include "hscriptBase/SlotResolver.h"
 #include "hscriptBase/ScriptFunction.h"
 #include "hscriptBase/StringFunctionTools.h"
@@ -1564,80 +1568,6 @@ private:
     Unit* unit_;
     int32_t slot_;  // the name's slot in the declaring unit; -1 for an anonymous function
     Dynamic key_;
-};
-
-// ---- module statements ----
-
-class ModuleNode final : public Node {
-public:
-    explicit ModuleNode(const Expr* e) : Node(e) {}
-    Dynamic eval(Frame& f) override {
-        Interp& in = *f.in;
-        in.curExpr = e;
-        switch (e->kind) {
-            case ExprKind::EImport:
-                if (!e->value.isNull() && e->name.id() && in.variables) in.variables->set(Dynamic(e->name.str()), e->value);
-                break;
-            case ExprKind::EUsing:
-                if (e->name.str() == "StringTools" && e->value.classPtr() && e->value.classPtr() == StringFunctionTools::stringToolsClass())
-                    in.usingStringTools = true;
-                else if (!e->value.isNull() && e->name.id() && in.variables)
-                    in.variables->set(Dynamic(e->name.str()), e->value);
-                break;
-            case ExprKind::EImportStar: importStar(in); break;
-            case ExprKind::EPackage: {
-                const std::string& path = e->name.str();
-                std::string lower = path;
-                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                if (lower != path) in.error(ErrorKind::ECustom, {"Package path cannot have capital letters"});
-                Dynamic arg(path);
-                runtime::callField(in.script, "setPackagePath", Args(&arg, 1));
-                break;
-            }
-            default: break;
-        }
-        return Dynamic();
-    }
-
-private:
-    void importStar(Interp& in) const {
-        std::string path = e->name.str();
-        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-        while (!path.empty() && blank(path.back())) path.pop_back();
-        size_t start = 0;
-        while (start < path.size() && blank(path[start])) ++start;
-        path.erase(0, start);
-        if (!in.variables) return;
-        if (const runtime::ClassInfo* c = runtime::Registry::findClass(path)) {
-            Dynamic cls(c);
-            for (const std::string& name : c->staticFieldNames()) {
-                Dynamic v;
-                if (runtime::tryGetField(cls, Symbol(name), v) && !v.isNull()) in.variables->set(Dynamic(name), v);
-            }
-            return;
-        }
-        Dynamic table;
-        if (const runtime::ClassInfo* macro = runtime::Registry::findClass("macro.Macro"))
-            runtime::tryGetField(Dynamic(macro), "allClassesAvailable", table);
-        if (!table.mapPtr()) table = Tools::names();
-        auto split = [](const std::string& s) {
-            std::vector<std::string> parts;
-            size_t from = 0;
-            for (size_t dot; (dot = s.find('.', from)) != std::string::npos; from = dot + 1) parts.push_back(s.substr(from, dot - from));
-            parts.push_back(s.substr(from));
-            return parts;
-        };
-        std::vector<std::string> pkg = split(path);
-        std::vector<std::pair<std::string, Dynamic>> found;
-        MapObj* m = table.mapPtr();
-        for (const Dynamic& key : m->keys()) {
-            std::vector<std::string> parts = split(runtime::toString(key));
-            if (parts.size() != pkg.size() + 1) continue;
-            if (!std::equal(pkg.begin(), pkg.end(), parts.begin())) continue;
-            found.emplace_back(parts.back(), m->get(key));
-        }
-        for (auto& [name, cls] : found) in.variables->set(Dynamic(name), cls);
-    }
 };
 
 // ---- the compiler ----
