@@ -187,6 +187,8 @@ Expr* Parser::unexpected(const Token& t) {
     return nullptr;
 }
 
+void Parser::tooDeep(int32_t pmin, int32_t pmax) { error(ErrorKind::ECustom, {Dynamic("Expression is nested too deeply")}, pmin, pmax); }
+
 void Parser::invalidChar(int c) { error(ErrorKind::EInvalidChar, {Dynamic(c)}, readPos - 1, readPos - 1); }
 
 void Parser::ensure(TokenKind k) {
@@ -264,7 +266,7 @@ Expr* Parser::finish(Expr* e, int32_t pmin, int32_t pmax) {
 void Parser::checkDepth(const Expr* e) {
     if (e->depth <= kMaxTreeDepth || tooDeep_) return;
     tooDeep_ = true;
-    error(ErrorKind::ECustom, {Dynamic("Expression is nested too deeply")}, e->pmin, e->pmax);
+    tooDeep(e->pmin, e->pmax);
 }
 
 // Depths of the nodes an operator regrouping made (they carry depth 0), bottom-up.

@@ -130,6 +130,27 @@ private:
     bool compareCond(const Expr* e);
     bool skipping() const { return falseChains_ > 0 && conditionReads_ == 0; }
 
+    // One more level of nesting while it lives; empty (false), with the error raised, when
+    // kMaxNesting levels are open already.
+    struct Level {
+        explicit Level(int* n = nullptr) : nesting(n) {}
+        Level(const Level&) = delete;
+        int* nesting;
+        ~Level() {
+            if (nesting) --*nesting;
+        }
+        explicit operator bool() const { return nesting != nullptr; }
+    };
+    Level deeper() {
+        if (nesting_ >= kMaxNesting) {
+            tooDeep(tokenMin, tokenMax);
+            return Level();
+        }
+        ++nesting_;
+        return Level(&nesting_);
+    }
+    void tooDeep(int32_t pmin, int32_t pmax);
+
     // parser
     void error(ErrorKind k, std::vector<runtime::Dynamic> args, int32_t pmin, int32_t pmax);
     Expr* unexpected(const Token& t);

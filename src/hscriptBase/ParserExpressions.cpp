@@ -51,15 +51,8 @@ std::vector<Expr*> Parser::parseExprList(TokenKind etk) {
 Expr* Parser::parseExpr() { return parseExprNext(nullptr); }
 
 Expr* Parser::parseExprNext(Expr* first) {
-    if (nesting_ >= kMaxNesting) {
-        error(ErrorKind::ECustom, {Dynamic("Expression is nested too deeply")}, tokenMin, tokenMax);
-        return nullptr;
-    }
-    ++nesting_;
-    struct Leave {
-        int& n;
-        ~Leave() { --n; }
-    } leave{nesting_};
+    const Level level = deeper();
+    if (!level) return nullptr;
 
     const size_t base = frames_.size();
     Expr* e = nullptr;

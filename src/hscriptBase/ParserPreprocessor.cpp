@@ -51,7 +51,7 @@ void Parser::preprocess(Symbol name) {
 
 void Parser::openChain() {
     if (nesting_ >= kMaxNesting) {
-        error(ErrorKind::ECustom, {Dynamic("Expression is nested too deeply")}, tokenMin, tokenMax);
+        tooDeep(tokenMin, tokenMax);
         chains_.push_back({false, true, readPos});
         ++falseChains_;
         return;
@@ -80,7 +80,7 @@ Expr* Parser::parsePreproCond() {
         case TK::TOp:
             if (t.op == Op::Not) {
                 if (nesting_ >= kMaxNesting) {
-                    error(ErrorKind::ECustom, {Dynamic("Expression is nested too deeply")}, tokenMin, tokenMax);
+                    tooDeep(tokenMin, tokenMax);
                     return nullptr;
                 }
                 ++nesting_;

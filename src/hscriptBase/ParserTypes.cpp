@@ -14,15 +14,8 @@ using namespace parsing;
 using runtime::Dynamic;
 
 const CType* Parser::parseType() {
-    if (nesting_ >= kMaxNesting) {
-        error(ErrorKind::ECustom, {Dynamic("Expression is nested too deeply")}, tokenMin, tokenMax);
-        return nullptr;
-    }
-    ++nesting_;
-    struct Leave {
-        int& n;
-        ~Leave() { --n; }
-    } leave{nesting_};
+    const Level level = deeper();
+    if (!level) return nullptr;
 
     Token t = token();
     switch (t.kind) {
