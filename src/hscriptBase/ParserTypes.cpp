@@ -111,20 +111,10 @@ const CType* Parser::parseType() {
             int meta = -1;
             for (bool going = true; going;) {
                 t = token();
-                if (t.isId(names().var)) {
-                    Symbol name = getIdent();
-                    t = token();
-                    if (!t.is(TK::TDoubleDot)) unexpected(t);
-                    Pending p;
-                    p.f.name = name;
-                    p.f.t = parseType();
-                    p.meta = meta;
-                    fields.push_back(p);
-                    meta = -1;
-                    t = token();
-                    if (!t.is(TK::TStatement)) unexpected(t);
-                } else if (t.is(TK::TId)) {
-                    Symbol name = t.id;
+                // `var name : T;` (the metadata read before it ends there) or `name : T,`.
+                const bool declared = t.isId(names().var);
+                if (declared || t.is(TK::TId)) {
+                    Symbol name = declared ? getIdent() : t.id;
                     t = token();
                     if (!t.is(TK::TDoubleDot)) unexpected(t);
                     Pending p;
@@ -133,8 +123,14 @@ const CType* Parser::parseType() {
                     p.meta = meta;
                     fields.push_back(p);
                     t = token();
-                    if (t.is(TK::TBrClose)) going = false;
-                    else if (!t.is(TK::TComma)) unexpected(t);
+                    if (declared) {
+                        meta = -1;
+                        if (!t.is(TK::TStatement)) unexpected(t);
+                    } else if (t.is(TK::TBrClose)) {
+                        going = false;
+                    } else if (!t.is(TK::TComma)) {
+                        unexpected(t);
+                    }
                 } else if (t.is(TK::TMeta)) {
                     if (meta < 0) {
                         meta = static_cast<int>(metas.size());
