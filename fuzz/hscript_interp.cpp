@@ -48,29 +48,8 @@ public:
                 break;
             default: break;
         }
-        bool ok = instrument(e->e1) && instrument(e->e2) && instrument(e->e3);
-        switch (e->kind) {
-            case ExprKind::EBlock:
-            case ExprKind::ECall:
-            case ExprKind::EArrayDecl:
-            case ExprKind::ENew:
-            case ExprKind::EMeta:
-                for (Expr* child : e->exprs) ok = ok && instrument(child);
-                break;
-            case ExprKind::EFunction:
-                for (const hscriptBase::FunctionArg& arg : e->args) ok = ok && instrument(arg.value);
-                break;
-            case ExprKind::EObject:
-                for (const hscriptBase::ObjectField& field : e->fields) ok = ok && instrument(field.e);
-                break;
-            case ExprKind::ESwitch:
-                for (const hscriptBase::SwitchCase& c : e->cases) {
-                    for (Expr* value : c.values) ok = ok && instrument(value);
-                    ok = ok && instrument(c.expr) && instrument(c.ifExpr);
-                }
-                break;
-            default: break;
-        }
+        bool ok = true;
+        hscriptBase::forEachChild(e, [&](Expr* child) { ok = ok && instrument(child); });
         switch (e->kind) {
             case ExprKind::EWhile:
             case ExprKind::EDoWhile:

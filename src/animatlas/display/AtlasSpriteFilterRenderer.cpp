@@ -29,8 +29,7 @@ int32_t sideOf(double length) {
 // Draws a whole bitmap at (x, y) into a cleared target, through a shader or as it is.
 void drawInto(OpenGLRenderer& renderer, BitmapData& target, BitmapData& source, double x, double y, openfl::display::Shader* shader,
               int32_t blend, bool smooth) {
-    renderer.beginTarget(&target, target.width, target.height);
-    renderer.clear(0);
+    AtlasSpriteFilterRenderer::setRenderer(renderer, target);
     DrawList list;
     list.addQuad(openfl::geom::Matrix(1, 0, 0, 1, x, y), source.width, source.height, kWholeTexture, QuadColor::of(1), source.texture(),
                  float(source.width), float(source.height), shader, blend, smooth, false);
@@ -106,14 +105,18 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyFilter(const runtime::R
                 drawInto(*renderer, *b, *a, 0, 0, shader, filter->__shaderBlendMode, filter->__smooth);
             } else {
                 // A pass without a shader draws nothing.
-                renderer->beginTarget(b.get(), w, h);
-                renderer->clear(0);
+                setRenderer(*renderer, *b);
             }
             std::swap(a, b);
         }
         filter->__renderDirty = false;
     }
     return a;
+}
+
+void AtlasSpriteFilterRenderer::setRenderer(OpenGLRenderer& renderer, BitmapData& target) {
+    renderer.beginTarget(&target, target.width, target.height);
+    renderer.clear(0);
 }
 
 runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyBlend(int32_t blend, const runtime::Ref<BitmapData>& bitmap) {

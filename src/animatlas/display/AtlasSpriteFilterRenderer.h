@@ -14,6 +14,10 @@
 #include "openfl/geom/Rectangle.h"
 #include "runtime/ArrayObj.h"
 
+namespace openfl::display {
+class OpenGLRenderer;
+}
+
 namespace animatlas::display {
 
 class AtlasSpriteFilterRenderer : public runtime::Object {
@@ -34,6 +38,8 @@ class AtlasSpriteFilterRenderer : public runtime::Object {
     // source centred; the bitmap itself for no filters.
     runtime::Ref<openfl::display::BitmapData> applyFilter(const runtime::Ref<openfl::display::BitmapData>& bitmap,
                                                           const runtime::Ref<runtime::ArrayObj>& filters, const openfl::geom::Rectangle& rect);
+    // Prepares the renderer to draw into the target bitmap, over its whole size, cleared.
+    static void setRenderer(openfl::display::OpenGLRenderer& renderer, openfl::display::BitmapData& target);
     // The bitmap drawn with a blend mode into a new bitmap of its size.
     runtime::Ref<openfl::display::BitmapData> applyBlend(int32_t blend, const runtime::Ref<openfl::display::BitmapData>& bitmap);
 };
