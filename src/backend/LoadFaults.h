@@ -1,7 +1,7 @@
 #pragma once
-// Mod files that the loaders below the screens refused (a picture too large to hold, a sheet
-// whose frames do not fit its picture): the loader says why here, and the play screen shows
-// each message where the player reads it. A message is kept once until `reset`, so a file
+// Mod files that the loaders refused (a picture too large to hold, a sheet whose frames do
+// not fit its picture, a character file that does not read): the loader or the screen that
+// asked says why here, and the play screen shows each message where the player reads it. A message is kept once until `reset`, so a file
 // that is asked for every frame is reported once.
 #include <string>
 #include <unordered_set>

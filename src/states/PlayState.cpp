@@ -427,6 +427,7 @@ void PlayState::create() {
     uiGroup->setCameras({camHUD});
     noteGroup->setCameras({camHUD});
     comboGroup->setCameras({camHUD});
+    stackDebugLines();  // the lines of the scripts started so far move clear of the time bar
     startingSong = true;
 
     // Note-type, event and song scripts: every Lua script of this step before its HScript ones.

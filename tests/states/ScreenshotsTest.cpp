@@ -273,6 +273,16 @@ const Screen kScreens[] = {
          return failures + leaveTheEditor(game, "states.editors.DialogueCharacterEditorState");
      }},
     {"PlayMidSong", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play", 62000, 0.5); }},
+    {"PlayMidSongDownscroll",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         backend::ClientPrefs::data->downScroll = true;
+         return shootThePlayScreen(game, shots, "play-downscroll", 62000, 0.5);
+     }},
+    {"PlayMidSongMiddlescroll",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         backend::ClientPrefs::data->middleScroll = true;
+         return shootThePlayScreen(game, shots, "play-middlescroll", 62000, 0.5);
+     }},
     {"PlayAtlasCharacter",
      [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play-atlas-character", 130000, 0.5); }},
     {"StageVideo", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "stage-video", 2300 * kStep, 2); }},
