@@ -1,6 +1,6 @@
-// The hit pop-ups (the rating and the combo digits) where a player reads them: on the
-// screen and off every receptor for their whole flight, in each scroll layout; the offsets a
-// player sets in the calibration screen still move them.
+// The HUD where a player reads it, in each scroll layout: the hit pop-ups (the rating and the
+// combo digits) on the screen and off every receptor for their whole flight, the offsets a
+// player sets in the calibration screen still moving them; the score line on a dark ground.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,6 +9,8 @@
 #include "SmallSong.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSprite.h"
+#include "flixel/text/FlxText.h"
+#include "openfl/display/BitmapData.h"
 
 namespace {
 
@@ -31,7 +33,18 @@ std::string describe(const Box& b) {
     return out.str();
 }
 
-class PopUpPlacement : public SmallSong {
+// The middle pixel of a sprite's picture, under its tint, is dark in every channel.
+bool looksDark(flixel::FlxSprite& s) {
+    const auto picture = s.get_pixels();
+    if (!picture) return false;
+    const uint32_t pixel = static_cast<uint32_t>(picture->getPixel32(picture->width / 2, picture->height / 2));
+    const uint32_t tint = static_cast<uint32_t>(s.get_color());
+    for (int shift : {16, 8, 0})
+        if (((pixel >> shift) & 0xFF) * ((tint >> shift) & 0xFF) / 255 >= 64) return false;
+    return true;
+}
+
+class HudLayout : public SmallSong {
 protected:
     // The bot plays the song's first note of the player (at 4 s), with the settings given;
     // frames without drawing, since only the places count.
@@ -52,9 +65,9 @@ protected:
     }
 };
 
-class PopUpPlacementIn : public PopUpPlacement, public ::testing::WithParamInterface<Layout> {};
+class HudLayoutIn : public HudLayout, public ::testing::WithParamInterface<Layout> {};
 
-TEST_P(PopUpPlacementIn, StaysOnTheScreenAndOffTheReceptors) {
+TEST_P(HudLayoutIn, PopUpsStayOnTheScreenAndOffTheReceptors) {
     PlayState& p = playToTheHit(GetParam());
     const Box screen{0, 0, static_cast<double>(flixel::FlxG::width), static_cast<double>(flixel::FlxG::height)};
     int framesWithPopUps = 0;
@@ -82,11 +95,38 @@ const Layout kLayouts[] = {
     {"Middlescroll", false, true},
     {"DownscrollMiddlescroll", true, true},
 };
-INSTANTIATE_TEST_SUITE_P(EachLayout, PopUpPlacementIn, ::testing::ValuesIn(kLayouts), [](const auto& info) { return std::string(info.param.name); });
+
+// The score line sits at the bottom in upscroll and at the top in downscroll, over whatever
+// the stage shows there: a dark strip, drawn before it, lies behind its whole line of text,
+// and goes when a script hides the text.
+TEST_P(HudLayoutIn, TheScoreLineHasADarkGround) {
+    PlayState& p = playToTheHit(GetParam());
+    flixel::text::FlxText& score = *p.scoreTxt;
+    const double textWidth = score.get_textWidth(), lineHeight = score.get_size() * 1.25;
+    const Box line{score.x + (score.get_width() - textWidth) / 2, score.y, score.x + (score.get_width() + textWidth) / 2, score.y + lineHeight};
+    auto groundsShown = [&] {
+        int grounds = 0;
+        for (const auto& m : p.uiGroup->members()) {
+            if (m.get() == &score) break;  // only what is drawn before the text
+            auto* s = dynamic_cast<flixel::FlxSprite*>(m.get());
+            if (!s || !s->exists || !s->visible || s->get_alpha() < 0.4) continue;
+            const Box b = boxOf(*s);
+            grounds += looksDark(*s) && b.left <= line.left && b.right >= line.right && b.top <= line.top && b.bottom >= line.bottom;
+        }
+        return grounds;
+    };
+    ASSERT_GT(textWidth, 100) << "no score line";
+    EXPECT_EQ(groundsShown(), 1) << "behind the score line at " << describe(line);
+    score.visible = false;
+    frame();
+    EXPECT_EQ(groundsShown(), 0) << "the ground stays without its text";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLayout, HudLayoutIn, ::testing::ValuesIn(kLayouts), [](const auto& info) { return std::string(info.param.name); });
 
 // The rating is the group's first member and the first digit its second (the word "combo"
 // is not shown by default); at the hit they stand where the offsets put them.
-TEST_F(PopUpPlacement, APlayersOwnOffsetsMoveTheRatingAndTheDigits) {
+TEST_F(HudLayout, APlayersOwnOffsetsMoveTheRatingAndTheDigits) {
     struct Places {
         double ratingX, ratingY, digitX, digitY;
     };
