@@ -1,8 +1,9 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
-// the options menu and each of its screens (the controls also waiting for a new key), the
-// editors' menu (also with its longest entry selected) with the note splash, week
-// (and its free-play view), menu character, dialogue and dialogue portrait editors, the play
-// screen mid-song and with the mascot drawn from an animation atlas, the build's stage during
+// the options menu (also with its longest entry selected) and each of its screens (the
+// controls also waiting for a new key), the editors' menu (also with its longest entry
+// selected) with the note splash, week (and its free-play view), menu character, dialogue
+// and dialogue portrait editors, the play screen mid-song (also in downscroll and in
+// middlescroll) and with the mascot drawn from an animation atlas, the build's stage during
 // its video and during its lyrics, and the character and chart editors opened from the play
 // screen, the chart editor on the build's chart.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
@@ -181,6 +182,18 @@ struct Screen {
 const Screen kScreens[] = {
     {"MainMenu", [](PlayerSession& game, const std::filesystem::path& shots) { return shoot(game, shots, "main-menu"); }},
     {"Options", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, -1); }},
+    {"OptionsLongestEntry",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         game.tap(KeyCode::DOWN);
+         game.tap(KeyCode::DOWN);
+         game.tap(KeyCode::RETURN);
+         if (!game.waitFor("options.OptionsState", 3)) return std::string("\"options\" did not open the options menu; ");
+         game.wait(1.5);
+         game.tap(KeyCode::DOWN);
+         game.tap(KeyCode::DOWN);  // "Adjust Delay and Combo"
+         game.wait(1.5);
+         return shoot(game, shots, "options-longest-entry");
+     }},
     {"NoteColors", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 0); }},
     {"Controls", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 1); }},
     {"DelayAndCombo", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 2); }},
