@@ -2,8 +2,8 @@
 // the options menu (also with its longest entry selected) and each of its screens (the
 // controls also waiting for a new key), the editors' menu (also with its longest entry
 // selected) with the note splash, week (and its free-play view), menu character, dialogue
-// and dialogue portrait editors, the play screen mid-song (also in downscroll and in
-// middlescroll) and with the mascot drawn from an animation atlas, the build's stage during
+// and dialogue portrait editors, the play screen mid-song, amid the player's hits (in
+// upscroll, downscroll and middlescroll) and with the mascot drawn from an animation atlas, the build's stage during
 // its video and during its lyrics, and the character and chart editors opened from the play
 // screen, the chart editor on the build's chart.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
@@ -286,15 +286,17 @@ const Screen kScreens[] = {
          return failures + leaveTheEditor(game, "states.editors.DialogueCharacterEditorState");
      }},
     {"PlayMidSong", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play", 62000, 0.5); }},
-    {"PlayMidSongDownscroll",
+    // Amid a run of the player's notes, so the hit pop-ups show, in each scroll layout.
+    {"PlayHits", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play-hits", 57900, 0.5); }},
+    {"PlayHitsDownscroll",
      [](PlayerSession& game, const std::filesystem::path& shots) {
          backend::ClientPrefs::data->downScroll = true;
-         return shootThePlayScreen(game, shots, "play-downscroll", 62000, 0.5);
+         return shootThePlayScreen(game, shots, "play-hits-downscroll", 57900, 0.5);
      }},
-    {"PlayMidSongMiddlescroll",
+    {"PlayHitsMiddlescroll",
      [](PlayerSession& game, const std::filesystem::path& shots) {
          backend::ClientPrefs::data->middleScroll = true;
-         return shootThePlayScreen(game, shots, "play-middlescroll", 62000, 0.5);
+         return shootThePlayScreen(game, shots, "play-hits-middlescroll", 57900, 0.5);
      }},
     {"PlayAtlasCharacter",
      [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play-atlas-character", 130000, 0.5); }},
