@@ -95,13 +95,19 @@ std::string throughTheTitle(PlayerSession& game, const std::filesystem::path* ti
     return failures;
 }
 
-// The options menu, or one of its screens (0 to 5), from the main menu.
-std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& shots, int screen) {
+// The options menu from the main menu's "options", settled.
+std::string toTheOptions(PlayerSession& game) {
     game.tap(KeyCode::DOWN);
     game.tap(KeyCode::DOWN);
     game.tap(KeyCode::RETURN);
     if (!game.waitFor("options.OptionsState", 3)) return "\"options\" did not open the options menu; ";
     game.wait(1.5);
+    return "";
+}
+
+// The options menu, or one of its screens (0 to 5), from the main menu.
+std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& shots, int screen) {
+    if (std::string failure = toTheOptions(game); !failure.empty()) return failure;
     if (screen < 0) return shoot(game, shots, "options");
     const char* names[] = {"options-note-colors", "options-controls", "options-delay-and-combo", "options-graphics", "options-visuals", "options-gameplay"};
     for (int i = 0; i < screen; ++i) game.tap(KeyCode::DOWN);
@@ -184,11 +190,7 @@ const Screen kScreens[] = {
     {"Options", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, -1); }},
     {"OptionsLongestEntry",
      [](PlayerSession& game, const std::filesystem::path& shots) {
-         game.tap(KeyCode::DOWN);
-         game.tap(KeyCode::DOWN);
-         game.tap(KeyCode::RETURN);
-         if (!game.waitFor("options.OptionsState", 3)) return std::string("\"options\" did not open the options menu; ");
-         game.wait(1.5);
+         if (std::string failure = toTheOptions(game); !failure.empty()) return failure;
          game.tap(KeyCode::DOWN);
          game.tap(KeyCode::DOWN);  // "Adjust Delay and Combo"
          game.wait(1.5);
@@ -214,11 +216,7 @@ const Screen kScreens[] = {
      }},
     {"ControlsRebinding",
      [](PlayerSession& game, const std::filesystem::path& shots) {
-         game.tap(KeyCode::DOWN);
-         game.tap(KeyCode::DOWN);
-         game.tap(KeyCode::RETURN);
-         if (!game.waitFor("options.OptionsState", 3)) return std::string("\"options\" did not open the options menu; ");
-         game.wait(1.5);
+         if (std::string failure = toTheOptions(game); !failure.empty()) return failure;
          game.tap(KeyCode::DOWN);
          game.tap(KeyCode::RETURN);  // the controls
          game.wait(1);
