@@ -368,8 +368,8 @@ class PlayState : public backend::MusicBeatState {
     // Where the debug list may stand (top, bottom): under the frame counter and clear of the
     // time bar and its text, which sit at the top or at the bottom by the scroll direction.
     std::pair<double, double> debugLinesRoom() const;
-    // The living debug lines from the room's top down, newest first; a line pushed past the
-    // room's bottom dies.
+    // The living debug lines from the room's top down, newest first; an older line pushed
+    // past the room's bottom dies.
     void stackDebugLines();
     // True while one of the stages hides the whole screen.
     bool stageHidesTheScreen() const;

@@ -191,7 +191,7 @@ void PlayState::stackDebugLines() {
     for (auto* line : lines) {
         line->y = y;
         y += line->get_height() + 2;
-        if (y - 2 > bottom) line->kill();
+        if (y - 2 > bottom && line != lines.front()) line->kill();  // the newest always shows
     }
 }
 
