@@ -9,10 +9,10 @@
 // looked into nor touched.
 //
 // The top level's locals go when its blocks end, long before the script does, so the
-// interpreter gathers what they drop while the top level runs and breaks those rings once it
-// has run (what they drop stays alive until then). A call's locals are not gathered: that
-// would cost every call, and a hook's locals often reach the script's whole state. Rings
-// dropped there, or by writing over a variable, are not found.
+// interpreter gathers what they drop while the top level runs (values something else still
+// holds then stay alive until it ends) and breaks those rings once it has run. A call's
+// locals are not gathered: that would cost every call, and a hook's locals often reach the
+// script's whole state. Rings dropped there, or by writing over a variable, are not found.
 #include <unordered_map>
 #include <vector>
 
