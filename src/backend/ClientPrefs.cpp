@@ -150,9 +150,7 @@ void addNotice(const std::string& notice) { ClientPrefs::loadNotice += (ClientPr
 
 // The file is not lost, but what it held is not in the game: the player has to know.
 void noticeIfDamaged(const flixel::util::FlxSave* save) {
-    if (save && save->damaged())
-        addNotice("Your save data could not be read (" + save->filePath() +
-                  "): the game started with fresh settings, and the damaged file is kept beside it with \".bad\" added to its name.");
+    if (save && save->damaged()) addNotice(save->damagedNotice("the game started with fresh settings"));
 }
 
 // The pop-ups' offsets that saves held as their default before it became zero: they put the

@@ -124,6 +124,8 @@ void initSaveData(const LuaFunctionArgs& a) {
     }
     auto save = runtime::make<flixel::util::FlxSave>();
     save->bind(name, backend::CoolUtil::getSavePath() + "/" + a.text(1, kDefaultSaveFolder));
+    // Shown whatever the debug setting: the script's saved progress is not in the game.
+    if (save->damaged()) ZestroLua::luaTrace("initSaveData: " + save->damagedNotice("a fresh save was started"), true, false, kRed);
     saves().set(Dynamic(name), Dynamic(save));
 }
 

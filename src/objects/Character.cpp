@@ -89,13 +89,14 @@ Character::Character(double x, double y, const std::string& character, bool play
             useFallback();
         } else {
             try {
-                loadCharacterFile(runtime::parseJson(readFile(path), path));
+                // No file name for the reader: the fault below names the file once.
+                loadCharacterFile(runtime::parseJson(readFile(path)));
                 if (isAnimateAtlas && !(atlas && atlas->anim && atlas->anim->curInstance))
                     runtime::throwError("its atlas images/" + imageFile + " does not load");
                 if (!isAnimateAtlas && (!get_frames() || get_frames()->frames.empty()))
                     runtime::throwError("its picture images/" + imageFile + " (.png and its sheet) does not load");
             } catch (const std::exception& e) {
-                LUMEN_LOG("Error loading character file of \"" + character + "\": " + e.what());
+                LUMEN_LOG("Error loading character file " + path + ": " + e.what());
                 loadFault = "ERROR ON LOADING characters/" + curCharacter + ".json: " + e.what();
                 if (path != fallback) useFallback();
             }

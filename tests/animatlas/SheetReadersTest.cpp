@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "animatlas/AtlasFolder.h"
 #include "animatlas/frames/AtlasSpriteFrames.h"
 #include "runtime/Access.h"
@@ -28,6 +30,11 @@ std::string framesText(const AtlasSpriteFrames::Atlas& atlas) {
     std::string out;
     for (const auto& f : atlas->frames) out += (out.empty() ? "" : " | ") + frameText(*f);
     return out;
+}
+
+// A property-list sheet of the frames' and the metadata's entries.
+std::string plist(const std::string& frames, const std::string& metadata) {
+    return "<plist><dict><key>frames</key><dict>" + frames + "</dict><key>metadata</key><dict>" + metadata + "</dict></dict></plist>";
 }
 
 class SheetReaders : public testatlas::GameFolder {
@@ -136,9 +143,6 @@ TEST_F(SheetReaders, CachedPerGraphic) {
 }
 
 TEST_F(SheetReaders, PropertyListSheets) {
-    auto plist = [](const std::string& frames, const std::string& metadata) {
-        return "<plist><dict><key>frames</key><dict>" + frames + "</dict><key>metadata</key><dict>" + metadata + "</dict></dict></plist>";
-    };
     write("assets/p/sheet.png", png(64, 64));
     write("assets/p/starling.plist",
           plist("<key>a</key><dict><key>frame</key><string>{{1,2},{30,40}}</string><key>offset</key><string>{4,-2}</string>"
@@ -185,6 +189,53 @@ TEST_F(SheetReaders, SheetScripts) {
     EXPECT_EQ(framesText(AtlasSpriteFrames::fromEaselJS("assets/e/clash.js")), "A0:0,0,1,1/1x1/0,0/0");
     write("assets/e/quoted.js", "A.x = new createjs.SpriteSheet({\"images\": [\"hero.png\"], \"frames\": []});\n");
     EXPECT_THROW(AtlasSpriteFrames::fromEaselJS("assets/e/quoted.js"), runtime::ScriptException);
+}
+
+// One frame far outside the picture (a size, a place or an offset of a billion) refuses the
+// whole sheet, as the main readers do; the refused sheet leaves the picture free for a sound one.
+TEST_F(SheetReaders, AFrameFarOutsideItsPictureRefusesTheSheet) {
+    const struct {
+        const char* reader;
+        const char* far;  // the frame named as the one that does not fit
+        std::string file, text;
+        std::function<AtlasSpriteFrames::Atlas(const std::string&)> read;
+        const char* refused;
+    } cases[] = {
+        {"Sparrow", "wide", "assets/b/sheet.xml",
+         R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="ok" x="0" y="0" width="2" height="2"/>
+            <SubTexture name="wide" x="0" y="0" width="1000000000" height="2"/></TextureAtlas>)",
+         [](const std::string& f) { return AtlasSpriteFrames::fromSparrow(Dynamic(f)); }, "null"},
+        {"Json", "tall", "assets/b/sheet.json",
+         R"({"frames": {"ok": {"frame": {"x": 0, "y": 0, "w": 2, "h": 2}, "sourceSize": {"w": 2, "h": 2}, "spriteSourceSize": {"x": 0, "y": 0}},
+                        "tall": {"frame": {"x": 0, "y": 0, "w": 2, "h": 2}, "sourceSize": {"w": 2, "h": 1e9}, "spriteSourceSize": {"x": 0, "y": 0}}},
+             "meta": {"image": "sheet.png"}})",
+         [](const std::string& f) { return AtlasSpriteFrames::fromJson(Dynamic(f)); }, "null"},
+        {"Starling", "moved", "assets/b/starling.plist",
+         plist("<key>moved</key><dict><key>frame</key><string>{{0,0},{2,2}}</string><key>offset</key><string>{1000000000,0}</string>"
+               "<key>sourceSize</key><string>{2,2}</string></dict>",
+               "<key>textureFileName</key><string>sheet.png</string>"),
+         [](const std::string& f) { return AtlasSpriteFrames::fromStarling(Dynamic(f)); }, "null"},
+        {"Cocos2D", "placed", "assets/b/cocos.plist",
+         plist("<key>placed</key><dict><key>textureRect</key><string>{{1000000000,0},{2,2}}</string><key>spriteOffset</key><string>{0,0}</string>"
+               "<key>spriteSourceSize</key><string>{2,2}</string></dict>",
+               "<key>format</key><integer>3</integer><key>target</key><dict><key>name</key><string>sheet.png</string></dict>"),
+         [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); }, "null"},
+        {"EaselJS", "A1", "assets/b/sheet.js",
+         "A.x = new createjs.SpriteSheet({images: [\"sheet.png\"], frames: [[0,0,2,2],[0,0,2,1000000000]]});\n"
+         "B.x = new createjs.SpriteSheet({images: [\"sheet.png\"], frames: [[0,0,2,2]]});\n",
+         [](const std::string& f) { return AtlasSpriteFrames::fromEaselJS(f); }, "B0:0,0,2,2/2x2/0,0/0"},
+    };
+    write("assets/b/ok.xml", R"(<TextureAtlas imagePath="sheet.png"><SubTexture name="ok" x="0" y="0" width="2" height="2"/></TextureAtlas>)");
+    for (const auto& c : cases) {
+        flixel::FlxG::bitmap()->clearCache();
+        write("assets/b/sheet.png", png(64, 64));
+        write(c.file, c.text);
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(framesText(c.read(c.file)), c.refused) << c.reader;
+        EXPECT_NE(testing::internal::GetCapturedStdout().find(std::string("the frame \"") + c.far + "\" does not fit its picture (64 x 64); the sheet is refused"), std::string::npos)
+            << c.reader;
+        EXPECT_EQ(framesText(AtlasSpriteFrames::fromSparrow(Dynamic("assets/b/ok.xml"))), "ok:0,0,2,2/2x2/0,0/0") << c.reader;
+    }
 }
 
 TEST_F(SheetReaders, ScriptsReachTheReaders) {

@@ -135,6 +135,22 @@ TEST_F(ExtraFunctions, ASaveWrittenInOneSongIsReadBackAfterTheScreenRestarts) {
     });
 }
 
+// A script's save that does not read: the player is told in red even with the script's debug
+// lines off, the script starts on empty data, and its first flush keeps the damaged file.
+TEST_F(ExtraFunctions, ADamagedScriptSaveIsShownAndKept) {
+    startWithProbe();
+    const fs::path file = fs::path(flixel::util::FlxSave::root) / backend::CoolUtil::getSavePath() / "lumenenginemods" / "progress.sav";
+    fs::create_directories(file.parent_path());
+    support::writeText(file, "LUMENSAVE 1\nthis is no save");
+    EXPECT_EQ(runInProbe("luaDebugMode = false initSaveData('progress') luaDebugMode = true return getDataFromSave('progress', 'best', 5)"), "5");
+    const std::string notice = "initSaveData: Your save data could not be read (" + file.string() +
+                               "): a fresh save was started, and the damaged file is kept beside it with \".bad\" added to its name.";
+    EXPECT_TRUE(shown(notice)) << notice;
+    EXPECT_EQ(colorOf(notice), static_cast<int32_t>(0xFFFF0000));
+    runInProbe("setDataFromSave('progress', 'best', 9) flushSaveData('progress')");
+    EXPECT_EQ(support::readText(file.string() + ".bad"), "LUMENSAVE 1\nthis is no save");
+}
+
 TEST_F(ExtraFunctions, FilesOutsideTheModsFolderAreOnlyReachedWhenMarkedAbsolute) {
     startWithProbe({{"mods/data/found.txt", "in mods"}, {"mods/notes/a.txt", "first"}, {"outside.txt", "game folder"}});
     expectAll({

@@ -377,7 +377,8 @@ std::string opponent(const std::string& values, const std::string& fps = "24") {
 }
 
 const BrokenFile kPlayScreenFiles[] = {
-    {"CharacterNotJson", Path::MainMenu, "characters/dad.json", "opponent: dad\n", true, "ERROR ON LOADING characters/dad.json"},
+    {"CharacterNotJson", Path::MainMenu, "characters/dad.json", "opponent: dad\n", true,
+     "ERROR ON LOADING characters/dad.json: Invalid char 'o' at line 1, column 1"},
     {"CharacterCutOff", Path::MainMenu, "characters/dad.json", opponent(R"("position": [0, -120])").substr(0, 90), true,
      "ERROR ON LOADING characters/dad.json"},
     {"CharacterWrongTypes", Path::MainMenu, "characters/dad.json",

@@ -286,16 +286,30 @@ std::string assetText(const std::string& path) {
     return text.stringValue();
 }
 
-// The collection already attached to the graphic, or a new one attached to it.
-struct Target {
-    Ref<FlxAtlasFrames> atlas;
-    bool cached;
-};
-Target targetFor(const Ref<FlxGraphic>& graphic) {
-    if (Ref<FlxAtlasFrames> found = attachedAtlas(graphic)) return {found, true};
+// The main readers' rule for every frame of a sheet just read; false, with a line naming the
+// first frame that breaks it, refuses the sheet.
+bool fitsItsPicture(const FlxAtlasFrames& atlas, const FlxGraphic& graphic) {
+    for (const Ref<FlxFrame>& f : atlas.frames) {
+        const FlxRect& r = *f->frame;
+        if (FlxAtlasFrames::fitsPicture(graphic, r.x, r.y, r.width, r.height, f->sourceSize->x, f->sourceSize->y, f->offset->x, f->offset->y))
+            continue;
+        logError("the frame \"" + f->name + "\" does not fit its picture (" + std::to_string(graphic.get_width()) + " x " +
+                 std::to_string(graphic.get_height()) + "); the sheet is refused");
+        return false;
+    }
+    return true;
+}
+
+// The collection already attached to the graphic, else the one `fill` reads, attached only when
+// its frames fit the picture (null when they do not, so a later read tries again).
+template <class Fill>
+Ref<FlxAtlasFrames> attachedOrRead(const Ref<FlxGraphic>& graphic, Fill&& fill) {
+    if (Ref<FlxAtlasFrames> found = attachedAtlas(graphic)) return found;
     auto made = runtime::make<FlxAtlasFrames>(graphic);
+    fill(made);
+    if (!fitsItsPicture(*made, *graphic)) return nullptr;
     graphic->addFrameCollection(made);
-    return {made, false};
+    return made;
 }
 
 std::optional<std::string> attribute(const pugi::xml_node& node, const char* name) {
@@ -405,9 +419,7 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromSparrow(const Dynamic& source, c
 AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromSparrowXml(const pugi::xml_node& root, const Dynamic& image) {
     Ref<FlxGraphic> graphic = graphicOf(image);
     if (!graphic) return nullptr;
-    Target t = targetFor(graphic);
-    if (!t.cached) addSparrowFrames(root, *t.atlas);
-    return t.atlas;
+    return attachedOrRead(graphic, [&](const Atlas& atlas) { addSparrowFrames(root, *atlas); });
 }
 
 AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromJson(const Dynamic& source, const Dynamic& image) {
@@ -424,15 +436,14 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromJson(const Dynamic& source, cons
     }
     Ref<FlxGraphic> graphic = graphicOf(img);
     if (!graphic) return nullptr;
-    Target t = targetFor(graphic);
-    if (t.cached) return t.atlas;
-    Dynamic frames = member(description, "frames");
-    if (runtime::ArrayObj* list = frames.arrayPtr()) {
-        for (const Dynamic& entry : list->items) texturePackerHelper(textOf(member(entry, "filename")), entry, t.atlas);
-    } else if (runtime::AnonObj* hash = frames.anonPtr()) {
-        for (const auto& f : hash->fields()) texturePackerHelper(f.name.str(), f.value, t.atlas);
-    }
-    return t.atlas;
+    return attachedOrRead(graphic, [&](const Atlas& atlas) {
+        Dynamic frames = member(description, "frames");
+        if (runtime::ArrayObj* list = frames.arrayPtr()) {
+            for (const Dynamic& entry : list->items) texturePackerHelper(textOf(member(entry, "filename")), entry, atlas);
+        } else if (runtime::AnonObj* hash = frames.anonPtr()) {
+            for (const auto& f : hash->fields()) texturePackerHelper(f.name.str(), f.value, atlas);
+        }
+    });
 }
 
 AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromEdgeAnimate(const Dynamic& source, const Dynamic& image) {
@@ -453,11 +464,10 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromStarling(const Dynamic& source, 
     }
     Ref<FlxGraphic> graphic = graphicOf(img);
     if (!graphic) return nullptr;
-    Target t = targetFor(graphic);
-    if (t.cached) return t.atlas;
-    if (runtime::AnonObj* frames = member(description, "frames").anonPtr())
-        for (const auto& f : frames->fields()) starlingHelper(f.name.str(), f.value, t.atlas);
-    return t.atlas;
+    return attachedOrRead(graphic, [&](const Atlas& atlas) {
+        if (runtime::AnonObj* frames = member(description, "frames").anonPtr())
+            for (const auto& f : frames->fields()) starlingHelper(f.name.str(), f.value, atlas);
+    });
 }
 
 AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromCocos2D(const std::string& source, const Dynamic& image) {
@@ -468,11 +478,10 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromCocos2D(const std::string& sourc
     Dynamic img = image.isNull() ? Dynamic(besideDescription(source, textOf(member(need(metadata, "target"), "name")))) : image;
     Ref<FlxGraphic> graphic = graphicOf(img);
     if (!graphic) return nullptr;
-    Target t = targetFor(graphic);
-    if (t.cached) return t.atlas;
-    if (runtime::AnonObj* frames = member(description, "frames").anonPtr())
-        for (const auto& f : frames->fields()) cocosHelper(f.name.str(), f.value, t.atlas);
-    return t.atlas;
+    return attachedOrRead(graphic, [&](const Atlas& atlas) {
+        if (runtime::AnonObj* frames = member(description, "frames").anonPtr())
+            for (const auto& f : frames->fields()) cocosHelper(f.name.str(), f.value, atlas);
+    });
 }
 
 AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromEaselJS(const std::string& source, const Dynamic& image) {
@@ -505,6 +514,7 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromEaselJS(const std::string& sourc
                 sheetFrames->addAtlasFrame(FlxRect::get(at(0), at(1), at(2), at(3)), FlxPoint::get(at(2), at(3)), FlxPoint::get(-at(5), -at(6)),
                                            name + std::to_string(k), 0, false, false, 0);
             }
+        if (!fitsItsPicture(*sheetFrames, *graphic)) continue;
         for (const Ref<FlxFrame>& f : sheetFrames->frames)
             if (!result->exists(f->name)) result->pushFrame(f);
     }

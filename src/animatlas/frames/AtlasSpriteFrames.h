@@ -51,14 +51,14 @@ class AtlasSpriteFrames : public flixel::graphics::frames::FlxAtlasFrames {
 
     // Other tools' sheets. The first argument is a path or an already parsed description;
     // the image, when given, replaces the one the description names. Null when the
-    // description or its image is missing.
+    // description or its image is missing, or when a frame lies far outside its picture.
     static Atlas fromSparrow(const runtime::Dynamic& source, const runtime::Dynamic& image = {});
     static Atlas fromSparrowXml(const pugi::xml_node& root, const runtime::Dynamic& image);
     static Atlas fromJson(const runtime::Dynamic& source, const runtime::Dynamic& image = {});
     static Atlas fromEdgeAnimate(const runtime::Dynamic& source, const runtime::Dynamic& image = {});
     static Atlas fromStarling(const runtime::Dynamic& source, const runtime::Dynamic& image = {});
     static Atlas fromCocos2D(const std::string& source, const runtime::Dynamic& image = {});
-    // Never null.
+    // Never null; a sheet with a frame far outside its picture adds nothing.
     static Atlas fromEaselJS(const std::string& source, const runtime::Dynamic& image = {});
     static void texturePackerHelper(const std::string& name, const runtime::Dynamic& entry, const Atlas& target);
     static void starlingHelper(const std::string& name, const runtime::Dynamic& entry, const Atlas& target);

@@ -80,6 +80,11 @@ std::string FlxSave::validate(const std::string& name) {
     return out;
 }
 
+std::string FlxSave::damagedNotice(const std::string& startedWith) const {
+    return "Your save data could not be read (" + filePath() + "): " + startedWith +
+           ", and the damaged file is kept beside it with \".bad\" added to its name.";
+}
+
 std::string FlxSave::filePath() const {
     fs::path p = dataRoot();
     if (!path_.empty()) p /= path_;

@@ -42,6 +42,8 @@ class FlxSave : public runtime::Object {
     // The bound file did not read: the data started empty, and the next flush or erase
     // keeps the file beside the slot before it replaces it.
     bool damaged() const { return damaged_; }
+    // What the player reads about a damaged file; `startedWith` says what the game used instead.
+    std::string damagedNotice(const std::string& startedWith) const;
 
     // The framework's name check: every run of the characters ~%&\;:"',<>?# and blanks
     // becomes one "-".
