@@ -349,18 +349,36 @@ bool FlxSprite::isOnScreen(runtime::Ref<FlxCamera> camera) {
     return camera->containsRect(x0, y0, x1 - x0, y1 - y0);
 }
 
+namespace {
+
+// Every cache line of a part: the fields a frame reads (an animation's timing and flips, a
+// colour transform's offsets) lie past its first line.
+template <class T>
+void fetchWhole(const T* part) {
+    if (!part) return;
+    const char* p = reinterpret_cast<const char*>(part);
+    for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(p + at);
+    __builtin_prefetch(p + sizeof(T) - 1);
+}
+
+}  // namespace
+
 void FlxSprite::fetchParts(int depth) const {
     if (depth > 0) {
-        if (animation_) __builtin_prefetch(animation_->curAnim());
+        if (animation_) fetchWhole(animation_->curAnim());
+        if (frame_) {
+            __builtin_prefetch(frame_->frame.get());
+            __builtin_prefetch(frame_->offset.get());
+        }
         return;
     }
-    __builtin_prefetch(animation_.get());
+    fetchWhole(animation_.get());
     __builtin_prefetch(origin_.get());
     __builtin_prefetch(scale_.get());
     __builtin_prefetch(offset_.get());
     __builtin_prefetch(scrollFactor_.get());
-    __builtin_prefetch(colorTransform_.get());
-    __builtin_prefetch(frame_.get());
+    fetchWhole(colorTransform_.get());
+    fetchWhole(frame_.get());
 }
 
 void FlxSprite::destroy() {

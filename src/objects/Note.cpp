@@ -328,8 +328,10 @@ void Note::resizeByRatio(double ratio) {
 }
 
 Ref<flixel::math::FlxRect> Note::set_clipRect(Ref<flixel::math::FlxRect> rect) {
-    FlxSprite::set_clipRect(rect);
-    if (frames_) set_frame(frames_->getByIndex(animation().get_frameIndex()));
+    // Clipped once, from the animation's frame: held pieces set their rectangle every frame.
+    if (!frames_) return FlxSprite::set_clipRect(std::move(rect));
+    clipRect_ = std::move(rect);
+    set_frame(frames_->getByIndex(animation().get_frameIndex()));
     return clipRect_;
 }
 

@@ -63,6 +63,8 @@ void FlxAnimation::reverse() {
 
 void FlxAnimation::update(double elapsed) {
     if (frameDuration == 0 || finished || paused) return;
+    // A looped single frame never moves (held notes and arrows are): nothing to count.
+    if (looped && frames.size() == 1 && curFrame_ == 0) return;
     timer_ += elapsed;
     const int32_t last = get_numFrames() - 1;
     // A frame rate far above the game's would step millions of frames in one update: a

@@ -228,7 +228,7 @@ void FlxTypedGroup::clear() {
 }
 
 void FlxTypedGroup::fetchAhead(const std::vector<runtime::Ref<FlxBasic>>& list, size_t i) {
-    constexpr size_t kAhead = 4;
+    constexpr size_t kAhead = 6;  // four left scattered notes waiting; eight slowed packed sprites
     constexpr int kLines = 8;  // a sprite's fields and then some
     if (i + 2 * kAhead < list.size() && list[i + 2 * kAhead]) {
         const char* p = reinterpret_cast<const char*>(list[i + 2 * kAhead].get());
