@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/Paths.h"
-#include "flixel/FlxG.h"
 #include "flixel/animation/FlxAnimation.h"
-#include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/DialogueCharacterEditorState.h"
 #include "states/editors/EditorKeys.h"
 #include "states/editors/EditorWidgets.h"
-#include "states/editors/MasterEditorMenu.h"
 
 namespace states::editors {
 
-using flixel::FlxG;
 using runtime::Dynamic;
 using states::play::field;
 
@@ -104,9 +99,7 @@ void DialogueCharacterEditorState::update(double elapsed) {
     if (!onAnimations && (keys::justPressed("W") || keys::justPressed("S"))) changeExpression();
 
     if (keys::justPressed("ESCAPE")) {
-        switchState(runtime::make<MasterEditorMenu>());
-        FlxG::sound()->playMusic(Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
-        transitioning = true;
+        leaveToEditorMenu();
     }
 
     for (cutscenes::DialogueCharacter* ghost : {ghostLoop.get(), ghostIdle.get()}) {
