@@ -19,6 +19,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Controls.h"
 #include "backend/DiscordClient.h"
+#include "backend/FrameCounterOverlay.h"
 #include "backend/MusicBeatState.h"
 #include "backend/PlaySession.h"
 #include "flixel/FlxG.h"
@@ -33,7 +34,7 @@
 #include "shaders/EffectFilters.h"
 
 runtime::Dynamic Main::crt;
-runtime::Ref<debug::FPSCounter> Main::fpsVar;
+runtime::Ref<debug::FPSCounter>& Main::fpsVar = backend::FrameCounterOverlay::counter;
 bool Main::focused = true;
 runtime::Ref<runtime::ArrayObj> Main::cameffs = runtime::makeArray();
 Main* Main::instance = nullptr;

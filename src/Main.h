@@ -19,7 +19,7 @@ class Main : public runtime::Object {
     runtime::Ref<runtime::AnonObj> game;
 
     static runtime::Dynamic crt;
-    static runtime::Ref<debug::FPSCounter> fpsVar;
+    static runtime::Ref<debug::FPSCounter>& fpsVar;  // backend::FrameCounterOverlay::counter
     static bool focused;
     static runtime::Ref<runtime::ArrayObj> cameffs;
 

@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "backend/ByClassName.h"
-#include "backend/VolumeHotKeys.h"
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
+#include "backend/FrameCounterOverlay.h"
+#include "backend/VolumeHotKeys.h"
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
@@ -198,8 +198,7 @@ void ClientPrefs::loadPrefs() {
         if (fitsField(runtime::getField(record, name), stored)) runtime::setField(record, name, stored);
     }
     keepInRanges(record, runtime::Dynamic(defaultData));
-    if (runtime::Dynamic counter = byname::staticOf("Main", "fpsVar"); !counter.isNull())
-        runtime::setField(counter, "visible", data->showFPS);
+    FrameCounterOverlay::setShown(data->showFPS);
     flixel::FlxG::autoPause = data->autoPause;
 
     if (!storedValue(save, "framerate", stored) || stored.isNull()) {
