@@ -6,7 +6,6 @@
 // and the renderer's own CPU work) are timed apart on the main thread's CPU clock; the
 // ratios are atlas / sheet.
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "Goal.h"
+#include "ThreadCpuTime.h"
 #include "animatlas/AtlasSprite.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
@@ -37,12 +37,6 @@ using runtime::Dynamic;
 constexpr int kCharacters = 20;
 constexpr int kParts = 49;  // plus the main symbol: 50
 constexpr int kW = 1280, kH = 720;
-
-double threadSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
 
 Dynamic obj(std::initializer_list<std::pair<const char*, Dynamic>> fields) {
     auto o = runtime::makeAnon();
@@ -129,12 +123,12 @@ Times run(benchmark::State& st) {
     Times t;
     int64_t frames = 0;
     for (auto _ : st) {
-        const double t0 = threadSeconds();
+        const double t0 = bench::cpuSeconds();
         gGame->step(1.0 / 60);
-        const double t1 = threadSeconds();
+        const double t1 = bench::cpuSeconds();
         gGame->draw();
         glFinish();
-        t.draw += threadSeconds() - t1;
+        t.draw += bench::cpuSeconds() - t1;
         t.update += t1 - t0;
         ++frames;
     }

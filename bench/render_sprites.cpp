@@ -3,7 +3,6 @@
 // call, in the same run and context (offscreen Mesa). Both are timed per frame on the main
 // thread's CPU clock, including the wait for the frame to finish; the ratio is ours / raw.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cmath>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "Goal.h"
+#include "ThreadCpuTime.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
@@ -30,12 +30,6 @@ using namespace lime::graphics::gl;
 constexpr int kSprites = 10000;
 constexpr int kW = 1280, kH = 720;
 constexpr int kTile = 16, kTiles = 16;  // a 64 x 64 atlas of 16 tiles
-
-double threadSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
 
 runtime::Ref<lime::ui::Window> gWindow;
 runtime::Ref<flixel::FlxGame> gGame;
@@ -76,11 +70,11 @@ void BM_Framework(benchmark::State& st) {
     double cpu = 0;
     int64_t frames = 0;
     for (auto _ : st) {
-        const double t0 = threadSeconds();
+        const double t0 = bench::cpuSeconds();
         gGame->step(1.0 / 60);
         gGame->draw();
         glFinish();
-        cpu += threadSeconds() - t0;
+        cpu += bench::cpuSeconds() - t0;
         ++frames;
     }
     gOurs = cpu / frames;
@@ -130,7 +124,7 @@ void BM_RawGL(benchmark::State& st) {
     const float dt = 1.0f / 60, du = 0.25f;
     double clock = 0;
     for (auto _ : st) {
-        const double t0 = threadSeconds();
+        const double t0 = bench::cpuSeconds();
         clock += dt;
         for (size_t i = 0; i < quads.size(); ++i) {
             Quad& q = quads[i];
@@ -163,7 +157,7 @@ void BM_RawGL(benchmark::State& st) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_INT, nullptr);
         glFinish();
-        cpu += threadSeconds() - t0;
+        cpu += bench::cpuSeconds() - t0;
         ++frames;
     }
     glBindVertexArray(0);
