@@ -188,16 +188,14 @@ void DialogueCharacterEditorState::addAnimationsUI() {
                                                           runtime::makeAction([this] { addOrUpdateAnimation(); }));
     auto remove = runtime::make<flixel::ui::FlxButton>(100, addUpdate->y, std::string("Remove"), runtime::makeAction([this] { removeAnimation(); }));
 
-    page->add(widgets::labelAbove(10, animationDropDown->y, "Animations:"));
-    page->add(widgets::labelAbove(15, animationInputText->y, "Animation name:"));
-    page->add(widgets::labelAbove(15, loopInputText->y, "Loop name on .XML file:"));
-    page->add(widgets::labelAbove(15, idleInputText->y, "Idle/Finished name on .XML file:"));
-    page->add(animationInputText);
-    page->add(loopInputText);
-    page->add(idleInputText);
-    page->add(addUpdate);
-    page->add(remove);
-    page->add(animationDropDown);  // last, so that its open list covers the rest
+    widgets::addAll(*page, {
+        widgets::labelAbove(10, animationDropDown->y, "Animations:"),
+        widgets::labelAbove(15, animationInputText->y, "Animation name:"),
+        widgets::labelAbove(15, loopInputText->y, "Loop name on .XML file:"),
+        widgets::labelAbove(15, idleInputText->y, "Idle/Finished name on .XML file:"),
+        animationInputText, loopInputText, idleInputText, addUpdate, remove,
+        animationDropDown,  // last, so that its open list covers the rest
+    });
     UI_mainbox->addGroup(page);
     reloadAnimationsDropDown();
 }
@@ -222,17 +220,14 @@ void DialogueCharacterEditorState::addCharacterUI() {
         return runtime::make<flixel::ui::FlxButton>(x, y, std::string(label), runtime::makeAction(std::move(action)));
     };
 
-    page->add(widgets::labelAbove(10, imageInputText->y, "Image file name:"));
-    page->add(imageInputText);
-    page->add(widgets::labelAbove(10, xStepper->y, "Position Offset:"));
-    page->add(xStepper);
-    page->add(yStepper);
-    page->add(widgets::labelAbove(10, scaleStepper->y, "Scale:"));
-    page->add(scaleStepper);
-    page->add(noAntialiasing);
-    page->add(button(10, 190, "Reload Image", [this] { reloadCharacter(); }));
-    page->add(button(110, 190, "Load Character", [this] { loadCharacter(); }));
-    page->add(button(110, 165, "Save Character", [this] { saveCharacter(); }));
+    widgets::addAll(*page, {
+        widgets::labelAbove(10, imageInputText->y, "Image file name:"), imageInputText,
+        widgets::labelAbove(10, xStepper->y, "Position Offset:"), xStepper, yStepper,
+        widgets::labelAbove(10, scaleStepper->y, "Scale:"), scaleStepper, noAntialiasing,
+        button(10, 190, "Reload Image", [this] { reloadCharacter(); }),
+        button(110, 190, "Load Character", [this] { loadCharacter(); }),
+        button(110, 165, "Save Character", [this] { saveCharacter(); }),
+    });
     UI_mainbox->addGroup(page);
 }
 

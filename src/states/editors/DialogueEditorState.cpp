@@ -133,17 +133,13 @@ void DialogueEditorState::addDialogueLineUI() {
     auto save = runtime::make<flixel::ui::FlxButton>(load->x + 120, load->y, std::string("Save Dialogue"),
                                                      runtime::makeAction([this] { saveDialogue(); }));
 
-    page->add(widgets::labelAbove(10, speedStepper->y, "Interval/Speed (ms):"));
-    page->add(widgets::labelAbove(10, characterInputText->y, "Character:"));
-    page->add(widgets::labelAbove(10, soundInputText->y, "Sound file name:"));
-    page->add(widgets::labelAbove(10, lineInputText->y, "Text:"));
-    page->add(characterInputText);
-    page->add(angryCheckbox);
-    page->add(speedStepper);
-    page->add(soundInputText);
-    page->add(lineInputText);
-    page->add(load);
-    page->add(save);
+    widgets::addAll(*page, {
+        widgets::labelAbove(10, speedStepper->y, "Interval/Speed (ms):"),
+        widgets::labelAbove(10, characterInputText->y, "Character:"),
+        widgets::labelAbove(10, soundInputText->y, "Sound file name:"),
+        widgets::labelAbove(10, lineInputText->y, "Text:"),
+        characterInputText, angryCheckbox, speedStepper, soundInputText, lineInputText, load, save,
+    });
     UI_box->addGroup(page);
 }
 
