@@ -9,7 +9,7 @@
 
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
-#include "backend/FrameCounterOverlay.h"
+#include "backend/GameOverlays.h"
 #include "backend/VolumeHotKeys.h"
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
@@ -198,7 +198,7 @@ void ClientPrefs::loadPrefs() {
         if (fitsField(runtime::getField(record, name), stored)) runtime::setField(record, name, stored);
     }
     keepInRanges(record, runtime::Dynamic(defaultData));
-    FrameCounterOverlay::setShown(data->showFPS);
+    GameOverlays::showFpsCounter(data->showFPS);
     flixel::FlxG::autoPause = data->autoPause;
 
     if (!storedValue(save, "framerate", stored) || stored.isNull()) {

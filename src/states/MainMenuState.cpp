@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Main.h"
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Difficulty.h"
 #include "backend/DiscordClient.h"
+#include "backend/GameOverlays.h"
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
@@ -62,7 +62,7 @@ void MainMenuState::create() {
     backend::DiscordClient::engineVersion = lumenEngineVersion;
     backend::DiscordClient::changePresence(std::string("In the Menus"));
     camGame = initLumenCamera();
-    Main::addCamEffect(Main::crt, Main::cameffs);
+    backend::GameOverlays::addEffect(backend::GameOverlays::crt, backend::GameOverlays::cameffs);
     persistentUpdate = persistentDraw = true;
     const bool smooth = backend::ClientPrefs::data->antialiasing;
 
