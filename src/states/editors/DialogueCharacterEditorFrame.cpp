@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "flixel/animation/FlxAnimation.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/DialogueCharacterEditorState.h"
@@ -34,18 +33,7 @@ void nudge(runtime::ArrayObj& pair, size_t i, int32_t by) { pair.items[i] = Dyna
 }  // namespace
 
 void DialogueCharacterEditorState::update(double elapsed) {
-    if (transitioning) {
-        MusicBeatState::update(elapsed);
-        return;
-    }
-
-    if (flixel::animation::FlxAnimation* anim = character->animation().curAnim()) {
-        if (daText->finishedText) {
-            if (character->animationIsLoop()) character->playAnim(anim->name, true);
-        } else if (anim->finished) {
-            anim->restart();
-        }
-    }
+    if (!beginFrame(elapsed, true)) return;
 
     if (auto* typing = widgets::typingField(*blockPressWhileTypingOn)) {
         if (keys::justPressed("ENTER")) typing->set_hasFocus(false);

@@ -3,6 +3,7 @@
 #include "backend/Paths.h"
 #include "cutscenes/DialogueBoxLumen.h"
 #include "flixel/FlxG.h"
+#include "flixel/animation/FlxAnimation.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/text/FlxTextBorderStyle.h"
 #include "states/PlaySupport.h"
@@ -44,6 +45,21 @@ void DialogueEditorBase::leaveToEditorMenu() {
     switchState(runtime::make<MasterEditorMenu>());
     flixel::FlxG::sound()->playMusic(Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
     transitioning = true;
+}
+
+bool DialogueEditorBase::beginFrame(double elapsed, bool idleAtOnce) {
+    if (transitioning) {
+        MusicBeatState::update(elapsed);
+        return false;
+    }
+    if (flixel::animation::FlxAnimation* anim = character->animation().curAnim()) {
+        if (daText->finishedText) {
+            if (character->animationIsLoop() && (idleAtOnce || anim->finished)) character->playAnim(anim->name, true);
+        } else if (anim->finished) {
+            anim->restart();
+        }
+    }
+    return true;
 }
 
 runtime::Ref<flixel::text::FlxText> DialogueEditorBase::outlinedText(double x, double y, double width, const std::string& text, int32_t size,

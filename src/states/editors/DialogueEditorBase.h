@@ -46,6 +46,12 @@ protected:
     void placeCharacter(double originX, double originY);
     // Back to the editor menu and its music; the frame loop then only runs the base.
     void leaveToEditorMenu();
+    // The frame loop's first step. While leaving it runs the base frame alone and answers
+    // false: the caller does nothing more. Otherwise it steps the portrait and answers true:
+    // while the line types, a talking animation that ends starts again; once it is typed, the
+    // portrait turns to its idle animation when the talking one ends or, with `idleAtOnce`,
+    // straight away.
+    bool beginFrame(double elapsed, bool idleAtOnce);
 
     // A text in the editors' outlined mono face, fixed on screen.
     static runtime::Ref<flixel::text::FlxText> outlinedText(double x, double y, double width, const std::string& text, int32_t size,

@@ -287,18 +287,7 @@ void DialogueEditorState::changeExpression(int32_t step) {
 }
 
 void DialogueEditorState::update(double elapsed) {
-    if (transitioning) {
-        MusicBeatState::update(elapsed);
-        return;
-    }
-
-    if (flixel::animation::FlxAnimation* anim = character->animation().curAnim()) {
-        if (daText->finishedText) {
-            if (character->animationIsLoop() && anim->finished) character->playAnim(anim->name, true);
-        } else if (anim->finished) {
-            anim->restart();
-        }
-    }
+    if (!beginFrame(elapsed, false)) return;
 
     if (FlxUIInputText* typing = widgets::typingField(*blockPressWhileTypingOn)) {
         if (keys::justPressed("ENTER")) {
