@@ -11,9 +11,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "Goal.h"
 #include "ThreadCpuTime.h"
 #include "animatlas/AtlasSprite.h"
@@ -36,7 +38,7 @@ using runtime::Dynamic;
 
 constexpr int kCharacters = 20;
 constexpr int kParts = 49;  // plus the main symbol: 50
-constexpr int kW = 1280, kH = 720;
+constexpr int kW = bench::ScreenGame::kWidth, kH = bench::ScreenGame::kHeight;
 
 Dynamic obj(std::initializer_list<std::pair<const char*, Dynamic>> fields) {
     auto o = runtime::makeAnon();
@@ -86,8 +88,7 @@ std::filesystem::path writeAtlas() {
     return folder;
 }
 
-runtime::Ref<lime::ui::Window> gWindow;
-runtime::Ref<flixel::FlxGame> gGame;
+std::unique_ptr<bench::ScreenGame> gScreen;  // made by the first benchmark that runs
 runtime::Ref<flixel::FlxState> gState;
 std::filesystem::path gFolder;
 struct Times {
@@ -107,15 +108,9 @@ void clearShown() {
 }
 
 void setUp() {
-    if (gWindow) return;
-    lime::ui::WindowAttributes a;
-    a.width = kW;
-    a.height = kH;
-    a.hidden = true;
-    gWindow = lime::ui::Window::create(a);
+    if (gScreen) return;
     gState = runtime::make<flixel::FlxState>();
-    gGame = runtime::make<flixel::FlxGame>(kW, kH, [] { return gState; });
-    gGame->start();
+    gScreen = std::make_unique<bench::ScreenGame>([] { return gState; });
     gFolder = writeAtlas();
 }
 
@@ -124,9 +119,9 @@ Times run(benchmark::State& st) {
     int64_t frames = 0;
     for (auto _ : st) {
         const double t0 = bench::cpuSeconds();
-        gGame->step(1.0 / 60);
+        gScreen->game->step(1.0 / 60);
         const double t1 = bench::cpuSeconds();
-        gGame->draw();
+        gScreen->game->draw();
         glFinish();
         t.draw += bench::cpuSeconds() - t1;
         t.update += t1 - t0;
@@ -190,8 +185,7 @@ int main(int argc, char** argv) {
     }
     clearShown();
     gState = nullptr;
-    gGame = nullptr;
-    gWindow = nullptr;
+    gScreen.reset();
     std::error_code ec;
     std::filesystem::remove_all(gRoot, ec);
     return 0;

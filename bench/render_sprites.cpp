@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "BenchGame.h"
 #include "Goal.h"
 #include "ThreadCpuTime.h"
 #include "flixel/FlxCamera.h"
@@ -28,11 +30,10 @@ namespace {
 using namespace lime::graphics::gl;
 
 constexpr int kSprites = 10000;
-constexpr int kW = 1280, kH = 720;
+constexpr int kW = bench::ScreenGame::kWidth, kH = bench::ScreenGame::kHeight;
 constexpr int kTile = 16, kTiles = 16;  // a 64 x 64 atlas of 16 tiles
 
-runtime::Ref<lime::ui::Window> gWindow;
-runtime::Ref<flixel::FlxGame> gGame;
+std::unique_ptr<bench::ScreenGame> gScreen;  // made by the first benchmark that runs
 double gOurs = 0, gRaw = 0;
 
 runtime::Ref<openfl::display::BitmapData> atlasBitmap() {
@@ -43,15 +44,9 @@ runtime::Ref<openfl::display::BitmapData> atlasBitmap() {
 }
 
 void setUp() {
-    if (gWindow) return;
-    lime::ui::WindowAttributes a;
-    a.width = kW;
-    a.height = kH;
-    a.hidden = true;
-    gWindow = lime::ui::Window::create(a);
+    if (gScreen) return;
     auto state = runtime::make<flixel::FlxState>();
-    gGame = runtime::make<flixel::FlxGame>(kW, kH, [state] { return state; });
-    gGame->start();
+    gScreen = std::make_unique<bench::ScreenGame>([state] { return state; });
     auto graphic = flixel::FlxG::bitmap()->add(runtime::Dynamic(atlasBitmap()), false, "bench-atlas");
     auto frames = flixel::graphics::frames::FlxTileFrames::fromGraphic(graphic, kTile, kTile);
     std::mt19937 rng(3);
@@ -71,8 +66,8 @@ void BM_Framework(benchmark::State& st) {
     int64_t frames = 0;
     for (auto _ : st) {
         const double t0 = bench::cpuSeconds();
-        gGame->step(1.0 / 60);
-        gGame->draw();
+        gScreen->game->step(1.0 / 60);
+        gScreen->game->draw();
         glFinish();
         cpu += bench::cpuSeconds() - t0;
         ++frames;
@@ -183,7 +178,6 @@ int main(int argc, char** argv) {
         std::printf("10,000 sprites: ours %.3f ms, raw GL %.3f ms of main-thread CPU per frame\n", gOurs * 1000, gRaw * 1000);
         bench::reportGoal("sprites / raw GL", gOurs / gRaw, "x", 1.1);
     }
-    gGame = nullptr;
-    gWindow = nullptr;
+    gScreen.reset();
     return 0;
 }
