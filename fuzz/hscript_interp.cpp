@@ -17,9 +17,9 @@
 #include "hscriptBase/Error.h"
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Parser.h"
+#include "hscriptBase/RingBreaker.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/ScriptException.h"
-#include "runtime/ValueRings.h"
 #include "runtime/Values.h"
 
 using hscriptBase::Expr;
@@ -48,29 +48,8 @@ public:
                 break;
             default: break;
         }
-        bool ok = instrument(e->e1) && instrument(e->e2) && instrument(e->e3);
-        switch (e->kind) {
-            case ExprKind::EBlock:
-            case ExprKind::ECall:
-            case ExprKind::EArrayDecl:
-            case ExprKind::ENew:
-            case ExprKind::EMeta:
-                for (Expr* child : e->exprs) ok = ok && instrument(child);
-                break;
-            case ExprKind::EFunction:
-                for (const hscriptBase::FunctionArg& arg : e->args) ok = ok && instrument(arg.value);
-                break;
-            case ExprKind::EObject:
-                for (const hscriptBase::ObjectField& field : e->fields) ok = ok && instrument(field.e);
-                break;
-            case ExprKind::ESwitch:
-                for (const hscriptBase::SwitchCase& c : e->cases) {
-                    for (Expr* value : c.values) ok = ok && instrument(value);
-                    ok = ok && instrument(c.expr) && instrument(c.ifExpr);
-                }
-                break;
-            default: break;
-        }
+        bool ok = true;
+        hscriptBase::forEachChild(e, [&](Expr* child) { ok = ok && instrument(child); });
         switch (e->kind) {
             case ExprKind::EWhile:
             case ExprKind::EDoWhile:
@@ -159,8 +138,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const runtime::Dynamic& key : interp->variables->keys())
         if (const runtime::Dynamic value = interp->variables->get(key); value.isFunction()) hooks.push_back(value);
     for (const runtime::Dynamic& hook : hooks) run(*interp, hook);
-    // Values that hold themselves are the script's to free; the game does it when a script ends.
-    runtime::emptyReachable(result);
-    runtime::emptyReachable(runtime::Dynamic(interp->variables));
+    // Values that hold themselves are the script's to free, as the game frees them when a
+    // script ends: gathered, let go of, then the rings broken.
+    hscriptBase::RingBreaker rings;
+    rings.addHeldBy(*interp);
+    rings.add(result);
+    hooks.clear();
+    result = runtime::Dynamic();
+    interp = nullptr;
+    rings.breakRings();
     return 0;
 }

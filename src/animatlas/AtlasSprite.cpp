@@ -12,6 +12,7 @@
 #include "animatlas/frames/AtlasSpriteFrames.h"
 #include "animatlas/zip/Zip.h"
 #include "animatlas/zip/ZipEntry.h"
+#include "backend/LoadFaults.h"
 #include "openfl/filters/BitmapFilter.h"
 #include "flixel/FlxG.h"
 #include "flixel/input/mouse/FlxMouse.h"
@@ -60,6 +61,11 @@ Dynamic field(const Dynamic& record, const char* name) {
 }
 
 void logError(const std::string& text) { flixel::FlxG::log()->error(text); }
+
+// The animation must be within the limits before anything is built from it.
+void refuseBeyondLimits(const Dynamic& animation) {
+    if (auto fault = data::AtlasLimits::animationFault(animation)) runtime::throwError(*fault);
+}
 
 }  // namespace
 
@@ -137,8 +143,17 @@ void AtlasSprite::loadAtlas(const std::string& path) {
         logError("Animation file not found in specified path: \"" + path + "\", have you written the correct path?");
         return;
     }
+    runtime::Ref<frames::AtlasSpriteFrames> pages;
+    try {
+        refuseBeyondLimits(animation);
+        pages = frames::AtlasSpriteFrames::fromTextureAtlas(path);
+    } catch (const std::exception& e) {
+        logError("The atlas \"" + path + "\" is refused: " + e.what());
+        backend::LoadFaults::refuse(path, e.what());
+        return;
+    }
     anim->_loadAtlas(animation);
-    set_frames(frames::AtlasSpriteFrames::fromTextureAtlas(path));
+    set_frames(pages);
     takeOrigin();
 }
 
@@ -195,11 +210,14 @@ void AtlasSprite::loadAtlasEx(const Dynamic& graphic, const Dynamic& spriteMap, 
     } else {
         sheet = spriteMap;
     }
-    if (!animationData.isNull()) anim->_loadAtlas(animationData);
+    if (!animationData.isNull()) refuseBeyondLimits(animationData);
+    runtime::Ref<flixel::graphics::frames::FlxAtlasFrames> pages;
     if (isXml)
-        set_frames(frames::AtlasSpriteFrames::fromSparrowXml(xml.document_element(), graphic));
+        pages = frames::AtlasSpriteFrames::fromSparrowXml(xml.document_element(), graphic);
     else
-        set_frames(frames::AtlasSpriteFrames::fromAnimateAtlas(sheet, graphic));
+        pages = frames::AtlasSpriteFrames::fromAnimateAtlas(sheet, graphic);
+    if (!animationData.isNull()) anim->_loadAtlas(animationData);
+    set_frames(pages);
     takeOrigin();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "animatlas/animate/FlxAnim.h"
+#include "animatlas/data/AtlasLimits.h"
 #include "animatlas/display/AtlasSpriteFilterRenderer.h"
 #include "flixel/FlxSprite.h"
 #include "openfl/display/DisplayObjectContainer.h"
@@ -76,8 +77,7 @@ class AtlasSprite : public flixel::FlxSprite {
     int32_t setButtonFrames(int32_t frame);
     void setButtonPack(const std::string& button, const runtime::Dynamic& callbacks, const runtime::Dynamic& sound);
 
-    // How deep symbols may nest: a symbol that contains itself stops here.
-    static constexpr int32_t kMaxDepth = 64;
+    static constexpr int32_t kMaxDepth = data::AtlasLimits::kMaxDepth;
 
 private:
     // Points the sprite's origin at the stage instance's transformation point.

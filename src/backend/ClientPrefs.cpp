@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <set>
 #include <tuple>
@@ -145,6 +146,27 @@ void keepInRanges(const runtime::Dynamic& record, const runtime::Dynamic& defaul
     }
 }
 
+void addNotice(const std::string& notice) { ClientPrefs::loadNotice += (ClientPrefs::loadNotice.empty() ? "" : "\n") + notice; }
+
+// The file is not lost, but what it held is not in the game: the player has to know.
+void noticeIfDamaged(const flixel::util::FlxSave* save) {
+    if (save && save->damaged())
+        addNotice("Your save data could not be read (" + save->filePath() +
+                  "): the game started with fresh settings, and the damaged file is kept beside it with \".bad\" added to its name.");
+}
+
+// The pop-ups' offsets that saves held as their default before it became zero: they put the
+// rating off the screen's left edge, under the receptors. A save holding exactly these never
+// had them chosen, so it gets today's default; any other saved offsets are the player's own.
+constexpr int32_t kFormerComboOffset[] = {-418, -288, -326, -243};
+
+bool isFormerComboOffset(const runtime::ArrayObj* list) {
+    if (!list || list->items.size() != std::size(kFormerComboOffset)) return false;
+    for (size_t i = 0; i < list->items.size(); ++i)
+        if (!list->items[i].isNumber() || list->items[i].number() != kFormerComboOffset[i]) return false;
+    return true;
+}
+
 bool storedValue(const flixel::util::FlxSave* save, const std::string& key, runtime::Dynamic& out) {
     return save && (save->data.isAnon() || save->data.isObject()) && runtime::tryGetField(save->data, key, out);
 }
@@ -170,7 +192,7 @@ runtime::Ref<runtime::MapObj> ClientPrefs::gamepadBinds = bindingMap({
 });
 runtime::Ref<runtime::MapObj> ClientPrefs::defaultKeys = runtime::makeMap(runtime::MapObj::Flavor::String);
 runtime::Ref<runtime::MapObj> ClientPrefs::defaultButtons = runtime::makeMap(runtime::MapObj::Flavor::String);
-std::string ClientPrefs::bindingsNotice;
+std::string ClientPrefs::loadNotice;
 
 void ClientPrefs::loadDefaultKeys() {
     defaultKeys = copyOf(*keyBinds);
@@ -190,7 +212,9 @@ void ClientPrefs::clearInvalidKeys(const std::string& key) {
 }
 
 void ClientPrefs::loadPrefs() {
+    loadNotice.clear();
     flixel::util::FlxSave* save = flixel::FlxG::save();
+    noticeIfDamaged(save);
     runtime::Dynamic record(data);
     runtime::Dynamic stored;
     for (const std::string& name : runtime::classOf<SaveVariables>().instanceFieldNames()) {
@@ -198,6 +222,8 @@ void ClientPrefs::loadPrefs() {
         if (fitsField(runtime::getField(record, name), stored)) runtime::setField(record, name, stored);
     }
     keepInRanges(record, runtime::Dynamic(defaultData));
+    if (isFormerComboOffset(data->comboOffset.get()) && defaultData)
+        data->comboOffset = runtime::makeArray(defaultData->comboOffset ? defaultData->comboOffset->items : runtime::ArrayItems{});
     GameOverlays::showFpsCounter(data->showFPS);
     flixel::FlxG::autoPause = data->autoPause;
 
@@ -218,6 +244,7 @@ void ClientPrefs::loadPrefs() {
 
     auto binds = runtime::make<flixel::util::FlxSave>();
     binds->bind("controls_v3", CoolUtil::getSavePath());
+    noticeIfDamaged(binds.get());
     if (storedValue(binds.get(), "keyboard", stored)) restoreBindings(*keyBinds, stored);
     if (storedValue(binds.get(), "gamepad", stored)) restoreBindings(*gamepadBinds, stored);
     for (auto [live, defaults, device] : {std::tuple{keyBinds.get(), defaultKeys.get(), "keys"},
@@ -229,7 +256,7 @@ void ClientPrefs::loadPrefs() {
         const std::string notice = "The saved controls left the menus without " + names + " of their own " + device +
                                    ": those are back to their defaults.";
         LUMEN_LOG(notice);
-        bindingsNotice += (bindingsNotice.empty() ? "" : "\n") + notice;
+        addNotice(notice);
     }
     reloadVolumeKeys();
 }

@@ -18,9 +18,10 @@ class ClientPrefs : public runtime::Object {
     static runtime::Ref<runtime::MapObj> gamepadBinds;
     static runtime::Ref<runtime::MapObj> defaultKeys;
     static runtime::Ref<runtime::MapObj> defaultButtons;
-    // Set by loadPrefs when stored bindings left the menus without accept, back or a move and
-    // those were restored: what the player is told. The screen that shows it clears it.
-    static std::string bindingsNotice;
+    // What loadPrefs has to tell the player: a save of the game's own that did not read, or
+    // stored bindings that left the menus without accept, back or a move (those are
+    // restored). Each loadPrefs sets it anew; the screen that shows it clears it.
+    static std::string loadNotice;
 
     // Reads every stored field (a stored value of the wrong kind keeps the field as it was),
     // merges the stored modifiers, and applies frame rate, auto-pause, frame counter,

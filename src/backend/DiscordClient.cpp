@@ -1,7 +1,9 @@
 #include "backend/DiscordClient.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <thread>
@@ -18,6 +20,10 @@
 
 namespace backend {
 namespace {
+
+// Whole seconds from the milliseconds a script passed, clamped while still a double: NaN or
+// 1e300 has no int64 form. NaN is no time (0).
+int64_t secondsOf(double ms) { return std::isnan(ms) ? 0 : static_cast<int64_t>(std::clamp(ms / 1000, -9e18, 9e18)); }
 
 std::string defaultIdentifier() {
     const char* id = std::getenv("LUMEN_PRESENCE_ID");
@@ -145,8 +151,8 @@ void DiscordClient::changePresence(std::optional<std::string> details, std::opti
     c.presence.largeImageKey = "icon";
     c.presence.largeImageText = "Engine Version: " + engineVersion;
     c.presence.smallImageKey = smallImageKey.value_or("");
-    c.presence.startTimestamp = static_cast<int64_t>(start / 1000);
-    c.presence.endTimestamp = static_cast<int64_t>(end / 1000);
+    c.presence.startTimestamp = secondsOf(start);
+    c.presence.endTimestamp = secondsOf(end);
     c.connection.updatePresence(c.presence);
 }
 

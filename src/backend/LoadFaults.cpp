@@ -11,6 +11,8 @@ void LoadFaults::report(const std::string& message) {
     if (seen_.insert(message).second) pending_.push_back(message);
 }
 
+void LoadFaults::refuse(const std::string& file, const std::string& why) { report("ERROR ON LOADING " + file + ": " + why); }
+
 std::vector<std::string> LoadFaults::take() { return std::exchange(pending_, {}); }
 
 void LoadFaults::reset() {

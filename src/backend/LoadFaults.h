@@ -1,8 +1,10 @@
 #pragma once
-// Mod files that the loaders below the screens refused (a picture too large to hold, a sheet
-// whose frames do not fit its picture): the loader says why here, and the play screen shows
-// each message where the player reads it. A message is kept once until `reset`, so a file
-// that is asked for every frame is reported once.
+// Mod files that the loaders refused (a picture too large to hold or past the picture budget,
+// a sheet whose frames do not fit its picture, an animation atlas past its limits, a character
+// file that does not read): the loader or the screen that asked says why here, and the play
+// screen shows each message where the player reads it. A message is kept once until `reset`, so
+// a file that is asked for every frame, or loaded again for a later change of character, is
+// reported once.
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -12,6 +14,8 @@ namespace backend {
 class LoadFaults {
 public:
     static void report(const std::string& message);
+    // Reports "ERROR ON LOADING <file>: <why>", the form every refused file is named in.
+    static void refuse(const std::string& file, const std::string& why);
     // The messages reported since the last call, oldest first.
     static std::vector<std::string> take();
     // Forgets what was reported: a new play screen reports its files again.

@@ -129,11 +129,21 @@ bool Paths::fileExists(const std::string& key, const std::string& type, bool ign
     return libraryHas(getPath(key, type, library, false));
 }
 
+namespace {
+
+// The file getTextFromFile reads for a key: the mods' one, the shared one, then the library's.
+std::optional<std::string> textFileOf(const std::string& key, bool ignoreMods) {
+    for (const std::string& file : {ignoreMods ? std::string() : Paths::modFolders(key), Paths::getSharedPath(key),
+                                    Paths::libraryFile(Paths::getPath(key, "TEXT"))})
+        if (!file.empty() && SafePath::isFile(file)) return file;
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> Paths::getTextFromFile(const std::string& key, bool ignoreMods) {
-    if (!ignoreMods)
-        if (auto text = SafePath::readText(modFolders(key))) return text;
-    if (auto text = SafePath::readText(getSharedPath(key))) return text;
-    return SafePath::readText(libraryFile(getPath(key, "TEXT")));
+    const auto file = textFileOf(key, ignoreMods);
+    return file ? SafePath::readText(*file) : std::nullopt;
 }
 
 std::string Paths::formatToSongPath(const std::string& path) {
@@ -201,7 +211,7 @@ runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optiona
     LUMEN_LOG("oh no its returning null NOOOO (" + file + "): " + lime::graphics::describe(fault));
     // Scripts ask for pictures that may not be there; one that is there and does not load is a fault.
     if (fault != lime::graphics::ImageFault::Missing)
-        LoadFaults::report("ERROR ON LOADING " + file + ": " + lime::graphics::describe(fault));
+        LoadFaults::refuse(file, lime::graphics::describe(fault));
     return nullptr;
 }
 
@@ -224,7 +234,7 @@ runtime::Ref<FlxAtlasFrames> buildAtlas(const runtime::Ref<FlxGraphic>& graphic,
         return nullptr;
     }
     auto frames = build(runtime::Dynamic(graphic), runtime::Dynamic(file));
-    if (!frames) LoadFaults::report("ERROR ON LOADING " + file + ": the sheet does not read, or a frame does not fit its picture");
+    if (!frames) LoadFaults::refuse(file, "the sheet does not read, or a frame does not fit its picture");
     return frames;
 }
 
@@ -274,6 +284,8 @@ void Paths::loadAnimateAtlas(const runtime::Dynamic& sprite, const runtime::Dyna
     runtime::Dynamic spriteMap = spriteJson ? runtime::Dynamic(readDescription(*spriteJson)) : runtime::Dynamic();
     runtime::Dynamic animation = animationJson ? runtime::Dynamic(readDescription(*animationJson)) : runtime::Dynamic();
     runtime::Dynamic picture = folderOrImage;
+    // What a refusal names: the folder the animation was found in, else a file given.
+    std::string atlasName = animationJson.value_or(spriteJson.value_or("an animation atlas"));
     if (folderOrImage.isString()) {
         const std::string folder = folderOrImage.stringValue();
         picture = runtime::Dynamic();
@@ -290,11 +302,21 @@ void Paths::loadAnimateAtlas(const runtime::Dynamic& sprite, const runtime::Dyna
             }
         }
         if (picture.isNull()) picture = runtime::Dynamic(image(folder));
-        if (!animationJson)
-            if (auto text = getTextFromFile("images/" + folder + "/Animation.json")) animation = runtime::Dynamic(*text);
+        if (!animationJson) {
+            atlasName = "images/" + folder;
+            if (auto file = textFileOf("images/" + folder + "/Animation.json", false)) {
+                if (auto text = SafePath::readText(*file)) animation = runtime::Dynamic(*text);
+                atlasName = file->substr(0, file->rfind('/'));
+            }
+        }
     }
     const runtime::Dynamic args[] = {picture, spriteMap, animation};
-    runtime::callField(sprite, "loadAtlasEx", args);
+    try {
+        runtime::callField(sprite, "loadAtlasEx", args);
+    } catch (const std::exception& e) {
+        LoadFaults::refuse(atlasName, e.what());
+        throw;
+    }
 }
 
 runtime::Ref<FlxGraphic> Paths::cacheBitmap(const std::string& file, const runtime::Ref<BitmapData>& given, bool allowGPU) {

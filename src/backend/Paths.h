@@ -90,7 +90,8 @@ class Paths : public runtime::Object {
     // Loads an animation atlas into `sprite` (through its loadAtlasEx). folderOrImage is a
     // folder under images/ holding spritemap.json (or the first of spritemap1 to spritemap9)
     // with its image and Animation.json, or an image used as it is. A description file
-    // given by path that cannot be read throws.
+    // given by path that cannot be read throws. An atlas the sprite refuses is reported to
+    // LoadFaults under its folder's name (or the file given), and the error goes on to the caller.
     static void loadAnimateAtlas(const runtime::Dynamic& sprite, const runtime::Dynamic& folderOrImage,
                                  const std::optional<std::string>& spriteJson = std::nullopt,
                                  const std::optional<std::string>& animationJson = std::nullopt);

@@ -1,4 +1,7 @@
-// Compiles a syntax tree into evaluator nodes (Eval.h) and defines every node kind.
+// Compiles a syntax tree into evaluator nodes (Eval.h) and defines the node kinds; the slots
+// come from SlotResolver and the module statements are ModuleNode. The nodes stay in one
+// unit so that they inline into each other (an operator reading a local or an index in place,
+// a call entering a script function).
 #include <sys/resource.h>
 
 #include <cmath>
@@ -6,10 +9,11 @@
 
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/InterpIterator.h"
+#include "hscriptBase/ModuleNode.h"
+#include "hscriptBase/SlotResolver.h"
 #include "hscriptBase/ScriptFunction.h"
 #include "hscriptBase/StringFunctionTools.h"
 #include "hscriptBase/Tools.h"
-#include "hscriptBase/UncaughtErrorReporter.h"
 #include "hscriptBase/_Interp/Stop.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
@@ -18,6 +22,7 @@
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
+#include "runtime/UncaughtErrorReporter.h"
 #include "runtime/Values.h"
 
 namespace hscriptBase {
@@ -1565,134 +1570,11 @@ private:
     Dynamic key_;
 };
 
-// ---- module statements ----
-
-class ModuleNode final : public Node {
-public:
-    explicit ModuleNode(const Expr* e) : Node(e) {}
-    Dynamic eval(Frame& f) override {
-        Interp& in = *f.in;
-        in.curExpr = e;
-        switch (e->kind) {
-            case ExprKind::EImport:
-                if (!e->value.isNull() && e->name.id() && in.variables) in.variables->set(Dynamic(e->name.str()), e->value);
-                break;
-            case ExprKind::EUsing:
-                if (e->name.str() == "StringTools" && e->value.classPtr() && e->value.classPtr() == StringFunctionTools::stringToolsClass())
-                    in.usingStringTools = true;
-                else if (!e->value.isNull() && e->name.id() && in.variables)
-                    in.variables->set(Dynamic(e->name.str()), e->value);
-                break;
-            case ExprKind::EImportStar: importStar(in); break;
-            case ExprKind::EPackage: {
-                const std::string& path = e->name.str();
-                std::string lower = path;
-                for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                if (lower != path) in.error(ErrorKind::ECustom, {"Package path cannot have capital letters"});
-                Dynamic arg(path);
-                runtime::callField(in.script, "setPackagePath", Args(&arg, 1));
-                break;
-            }
-            default: break;
-        }
-        return Dynamic();
-    }
-
-private:
-    void importStar(Interp& in) const {
-        std::string path = e->name.str();
-        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-        while (!path.empty() && blank(path.back())) path.pop_back();
-        size_t start = 0;
-        while (start < path.size() && blank(path[start])) ++start;
-        path.erase(0, start);
-        if (!in.variables) return;
-        if (const runtime::ClassInfo* c = runtime::Registry::findClass(path)) {
-            Dynamic cls(c);
-            for (const std::string& name : c->staticFieldNames()) {
-                Dynamic v;
-                if (runtime::tryGetField(cls, Symbol(name), v) && !v.isNull()) in.variables->set(Dynamic(name), v);
-            }
-            return;
-        }
-        Dynamic table;
-        if (const runtime::ClassInfo* macro = runtime::Registry::findClass("macro.Macro"))
-            runtime::tryGetField(Dynamic(macro), "allClassesAvailable", table);
-        if (!table.mapPtr()) table = Tools::names();
-        auto split = [](const std::string& s) {
-            std::vector<std::string> parts;
-            size_t from = 0;
-            for (size_t dot; (dot = s.find('.', from)) != std::string::npos; from = dot + 1) parts.push_back(s.substr(from, dot - from));
-            parts.push_back(s.substr(from));
-            return parts;
-        };
-        std::vector<std::string> pkg = split(path);
-        std::vector<std::pair<std::string, Dynamic>> found;
-        MapObj* m = table.mapPtr();
-        for (const Dynamic& key : m->keys()) {
-            std::vector<std::string> parts = split(runtime::toString(key));
-            if (parts.size() != pkg.size() + 1) continue;
-            if (!std::equal(pkg.begin(), pkg.end(), parts.begin())) continue;
-            found.emplace_back(parts.back(), m->get(key));
-        }
-        for (auto& [name, cls] : found) in.variables->set(Dynamic(name), cls);
-    }
-};
-
 // ---- the compiler ----
 
 bool isWildcard(const Expr* p) { return p->kind == ExprKind::EIdent && p->name.str() == "_" && p->hasFlag && !p->flag; }
 
-template <class F>
-void forEachChild(const Expr* e, F&& fn) {
-    for (const Expr* c : {e->e1, e->e2, e->e3})
-        if (c) fn(c);
-    switch (e->kind) {
-        case ExprKind::EBlock:
-        case ExprKind::ECall:
-        case ExprKind::EArrayDecl:
-        case ExprKind::ENew:
-        case ExprKind::EMeta:
-            for (const Expr* c : e->exprs)
-                if (c) fn(c);
-            break;
-        case ExprKind::EObject:
-            for (const ObjectField& fl : e->fields)
-                if (fl.e) fn(fl.e);
-            break;
-        case ExprKind::ESwitch:
-            for (const SwitchCase& c : e->cases) {
-                for (const Expr* v : c.values)
-                    if (v) fn(v);
-                if (c.expr) fn(c.expr);
-                if (c.ifExpr) fn(c.ifExpr);
-            }
-            break;
-        default: break;
-    }
-}
-
-// Whether evaluating `e` may declare a name into the block around it. Loops, try and nested
-// blocks undo their own declarations, and a function body runs in its own frame.
-bool declaresIntoBlock(const Expr* e) {
-    switch (e->kind) {
-        case ExprKind::EVar:
-        case ExprKind::EFinal: return true;
-        case ExprKind::EFunction: return e->name.id() != 0;
-        case ExprKind::EBlock:
-        case ExprKind::EFor:
-        case ExprKind::EWhile:
-        case ExprKind::EDoWhile:
-        case ExprKind::ETry: return false;
-        default: break;
-    }
-    bool found = false;
-    forEachChild(e, [&](const Expr* c) { found = found || declaresIntoBlock(c); });
-    return found;
-}
-
-struct Compiler {
-    Program& p;
+struct Compiler : SlotResolver {
     std::vector<std::pair<IdentNode*, Unit*>> idents;
     std::vector<std::pair<ForNode*, Unit*>> loops;
     std::vector<std::pair<VarNode*, Unit*>> vars;
@@ -1702,71 +1584,6 @@ struct Compiler {
         auto* n = new T(std::forward<A>(args)...);
         p.nodes.emplace_back(n);
         return n;
-    }
-
-    Unit* newUnit(Unit* parent, const Expr* fn) {
-        p.units.push_back(std::make_unique<Unit>());
-        Unit* u = p.units.back().get();
-        u->parent = parent;
-        u->fn = fn;
-        return u;
-    }
-
-    // Names declared in a body, not looking into nested function bodies.
-    void collect(Unit& u, const Expr* e) {
-        switch (e->kind) {
-            case ExprKind::EVar:
-            case ExprKind::EFinal:
-            case ExprKind::ETry:
-            case ExprKind::EFor: u.declares.insert(e->name.id()); break;
-            case ExprKind::EFunction:
-                if (e->name.id()) u.declares.insert(e->name.id());
-                return;
-            default: break;
-        }
-        forEachChild(e, [&](const Expr* c) { collect(u, c); });
-    }
-
-    uint32_t addSlot(Unit& u, Symbol name) {
-        auto s = static_cast<uint32_t>(u.slotNames.size());
-        u.slotNames.push_back(name);
-        u.boxed.push_back(0);
-        u.slotOf.emplace(name.id(), s);
-        return s;
-    }
-
-    int32_t slotFor(Unit& u, Symbol name) {
-        if (auto it = u.slotOf.find(name.id()); it != u.slotOf.end()) return static_cast<int32_t>(it->second);
-        if (u.declares.count(name.id())) return static_cast<int32_t>(addSlot(u, name));
-        if (u.parent) {
-            int32_t ps = slotFor(*u.parent, name);
-            if (ps >= 0) {
-                uint32_t s = addSlot(u, name);
-                u.captures.emplace_back(static_cast<uint32_t>(ps), s);
-                u.parent->boxed[ps] = 1;
-                u.boxed[s] = 1;
-                return static_cast<int32_t>(s);
-            }
-        }
-        return -1;
-    }
-
-    const DeclType* declType(const CType* ct) {
-        if (!ct) return nullptr;
-        auto t = std::make_unique<DeclType>();
-        t->ct = ct;
-        t->name = Tools::ctToType(ct);
-        using N = DeclType::Name;
-        t->quick = !t->name ? N::None
-                   : *t->name == "Int"     ? N::Int
-                   : *t->name == "Float"   ? N::Float
-                   : *t->name == "Bool"    ? N::Bool
-                   : *t->name == "String"  ? N::String
-                   : *t->name == "Dynamic" ? N::Dynamic
-                   : *t->name == "Anon"    ? N::Anon
-                                           : N::Other;
-        p.types.push_back(std::move(t));
-        return p.types.back().get();
     }
 
     Unit* compileFunction(Unit& outer, const Expr* e) {
@@ -1960,7 +1777,7 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     auto p = runtime::make<Program>();
     p->arena = std::move(arena);
     p->root = root;
-    Compiler c{*p, {}, {}, {}};
+    Compiler c{{*p}, {}, {}, {}};
     p->main = c.newUnit(nullptr, nullptr);
     c.collect(*p->main, root);
     p->main->body = c.compile(*p->main, root);
@@ -2113,7 +1930,7 @@ Dynamic ScriptFunction::callFromGame(Args args) {
         return call(args);
     } catch (const std::exception& e) {
         Interp* in = interp_->interp;
-        auto* reporter = in && in->script.isObject() ? dynamic_cast<UncaughtErrorReporter*>(in->script.objectPtr()) : nullptr;
+        auto* reporter = in && in->script.isObject() ? dynamic_cast<runtime::UncaughtErrorReporter*>(in->script.objectPtr()) : nullptr;
         if (!reporter) throw;
         reporter->reportUncaught(unit_->fn && unit_->fn->name.id() ? unit_->fn->name.str() : std::string(), e);
         return Dynamic();

@@ -186,6 +186,15 @@ runtime::Dynamic typeToValue(const CType* t) {
     return Dynamic();
 }
 
+runtime::Dynamic argToValue(const FunctionArg& a) {
+    auto rec = runtime::makeAnon();
+    rec->set("name", symbolValue(a.name));
+    if (a.opt) rec->set("opt", true);
+    if (a.t) rec->set("t", typeToValue(a.t));
+    if (a.value) rec->set("value", exprToValue(a.value));
+    return runtime::Dynamic(rec);
+}
+
 runtime::Dynamic exprToValue(const Expr* e) {
     using runtime::Dynamic;
     if (e == nullptr) return Dynamic();
@@ -217,14 +226,7 @@ runtime::Dynamic exprToValue(const Expr* e) {
         case ExprKind::EContinue: break;
         case ExprKind::EFunction: {
             std::vector<Dynamic> args;
-            for (const FunctionArg& fa : e->args) {
-                auto rec = runtime::makeAnon();
-                rec->set("name", symbolValue(fa.name));
-                if (fa.opt) rec->set("opt", true);
-                if (fa.t) rec->set("t", typeToValue(fa.t));
-                if (fa.value) rec->set("value", exprToValue(fa.value));
-                args.emplace_back(rec);
-            }
+            for (const FunctionArg& fa : e->args) args.push_back(argToValue(fa));
             Dynamic options;
             if (e->flag) {
                 auto rec = runtime::makeAnon();
@@ -364,15 +366,7 @@ public:
             case ExprKind::EContinue: break;
             case ExprKind::EFunction: {
                 std::vector<FunctionArg> args;
-                for (const Dynamic& item : items(a[0])) {
-                    runtime::AnonObj* r = record(item);
-                    FunctionArg fa;
-                    fa.name = sym(r->get("name"));
-                    fa.opt = runtime::isTrue(r->get("opt"));
-                    fa.t = type(r->get("t"));
-                    fa.value = expr(r->get("value"));
-                    args.push_back(fa);
-                }
+                for (const Dynamic& item : items(a[0])) args.push_back(arg(item));
                 e->args = arena_.list(args);
                 e->e1 = expr(a[1]);
                 e->name = sym(a[2]);
@@ -445,6 +439,16 @@ public:
         e->origin = sym(rec->get("origin"));
         --depth_;
         return e;
+    }
+
+    FunctionArg arg(const runtime::Dynamic& v) {
+        runtime::AnonObj* r = record(v);
+        FunctionArg fa;
+        fa.name = sym(r->get("name"));
+        fa.opt = runtime::isTrue(r->get("opt"));
+        fa.t = type(r->get("t"));
+        fa.value = expr(r->get("value"));
+        return fa;
     }
 
     const CType* type(const runtime::Dynamic& v) {
@@ -543,5 +547,6 @@ private:
 
 Expr* exprFromValue(const runtime::Dynamic& v, ExprArena& arena) { return FromValue(arena).expr(v); }
 const CType* typeFromValue(const runtime::Dynamic& v, ExprArena& arena) { return FromValue(arena).type(v); }
+FunctionArg argFromValue(const runtime::Dynamic& v, ExprArena& arena) { return FromValue(arena).arg(v); }
 
 }  // namespace hscriptBase

@@ -254,6 +254,42 @@ struct Expr {
     Expr() : exprs() {}
 };
 
+// Calls fn on each child of a node that is present, in order: e1, e2, e3, then the nodes of
+// the kind's lists (statements or arguments, parameter defaults, object fields, switch cases:
+// values, body, guard). E is Expr or const Expr.
+template <class E, class F>
+void forEachChild(E* e, F&& fn) {
+    for (E* c : {e->e1, e->e2, e->e3})
+        if (c) fn(c);
+    switch (e->kind) {
+        case ExprKind::EBlock:
+        case ExprKind::ECall:
+        case ExprKind::EArrayDecl:
+        case ExprKind::ENew:
+        case ExprKind::EMeta:
+            for (E* c : e->exprs)
+                if (c) fn(c);
+            break;
+        case ExprKind::EFunction:
+            for (const FunctionArg& a : e->args)
+                if (a.value) fn(a.value);
+            break;
+        case ExprKind::EObject:
+            for (const ObjectField& f : e->fields)
+                if (f.e) fn(f.e);
+            break;
+        case ExprKind::ESwitch:
+            for (const SwitchCase& c : e->cases) {
+                for (E* v : c.values)
+                    if (v) fn(v);
+                if (c.expr) fn(c.expr);
+                if (c.ifExpr) fn(c.ifExpr);
+            }
+            break;
+        default: break;
+    }
+}
+
 // Owner of every node, type and list of one parse. Allocation only ever appends; everything
 // is released when the last reference goes.
 class ExprArena final : public runtime::Object {
@@ -307,11 +343,14 @@ struct Tree {
 runtime::Dynamic exprToValue(const Expr* e);
 runtime::Dynamic typeToValue(const CType* t);
 runtime::Dynamic constToValue(ConstKind k, const runtime::Dynamic& v);
+// A function parameter as the record {name, opt, t, value} (absent parts left out).
+runtime::Dynamic argToValue(const FunctionArg& a);
 // The reverse, for trees that scripts built or changed: nodes are made in `arena`. A null
 // value gives null; a value of any other shape is an "Invalid Cast" error, and a tree deeper
 // than kMaxTreeDepth is refused.
 Expr* exprFromValue(const runtime::Dynamic& v, ExprArena& arena);
 const CType* typeFromValue(const runtime::Dynamic& v, ExprArena& arena);
+FunctionArg argFromValue(const runtime::Dynamic& v, ExprArena& arena);
 
 // The registered enums ("hscriptBase.ExprDef", "hscriptBase.Const", "hscriptBase.CType",
 // "hscriptBase.FieldKind", "hscriptBase.FieldAccess", "hscriptBase.ModuleDecl").

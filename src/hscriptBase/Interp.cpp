@@ -202,12 +202,19 @@ void Interp::restore(int32_t length) {
 
 void Interp::resetLocals() {
     logDeferred();
-    if (frame) {
-        for (size_t i = 0; i < frame->unit->slotCount(); ++i) frame->slots[i] = Slot();
-        declared.resize(frame->declaredBase);
-    } else {
-        declared.clear();
-    }
+    // What the scope held may be rings that nothing else reaches any longer.
+    RingBreaker dropped;
+    const size_t base = frame ? frame->declaredBase : 0;
+    const std::span<Slot> slots = frame ? std::span<Slot>(frame->slots, frame->unit->slotCount()) : std::span<Slot>();
+    gatherRecords(dropped, base, slots);
+    declared.resize(base);
+    for (Slot& s : slots) s = Slot();
+    dropped.breakRings();
+}
+
+void Interp::gatherRecords(RingBreaker& to, size_t logBase, std::span<const Slot> slots) const {
+    for (size_t i = logBase; i < declared.size(); ++i) to.addDropped(declared[i].old);
+    for (const Slot& s : slots) to.addDropped(s);
 }
 
 Ref<MapObj> Interp::localsMap() {
@@ -541,9 +548,12 @@ Dynamic Interp::finishSignal() {
 
 // ---- programs ----
 
-// Keeps a nested execute from disturbing the run it interrupts.
+// Keeps a nested execute from disturbing the run it interrupts, and hands what a run's top
+// level drops to `drops`: the records its blocks drop, and what a run left (it ended early)
+// once the next run, or the end of a nested one, lets go of it.
 struct ExecuteScope {
     Interp& in;
+    RingBreaker& drops;
     Frame* savedFrame;
     int32_t savedDepth;
     std::vector<Undo> savedDeclared;
@@ -551,19 +561,23 @@ struct ExecuteScope {
     Frame savedTop;
     Ref<Program> savedProgram;
     bool nested;
-    explicit ExecuteScope(Interp& i) : in(i), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), nested(i.running_) {
+    ExecuteScope(Interp& i, RingBreaker& drops)
+        : in(i), drops(drops), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), nested(i.running_) {
         in.running_ = true;
         in.logDeferred();
         if (nested) {
             savedDeclared = std::move(in.declared);
             savedSlots = std::move(in.topSlots_);
             savedProgram = in.program_;
+        } else {
+            gatherLeftovers();
         }
         in.declared.clear();
     }
     ~ExecuteScope() {
         in.signal = Interp::Signal::None;
         if (nested) {
+            gatherLeftovers();
             in.declared = std::move(savedDeclared);
             in.topSlots_ = std::move(savedSlots);
             in.topFrame_ = savedTop;
@@ -571,22 +585,31 @@ struct ExecuteScope {
             in.frame = savedFrame;
             in.depth = savedDepth;
         } else {
+            in.topFrame_.drops = nullptr;
             in.frame = &in.topFrame_;
             in.running_ = false;
         }
     }
+    void gatherLeftovers() { in.gatherRecords(drops, 0, in.topSlots_); }
+};
+
+// Breaks the rings among what a run's top level dropped, however the run ends.
+struct DroppedRings {
+    RingBreaker rings;
+    ~DroppedRings() { rings.breakRings(); }
 };
 
 Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     if (!root) return Dynamic();
     std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
     if (runtime::ScriptWatch::idle()) watched.emplace();
-    ExecuteScope scope(*this);
+    DroppedRings dropped;
+    ExecuteScope scope(*this, dropped.rings);
     if (!program_ || program_->root != root) program_ = Program::compile(arena, root);
     depth = 0;
     signal = Signal::None;
     topSlots_.assign(program_->main->slotCount(), Slot());
-    topFrame_ = Frame{this, topSlots_.data(), program_->main, 0};
+    topFrame_ = Frame{this, topSlots_.data(), program_->main, 0, &dropped.rings};
     frame = &topFrame_;
     Dynamic result = finishBody(program_->main->body->eval(topFrame_));
 

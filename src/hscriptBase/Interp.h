@@ -9,12 +9,14 @@
 //
 // Always held by a runtime::Ref (make<Interp>()): function values refer to it through a
 // handle that goes null when it is destroyed, so an orphaned function fails cleanly.
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "hscriptBase/Error.h"
 #include "hscriptBase/Eval.h"
+#include "hscriptBase/RingBreaker.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
@@ -163,6 +165,8 @@ class Interp : public runtime::Object {
     [[gnu::always_inline]] void dropDeferred(Frame& f) {
         for (uint32_t i = 0; i < deferredCount_; ++i) {
             LocalState& st = f.slots[deferred_[i]].s;
+            if (f.drops && st.r.counted()) [[unlikely]]
+                f.drops->addDropped(f.slots[deferred_[i]]);
             st.r = Dynamic();
             st.t = nullptr;
             st.flags = 0;
@@ -174,6 +178,8 @@ class Interp : public runtime::Object {
         if (length < f.declaredBase) length = f.declaredBase;
         while (declared.size() > length) {
             Undo& u = declared.back();
+            if (f.drops) [[unlikely]]
+                f.drops->addDropped(f.slots[u.slot]);
             f.slots[u.slot] = std::move(u.old);
             declared.pop_back();
         }
@@ -255,6 +261,8 @@ class Interp : public runtime::Object {
 private:
     friend struct ExecuteScope;
     void addDeferred() noexcept;
+    // Hands the undo log's records from logBase on and the slots' records to `to`, before they go.
+    void gatherRecords(RingBreaker& to, size_t logBase, std::span<const Slot> slots) const;
     static constexpr uint32_t kMaxDeferred = 8;
     uint32_t deferred_[kMaxDeferred];  // slots of the late entries, in declaration order
     uint32_t deferredCount_ = 0;

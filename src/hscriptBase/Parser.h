@@ -1,5 +1,7 @@
 #pragma once
 // The HScript parser: lexer, preprocessor and grammar in one object, serving one script.
+// Its steps are spread over files by concern: Parser.cpp (the object, entry, errors, nodes),
+// ParserLexer, ParserPreprocessor, ParserExpressions, ParserStatements and ParserTypes.
 //
 // parseString turns a text into one tree (see Expr.h), resolving `import` and `using` through
 // the runtime's registry while it parses. Every failure is an hscriptBase::Error thrown as a
@@ -28,6 +30,7 @@ constexpr int kMaxNesting = 500;
 
 class Parser : public runtime::Object {
     LUMEN_OBJECT(Parser)
+    friend struct ParserSteps;  // the steps scripts reach by name (ParserSteps.h)
     Parser();
 
     // The defines that conditional compilation tests ("#if name"): names to value texts.
@@ -72,8 +75,10 @@ class Parser : public runtime::Object {
     // Names that a var or final declaration may not take.
     static const std::vector<std::string>& notAllowedFieldNames();
 
-    // Starts a text without parsing it (for tests of the lexer).
+    // Starts a text without parsing it (for tests of the lexer, and scripts' `input`).
     void beginText(std::string_view text, std::string_view origin = "ScriptHost");
+    // The text being read (or last read), as UTF-8.
+    std::string inputText() const;
 
 private:
     struct Pushed {
@@ -110,6 +115,9 @@ private:
     Token rawToken();
     Token readNumber(int c);
     Token readString(int until);
+    // Skips a comment whose opening ("//", or "/*" when block) was read; c becomes the
+    // character after it. False when a block comment runs to the end (the error is raised).
+    bool skipComment(bool block, int& c);
     void invalidChar(int c);
     void setTokenStart();
     runtime::Symbol internRange(int32_t from, int32_t to);
@@ -121,6 +129,27 @@ private:
     bool evalPreproCond(const Expr* e);
     bool compareCond(const Expr* e);
     bool skipping() const { return falseChains_ > 0 && conditionReads_ == 0; }
+
+    // One more level of nesting while it lives; empty (false), with the error raised, when
+    // kMaxNesting levels are open already.
+    struct Level {
+        explicit Level(int* n = nullptr) : nesting(n) {}
+        Level(const Level&) = delete;
+        int* nesting;
+        ~Level() {
+            if (nesting) --*nesting;
+        }
+        explicit operator bool() const { return nesting != nullptr; }
+    };
+    Level deeper() {
+        if (nesting_ >= kMaxNesting) {
+            tooDeep(tokenMin, tokenMax);
+            return Level();
+        }
+        ++nesting_;
+        return Level(&nesting_);
+    }
+    void tooDeep(int32_t pmin, int32_t pmax);
 
     // parser
     void error(ErrorKind k, std::vector<runtime::Dynamic> args, int32_t pmin, int32_t pmax);
@@ -136,6 +165,8 @@ private:
 
     void parseFullExpr(std::vector<Expr*>& exprs);
     Expr* parseExpr();
+    // The same with its first operand read already (null: none), continued by what follows.
+    Expr* parseExprNext(Expr* first);
     Expr* parsePrimary(const Token& tk, int32_t p1, bool& continues);
     Expr* fold(size_t base, Expr* tail);
     Expr* parseObject(int32_t p1);

@@ -1,5 +1,6 @@
 #include "hscriptBase/RingBreaker.h"
 
+#include "hscriptBase/Interp.h"
 #include "hscriptBase/ScriptFunction.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
@@ -80,6 +81,32 @@ void RingBreaker::add(const Dynamic& root) {
 void RingBreaker::add(const Slot& slot) {
     if (slot.box) add(Dynamic(static_cast<Object*>(slot.box.get())));
     add(slot.s.r);
+}
+
+void RingBreaker::addHeldBy(const Interp& interp) {
+    add(Dynamic(interp.variables));
+    add(Dynamic(interp.dynamicFuncs));
+    for (const Slot& slot : interp.topLevelSlots()) add(slot);
+    for (const Undo& undo : interp.declared) add(undo.old);
+}
+
+void RingBreaker::addDropped(const Slot& record) {
+    // A value held once is freed by the drop, and what it holds loses a reference in turn.
+    std::vector<Object*> freed;
+    const auto look = [&](Object* o) {
+        if (!o || !isScriptValue(o)) return;
+        if (o->refCount() > 1)
+            add(Dynamic(o));
+        else
+            freed.push_back(o);
+    };
+    if (record.box) look(record.box.get());
+    look(counted(record.s.r));
+    while (!freed.empty()) {
+        Object* o = freed.back();
+        freed.pop_back();
+        eachHeld(o, look);
+    }
 }
 
 void RingBreaker::breakRings() {

@@ -1,6 +1,8 @@
 #include "hscriptBase/Token.h"
 
+#include "runtime/EnumValueObj.h"
 #include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
 #include "runtime/Values.h"
 
 namespace hscriptBase {
@@ -40,6 +42,43 @@ bool Token::operator==(const Token& o) const {
         case TokenKind::TConst: return constKind == o.constKind && runtime::equals(value, o.value);
         default: return true;
     }
+}
+
+runtime::Dynamic tokenToValue(const Token& t) {
+    std::vector<runtime::Dynamic> args;
+    switch (t.kind) {
+        case TokenKind::TConst: args = {constToValue(t.constKind, t.value)}; break;
+        case TokenKind::TOp: args = {runtime::Dynamic(opText(t.op))}; break;
+        case TokenKind::TId:
+        case TokenKind::TMeta:
+        case TokenKind::TPrepro: args = {runtime::Dynamic(t.id.str())}; break;
+        default: break;
+    }
+    return tokenEnum().create(static_cast<int>(t.kind), std::move(args));
+}
+
+Token tokenFromValue(const runtime::Dynamic& v) {
+    const runtime::EnumValueObj* ev = v.enumValuePtr();
+    if (ev == nullptr || ev->enumInfo != &tokenEnum()) runtime::throwError("Invalid Cast");
+    Token t(static_cast<TokenKind>(ev->index));
+    switch (t.kind) {
+        case TokenKind::TConst: {
+            const runtime::EnumValueObj* c = ev->args[0].enumValuePtr();
+            if (c == nullptr || c->enumInfo != &constEnum()) runtime::throwError("Invalid Cast");
+            t.constKind = static_cast<ConstKind>(c->index);
+            t.value = c->args[0];
+            break;
+        }
+        case TokenKind::TOp:
+            t.op = opFromText(runtime::toString(ev->args[0]));
+            if (t.op == Op::None) runtime::throwError("Invalid Cast");
+            break;
+        case TokenKind::TId:
+        case TokenKind::TMeta:
+        case TokenKind::TPrepro: t.id = runtime::Symbol(runtime::toString(ev->args[0])); break;
+        default: break;
+    }
+    return t;
 }
 
 std::string constString(ConstKind k, const runtime::Dynamic& v) {

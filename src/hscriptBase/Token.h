@@ -63,5 +63,9 @@ std::string tokenString(const Token& t);
 std::string constString(ConstKind k, const runtime::Dynamic& v);
 const char* tokenKindName(TokenKind k);
 const runtime::EnumInfo& tokenEnum();
+// A token as the enum value scripts see (a constant's payload is a "hscriptBase.Const"
+// value, an operator's its text), and back; a value of another shape is an "Invalid Cast".
+runtime::Dynamic tokenToValue(const Token& t);
+Token tokenFromValue(const runtime::Dynamic& v);
 
 }  // namespace hscriptBase

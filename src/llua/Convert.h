@@ -34,6 +34,9 @@ class Convert : public runtime::Object {
     static runtime::Dynamic fromLua(lua_State* L, int index);
     // False when nil was pushed for a value Lua has no form for.
     static bool toLua(lua_State* L, const runtime::Dynamic& value);
+    // Pushes each value as a Lua value of its own (a call's arguments) and answers how many:
+    // one stack check for all, and numbers, booleans and null skip the bounded walk.
+    static int argumentsToLua(lua_State* L, runtime::Args values);
     static void arrayToLua(lua_State* L, const runtime::Ref<runtime::ArrayObj>& array);
     static void mapToLua(lua_State* L, const runtime::Ref<runtime::MapObj>& map);
     static void objectToLua(lua_State* L, const runtime::Ref<runtime::AnonObj>& object);

@@ -1,5 +1,8 @@
 #include "llua/LuaCallback.h"
 
+#include <optional>
+#include <stdexcept>
+
 #include "llua/Convert.h"
 #include "llua/Watchdog.h"
 #include "runtime/Log.h"
@@ -19,25 +22,34 @@ void LuaCallback::call(const runtime::Ref<runtime::ArrayObj>& args) {
     const runtime::Ref<LuaCallback> self(this);
     const runtime::Ref<LuaState> state = owner_;
     Watchdog::Scope watched(*state);
-    if (watched.refusal()) return;
+    if (const char* refused = watched.refusal()) return report(*state, refused);
     const int top = lua_gettop(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
     if (lua_type(L, -1) != LUA_TFUNCTION) {
         lua_settop(L, top);
         return;
     }
+    std::optional<std::string> failure;
     try {
         const runtime::ArrayItems arguments = args ? args->items : runtime::ArrayItems();
-        for (const runtime::Dynamic& a : arguments) Convert::toLua(L, a);
-        const int status = lua_pcall(L, static_cast<int>(arguments.size()), 0, 0);
+        const int count = Convert::argumentsToLua(L, runtime::Args(arguments.data(), arguments.size()));
+        const int status = lua_pcall(L, count, 0, 0);
         if (status != 0) {
             const char* message = lua_tostring(L, -1);
-            LUMEN_LOG(std::string("Error on callback: ") + (message && *message ? message : LuaState::statusName(status)));
+            failure = message && *message ? message : LuaState::statusName(status);
         }
     } catch (const std::exception& e) {
-        LUMEN_LOG(std::string("Error on callback: ") + e.what());
+        failure = e.what();
     }
     lua_settop(L, top);
+    if (failure) report(*state, *failure);
+}
+
+void LuaCallback::report(const LuaState& state, const std::string& message) {
+    if (runtime::UncaughtErrorReporter* reporter = state.reporter())
+        reporter->reportUncaught("", std::runtime_error(message));
+    else
+        LUMEN_LOG("Error on callback: " + message);
 }
 
 void LuaCallback::dispose() {

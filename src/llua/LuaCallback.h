@@ -5,6 +5,8 @@
 // hands the game a function every frame does not fill its registry.
 #include <lua.hpp>
 
+#include <string>
+
 #include "llua/LuaState.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
@@ -20,11 +22,14 @@ class LuaCallback : public runtime::Object {
 
     // The state whose registry holds the function; null once it is closed.
     lua_State* l() const;
-    // Calls the function with the arguments and drops its results; errors are logged.
+    // Calls the function with the arguments and drops its results. An error goes to the
+    // state's reporter (its script shows it), or to the log when the state has none.
     void call(const runtime::Ref<runtime::ArrayObj>& args = nullptr);
     void dispose();
 
 private:
+    static void report(const LuaState& state, const std::string& message);
+
     runtime::Ref<LuaState> owner_;
     bool released_ = false;
 };

@@ -77,6 +77,7 @@ LuaState::LuaState() : L_(luaL_newstate()) {
 LuaState::~LuaState() { close(); }
 
 void LuaState::close() {
+    reporter_ = nullptr;
     if (!L_) return;
     if (running_ > 0) {
         closing_ = true;

@@ -12,12 +12,17 @@
 // game (LuaCallback) holds the owner, not a pointer into a state that may be gone: once the
 // owner closes the state, everything that refers to it turns inert. Scripts hold the owner as
 // the handle of the state (a script's `lua`): an opaque value they can only hand back.
+//
+// The script that owns the state names who is told about errors in its kept functions
+// (reportTo); closing the state forgets it, so a function that outlives its script reports to
+// no one that is gone.
 #include <lua.hpp>
 
 #include <string>
 
 #include "llua/Watchdog.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/UncaughtErrorReporter.h"
 
 namespace llua {
 
@@ -31,6 +36,11 @@ class LuaState final : public runtime::Object {
     // Closes the state; while Lua code of it runs (a Watchdog::Scope is open on it), the
     // close waits until that call has returned.
     void close();
+
+    // Told about an error that escapes a kept function of this state (LuaCallback); null
+    // for none, and once the state is closed.
+    void reportTo(runtime::UncaughtErrorReporter* reporter) { reporter_ = reporter; }
+    runtime::UncaughtErrorReporter* reporter() const { return reporter_; }
 
     // The owner of the state a thread belongs to, or null for a state no LuaState made (or
     // one whose script replaced the registry entry).
@@ -54,6 +64,7 @@ private:
     lua_State* L_ = nullptr;
     int running_ = 0;
     bool closing_ = false;
+    runtime::UncaughtErrorReporter* reporter_ = nullptr;
 };
 
 }  // namespace llua

@@ -28,7 +28,7 @@ namespace {
 // A name registered as local: the calling script's own function.
 Dynamic localFunction(lua_State* L, const Dynamic& name) {
     lua_State* main = llua::LuaState::mainThread(L);
-    ZestroLua* last = ZestroLua::lastCalledScript.get();
+    ZestroLua* last = ZestroLua::lastCalledScript;
     if (last && last->state() == main) return last->callbacks->get(name);
     const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) return Dynamic();

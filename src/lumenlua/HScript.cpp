@@ -164,11 +164,7 @@ void HScript::debugLine(const std::string& text, int32_t color) {
 }
 
 void HScript::reportUncaught(const std::string& function, const std::exception& error) {
-    const std::string line = "ERROR (" + (function.empty() ? std::string("callback") : function) + ") - " +
-                             states::play::firstLine(errorText(ScriptHostException::fromCaught(error)));
-    if (states::PlayState::instance)
-        debugLine(line, kRed);
-    else
+    if (!states::PlayState::showUncaughtError(function, errorText(ScriptHostException::fromCaught(error))))
         ScriptHost::reportUncaught(function, error);
 }
 
@@ -185,7 +181,7 @@ Dynamic HScript::executeCode(const Dynamic& funcToRun, const Dynamic& funcArgs) 
     if (exceptions && !exceptions->items.empty() && !exceptions->items[0].isNull()) {
         const std::string message = errorText(exceptions->items[0]);
         if (parentLua)
-            ZestroLua::luaTrace(origin + ": " + parentLua->lastCalledFunction + " - " + message, false, false, kRed);
+            ZestroLua::luaTrace(origin + ": " + parentLua->lastCalledFunction() + " - " + message, false, false, kRed);
         else
             debugLine(origin + " - " + message, kRed);
     }
@@ -239,8 +235,8 @@ void HScript::implement(ZestroLua& funk) {
         if (runtime::isTrue(runtime::getField(record, Symbol("succeeded")))) return runtime::getField(record, Symbol("returnValue"));
         const ArrayObj* exceptions = runtime::getField(record, Symbol("exceptions")).arrayPtr();
         if (exceptions && !exceptions->items.empty() && !exceptions->items[0].isNull())
-            ZestroLua::luaTrace("ERROR (" + script->origin + ": " + runtime::toString(runtime::getField(record, Symbol("calledFunction"))) +
-                                    ") - " + states::play::firstLine(errorText(exceptions->items[0])),
+            ZestroLua::luaTrace(states::play::errorLine(script->origin + ": " + runtime::toString(runtime::getField(record, Symbol("calledFunction"))),
+                                                        errorText(exceptions->items[0])),
                                 false, false, kRed);
         return Dynamic();
     })));
@@ -254,7 +250,7 @@ void HScript::implement(ZestroLua& funk) {
             tea::backend::ScriptHostTypedGlobalMap::set(*tea::ScriptHost::globalVariables, Dynamic(libName), lib);
             if (script) script->setVariable(Dynamic(libName), lib);
         } catch (const std::exception& e) {
-            ZestroLua::luaTrace((script ? script->origin : std::string()) + ":" + self->lastCalledFunction + " - " + e.what(), false, false, kRed);
+            ZestroLua::luaTrace((script ? script->origin : std::string()) + ":" + self->lastCalledFunction() + " - " + e.what(), false, false, kRed);
         }
         return Dynamic();
     })));

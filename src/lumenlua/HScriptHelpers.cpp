@@ -186,8 +186,8 @@ void HScript::presetHelpers() {
         } catch (const std::exception& e) {
             const std::string message = states::play::firstLine(e.what());
             if (self->parentLua) {
-                ZestroLua::lastCalledScript = self->parentLua;
-                ZestroLua::luaTrace(self->origin + ": " + self->parentLua->lastCalledFunction + " - " + message, false, false, kRed);
+                ZestroLua::lastCalledScript = self->parentLua.get();
+                ZestroLua::luaTrace(self->origin + ": " + self->parentLua->lastCalledFunction() + " - " + message, false, false, kRed);
             } else if (states::PlayState::instance) {
                 states::PlayState::instance->addTextToDebug(self->origin + " - " + message, kRed);
             } else {

@@ -21,7 +21,7 @@ Dynamic function(Body body) {
 
 // Compares addresses only: the script behind `owner` is touched once it is known to live.
 bool stillThere(const ZestroLua* owner) {
-    if (ZestroLua::lastCalledScript.get() == owner) return true;
+    if (ZestroLua::lastCalledScript == owner) return true;
     const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) return false;
     if (runtime::ArrayObj* scripts = runtime::getField(game, "luaArray").arrayPtr())

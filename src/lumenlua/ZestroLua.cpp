@@ -23,6 +23,7 @@
 #include "runtime/ScriptException.h"
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
+#include "states/PlayState.h"
 
 namespace lumenlua {
 
@@ -30,7 +31,7 @@ using runtime::Dynamic;
 using runtime::Ref;
 
 Ref<runtime::MapObj> ZestroLua::customFunctions = runtime::makeMap(runtime::MapObj::Flavor::String);
-Ref<ZestroLua> ZestroLua::lastCalledScript;
+ZestroLua* ZestroLua::lastCalledScript = nullptr;
 
 namespace {
 
@@ -69,6 +70,7 @@ std::optional<std::string> modFolderOf(const std::string& path) {
 
 ZestroLua::ZestroLua(const std::string& scriptName) : creationName_(scriptName) {
     lua = runtime::make<llua::LuaState>();
+    lua->reportTo(this);
     this->scriptName = runtime::StringTools::trim(scriptName);
     const Dynamic game = backend::byname::staticOf("states.PlayState", "instance");
     if (game.isNull()) runtime::throwError("Null Object Reference");
@@ -141,21 +143,26 @@ bool plainGlobals(lua_State* L) {
     return false;
 }
 
-// Pushes the global, or the error value of a failed lookup (answering its status).
-// `pushName` pushes the global's name; it is called again for a protected lookup.
+// Pushes the global, or the error value of a failed lookup (answering its status), and sets
+// `type` to the Lua type of what it pushed. `pushName` pushes the global's name; it is called
+// again for a protected lookup.
 template <class PushName>
-int pushGlobal(lua_State* L, const PushName& pushName) {
+int pushGlobal(lua_State* L, const PushName& pushName, int& type) {
     pushName();
     lua_rawget(L, LUA_GLOBALSINDEX);
-    if (!lua_isnil(L, -1) || plainGlobals(L)) return 0;
+    type = lua_type(L, -1);
+    if (type != LUA_TNIL || plainGlobals(L)) return 0;
     lua_pop(L, 1);
     lua_pushcfunction(L, readGlobal);
     pushName();
-    return lua_pcall(L, 1, 1, 0);
+    const int status = lua_pcall(L, 1, 1, 0);
+    type = lua_type(L, -1);
+    return status;
 }
 
 int pushGlobal(lua_State* L, const std::string& name) {
-    return pushGlobal(L, [&] { lua_pushlstring(L, name.data(), name.size()); });
+    int type;
+    return pushGlobal(L, [&] { lua_pushlstring(L, name.data(), name.size()); }, type);
 }
 
 }  // namespace
@@ -175,46 +182,40 @@ Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& a
     return answer.isNull() ? LuaUtils::continueMarker() : answer;
 }
 
+const std::string& ZestroLua::lastCalledFunction() const {
+    static const std::string none;
+    return lastCalledHook_ ? lastCalledHook_->text : none;
+}
+
 Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::ArrayObj>& args) {
+    // Null answers are read as Function_Continue by the callers.
+    if (closed) return Dynamic();
+    lastCalledHook_ = &hook;
+    lastCalledScript = this;
     const std::string& func = hook.text;
-    const Dynamic noAnswer;  // the callers read it as Function_Continue
-    if (closed) return noAnswer;
-    lastCalledFunction = func;
-    lastCalledScript = Ref<ZestroLua>(this);
-    if (!state() || (!endless_.empty() && endless_.count(func))) return noAnswer;
+    if (!state() || (!endless_.empty() && endless_.count(func))) return Dynamic();
     // A stop inside the call closes the state only once the call has returned.
     const Ref<ZestroLua> self(this);
     const Ref<llua::LuaState> held = lua;
     lua_State* L = held->get();
     const int top = lua_gettop(L);
-    const auto failed = [&](int status) {
-        const std::string message = getErrorMessage(status);
-        lua_settop(L, top);
-        luaTrace("ERROR (" + func + "): " + message, false, false, kErrorRed);
-        return noAnswer;
-    };
     try {
         llua::Watchdog::Scope watched(*held);
-        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }); status != 0) return failed(status);
-        const int type = lua_type(L, -1);
+        int type;
+        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }, type); status != 0)
+            return hookFailed(L, top, func, getErrorMessage(status));
         if (type != LUA_TFUNCTION) {
-            if (type != LUA_TNIL)
-                luaTrace("ERROR (" + func + "): attempt to call a " + LuaUtils::typeToString(type) + " value", false, false, kErrorRed);
+            if (type != LUA_TNIL) return hookFailed(L, top, func, "attempt to call a " + LuaUtils::typeToString(type) + " value");
             lua_settop(L, top);
-            return noAnswer;
+            return Dynamic();
         }
-        if (const char* refused = watched.refusal()) {
-            lua_settop(L, top);
-            luaTrace("ERROR (" + func + "): " + refused, false, false, kErrorRed);
-            return noAnswer;
-        }
+        if (const char* refused = watched.refusal()) return hookFailed(L, top, func, refused);
         // No Lua code runs while the arguments are pushed, so the list cannot change under us.
-        const int count = args ? static_cast<int>(args->items.size()) : 0;
-        for (int i = 0; i < count; ++i) llua::Convert::toLua(L, args->items[static_cast<size_t>(i)]);
+        const int count = args ? llua::Convert::argumentsToLua(L, runtime::Args(args->items.data(), args->items.size())) : 0;
         const int status = lua_pcall(L, count, 1, 0);
         if (watched.ranOutOfTime()) endless_.insert(func);
         CallbackHandler::rethrowPending();
-        if (status != 0) return failed(status);
+        if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
         Dynamic result = llua::Convert::fromLua(L, -1);
         lua_settop(L, top);
         if (closed) stop();
@@ -222,8 +223,14 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
     } catch (const std::exception& e) {
         LUMEN_LOG(e.what());
         lua_settop(L, top);
-        return noAnswer;
+        return Dynamic();
     }
+}
+
+Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, const std::string& why) {
+    lua_settop(L, top);
+    luaTrace("ERROR (" + func + "): " + why, false, false, kErrorRed);
+    return Dynamic();
 }
 
 void ZestroLua::set(const std::string& variable, const Dynamic& data) {
@@ -247,7 +254,7 @@ void ZestroLua::set(const std::string& variable, const Dynamic& data) {
 
 void ZestroLua::stop() {
     closed = true;
-    if (lastCalledScript.get() == this) lastCalledScript = nullptr;
+    if (lastCalledScript == this) lastCalledScript = nullptr;
     if (!lua) return;
     const Ref<llua::LuaState> ending = std::move(lua);
     ending->close();
@@ -309,6 +316,10 @@ bool ZestroLua::initLuaShader(const std::string& name, int32_t) {
     return false;
 }
 
+void ZestroLua::reportUncaught(const std::string& function, const std::exception& error) {
+    if (!states::PlayState::showUncaughtError(function, error.what())) LUMEN_LOG(scriptName + ": " + error.what());
+}
+
 void ZestroLua::luaTrace(const std::string& text, bool ignoreCheck, bool deprecated, int32_t color) {
     if (!ignoreCheck && !getBool("luaDebugMode")) return;
     if (deprecated && !getBool("luaDeprecatedWarnings")) return;
@@ -345,7 +356,7 @@ LUMEN_CLASS(lumenlua::ZestroLua, "lumenlua.ZestroLua", void) {
     b.var<&ZestroLua::closed>("closed");
     b.var<&ZestroLua::hscript>("hscript");
     b.var<&ZestroLua::callbacks>("callbacks");
-    b.var<&ZestroLua::lastCalledFunction>("lastCalledFunction");
+    b.property<&ZestroLua::lastCalledFunction, &ZestroLua::setLastCalledFunction>("lastCalledFunction");
     b.var<&ZestroLua::runtimeShaders>("runtimeShaders");
     b.method<&ZestroLua::call>("call");
     b.method<&ZestroLua::set>("set");

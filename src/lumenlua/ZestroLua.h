@@ -8,7 +8,9 @@
 // and calls "onCreate". A script that fails to load keeps no state: an alert says why once,
 // and every later call answers Function_Continue. Errors inside a hook become red lines on
 // the play screen's debug list (shown while the last called script's luaDebugMode is on)
-// and the hook answers Function_Continue, so a broken script never stops the song.
+// and the hook answers Function_Continue, so a broken script never stops the song. An error
+// in a function of the script that the game kept and calls later (a LuaCallback) has no hook
+// to answer: it is always shown, as HScript's are.
 //
 // The state lives until `stop`; a stop that comes while the script's own Lua code is on the
 // stack closes the state once that call has returned.
@@ -23,10 +25,11 @@
 #include "lumenlua/LuaHookTarget.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
+#include "runtime/UncaughtErrorReporter.h"
 
 namespace lumenlua {
 
-class ZestroLua : public LuaHookTarget {
+class ZestroLua : public LuaHookTarget, public runtime::UncaughtErrorReporter {
     LUMEN_OBJECT(ZestroLua)
     explicit ZestroLua(const std::string& scriptName);
     ~ZestroLua() override;
@@ -36,13 +39,13 @@ class ZestroLua : public LuaHookTarget {
     std::optional<std::string> modFolder;
     runtime::Dynamic hscript;
     runtime::Ref<runtime::MapObj> callbacks = runtime::makeMap(runtime::MapObj::Flavor::String);
-    std::string lastCalledFunction;
     runtime::Ref<runtime::MapObj> runtimeShaders = runtime::makeMap(runtime::MapObj::Flavor::String);
 
     runtime::Dynamic call(const std::string& func, const runtime::Ref<runtime::ArrayObj>& args) override;
     runtime::Dynamic callHook(const runtime::HookName& hook, const runtime::Ref<runtime::ArrayObj>& args) override;
     void set(const std::string& variable, const runtime::Dynamic& data) override;
     void stop() override;
+    void reportUncaught(const std::string& function, const std::exception& error) override;
     void oldTweenFunction(const std::string& tag, const std::string& vars, const runtime::Dynamic& tweenValue, double duration,
                           const std::string& ease, const std::string& funcName);
     std::optional<std::string> findScript(const std::string& scriptFile, const std::string& ext = ".lua") { return findScriptFile(scriptFile, ext); }
@@ -54,10 +57,14 @@ class ZestroLua : public LuaHookTarget {
     lua_State* state() const { return lua ? lua->get() : nullptr; }
     // The creation argument exactly as passed ("unknown" for a script made from text).
     const std::string& creationName() const { return creationName_; }
+    // The name this script was last called by ("" before its first call).
+    const std::string& lastCalledFunction() const;
+    void setLastCalledFunction(const std::string& name) { lastCalledHook_ = &runtime::HookName::of(name); }
 
     static runtime::Ref<runtime::MapObj> customFunctions;
-    // The script most recently given a call; cleared when that script stops.
-    static runtime::Ref<ZestroLua> lastCalledScript;
+    // The script most recently given a call. Not counted, so a call stores it for nothing:
+    // a script's stop, which its destruction does too, clears it, so it never dangles.
+    static ZestroLua* lastCalledScript;
 
     // findScript for callers without a script object at hand.
     static std::optional<std::string> findScriptFile(const std::string& scriptFile, const std::string& ext = ".lua");
@@ -71,8 +78,12 @@ private:
     void load(const std::string& asPassed);
     // Pushes this state's own copy of the hook's name, made on the first call of that hook.
     void pushHookName(lua_State* L, const runtime::HookName& hook);
+    // A hook that could not run: the stack back to `top`, the error line shown, no answer.
+    runtime::Dynamic hookFailed(lua_State* L, int top, const std::string& func, const std::string& why);
 
     std::string creationName_;
+    // What lastCalledFunction reads: the interned name, stored by a call without a copy.
+    const runtime::HookName* lastCalledHook_ = nullptr;
     // Registry references to the hook names as Lua strings, by HookName slot (LUA_NOREF: not yet made).
     std::vector<int> hookNameRefs_;
     // Hooks stopped for running past the time limit: they are not called again.

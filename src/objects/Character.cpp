@@ -90,6 +90,8 @@ Character::Character(double x, double y, const std::string& character, bool play
         } else {
             try {
                 loadCharacterFile(runtime::parseJson(readFile(path), path));
+                if (isAnimateAtlas && !(atlas && atlas->anim && atlas->anim->curInstance))
+                    runtime::throwError("its atlas images/" + imageFile + " does not load");
                 if (!isAnimateAtlas && (!get_frames() || get_frames()->frames.empty()))
                     runtime::throwError("its picture images/" + imageFile + " (.png and its sheet) does not load");
             } catch (const std::exception& e) {

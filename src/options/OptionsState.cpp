@@ -1,5 +1,6 @@
 #include "options/OptionsState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "backend/ClientPrefs.h"
@@ -98,6 +99,7 @@ void OptionsState::create() {
         add(text);
         texts->push(runtime::Dynamic(text));
     }
+    fitHighlightToLabels();
     s->set_y(label(0).get_y() - kBarLift);
 
     selectorLeft = runtime::make<objects::Alphabet>(0, 0, ">", true);
@@ -108,6 +110,18 @@ void OptionsState::create() {
     bg2 = look::backdrop("optionsMenu");
     add(bg2);
     backend::MusicBeatState::create();
+}
+
+void OptionsState::fitHighlightToLabels() {
+    constexpr double kMargin = 40;  // on each side of the widest label, at its selected size
+    double widest = 0;
+    for (int32_t i = 0; i < texts->length(); ++i) widest = std::max(widest, label(i).get_width() * kSelectedScale);
+    // Stretched only across: the bar keeps its height and so its place under the label.
+    const double wanted = widest + 2 * kMargin;
+    if (s->frameWidth <= 0 || wanted <= s->get_width()) return;
+    s->scale().x = wanted / s->frameWidth;
+    s->updateHitbox();
+    s->screenCenterAxes(FlxAxes::X);
 }
 
 void OptionsState::changeSelection(int32_t change) {

@@ -42,6 +42,8 @@ class OptionsState : public backend::MusicBeatState {
 
 private:
     flixel::text::FlxText& label(int32_t i) const;
+    // Widens the selection bar when a label at its selected size would stick out of it.
+    void fitHighlightToLabels();
     void leave();
 };
 

@@ -9,6 +9,8 @@
 // `timeLimit`. The running code never reads the clock: HScript tests `timeIsUp()` (one
 // relaxed load) at every loop step and function call; for Lua, whose interpreter is not ours,
 // the thread sets a count hook on its states (the time-up handler).
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -27,17 +29,31 @@ public:
     // the C stack.
     static constexpr size_t kMaxNestedCalls = 200;
 
-    // Marks script code running for the time of a call from the game.
+    // Marks script code running for the time of a call from the game. Inline: every hook
+    // call of both languages opens one, and it costs a few plain loads and stores.
     class Call {
     public:
         // host: what the time-up handler is given for this call (a Lua state), or null.
-        explicit Call(void* host = nullptr);
-        ~Call();
+        explicit Call(void* host = nullptr) noexcept {
+            const size_t depth = depth_.load(std::memory_order_relaxed);
+            if (depth == 0)  // only this thread counts calls; the next count clears the flag too
+                outermost_.store((outermost_.load(std::memory_order_relaxed) | kTimeUp) + 1, std::memory_order_release);
+            else
+                expired_ = timeIsUp();
+            if (depth < running_.size()) running_[depth].store(host, std::memory_order_relaxed);
+            level_ = depth + 1;
+            depth_.store(level_, std::memory_order_release);
+        }
+        ~Call() { depth_.store(level_ - 1, std::memory_order_release); }
         Call(const Call&) = delete;
         Call& operator=(const Call&) = delete;
         // Why this call must run no script code (the call it is nested in has run out of
         // time, or it is nested too deep), or null.
-        const char* refusal() const;
+        const char* refusal() const noexcept {
+            if (expired_) return "script ran longer than the time limit";
+            if (level_ > kMaxNestedCalls) return "stack overflow (scripts calling each other too deep)";
+            return nullptr;
+        }
         // This is the outermost call and its time ran out: the function it ran has no end.
         bool ranOutOfTime() const { return level_ == 1 && timeIsUp(); }
 
@@ -48,7 +64,7 @@ public:
 
     // True while the outermost call in progress has run past the limit (script code runs only
     // inside a call, so the flag left from a call that has ended is never read).
-    static bool timeIsUp() { return timeUp_.load(std::memory_order_relaxed); }
+    static bool timeIsUp() { return (outermost_.load(std::memory_order_relaxed) & kTimeUp) != 0; }
     // No call in progress: script code that starts now opens the outermost call.
     static bool idle() { return depth_.load(std::memory_order_relaxed) == 0; }
     // Whether a call in progress was opened for `host`.
@@ -67,8 +83,15 @@ public:
 private:
     friend struct WatchThread;
     static inline std::atomic<size_t> depth_{0};
-    static inline std::atomic<uint64_t> outermostCall_{0};  // counts outermost calls
-    static inline std::atomic<bool> timeUp_{false};         // for the outermost call in progress
+    // The outermost calls counted in steps of 2, and kTimeUp set once the one in progress ran
+    // out of time. One word, so the main thread starts a call with one plain store, and the
+    // thread's compare-exchange that sets the flag fails once a newer call has started.
+    static inline std::atomic<uint64_t> outermost_{0};
+    static constexpr uint64_t kTimeUp = 1;
+    // The host of each call in progress, innermost last; calls nested past the array (only
+    // kept functions can go that deep) are counted but not handed to the handler.
+    static inline std::array<std::atomic<void*>, kMaxNestedCalls + 8> running_{};
+    static size_t slotsInUse(size_t depth) { return std::min(depth, running_.size()); }
 };
 
 }  // namespace runtime

@@ -7,6 +7,7 @@
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/CoolUtil.h"
+#include "backend/DataField.h"
 #include "backend/Difficulty.h"
 #include "backend/DiscordClient.h"
 #include "backend/FreeplaySelection.h"
@@ -55,8 +56,8 @@ int32_t rowColour(const runtime::Dynamic& entry) {
     const bool usable = rgb && rgb->items.size() >= 3;
     uint32_t colour = 0xFF000000;
     for (int i = 0; i < 3; ++i) {
-        const int32_t c = usable ? static_cast<int32_t>(runtime::toFloat(rgb->items[i])) : kFallbackColour[i];
-        colour |= static_cast<uint32_t>(std::clamp(c, 0, 255)) << (16 - 8 * i);
+        const int32_t c = usable ? backend::wholeWithin(runtime::toFloat(rgb->items[i]), 0, 255, kFallbackColour[i]) : kFallbackColour[i];
+        colour |= static_cast<uint32_t>(c) << (16 - 8 * i);
     }
     return static_cast<int32_t>(colour);
 }

@@ -1,8 +1,7 @@
 #include "states/ModItem.h"
 
-#include <algorithm>
-
 #include "backend/ClientPrefs.h"
+#include "backend/DataField.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
 #include "backend/SafePath.h"
@@ -86,15 +85,15 @@ void ModItem::readPack() {
     };
     if (runtime::Dynamic v = field("name"); !v.isNull()) name = runtime::toString(v);
     if (runtime::Dynamic v = field("description"); !v.isNull()) desc = runtime::toString(v);
-    if (runtime::Dynamic v = field("iconFramerate"); !v.isNull()) iconFps = v.isNumber() ? static_cast<int32_t>(runtime::toFloat(v)) : 0;
+    if (runtime::Dynamic v = field("iconFramerate"); !v.isNull()) iconFps = v.isNumber() ? backend::wholeWithin(v.number(), INT32_MIN, INT32_MAX, 0) : 0;
     if (runtime::Dynamic v = field("color"); !v.isNull()) {
         const int32_t defaults[3] = {170, 0, 255};
         runtime::ArrayObj* list = v.arrayPtr();
         uint32_t colour = 0xFF000000;
         for (int i = 0; i < 3; ++i) {
             runtime::Dynamic channel = list ? list->get(i) : runtime::Dynamic();
-            int32_t c = channel.isNumber() ? static_cast<int32_t>(runtime::toFloat(channel)) : defaults[i];
-            colour |= static_cast<uint32_t>(std::clamp(c, 0, 255)) << (16 - 8 * i);
+            const int32_t c = channel.isNumber() ? backend::wholeWithin(channel.number(), 0, 255, defaults[i]) : defaults[i];
+            colour |= static_cast<uint32_t>(c) << (16 - 8 * i);
         }
         bgColor = static_cast<int32_t>(colour);
     }

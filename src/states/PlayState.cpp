@@ -33,6 +33,7 @@
 #include "flixel/tweens/FlxTween.h"
 #include "flixel/util/FlxTimer.h"
 #include "lumenlua/LuaUtils.h"
+#include "objects/AttachedSprite.h"
 #include "objects/Bar.h"
 #include "objects/Character.h"
 #include "objects/HealthIcon.h"
@@ -107,6 +108,21 @@ Ref<flixel::text::FlxText> hudText(double x, double y, double width, const std::
                  Dynamic(static_cast<int32_t>(flixel::text::FlxTextBorderStyle::OUTLINE)), static_cast<int32_t>(0xFF000000), true);
     t->scrollFactor().set(0, 0);
     return t;
+}
+
+// A dark strip across the screen behind the score line, shown and faded with it: the outlined
+// text alone does not read over a bright stage, which is what lies behind it at the top in
+// downscroll as often as at the bottom.
+Ref<objects::AttachedSprite> scoreBackdrop(flixel::text::FlxText& score) {
+    auto strip = runtime::make<objects::AttachedSprite>();
+    const double lineHeight = score.get_size() * 1.6;  // the text's first line with a margin around it
+    strip->makeGraphic(flixel::FlxG::width, static_cast<int32_t>(lineHeight), static_cast<int32_t>(0xFF000000), false, "");
+    strip->sprTracker = Ref<flixel::FlxSprite>(&score);
+    strip->alphaMult = 0.5;
+    strip->copyAngle = false;
+    strip->copyVisible = true;
+    strip->update(0);
+    return strip;
 }
 
 }  // namespace
@@ -416,6 +432,7 @@ void PlayState::create() {
     scoreTxt->set_borderSize(1.25);
     scoreTxt->visible = !ClientPrefs::data->hideHud;
     runtime::call(updateScore, std::vector<Dynamic>{Dynamic(false)});
+    uiGroup->add(scoreBackdrop(*scoreTxt));
     uiGroup->add(scoreTxt);
 
     botplayTxt = hudText(400, timeBar->get_y() + 55, FlxG::width - 800, "BOTPLAY", 32);
@@ -427,6 +444,7 @@ void PlayState::create() {
     uiGroup->setCameras({camHUD});
     noteGroup->setCameras({camHUD});
     comboGroup->setCameras({camHUD});
+    stackDebugLines();  // the lines of the scripts started so far move clear of the time bar
     startingSong = true;
 
     // Note-type, event and song scripts: every Lua script of this step before its HScript ones.

@@ -18,6 +18,7 @@
 // end of song (their own files).
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "backend/LumenCamera.h"
 #include "backend/MusicBeatState.h"
@@ -364,6 +365,16 @@ class PlayState : public backend::MusicBeatState {
     void startCharacterScripts(const std::string& name);
     runtime::Ref<flixel::FlxSprite> getLuaObject(const std::string& tag, bool text = true);
     void addTextToDebug(const std::string& text, int32_t color);
+    // An error that escaped a script function the game called back (a timer, a tween, a
+    // signal; either script language), as the red line "ERROR (<function>) - <first line>" on
+    // the running play screen. False when no play screen runs to show it.
+    static bool showUncaughtError(const std::string& function, const std::string& message);
+    // Where the debug list may stand (top, bottom): under the frame counter and clear of the
+    // time bar and its text, which sit at the top or at the bottom by the scroll direction.
+    std::pair<double, double> debugLinesRoom() const;
+    // The living debug lines from the room's top down, newest first; an older line pushed
+    // past the room's bottom dies.
+    void stackDebugLines();
     // True while one of the stages hides the whole screen.
     bool stageHidesTheScreen() const;
 

@@ -1,10 +1,15 @@
 // Starting scripts by name over the mod folders and the shared assets, the lookup of
 // script-made objects, and the on-screen list of script messages.
+#include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "backend/Paths.h"
 #include "backend/ByClassName.h"
 #include "backend/SafePath.h"
+#include "flixel/FlxG.h"
 #include "flixel/FlxSprite.h"
 #include "flixel/group/FlxTypedGroup.h"
 #include "flixel/text/FlxText.h"
@@ -82,7 +87,7 @@ void PlayState::initHScript(const std::string& file) {
                 if (auto* exceptions = play::field(record, "exceptions").as<ArrayObj>())
                     for (const Dynamic& e : exceptions->items)
                         if (!e.isNull())
-                            addTextToDebug("ERROR (" + file + ": onCreate) - " + play::firstLine(play::messageOf(e)), play::kErrorRed);
+                            addTextToDebug(play::errorLine(file + ": onCreate", play::messageOf(e)), play::kErrorRed);
                 script->destroy();
                 dropScript(*hscriptArray, script.get());
                 LUMEN_LOG("failed to initialize tea interp!!! (" + file + ")");
@@ -132,6 +137,12 @@ Ref<flixel::FlxSprite> PlayState::getLuaObject(const std::string& tag, bool text
     return nullptr;
 }
 
+bool PlayState::showUncaughtError(const std::string& function, const std::string& message) {
+    if (!instance) return false;
+    instance->addTextToDebug(play::errorLine(function.empty() ? "callback" : function, message), play::kErrorRed);
+    return true;
+}
+
 void PlayState::addTextToDebug(const std::string& text, int32_t color) {
     Ref<lumenlua::DebugLuaText> line;
     if (luaDebugGroup) {
@@ -147,18 +158,47 @@ void PlayState::addTextToDebug(const std::string& text, int32_t color) {
     line->set_color(color);
     line->disableTime = 6;
     line->set_alpha(1);
-    const double height = line->get_height();
-    // The newest line lands at y 40, under the frame counter's two lines.
-    line->setPosition(10, 38 - height);
+    // Above every older line, so that stacking puts it on top.
+    line->setPosition(10, -std::numeric_limits<double>::infinity());
     if (luaDebugGroup) {
         if (!luaDebugGroup->contains(line)) luaDebugGroup->add(line);
-        for (const auto& member : luaDebugGroup->members)
-            if (auto* shown = dynamic_cast<lumenlua::DebugLuaText*>(member.get()); shown && shown->alive) shown->y += height + 2;
+        stackDebugLines();
     } else {
-        line->y += height + 2;
+        line->y = debugLinesRoom().first;
     }
     std::printf("%s\n", text.c_str());
     std::fflush(stdout);
+}
+
+std::pair<double, double> PlayState::debugLinesRoom() const {
+    constexpr double kUnderTheFrameCounter = 40;  // its two lines
+    constexpr double kGap = 2;
+    double top = kUnderTheFrameCounter, bottom = flixel::FlxG::height;
+    const flixel::FlxObject* timeParts[] = {timeBar.get(), timeTxt.get()};
+    for (const flixel::FlxObject* part : timeParts) {
+        if (!part || !part->visible) continue;
+        const double partTop = part->get_y(), partBottom = partTop + part->get_height();
+        if (partTop + partBottom < flixel::FlxG::height)
+            top = std::max(top, partBottom + kGap);
+        else
+            bottom = std::min(bottom, partTop - kGap);
+    }
+    return {top, bottom};
+}
+
+void PlayState::stackDebugLines() {
+    if (!luaDebugGroup) return;
+    std::vector<lumenlua::DebugLuaText*> lines;
+    for (const auto& member : luaDebugGroup->members)
+        if (auto* line = dynamic_cast<lumenlua::DebugLuaText*>(member.get()); line && line->alive) lines.push_back(line);
+    std::stable_sort(lines.begin(), lines.end(), [](const auto* a, const auto* b) { return a->y < b->y; });
+    const auto [top, bottom] = debugLinesRoom();
+    double y = top;
+    for (auto* line : lines) {
+        line->y = y;
+        y += line->get_height() + 2;
+        if (y - 2 > bottom && line != lines.front()) line->kill();  // the newest always shows
+    }
 }
 
 }  // namespace states

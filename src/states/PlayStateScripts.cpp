@@ -111,7 +111,7 @@ Dynamic PlayState::callOnHScript(const std::string& funcToCall, const Dynamic& a
         if (called.outcome == HScriptHookTarget::HookAnswer::Outcome::Missing) continue;
         if (called.outcome == HScriptHookTarget::HookAnswer::Outcome::Failed) {
             if (!called.value.isNull())
-                addTextToDebug("ERROR (" + funcToCall + ") - " + play::firstLine(play::messageOf(called.value)), play::kErrorRed);
+                addTextToDebug(play::errorLine(funcToCall, play::messageOf(called.value)), play::kErrorRed);
             continue;
         }
         const Dynamic& value = called.value;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/Conductor.h"
+#include "backend/LoadFaults.h"
 #include "backend/LumenCamera.h"
 #include "flixel/FlxObject.h"
 #include "flixel/group/FlxSpriteGroup.h"
@@ -41,7 +42,9 @@ void tweenCameraZoom(PlayState& p, double zoom) {
 
 void PlayState::startCharacterPos(const Ref<Character>& char_, bool gfCheck) {
     if (!char_) return;
-    if (!char_->loadFault.empty()) addTextToDebug(play::firstLine(std::exchange(char_->loadFault, std::string())), play::kErrorRed);
+    // Through the load faults, which show a message once: the song's events may load the same
+    // broken file again for a later change of character.
+    if (!char_->loadFault.empty()) backend::LoadFaults::report(play::firstLine(std::exchange(char_->loadFault, std::string())));
     if (gfCheck && char_->curCharacter.rfind("gf", 0) == 0) {
         char_->setPosition(GF_X, GF_Y);
         char_->scrollFactor().set(0.95, 0.95);

@@ -17,6 +17,11 @@ inline std::string firstLine(const std::string& message) {
     return cut == std::string::npos ? message : message.substr(0, cut + 1);
 }
 
+// The line of an error raised in a script function: where it was raised, and the message.
+inline std::string errorLine(const std::string& where, const std::string& message) {
+    return "ERROR (" + where + ") - " + firstLine(message);
+}
+
 // The text of an exception value: its `message` field when it has one, else its text form.
 inline std::string messageOf(const runtime::Dynamic& exception) {
     runtime::Dynamic message;

@@ -118,7 +118,7 @@ void TitleState::create() {
 
     FlxG::save()->bind(kSaveName, backend::CoolUtil::getSavePath());
     backend::ClientPrefs::loadPrefs();
-    if (!backend::ClientPrefs::bindingsNotice.empty()) ChartErrorBox::showOnNextScreen(std::exchange(backend::ClientPrefs::bindingsNotice, {}));
+    if (!backend::ClientPrefs::loadNotice.empty()) ChartErrorBox::showOnNextScreen(std::exchange(backend::ClientPrefs::loadNotice, {}));
     backend::Highscore::load();
 
     const std::string layoutFile = "images/gfDanceTitle.json";

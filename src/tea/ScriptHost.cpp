@@ -220,11 +220,7 @@ void ScriptHost::destroy() {
     if (_destroyed) return;
     // What the script holds, gathered before it lets go, so the rings in it can be broken after.
     hscriptBase::RingBreaker rings;
-    if (interp) {
-        rings.add(Dynamic(interp->variables));
-        rings.add(Dynamic(interp->dynamicFuncs));
-        for (const hscriptBase::Slot& slot : interp->topLevelSlots()) rings.add(slot);
-    }
+    if (interp) rings.addHeldBy(*interp);
     rings.add(returnValue);
     dropRegistryEntries();
     clear();

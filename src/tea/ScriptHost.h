@@ -16,13 +16,13 @@
 
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Parser.h"
-#include "hscriptBase/UncaughtErrorReporter.h"
 #include "runtime/EReg.h"
+#include "runtime/UncaughtErrorReporter.h"
 #include "tea/HScriptHookTarget.h"
 
 namespace tea {
 
-class ScriptHost : public HScriptHookTarget, public hscriptBase::UncaughtErrorReporter {
+class ScriptHost : public HScriptHookTarget, public runtime::UncaughtErrorReporter {
     LUMEN_OBJECT(ScriptHost)
     using Dynamic = runtime::Dynamic;
 

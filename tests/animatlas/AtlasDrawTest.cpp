@@ -11,10 +11,12 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxState.h"
+#include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "lime/graphics/ImageCodec.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/JsonPrinter.h"
 #include "support/GameDriver.h"
+#include "support/PictureRoom.h"
 
 using animatlas::AtlasSprite;
 using namespace testatlas;
@@ -166,6 +168,38 @@ TEST_F(AtlasDraw, BlurGlowAndBevelFiltersRenderOnTheGpu) {
         EXPECT_TRUE(near(at(97, 23), 0x808080, 12));
         EXPECT_EQ(blue(at(88, 24)), 0);  // inner: nothing outside the square
     }
+}
+
+// A filtered keyframe keeps its picture, and that counts against the picture budget: with no
+// room for it the keyframe is not drawn and the rest is, and its share comes back when the
+// atlas goes.
+TEST_F(AtlasDraw, FilterPicturesCountAgainstThePictureBudget) {
+    const Dynamic blur = obj({{"BLF", obj({{"BLX", 6}, {"BLY", 6}, {"Q", 1}})}});
+    const Dynamic file = animationFile({layer("blurred", {key({.elements = {piece("white", 10, 20)}, .filters = blur})}),
+                                        layer("plain", {key({.elements = {piece("red", 40, 20)}})})},
+                                       {});
+    const int64_t heldBefore = lime::graphics::PictureBudget::heldBytes();
+    const auto showAndLetGo = [&](const std::function<void()>& check) {
+        auto sprite = show(file);
+        game->step();
+        check();
+        state->remove(sprite, true);
+        sprite->destroy();
+        flixel::FlxG::bitmap()->clearCache();
+    };
+    {
+        const support::PictureRoom onlyThePage(64 * 16 * 4);
+        showAndLetGo([&] {
+            EXPECT_EQ(red(at(14, 24)), 0) << "the blurred square's picture is past the budget";
+            EXPECT_TRUE(near(at(44, 24), 0xFF0000));
+        });
+    }
+    EXPECT_EQ(lime::graphics::PictureBudget::heldBytes(), heldBefore);
+    showAndLetGo([&] {
+        EXPECT_GT(red(at(14, 24)), 150);
+        EXPECT_GT(lime::graphics::PictureBudget::heldBytes(), heldBefore + 64 * 16 * 4);
+    });
+    EXPECT_EQ(lime::graphics::PictureBudget::heldBytes(), heldBefore);
 }
 
 TEST_F(AtlasDraw, ButtonFramesFollowTheMouseAndFireItsCallbacks) {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,24 @@ TEST(DiscordClient, PresenceTimestamps) {
     EXPECT_EQ(DiscordClient::presence().endTimestamp, 90);
     DiscordClient::changePresence("Playing", std::nullopt, std::nullopt, true, -5000.0);
     EXPECT_EQ(DiscordClient::presence().endTimestamp, -5);
+}
+
+// The end time a script passes, in milliseconds, however far out of range: whole seconds
+// within what the presence can hold, and NaN no time at all.
+TEST(DiscordClient, PresenceEndTimesOutOfRangeStayWithinTheirBounds) {
+    const struct {
+        double endMs;
+        int64_t endSeconds;
+    } cases[] = {
+        {std::nan(""), 0},
+        {1e300, 9'000'000'000'000'000'000},
+        {-1e300, -9'000'000'000'000'000'000},
+        {-HUGE_VAL, -9'000'000'000'000'000'000},
+    };
+    for (const auto& c : cases) {
+        DiscordClient::changePresence("Playing", std::nullopt, std::nullopt, false, c.endMs);
+        EXPECT_EQ(DiscordClient::presence().endTimestamp, c.endSeconds) << c.endMs;
+    }
 }
 
 TEST(DiscordClient, ConnectsHandshakesAndSendsPresence) {

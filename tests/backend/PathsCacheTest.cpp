@@ -5,13 +5,16 @@
 #include <vector>
 
 #include "backend/ClientPrefs.h"
+#include "backend/LoadFaults.h"
 #include "backend/TempTree.h"
 #include "backend/TinyPng.h"
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "lime/graphics/GL.h"
 #include "lime/graphics/ImageCodec.h"
+#include "lime/graphics/PictureBudget.h"
 #include "support/HiddenWindow.h"
+#include "support/PictureRoom.h"
 
 using backend::Paths;
 
@@ -156,6 +159,40 @@ TEST_F(PathsCacheTest, SoundsAreKeyedWithoutTheirLibrary) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Paths::sound("confirmMenu").get(), s.get());
     EXPECT_TRUE(Paths::currentTrackedSounds->exists(runtime::Dynamic("assets/shared/sounds/confirmMenu.ogg")));
+}
+
+// Decoded pictures share one budget: a picture that would pass it is refused and named as one
+// too large is, the pictures already held still show, and what a screen lets go counts again.
+TEST_F(PathsCacheTest, APicturePastTheBudgetIsRefusedUntilOthersAreLetGo) {
+    constexpr int kSide = 256;
+    constexpr int64_t kDecoded = int64_t{kSide} * kSide * 4;
+    const std::vector<uint8_t> bytes = lime::graphics::encodePNG(std::vector<uint32_t>(kSide * kSide, 0xFF204080), kSide, kSide);
+    for (const char* name : {"a", "b", "c", "d"}) write(std::string("mods/images/") + name + ".png", std::string(bytes.begin(), bytes.end()));
+    const int64_t heldBefore = lime::graphics::PictureBudget::heldBytes();
+    const support::PictureRoom room(3 * kDecoded);
+    backend::LoadFaults::reset();
+    {
+        std::vector<runtime::Ref<flixel::graphics::FlxGraphic>> shown;
+        for (const char* name : {"a", "b", "c"}) {
+            shown.push_back(Paths::image(name));
+            ASSERT_TRUE(shown.back()) << name;
+        }
+        EXPECT_EQ(lime::graphics::PictureBudget::heldBytes(), heldBefore + 3 * kDecoded);
+        EXPECT_EQ(Paths::image("d"), nullptr);
+        const std::vector<std::string> faults = backend::LoadFaults::take();
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].rfind("ERROR ON LOADING mods/images/d.png: past the budget for pictures held at once (", 0), 0u) << faults[0];
+        // One already held is handed out again and costs nothing more.
+        EXPECT_EQ(Paths::image("a"), shown[0]);
+        for (const auto& graphic : shown) EXPECT_EQ(graphic->get_width(), kSide);
+    }
+    Paths::clearStoredMemory();  // the next screen starts and asks for none of them
+    Paths::clearUnusedMemory();
+    EXPECT_EQ(lime::graphics::PictureBudget::heldBytes(), heldBefore);
+    auto late = Paths::image("d");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->get_width(), kSide);
+    EXPECT_TRUE(backend::LoadFaults::take().empty());
 }
 
 }  // namespace

@@ -274,6 +274,85 @@ TEST_F(InterpTest, TheEvaluatorsStepsRunByNameOnTreesAScriptParsed) {
         {"[i.coalesce(t('null'), t('1')), i.checkIs(t('1'), t('Int')), i.checkIs(t('1'), t('String'))]", "[1,true,false]"},
         {"i.variables.set('m', null); i.coalesce2(t('m'), t('2')); i.variables.get('m')", "2"},
         {"[i.expr(t('n + 1')), i.exprReturn(t('return 7')), i.execute(t('var local = 3; local * 2'))]", "[1,7,6]"},
+        // A compound assignment through a script's combining function, on each kind of target.
+        {"i.variables.set('n', 3); [i.evalAssignOp('-=', function(a, b) return a - b, t('n'), t('4')), i.variables.get('n')]", "[-1,-1]"},
+        {"i.variables.set('o', {x: 2}); i.evalAssignOp('*=', function(a, b) return a * b, t('o.x'), t('5')); i.variables.get('o').x", "10"},
+        {"i.variables.set('a', [1, 2]); i.evalAssignOp('+=', function(x, y) return x + y, t('a[1]'), t('40')); i.variables.get('a')", "[1,42]"},
+        {"i.variables.set('m', ['k' => 'a']); i.evalAssignOp('+=', function(x, y) return x + y, t(\"m['k']\"), t(\"'b'\")); "
+         "i.variables.get('m').get('k')",
+         "ab"},
+        {"try { i.evalAssignOp('+=', function(x, y) return x, t('1'), t('2')); 'no error'; } catch (e:Dynamic) '' + e",
+         "ScriptHost:0: Invalid operator: +="},
+        // assignOp puts the compound operator in the table; the interpreter's own code then runs it.
+        {"i.variables.set('n', 1); i.assignOp('+=', function(a, b) return a * 100 + b); i.execute(t('n += 5')); i.variables.get('n')", "105"},
+        {"i.binops = null; try { i.assignOp('+=', function(a, b) return a); 'no error'; } catch (e:Dynamic) '' + e", "Null Object Reference"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(setUp + c.source), c.expected) << c.source;
+}
+
+// The parser's own steps, called one by one on the text its `input` was given; their trees
+// run on an interpreter, so each case checks what the step read, not only that it answered.
+TEST_F(InterpTest, TheParsersStepsRunByNameOnTheTextOfItsInput) {
+    interp->variables->set("Parser", Dynamic(runtime::Registry::findClass("hscriptBase.Parser")));
+    interp->variables->set("Token", Dynamic(runtime::Registry::findEnum("hscriptBase.Token")));
+    interp->variables->set("Type", Dynamic(runtime::Registry::findClass("Type")));
+    const std::string setUp = "var p = new Parser(); var i = new hscriptBase.Interp(); i.variables.set('a', 1); i.variables.set('b', 2); ";
+    const Case cases[] = {
+        {"p.input = 'a + b * 2'; var e = p.parseExpr(); [p.pmin(e), p.pmax(e), i.expr(e), p.input, p.pmin(null)]", "[0,8,5,a + b * 2,0]"},
+        {"p.input = '(x) y'; var open = p.token(); p.push(open); [p.maybe(open), p.getIdent(), p.maybe(open), Parser.tokenString(p.token())]",
+         "[true,x,false,)]"},
+        {"p.input = 'ab'; [p.readChar(), p.char, p.readPos, '' + p._token()]", "[97,-1,1,TId(b)]"},
+        {"p.input = 'x'; p.tokens = [{t: Token.TComma, min: 7, max: 7}]; [p.tokens.length, '' + p.token(), p.tokenMin, p.getIdent(false)]",
+         "[1,TComma,7,x]"},
+        {"p.input = 'tail\"'; p.readString(34)", "tail"},
+        {"p.input = '1.5'; Parser.constString(Type.enumParameters(p.token())[0])", "1.5"},
+        {"p.input = ' note\\n x'; ['' + p.tokenComment('//', 47), p.line]", "[TId(x),2]"},
+        {"p.input = ' a */ y'; '' + p.tokenComment('/*', 42)", "TId(y)"},
+        // Errors carry the parser's positions; resumed ones only return.
+        {"p.input = ')'; try { p.ensure(Token.TPOpen); 'no error'; } catch (e:Dynamic) '' + e", ":1: Unexpected )"},
+        {"p.input = 'y'; try p.unexpected(p.token()) catch (e:Dynamic) [e.pmin, e.pmax]", "[0,0]"},
+        {"p.input = 'x'; var err = null; try p.invalidChar(35) catch (x:Dynamic) err = x; try p.error(err.e, 2, 3) catch (x:Dynamic) [x.pmin, x.pmax, '' + x]",
+         "[2,3,:1: Invalid character: '#' (35)]"},
+        {"p.input = ')'; p.resumeErrors = true; p.ensureToken(Token.TPOpen); 'resumed'", "resumed"},
+        // The grammar, rule by rule.
+        {"p.input = '(true) 1 else 2'; i.expr(p.parseStructure('if'))", "1"},
+        {"p.input = 'a, b, 3)'; p.parseExprList(Token.TPClose).map(i.expr)", "[1,2,3]"},
+        {"p.input = 'var c = 1, d = 2;'; var out = []; p.parseFullExpr(out); out.length", "2"},
+        {"p.input = 'x: 1, y: b}'; i.expr(p.parseObject(0)).y", "2"},
+        {"p.input = 'y) -> x * 10 + y'; i.expr(p.parseLambda([{name: 'x'}], 0))(4, 2)", "42"},
+        {"p.input = '(x:Int, ?y) return a'; var d = p.parseFunctionDecl(); [d.args.length, d.args[1].opt, d.args[0].name, d.ret, i.expr(d.body)]",
+         "[2,true,x,null,1]"},
+        {"p.input = 'k, z)'; var args = p.parseFunctionArgs(); [args.length, args[1].name]", "[2,z]"},
+        {"var m = p.mapCompr('out', p.parseString('for (k in [1, 2]) k * 3')); i.variables.set('out', []); i.expr(m); i.variables.get('out')",
+         "[3,6]"},
+        {"var first = p.parseString('b'); p.input = '* 3 + 1'; i.expr(p.parseExprNext(first))", "7"},
+        // Regrouping: "*" takes the left operand of a looser "+", not the whole sum.
+        {"[i.expr(p.makeBinop('*', p.parseString('3'), p.parseString('a + b'))), i.expr(p.makeBinop('-', p.parseString('10'), p.parseString('b * 2')))]",
+         "[5,6]"},
+        {"[i.expr(p.makeUnop('!', p.parseString('false || true'))), i.expr(p.makeUnop('!', p.parseString('true ? 1 : 2')))]",
+         "[true,2]"},
+        {"p.input = '(a, b)'; p.parseMetaArgs().map(i.expr)", "[1,2]"},
+        {"p.input = 'x'; p.parseMetaArgs()", "null"},
+        {"p.input = 'flixel.FlxSprite'; p.parsePath()", "[flixel,FlxSprite]"},
+        {"p.input = 'Array<Int>'; '' + p.parseType()", "CTPath([Array],[CTPath([Int],null)])"},
+        {"p.input = 'Bool'; var t = p.parseType(); p.input = '-> Int'; '' + p.parseTypeNext(t)", "CTFun([CTPath([Bool],null)],CTPath([Int],null))"},
+        {"p.input = '{}'; var block = p.parseExpr(); [p.isBlock(block), '' + p.expr(block), p.mk(p.expr(block), 4, 9).pmax, p.mk(null)]",
+         "[true,EObject([]),9,null]"},
+        // Conditional compilation: no names are defined here.
+        {"p.input = 'nothere'; [p.evalPreproCond(p.parsePreproCond()), p.preprocStack.length]", "[false,0]"},
+        {"p.input = 'nope 1 #else 2 #end'; p.preprocess('if'); p.skipTokens(); '' + p.token()", "TConst(CInt(2))"},
+        {"p.input = 'flag 1'; p.preprocess('if'); [p.preprocStack.length, p.preprocStack[0].r]", "[1,false]"},
+        {"p.initParser('other'); p.origin", "other"},
+        // The tables.
+        {"[p.opPriority.get('*'), p.opPriority.get('+'), p.opPriority.get('!'), p.opRightAssoc.exists('='), p.opRightAssoc.exists('+')]",
+         "[2,3,-2,true,false]"},
+        {"[p.ops[43], p.ops[65] == true, p.idents[65], p.idents.length]", "[true,false,true,123]"},
+        {"[Parser.notAllowedFieldNames.length, Parser.notAllowedFieldNames[43]]", "[48,is]"},
+        // A read position a script moved out of the text reads as the text's edge.
+        {"p.input = 'x'; p.readPos = -4; p.readChar()", "120"},
+        {"p.input = 'ab'; p.readChar(); p.readPos = 0; '' + p.token()", "TId(ab)"},
+        {"p.input = 'ab'; p.readPos = 99; '' + p.token()", "TEof"},
+        {"p.input = 'ab'; try { p.char = 3; 'no error'; } catch (e:Dynamic) '' + e", "Invalid field:char"},
     };
     for (const Case& c : cases) EXPECT_EQ(text(setUp + c.source), c.expected) << c.source;
 }

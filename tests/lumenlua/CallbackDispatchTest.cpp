@@ -41,7 +41,7 @@ TEST_F(Dispatch, ALocalNameRunsTheCallingScriptsOwnFunction) {
     first->addLocalCallback("whoami", Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic("first"); })));
     second->addLocalCallback("whoami", Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic("second"); })));
     EXPECT_TRUE(llua::Lua_helper::callbacks->get(Dynamic("whoami")).isNull());
-    ZestroLua::lastCalledScript = second;
+    ZestroLua::lastCalledScript = second.get();
     // The first script is found by walking the play screen's scripts.
     lua_getglobal(first->state(), "whoami");
     ASSERT_EQ(lua_pcall(first->state(), 0, 1, 0), 0);

@@ -1,10 +1,14 @@
 // Values crossing between Lua and the game, both ways, with the bounds on what scripts build.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "llua/Convert.h"
 #include "llua/LuaCallback.h"
 #include "llua/LuaState.h"
 #include "runtime/FunctionObj.h"
+#include "runtime/UncaughtErrorReporter.h"
 #include "runtime/Values.h"
 
 using llua::Convert;
@@ -151,6 +155,26 @@ TEST_F(Conversion, GameValuesPushOneLuaValueEach) {
     looped->items.clear();  // the cycle would keep it alive
 }
 
+// A hook's arguments: plain values take a shorter way than the rest, and all must arrive in
+// order, nils in the middle and at the end counted.
+TEST_F(Conversion, ArgumentsPushOneLuaValueEachInOrder) {
+    ASSERT_EQ(luaL_dostring(L(), R"(
+        function showAll(...)
+          local parts = {}
+          for i = 1, select('#', ...) do parts[i] = show((select(i, ...))) end
+          return select('#', ...) .. ':' .. table.concat(parts, ' ')
+        end)"), 0);
+    const Dynamic args[] = {Dynamic(1), Dynamic(), Dynamic("two"), Dynamic(2.5), Dynamic(runtime::makeArray({3})), Dynamic(false),
+                            Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic(); })), Dynamic()};
+    lua_getglobal(L(), "showAll");
+    const int top = lua_gettop(L());
+    EXPECT_EQ(Convert::argumentsToLua(L(), args), 8);
+    EXPECT_EQ(lua_gettop(L()), top + 8);
+    ASSERT_EQ(lua_pcall(L(), 8, 1, 0), 0) << lua_tostring(L(), -1);
+    EXPECT_STREQ(lua_tostring(L(), -1), "8:1 nil \"two\" 2.5 {1=3} false nil nil");
+    lua_pop(L(), 1);
+}
+
 TEST_F(Conversion, ALuaFunctionIsKeptByReferenceAndCalledLater) {
     ASSERT_EQ(luaL_dostring(L(), "calls = 0 function bump(by, tag) calls = calls + by last = tag end"), 0);
     lua_getglobal(L(), "bump");
@@ -179,6 +203,36 @@ TEST_F(Conversion, ALuaFunctionIsKeptByReferenceAndCalledLater) {
     kept->call(runtime::makeArray({1}));  // the state is gone: nothing to call, nothing touched
     kept->dispose();
     EXPECT_EQ(kept->l(), nullptr);
+}
+
+// An error in a kept function goes to the reporter its script named (a function value has no
+// name: the reporter gets an empty one), the Lua message or the game's own error alike; once
+// the state is closed the function does not run and no one is told.
+TEST_F(Conversion, AnErrorInAKeptFunctionGoesToTheReporterOfItsState) {
+    struct Told : runtime::UncaughtErrorReporter {
+        std::vector<std::string> lines;
+        void reportUncaught(const std::string& function, const std::exception& error) override {
+            lines.push_back("(" + function + ") " + error.what());
+        }
+    } told;
+    state->reportTo(&told);
+    ASSERT_EQ(luaL_dostring(L(), "runs = 0 function fail(why) runs = runs + 1 error(why, 0) end"), 0);
+    lua_getglobal(L(), "fail");
+    const Dynamic failing = Convert::fromLua(L(), -1);
+    lua_settop(L(), 0);
+    auto* kept = failing.as<llua::LuaCallback>();
+    kept->call(runtime::makeArray({"the timer broke"}));
+    auto deep = runtime::makeArray();
+    for (int i = 0; i < Convert::kMaxDepth + 1; ++i) deep = runtime::makeArray({Dynamic(deep)});
+    kept->call(runtime::makeArray({Dynamic(deep)}));  // an argument Lua cannot take
+    EXPECT_EQ(lua_gettop(L()), 0);
+    EXPECT_EQ(fromLua("runs").number(), 1);
+
+    state->close();
+    kept->call(runtime::makeArray({"after the end"}));
+    ASSERT_EQ(told.lines.size(), 2u);
+    EXPECT_EQ(told.lines[0], "() the timer broke");
+    EXPECT_EQ(told.lines[1], "() Lua value nested deeper than 100 tables");
 }
 
 TEST_F(Conversion, DroppedCallbacksGiveTheirReferencesBack) {

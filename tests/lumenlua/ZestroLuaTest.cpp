@@ -1,5 +1,6 @@
 // The script object: creation, hook calls, published values, errors and stopping.
 #include "ScriptFixture.h"
+#include "backend/ByClassName.h"
 #include "backend/Mods.h"
 #include "lumenlua/LuaUtils.h"
 #include "runtime/Access.h"
@@ -47,8 +48,26 @@ TEST_F(ScriptObject, AHookAnswersItsResultOrContinue) {
     EXPECT_EQ(runtime::toString(s->call("undefinedHook", runtime::makeArray())), LuaUtils::Function_Continue);
     EXPECT_EQ(runtime::toString(s->call("onStop", runtime::makeArray())), "##LUMENLUA_FUNCTIONSTOP");
     EXPECT_EQ(runtime::toString(s->call("onTable", runtime::makeArray({Dynamic(runtime::makeArray({1, 2}))}))), "[1,2]");
-    EXPECT_EQ(s->lastCalledFunction, "onTable");
-    EXPECT_EQ(ZestroLua::lastCalledScript.get(), s.get());
+    EXPECT_EQ(s->lastCalledFunction(), "onTable");
+    EXPECT_EQ(ZestroLua::lastCalledScript, s.get());
+}
+
+// Calls store the last script and name without counting or copying; what scripts read by name
+// is built from that, and a script that goes away without a stop of its own is not left there.
+TEST_F(ScriptObject, TheLastCallReadsByNameAndNeverOutlivesItsScript) {
+    auto first = script("function onHit() end");
+    play().callOnLuas("onHit");
+    auto second = script("function onMiss() end");  // after the walk, so only this test holds it
+    second->call("onMiss", runtime::makeArray());
+    const auto lastScript = [] { return backend::byname::staticOf("lumenlua.ZestroLua", "lastCalledScript"); };
+    EXPECT_EQ(runtime::toString(runtime::getField(Dynamic(first), "lastCalledFunction")), "onHit");
+    EXPECT_EQ(runtime::toString(runtime::getField(Dynamic(second), "lastCalledFunction")), "onMiss");
+    EXPECT_EQ(lastScript().objectPtr(), second.get());
+    runtime::setField(Dynamic(first), "lastCalledFunction", Dynamic("written"));
+    EXPECT_EQ(first->lastCalledFunction(), "written");
+    play().luaArray->items.pop_back();
+    second = nullptr;
+    EXPECT_TRUE(lastScript().isNull());
 }
 
 TEST_F(ScriptObject, HookErrorsShowOnlyInDebugModeAndAnswerContinue) {
@@ -96,7 +115,7 @@ TEST_F(ScriptObject, AScriptThatFailsToLoadAlertsOnceAndAnswersContinue) {
     EXPECT_FALSE(s->closed);
     ZestroLua::lastCalledScript = nullptr;
     EXPECT_EQ(runtime::toString(s->call("onUpdate", runtime::makeArray())), LuaUtils::Function_Continue);
-    EXPECT_EQ(ZestroLua::lastCalledScript.get(), s.get());
+    EXPECT_EQ(ZestroLua::lastCalledScript, s.get());
     s->set("x", 1);  // nothing to set it in
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/ClientPrefs.h"
+#include "flixel/text/FlxText.h"
 #include "options/OptionsFixture.h"
 #include "options/OptionsState.h"
 #include "runtime/Access.h"
@@ -29,6 +30,22 @@ TEST_F(OptionsMenuTest, SelectionWrapsOverTheSixCategories) {
     EXPECT_EQ(OptionsState::curSelected, 5);
     tap(KeyCode::DOWN);
     EXPECT_EQ(OptionsState::curSelected, 0);
+}
+
+// Every label, grown to its selected size, lies inside the selection bar behind it.
+TEST_F(OptionsMenuTest, TheSelectionBarHoldsEverySelectedLabel) {
+    OptionsState::curSelected = 0;
+    OptionsState& menu = openMenu();
+    for (int32_t i = 0; i < menu.options->length(); ++i) {
+        step(60);  // the bar and the label's size settle
+        auto& text = *menu.texts->items[static_cast<size_t>(i)].as<flixel::text::FlxText>();
+        const double centre = text.x + text.get_width() / 2, half = text.get_width() * text.scale().x / 2;
+        EXPECT_GT(text.scale().x, 1.01) << text.get_text() << " is not drawn at its selected size";
+        EXPECT_LE(menu.s->x, centre - half) << text.get_text();
+        EXPECT_GE(menu.s->x + menu.s->get_width(), centre + half) << text.get_text();
+        EXPECT_NEAR(menu.s->y + menu.s->get_height() / 2, text.y + text.get_height() / 2, 20) << text.get_text() << ": the bar is not behind it";
+        tap(KeyCode::DOWN);
+    }
 }
 
 TEST_F(OptionsMenuTest, ClosingAListSavesAndLeavingReadsTheSaveBack) {

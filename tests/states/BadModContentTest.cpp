@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "flixel/FlxG.h"
 #include "flixel/text/FlxText.h"
 #include "flixel/util/FlxSave.h"
+#include "lime/graphics/ImageCodec.h"
+#include "lumenlua/CallbackHandler.h"
 #include "lumenlua/DebugLuaText.h"
 #include "objects/Character.h"
 #include "runtime/Access.h"
@@ -35,7 +38,9 @@
 #include "runtime/ScriptWatch.h"
 #include "states/FreeplayState.h"
 #include "states/MainMenuState.h"
+#include "states/ModItem.h"
 #include "states/PlayState.h"
+#include "states/SongMetadata.h"
 #include "states/StoryMenuState.h"
 #include "states/TitleState.h"
 #include "substates/PauseSubState.h"
@@ -155,6 +160,18 @@ protected:
         for (const std::string& text : shown_)
             if (out.find(text) == std::string::npos) out += text + " | ";
         return out;
+    }
+
+    // The game from its title screen, as a player starts it, to the main menu's first half second.
+    bool startAtTheTitleAndEnterTheMainMenu() {
+        launchOn([] { return runtime::make<states::TitleState>(); }, support::GameDriver::Audio::NoDevice, 640, 360);
+        for (int tries = 0; tries < 10 && stateName() != "states.MainMenuState"; ++tries) {
+            step(60);
+            tap(KeyCode::RETURN);
+        }
+        if (!waitFor("states.MainMenuState", 4)) return false;
+        step(30);
+        return true;
     }
 
     // Starts the mod's song the way the path does; true when the play screen runs.
@@ -563,6 +580,24 @@ TEST_F(BadModContent, ASheetFrameFarLargerThanItsPictureRefusesOnlyThatSheet) {
     EXPECT_LT(std::abs(PlayState::instance->dad->get_width()), 16384);
 }
 
+// The opponent as an animation atlas that plays a billion frames a second: the atlas is
+// refused and named, the opponent is the fallback figure, and the song plays.
+TEST_F(BadModContent, AnAtlasBeyondTheLimitsIsRefusedAndNamed) {
+    std::filesystem::create_directories("mods/badmod/images/characters/RACER");
+    std::vector<uint32_t> pixels(16 * 16, 0xFF806040);
+    const std::vector<uint8_t> picture = lime::graphics::encodePNG(pixels, 16, 16);
+    write("mods/badmod/images/characters/RACER/spritemap1.png", std::string(picture.begin(), picture.end()));
+    write("mods/badmod/images/characters/RACER/spritemap1.json",
+          R"({"ATLAS": {"SPRITES": [{"SPRITE": {"name": "p", "x": 0, "y": 0, "w": 16, "h": 16}}]}, "meta": {"image": "spritemap1.png"}})");
+    write("mods/badmod/images/characters/RACER/Animation.json",
+          R"({"AN": {"N": "racer", "SN": "Main", "TL": {"L": [{"LN": "l", "FR": [{"I": 0, "DU": 2, "E": [{"ASI": {"N": "p"}}]}]}]}},
+              "SD": {"S": []}, "MD": {"FRT": 1e9}})");
+    write("mods/badmod/characters/dad.json", R"({"image": "characters/RACER", "animations": [{"anim": "idle", "name": "racer", "fps": 24}]})");
+    playOrRefuse({"RacingAtlas", Path::MainMenu, "", "", true, "its atlas images/characters/RACER does not load"});
+    EXPECT_TRUE(wasShown("ERROR ON LOADING mods/badmod/images/characters/RACER: the animation's frame rate (\"FRT\") is 1000000000"))
+        << "on screen: " << allShown();
+}
+
 // A controls save with every action on one key: the menus' accept, back and moves get their
 // defaults back and the main menu says so; Enter then starts a song.
 TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
@@ -574,13 +609,7 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
         runtime::setField(binds.data, "keyboard", runtime::Dynamic(oneKey));
         binds.flush(0);
     }
-    launchOn([] { return runtime::make<states::TitleState>(); }, support::GameDriver::Audio::NoDevice, 640, 360);
-    for (int tries = 0; tries < 10 && stateName() != "states.MainMenuState"; ++tries) {
-        step(60);
-        tap(KeyCode::RETURN);
-    }
-    ASSERT_TRUE(waitFor("states.MainMenuState", 4)) << "the title screen takes Enter";
-    step(30);
+    ASSERT_TRUE(startAtTheTitleAndEnterTheMainMenu()) << "the title screen takes Enter";
     EXPECT_TRUE(wasShown("The saved controls left the menus without ui_up, ui_left, ui_down, ui_right, accept, back of their own keys"))
         << "on screen: " << allShown();
     EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("accept"))), "[32,13]");
@@ -589,6 +618,62 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
     tap(KeyCode::UP);
     tap(KeyCode::RETURN);
     EXPECT_TRUE(waitFor("states.PlayState", 4)) << "Enter chooses on the main menu";
+}
+
+// The game's own save and controls save, damaged: the game starts on fresh settings, the main
+// menu names both files, and saving the settings keeps each damaged file beside the new one.
+TEST_F(BadModContent, DamagedSavesAreNamedOnTheMainMenuAndKept) {
+    std::vector<std::string> files;
+    for (const char* name : {"zestro", "controls_v3"}) {
+        flixel::util::FlxSave slot;
+        slot.bind(name, backend::CoolUtil::getSavePath());
+        files.push_back(slot.filePath());
+        write(files.back(), "LUMENSAVE 1\nthis is no save");
+    }
+    ASSERT_TRUE(startAtTheTitleAndEnterTheMainMenu()) << "the title screen takes Enter";
+    for (const std::string& file : files)
+        EXPECT_TRUE(wasShown("Your save data could not be read (" + file + "): the game started with fresh settings"))
+            << "on screen: " << allShown();
+    EXPECT_EQ(backend::ClientPrefs::data->noteOffset, 0);
+    backend::ClientPrefs::saveSettings();
+    for (const std::string& file : files) EXPECT_EQ(support::readText(file + ".bad"), "LUMENSAVE 1\nthis is no save") << file;
+}
+
+// Colours and flags of a week and a mod's pack far past their range: a colour channel reads
+// its bound (a text where the pack wants a number reads the default), a frame rate the
+// largest whole number, and a week hidden by a flag of 1e308 is hidden.
+TEST_F(BadModContent, ColoursAndFlagsPastTheirRangeReadTheirBounds) {
+    const struct {
+        const char* name;
+        std::string rgb;
+        uint32_t rowColour, packColour;
+    } cases[] = {
+        {"Huge", "[" + kHuge + ", -" + kHuge + ", 20.7]", 0xFFFF0014, 0xFFFF0014},
+        {"HugeTheOtherWay", "[-" + kHuge + ", " + kHuge + R"(, "0.5"])", 0xFF00FF00, 0xFF00FFFF},
+        {"InfiniteAsText", R"(["1e999", "-1e999", "7"])", 0xFFFF0007, 0xFFAA00FF},
+    };
+    std::string songs;
+    for (const auto& c : cases) {
+        songs += std::string(songs.empty() ? "" : ", ") + R"([")" + c.name + R"(", "dad", )" + c.rgb + "]";
+        write(std::string("mods/") + c.name + "/pack.json", R"({"color": )" + c.rgb + R"(, "iconFramerate": )" + kHuge + "}");
+    }
+    write("mods/badmod/weeks/weekList.txt", "broken\nhidden");
+    write("mods/badmod/weeks/broken.json", R"({"songs": [)" + songs + R"(], "difficulties": "Normal", "startUnlocked": true, "weekName": "Broken"})");
+    write("mods/badmod/weeks/hidden.json",
+          R"({"songs": [["Hidden", "dad", [1, 2, 3]]], "startUnlocked": true, "hideFreeplay": )" + kHuge + "}");
+    openMenu<states::FreeplayState>();
+    auto& freeplay = dynamic_cast<states::FreeplayState&>(*flixel::FlxG::state());
+    std::map<std::string, uint32_t> rows;
+    for (const runtime::Dynamic& row : freeplay.songs->items)
+        if (auto* song = row.as<states::SongMetadata>()) rows[song->songName] = static_cast<uint32_t>(song->color);
+    EXPECT_EQ(rows.count("Hidden"), 0u);
+    for (const auto& c : cases) {
+        ASSERT_EQ(rows.count(c.name), 1u) << c.name;
+        EXPECT_EQ(rows[c.name], c.rowColour) << c.name;
+        auto item = runtime::make<states::ModItem>(c.name);
+        EXPECT_EQ(static_cast<uint32_t>(item->bgColor), c.packColour) << c.name;
+        EXPECT_EQ(item->iconFps, INT32_MAX) << c.name;
+    }
 }
 
 // Scripts that never end a hook or fail in a callback they handed the game, with the time
@@ -602,6 +687,7 @@ protected:
     void SetUp() override {
         BadModContent::SetUp();
         runtime::ScriptWatch::timeLimit = kLimit;
+        runtime::make<lumenlua::CallbackHandler>();  // the game's Lua functions, as the game's start installs them
         // A short instrumental of the mod's own, so the song ends in a test's time.
         std::filesystem::create_directories("mods/badmod/songs/tollgate");
         const std::string tone = "sox -q -n -r 22050 -c 1 mods/badmod/songs/tollgate/Inst.ogg synth " + std::to_string(kSongSeconds) + " sine 440";
@@ -654,6 +740,19 @@ const BrokenFile kScripts[] = {
      true, "the tween broke"},
     {"SignalListenerThrows", Path::MainMenu, "scripts/signal.hx",
      "function onCreatePost() { FlxG.signals.postUpdate.add(function() { throw 'the signal broke'; }); }", true, "the signal broke"},
+    // A Lua function handed to the game (here through the script's HScript companion) and
+    // called back later: its error is shown as HScript's are.
+    {"LuaTimerCallbackErrors", Path::MainMenu, "scripts/timer.lua",
+     "function onCreatePost()\n"
+     "  runHaxeCode([[new FlxTimer().start(0.5, function(t) { broken.call([t.loops]); });]],\n"
+     "              {broken = function(loops) error('the lua timer broke after ' .. loops .. ' loop', 0) end})\n"
+     "end",
+     true, "ERROR (callback) - the lua timer broke after 1 loop"},
+    {"LuaSignalListenerErrors", Path::MainMenu, "scripts/signal.lua",
+     "function onCreatePost()\n"
+     "  runHaxeCode([[FlxG.signals.postUpdate.add(function() { broken.call(); });]], {broken = function() error('the lua signal broke', 0) end})\n"
+     "end",
+     true, "ERROR (callback) - the lua signal broke"},
 };
 INSTANTIATE_TEST_SUITE_P(Scripts, BadModScript, ::testing::ValuesIn(kScripts), [](const auto& info) { return std::string(info.param.name); });
 

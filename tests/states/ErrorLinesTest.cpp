@@ -1,6 +1,6 @@
 // The red error lines of the play screen last from when the player can see them: a broken
 // character file of the build's song, whose stage starts behind a black curtain, still shows
-// its line on a frame where the stage is visible.
+// its line, once, on a frame where the stage is visible.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,13 +41,15 @@ TEST_F(ErrorLines, ABrokenCharacterIsReportedWhereTheStageIsVisible) {
     frameTime = 1.0 / 20;
     start();
     const std::string reported = "ERROR ON LOADING characters/pocklin1.json";
-    auto lineShown = [&] {
+    auto linesShown = [&] {
+        int lines = 0;
         for (const auto& m : play().luaDebugGroup->members)
             if (auto* t = dynamic_cast<lumenlua::DebugLuaText*>(m.get()); t && t->alive && t->get_alpha() > 0.5 && t->get_text().rfind(reported, 0) == 0)
-                return true;
-        return false;
+                ++lines;
+        return lines;
     };
-    ASSERT_TRUE(lineShown()) << "the line is not shown at the start";
+    // The song's events load the opponent again for a later change: still one line.
+    ASSERT_EQ(linesShown(), 1) << "the line is not shown once at the start";
     // Up to a minute of the song, far past the curtain's fade: the stage shows with the line.
     bool stageSeen = false;
     for (int frames = 0; frames < 60 * 20; ++frames) {
@@ -58,7 +60,7 @@ TEST_F(ErrorLines, ABrokenCharacterIsReportedWhereTheStageIsVisible) {
     }
     ASSERT_TRUE(stageSeen) << "the stage never showed";
     save("play-error-line");
-    EXPECT_TRUE(lineShown()) << "the stage shows without the error line";
+    EXPECT_EQ(linesShown(), 1) << "the stage shows without the error line, or with it twice";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
-// the options menu and each of its screens (the controls also waiting for a new key), the
-// editors' menu (also with its longest entry selected) with the note splash, week
-// (and its free-play view), menu character, dialogue and dialogue portrait editors, the play
-// screen mid-song and with the mascot drawn from an animation atlas, the build's stage during
+// the options menu (also with its longest entry selected) and each of its screens (the
+// controls also waiting for a new key), the editors' menu (also with its longest entry
+// selected) with the note splash, week (and its free-play view), menu character, dialogue
+// and dialogue portrait editors, the play screen mid-song, amid the player's hits (in
+// upscroll, downscroll and middlescroll) and with the mascot drawn from an animation atlas, the build's stage during
 // its video and during its lyrics, and the character and chart editors opened from the play
 // screen, the chart editor on the build's chart.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
@@ -94,13 +95,19 @@ std::string throughTheTitle(PlayerSession& game, const std::filesystem::path* ti
     return failures;
 }
 
-// The options menu, or one of its screens (0 to 5), from the main menu.
-std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& shots, int screen) {
+// The options menu from the main menu's "options", settled.
+std::string toTheOptions(PlayerSession& game) {
     game.tap(KeyCode::DOWN);
     game.tap(KeyCode::DOWN);
     game.tap(KeyCode::RETURN);
     if (!game.waitFor("options.OptionsState", 3)) return "\"options\" did not open the options menu; ";
     game.wait(1.5);
+    return "";
+}
+
+// The options menu, or one of its screens (0 to 5), from the main menu.
+std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& shots, int screen) {
+    if (std::string failure = toTheOptions(game); !failure.empty()) return failure;
     if (screen < 0) return shoot(game, shots, "options");
     const char* names[] = {"options-note-colors", "options-controls", "options-delay-and-combo", "options-graphics", "options-visuals", "options-gameplay"};
     for (int i = 0; i < screen; ++i) game.tap(KeyCode::DOWN);
@@ -181,6 +188,14 @@ struct Screen {
 const Screen kScreens[] = {
     {"MainMenu", [](PlayerSession& game, const std::filesystem::path& shots) { return shoot(game, shots, "main-menu"); }},
     {"Options", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, -1); }},
+    {"OptionsLongestEntry",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         if (std::string failure = toTheOptions(game); !failure.empty()) return failure;
+         game.tap(KeyCode::DOWN);
+         game.tap(KeyCode::DOWN);  // "Adjust Delay and Combo"
+         game.wait(1.5);
+         return shoot(game, shots, "options-longest-entry");
+     }},
     {"NoteColors", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 0); }},
     {"Controls", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 1); }},
     {"DelayAndCombo", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 2); }},
@@ -201,11 +216,7 @@ const Screen kScreens[] = {
      }},
     {"ControlsRebinding",
      [](PlayerSession& game, const std::filesystem::path& shots) {
-         game.tap(KeyCode::DOWN);
-         game.tap(KeyCode::DOWN);
-         game.tap(KeyCode::RETURN);
-         if (!game.waitFor("options.OptionsState", 3)) return std::string("\"options\" did not open the options menu; ");
-         game.wait(1.5);
+         if (std::string failure = toTheOptions(game); !failure.empty()) return failure;
          game.tap(KeyCode::DOWN);
          game.tap(KeyCode::RETURN);  // the controls
          game.wait(1);
@@ -273,6 +284,18 @@ const Screen kScreens[] = {
          return failures + leaveTheEditor(game, "states.editors.DialogueCharacterEditorState");
      }},
     {"PlayMidSong", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play", 62000, 0.5); }},
+    // Amid a run of the player's notes, so the hit pop-ups show, in each scroll layout.
+    {"PlayHits", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play-hits", 57900, 0.5); }},
+    {"PlayHitsDownscroll",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         backend::ClientPrefs::data->downScroll = true;
+         return shootThePlayScreen(game, shots, "play-hits-downscroll", 57900, 0.5);
+     }},
+    {"PlayHitsMiddlescroll",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         backend::ClientPrefs::data->middleScroll = true;
+         return shootThePlayScreen(game, shots, "play-hits-middlescroll", 57900, 0.5);
+     }},
     {"PlayAtlasCharacter",
      [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play-atlas-character", 130000, 0.5); }},
     {"StageVideo", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "stage-video", 2300 * kStep, 2); }},

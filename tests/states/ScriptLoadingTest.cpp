@@ -61,10 +61,10 @@ TEST_F(ScriptLoading, MessagesStackNewestOnTopAndDeadLinesAreReused) {
     std::vector<lumenlua::DebugLuaText*> lines;
     for (const auto& m : p.luaDebugGroup->members) lines.push_back(dynamic_cast<lumenlua::DebugLuaText*>(m.get()));
     ASSERT_EQ(lines.size(), 3u);
-    const double h = lines[2]->get_height();
-    EXPECT_DOUBLE_EQ(lines[2]->y, 40);  // under the frame counter
-    EXPECT_DOUBLE_EQ(lines[1]->y, 40 + h + 2);
-    EXPECT_DOUBLE_EQ(lines[0]->y, 40 + 2 * (h + 2));
+    const double h = lines[2]->get_height(), top = lines[2]->y;
+    EXPECT_GE(top, 40);  // under the frame counter
+    EXPECT_DOUBLE_EQ(lines[1]->y, top + h + 2);
+    EXPECT_DOUBLE_EQ(lines[0]->y, top + 2 * (h + 2));
     EXPECT_EQ(static_cast<uint32_t>(lines[1]->get_color()), 0xFFFF0000u);
 
     lines[0]->kill();
@@ -72,8 +72,42 @@ TEST_F(ScriptLoading, MessagesStackNewestOnTopAndDeadLinesAreReused) {
     EXPECT_EQ(p.luaDebugGroup->members.size(), 3u);
     EXPECT_EQ(lines[0]->get_text(), "fourth");
     EXPECT_TRUE(lines[0]->alive);
-    EXPECT_DOUBLE_EQ(lines[0]->y, 40);
+    EXPECT_DOUBLE_EQ(lines[0]->y, top);
     EXPECT_DOUBLE_EQ(lines[0]->disableTime, 6);
+}
+
+// The time bar and its text sit at the top in upscroll and at the bottom in downscroll; the
+// lines never cross them: neither one shown before the bar was made nor a flood of them.
+TEST_F(ScriptLoading, MessagesStayClearOfTheTimeBarInBothScrollDirections) {
+    for (bool down : {false, true}) {
+        SCOPED_TRACE(down ? "downscroll" : "upscroll");
+        backend::ClientPrefs::data->downScroll = down;
+        write("mods/scripts/early.hx", "function onCreate() { throw 'shown before the HUD is made'; }\n");
+        PlayState& p = startWith("[]");
+        const flixel::FlxObject* timeParts[] = {p.timeBar.get(), p.timeTxt.get()};
+        auto expectClear = [&](const char* when) {
+            int shown = 0;
+            for (const auto& m : p.luaDebugGroup->members) {
+                auto* line = dynamic_cast<lumenlua::DebugLuaText*>(m.get());
+                if (!line || !line->alive) continue;
+                ++shown;
+                const double top = line->y, bottom = line->y + line->get_height();
+                EXPECT_GE(top, 40) << when << ": " << line->get_text();  // the frame counter's two lines
+                for (const flixel::FlxObject* part : timeParts)
+                    EXPECT_TRUE(bottom <= part->y || top >= part->y + part->get_height())
+                        << when << ": " << line->get_text() << " at " << top << ".." << bottom << " crosses " << part->y << ".."
+                        << part->y + part->get_height();
+            }
+            return shown;
+        };
+        EXPECT_EQ(expectClear("at the start"), 1);
+        for (int i = 0; i < 60; ++i)
+            p.addTextToDebug("ERROR (onUpdate) - a line long enough to reach across the middle of the screen, " + std::to_string(i),
+                             static_cast<int32_t>(0xFFFF0000));
+        EXPECT_GT(expectClear("after a flood"), 10);
+        driver.reset();
+        resetGame();
+    }
 }
 
 TEST_F(ScriptLoading, HScriptsStartOnceAndFailuresLeaveOneRedLineAndNoScript) {

@@ -8,6 +8,7 @@
 #include "GameStatics.h"
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Parser.h"
+#include "hscriptBase/RingBreaker.h"
 #include "runtime/Access.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ScriptWatch.h"
@@ -31,10 +32,21 @@ public:
 class ScriptHostEnd : public ::testing::Test {
 protected:
     void SetUp() override { GameStatics::reset(); }
-    void TearDown() override { GameStatics::reset(); }
-    static runtime::Ref<ScriptHost> host(const std::string& source) {
+    void TearDown() override {
+        held = Dynamic();
+        GameStatics::reset();
+    }
+    // `canary` is one the host holds; `newCanary()` makes one that only the script holds;
+    // `hold(v)` is the game keeping v (in `held`); `kept` is a global for the script to fill.
+    runtime::Ref<ScriptHost> host(const std::string& source) {
         auto h = runtime::make<ScriptHost>("", true, false);
         h->setVariable(Dynamic("canary"), Dynamic(runtime::make<Canary>()));
+        h->setVariable(Dynamic("newCanary"), Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic(runtime::make<Canary>()); })));
+        h->setVariable(Dynamic("hold"), Dynamic(runtime::makeFunction([this](runtime::Args args) {
+            held = args[0];
+            return Dynamic();
+        })));
+        h->setVariable(Dynamic("kept"), Dynamic());
         h->doString(source);
         EXPECT_TRUE(h->parsingException.isNull()) << source;
         return h;
@@ -44,6 +56,7 @@ protected:
         const runtime::ArrayObj* list = field(record, "exceptions").arrayPtr();
         return list && !list->items.empty() ? tea::backend::ScriptHostException::messageOf(list->items[0]) : "";
     }
+    Dynamic held;
 };
 
 }  // namespace
@@ -57,6 +70,7 @@ TEST_F(ScriptHostEnd, RingsTheScriptMadeAreFreedWhenItEnds) {
              "var m; function make() { m = ['c' => canary]; m.set('m', m); } make();",
              "var f; f = function() { return [f, canary]; };",
              "function make() { var a = [canary]; var b = {a: a}; a.push(b); return b; } var kept = make(); function use() { return kept; }",
+             "var a = [canary]; a.push(a); var a = 0; return 1;",  // a run that ended early keeps its locals
          }) {
         {
             auto h = host(source);
@@ -77,6 +91,63 @@ TEST_F(ScriptHostEnd, ARingTheGameStillHoldsIsLeftWhole) {
     EXPECT_EQ(Canary::alive, 1);
     held.arrayPtr()->items.clear();
     EXPECT_EQ(Canary::alive, 0);
+}
+
+TEST_F(ScriptHostEnd, RingsTheTopLevelDropsAreFreedOnceItHasRun) {
+    // (A run's value, its last statement's, is the host's to keep: these end with other values.)
+    for (const char* source : {
+             "var a = [newCanary()]; a.push(a);",
+             "var o = {c: newCanary()}; o.self = o; var done = true;",
+             "var m = ['c' => newCanary()]; m.set('m', m);",
+             "var a = [newCanary()]; var b = {a: a}; a.push(b);",
+             "var c = newCanary(); var f = null; f = function() { return [f, c]; }; var done = true;",
+             "if (true) { var b = [newCanary()]; b.push(b); }",
+             "for (i in 0...3) { var r = [newCanary()]; r.push(r); }",
+             "try { var t = [newCanary()]; t.push(t); throw 'out'; } catch (e) {}",
+             "var x = [[newCanary()]]; x[0].push(x[0]);",    // only a value the drop frees held it
+             "var a = [newCanary()]; a.push(a); var a = 0;",  // the name's older record
+         }) {
+        auto h = host(source);
+        EXPECT_EQ(Canary::alive, 1) << source;  // the host's own canary
+        h->destroy();
+    }
+    // A run that ended early leaves its locals to the host, which drops them before the next.
+    auto h = host("var a = [newCanary()]; a.push(a); var a = 0; return 1;");
+    ASSERT_EQ(Canary::alive, 2);
+    h->doString("0;");
+    EXPECT_EQ(Canary::alive, 1);
+}
+
+TEST_F(ScriptHostEnd, ARingTheTopLevelDropsIsKeptWhileAnythingElseHoldsIt) {
+    const struct {
+        const char* source;
+        bool gameHolds;  // else `ring()` answers it
+    } cases[] = {
+        {"var a = [newCanary()]; a.push(a); kept = a; function ring() { return kept; }", false},
+        {"var a = [newCanary()]; a.push(a); function ring() { return a; }", false},
+        {"var a = [newCanary()]; a.push(a); var f = function() { return a; }; hold(f);", true},
+        {"var a = [newCanary()]; a.push(a); hold(a);", true},
+        {"var x = [[newCanary()]]; x[0].push(x[0]); hold(x[0]);", true},
+    };
+    for (const auto& c : cases) {
+        auto h = host(c.source);
+        EXPECT_EQ(Canary::alive, 2) << c.source;
+        Dynamic ring = c.gameHolds ? held : field(h->callFunction(Dynamic("ring"), Dynamic()), "returnValue");
+        if (ring.isFunction()) ring = runtime::call(ring, runtime::Args());
+        const runtime::ArrayObj* a = ring.arrayPtr();
+        ASSERT_TRUE(a) << c.source;
+        ASSERT_EQ(a->items.size(), 2u) << c.source;
+        EXPECT_EQ(a->items[1].arrayPtr(), a) << c.source;
+        ring = Dynamic();
+        h->destroy();
+        h = nullptr;
+        // Once the game lets go too, nothing is left.
+        hscriptBase::RingBreaker rings;
+        rings.add(held);
+        held = Dynamic();
+        rings.breakRings();
+        EXPECT_EQ(Canary::alive, 0) << c.source;
+    }
 }
 
 TEST_F(ScriptHostEnd, AHookWithoutEndIsStoppedOnceAndTheOthersStillAnswer) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <vector>
 
 #include "backend/Conductor.h"
@@ -57,11 +58,15 @@ TEST_F(VLCBitmapTest, SolidClipOpensPlaysShowsItsColourAndEndsOnce) {
     video->play(videotest::Clips::get().red(), false, false);
     EXPECT_FALSE(video->isDisplaying) << "no frame before the first is decoded";
     EXPECT_EQ(video->bitmapData, nullptr);
+    EXPECT_EQ(runtime::toString(runtime::getField(Dynamic(video), "pixels")), "");
     uint32_t firstShown = 0, firstDrawn = 0;
+    std::string decoded, view;  // the frame buffer and its view, as scripts read them
     ASSERT_TRUE(stepUntil([&] {
         if (!firstShown && video->bitmapData && frame()[0] >> 24) {
             firstShown = frame()[24 * 64 + 32];
             firstDrawn = game->pixel(32, 24);  // the bitmap is a child of the game, drawn over it
+            decoded = runtime::toString(runtime::getField(Dynamic(video), "pixels"));
+            view = runtime::toString(runtime::getField(Dynamic(video), "buffer"));
         }
         return ended();
     }, "the end of the clip"));
@@ -80,6 +85,12 @@ TEST_F(VLCBitmapTest, SolidClipOpensPlaysShowsItsColourAndEndsOnce) {
     EXPECT_EQ(video->texture()->get_width(), 64);
     EXPECT_EQ(video->texture()->get_height(), 48);
     EXPECT_TRUE(video->smoothing);
+    const size_t middle = (24 * 64 + 32) * 4;  // B, G, R, padding
+    for (const std::string& bytes : {decoded, view}) {
+        ASSERT_EQ(bytes.size(), 64u * 48 * 4);
+        EXPECT_NEAR(static_cast<uint8_t>(bytes[middle + 2]), 254, 4);
+        EXPECT_LT(static_cast<uint8_t>(bytes[middle + 1]), 8);
+    }
     for (uint32_t shown : {firstShown, firstDrawn}) {
         EXPECT_NEAR(static_cast<int>((shown >> 16) & 0xFF), 254, 4) << std::hex << shown;
         EXPECT_LT(shown & 0xFFFF, 0x0808u) << std::hex << shown;

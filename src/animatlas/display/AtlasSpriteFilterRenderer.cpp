@@ -6,6 +6,7 @@
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
 #include "openfl/filters/BitmapFilter.h"
+#include "runtime/Log.h"
 #include "runtime/ScriptException.h"
 
 namespace animatlas::display {
@@ -19,11 +20,16 @@ namespace {
 
 constexpr float kWholeTexture[4] = {0, 0, 1, 1};
 
+// A target's side in whole pixels, from 1 to kMaxSide; one that is no finite number (a matrix
+// of NaN in the file) is 1.
+int32_t sideOf(double length) {
+    return std::isfinite(length) ? static_cast<int32_t>(std::clamp(std::ceil(length), 1.0, double(AtlasSpriteFilterRenderer::kMaxSide))) : 1;
+}
+
 // Draws a whole bitmap at (x, y) into a cleared target, through a shader or as it is.
 void drawInto(OpenGLRenderer& renderer, BitmapData& target, BitmapData& source, double x, double y, openfl::display::Shader* shader,
               int32_t blend, bool smooth) {
-    renderer.beginTarget(&target, target.width, target.height);
-    renderer.clear(0);
+    AtlasSpriteFilterRenderer::setRenderer(renderer, target);
     DrawList list;
     list.addQuad(openfl::geom::Matrix(1, 0, 0, 1, x, y), source.width, source.height, kWholeTexture, QuadColor::of(1), source.texture(),
                  float(source.width), float(source.height), shader, blend, smooth, false);
@@ -54,13 +60,18 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::graphicstoBitmapData(flixel:
     // A transparent pixel all round: filter passes that sample past the edge (clamped to
     // it) then read nothing instead of the picture's own border.
     const float left = std::floor(x0) - 1, top = std::floor(y0) - 1;
-    const int32_t w = std::clamp(static_cast<int32_t>(std::ceil(x1 - left)) + 1, 1, kMaxSide);
-    const int32_t h = std::clamp(static_cast<int32_t>(std::ceil(y1 - top)) + 1, 1, kMaxSide);
+    const int32_t w = sideOf(double(x1) - left + 1);
+    const int32_t h = sideOf(double(y1) - top + 1);
     for (auto& v : moved.vertices) {
         v.x -= left;
         v.y -= top;
     }
-    auto out = BitmapData::createRenderTarget(w, h);
+    auto out = BitmapData::createBudgetedTarget(w, h);
+    if (!out) {
+        LUMEN_LOG("An atlas filter's picture of " + std::to_string(w) + " x " + std::to_string(h) +
+                  " is past the budget for pictures held at once: not drawn");
+        return nullptr;
+    }
     renderer->beginTarget(out.get(), w, h);
     renderer->clear(0);
     renderer->render(moved);
@@ -72,17 +83,20 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyFilter(const runtime::R
                                                                 const openfl::geom::Rectangle& rect) {
     OpenGLRenderer* renderer = OpenGLRenderer::get();
     if (!bitmap || !filters || filters->items.empty() || !renderer) return bitmap;
-    const int32_t w = std::clamp(static_cast<int32_t>(std::ceil(rect.width)), 1, kMaxSide);
-    const int32_t h = std::clamp(static_cast<int32_t>(std::ceil(rect.height)), 1, kMaxSide);
-    auto a = BitmapData::createRenderTarget(w, h);
-    auto b = BitmapData::createRenderTarget(w, h);
+    const int32_t w = sideOf(rect.width);
+    const int32_t h = sideOf(rect.height);
+    auto a = BitmapData::createBudgetedTarget(w, h);
+    auto b = BitmapData::createBudgetedTarget(w, h);
+    // Past the budget the picture stays as it was drawn, unfiltered.
+    if (!a || !b) return bitmap;
     runtime::Ref<BitmapData> c;
     drawInto(*renderer, *a, *bitmap, (w - bitmap->width) * 0.5, (h - bitmap->height) * 0.5, nullptr, openfl::display::BlendMode::NORMAL, false);
     for (const runtime::Dynamic& f : filters->items) {
         auto* filter = f.as<openfl::filters::BitmapFilter>();
         if (!filter) continue;
         if (filter->__preserveObject) {
-            if (!c) c = BitmapData::createRenderTarget(w, h);
+            if (!c) c = BitmapData::createBudgetedTarget(w, h);
+            if (!c) return bitmap;
             drawInto(*renderer, *c, *a, 0, 0, nullptr, openfl::display::BlendMode::NORMAL, false);
         }
         for (int32_t pass = 0; pass < filter->__numShaderPasses; ++pass) {
@@ -91,8 +105,7 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyFilter(const runtime::R
                 drawInto(*renderer, *b, *a, 0, 0, shader, filter->__shaderBlendMode, filter->__smooth);
             } else {
                 // A pass without a shader draws nothing.
-                renderer->beginTarget(b.get(), w, h);
-                renderer->clear(0);
+                setRenderer(*renderer, *b);
             }
             std::swap(a, b);
         }
@@ -101,10 +114,16 @@ runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyFilter(const runtime::R
     return a;
 }
 
+void AtlasSpriteFilterRenderer::setRenderer(OpenGLRenderer& renderer, BitmapData& target) {
+    renderer.beginTarget(&target, target.width, target.height);
+    renderer.clear(0);
+}
+
 runtime::Ref<BitmapData> AtlasSpriteFilterRenderer::applyBlend(int32_t blend, const runtime::Ref<BitmapData>& bitmap) {
     OpenGLRenderer* renderer = OpenGLRenderer::get();
     if (!bitmap || !renderer) return bitmap;
-    auto out = BitmapData::createRenderTarget(std::max(1, bitmap->width), std::max(1, bitmap->height));
+    auto out = BitmapData::createBudgetedTarget(std::max(1, bitmap->width), std::max(1, bitmap->height));
+    if (!out) return bitmap;
     drawInto(*renderer, *out, *bitmap, 0, 0, nullptr, blend, false);
     return out;
 }

@@ -6,10 +6,17 @@
 //
 // Filter cameras are large and draw around a centre (`kOrigin`), so the parts of a symbol
 // left of or above its own origin are kept; `bounds` reports positions relative to it.
+// Every target here counts against the picture budget: a mod's atlas can hold any number of
+// filtered keyframes, and each keeps its picture. Past the budget a picture is not drawn (or
+// not filtered), and the game goes on.
 #include "flixel/FlxCamera.h"
 #include "openfl/display/BitmapData.h"
 #include "openfl/geom/Rectangle.h"
 #include "runtime/ArrayObj.h"
+
+namespace openfl::display {
+class OpenGLRenderer;
+}
 
 namespace animatlas::display {
 
@@ -31,6 +38,8 @@ class AtlasSpriteFilterRenderer : public runtime::Object {
     // source centred; the bitmap itself for no filters.
     runtime::Ref<openfl::display::BitmapData> applyFilter(const runtime::Ref<openfl::display::BitmapData>& bitmap,
                                                           const runtime::Ref<runtime::ArrayObj>& filters, const openfl::geom::Rectangle& rect);
+    // Prepares the renderer to draw into the target bitmap, over its whole size, cleared.
+    static void setRenderer(openfl::display::OpenGLRenderer& renderer, openfl::display::BitmapData& target);
     // The bitmap drawn with a blend mode into a new bitmap of its size.
     runtime::Ref<openfl::display::BitmapData> applyBlend(int32_t blend, const runtime::Ref<openfl::display::BitmapData>& bitmap);
 };

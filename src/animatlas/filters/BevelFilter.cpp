@@ -168,8 +168,11 @@ void BevelFilter::__updateSize() {
     if (get_type() == "inner") {
         topExtension = bottomExtension = leftExtension = rightExtension = 0;
     } else {
-        // Margins past any real bevel would only size a huge buffer.
-        auto margin = [](double offset, double blur) { return static_cast<int32_t>(std::ceil(std::min(std::fabs(offset) + blur, 1024.0))); };
+        // Margins past any real bevel would only size a huge buffer; one that is no number is none.
+        auto margin = [](double offset, double blur) {
+            const double m = std::fabs(offset) + blur;
+            return m > 0 ? static_cast<int32_t>(std::ceil(std::min(m, 1024.0))) : 0;
+        };
         topExtension = bottomExtension = margin(__offsetY, __blurY);
         leftExtension = rightExtension = margin(__offsetX, __blurX);
     }

@@ -113,6 +113,27 @@ std::string besideDescription(const std::string& descriptionPath, const std::str
     return join(parts, "/");
 }
 
+// The frames of a page's sprites, a name already held keeping its first frame. A sprite far
+// outside the page refuses the page, as it does a sheet.
+void addSprites(const Dynamic& page, const Ref<FlxGraphic>& graphic, AtlasSpriteFrames& target) {
+    runtime::ArrayObj* sprites = member(member(page, "ATLAS"), "SPRITES").arrayPtr();
+    if (!sprites || !graphic) return;
+    const Dynamic meta = member(page, "meta");
+    for (const Dynamic& item : sprites->items) {
+        Dynamic sprite = member(item, "SPRITE");
+        if (sprite.isNull()) continue;
+        Ref<FlxFrame> frame = AtlasSpriteFrames::textureAtlasHelper(graphic, sprite, meta);
+        const FlxRect& r = *frame->frame;
+        if (!FlxAtlasFrames::fitsPicture(*graphic, r.x, r.y, r.width, r.height, frame->sourceSize->x, frame->sourceSize->y, 0, 0)) {
+            const auto text = [](double v) { return runtime::toString(Dynamic(v)); };
+            runtime::throwError("the sprite map's sprite \"" + frame->name + "\" (" + text(r.width) + " x " + text(r.height) + " at " + text(r.x) +
+                                ", " + text(r.y) + ") does not fit its picture (" + std::to_string(graphic->get_width()) + " x " +
+                                std::to_string(graphic->get_height()) + ")");
+        }
+        if (frame->name.empty() || !target.exists(frame->name)) target.pushFrame(frame);
+    }
+}
+
 void buildPage(const Dynamic& page, const Dynamic& image, AtlasSpriteFrames& result) {
     Ref<FlxGraphic> graphic = flixel::FlxG::bitmap()->add(image, false, "");
     if (!graphic) return;
@@ -120,14 +141,7 @@ void buildPage(const Dynamic& page, const Dynamic& image, AtlasSpriteFrames& res
     if (!pageFrames) {
         auto made = runtime::make<AtlasSpriteFrames>();
         made->parent = graphic;
-        Dynamic meta = member(page, "meta");
-        if (runtime::ArrayObj* sprites = member(member(page, "ATLAS"), "SPRITES").arrayPtr())
-            for (const Dynamic& item : sprites->items) {
-                Dynamic sprite = member(item, "SPRITE");
-                if (sprite.isNull()) continue;
-                Ref<FlxFrame> frame = AtlasSpriteFrames::textureAtlasHelper(graphic, sprite, meta);
-                if (frame->name.empty() || !made->exists(frame->name)) made->pushFrame(frame);
-            }
+        addSprites(page, graphic, *made);
         pageFrames = made;
     }
     graphic->addFrameCollection(pageFrames);
@@ -215,14 +229,7 @@ Ref<AtlasSpriteFrames> fromZip(const std::string& path) {
             logError("the Image called \"" + imageName + "\" in this zip file could not be decoded");
             continue;
         }
-        Ref<FlxGraphic> graphic = flixel::FlxG::bitmap()->add(Dynamic(bitmap), false, "");
-        if (runtime::ArrayObj* sprites = member(member(page, "ATLAS"), "SPRITES").arrayPtr())
-            for (const Dynamic& item : sprites->items) {
-                Dynamic sprite = member(item, "SPRITE");
-                if (sprite.isNull()) continue;
-                Ref<FlxFrame> frame = AtlasSpriteFrames::textureAtlasHelper(graphic, sprite, meta);
-                if (frame->name.empty() || !result->exists(frame->name)) result->pushFrame(frame);
-            }
+        addSprites(page, flixel::FlxG::bitmap()->add(Dynamic(bitmap), false, ""), *result);
     }
     return result;
 }

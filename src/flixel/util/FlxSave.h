@@ -39,6 +39,9 @@ class FlxSave : public runtime::Object {
     std::string get_path() const { return path_; }
     bool get_isBound() const { return bound_; }
     std::string filePath() const;
+    // The bound file did not read: the data started empty, and the next flush or erase
+    // keeps the file beside the slot before it replaces it.
+    bool damaged() const { return damaged_; }
 
     // The framework's name check: every run of the characters ~%&\;:"',<>?# and blanks
     // becomes one "-".

@@ -23,21 +23,27 @@
 #pragma GCC diagnostic pop
 #endif
 
+#include "lime/graphics/PictureBudget.h"
+
 namespace lime::graphics {
 
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "BGRA bytes read as one ARGB word");
 
-bool fits(int64_t w, int64_t h) { return w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels; }
+// Whether a picture of this size may be decoded now, and why not.
+ImageFault sizeFault(int64_t w, int64_t h, int64_t pixelsAllowed) {
+    if (!(w > 0 && h > 0 && w <= kMaxImageSide && h <= kMaxImageSide && w * h <= kMaxImagePixels)) return ImageFault::TooLarge;
+    return w * h <= pixelsAllowed ? ImageFault::None : ImageFault::OverBudget;
+}
 
-ImageFault decodePNG(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
+ImageFault decodePNG(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, data, size)) return ImageFault::NotAPicture;
-    if (!fits(image.width, image.height)) {
+    if (const ImageFault fault = sizeFault(image.width, image.height, pixelsAllowed); fault != ImageFault::None) {
         png_image_free(&image);
-        return ImageFault::TooLarge;
+        return fault;
     }
     image.format = PNG_FORMAT_BGRA;  // little-endian words of 0xAARRGGBB
     try {
@@ -56,10 +62,10 @@ ImageFault decodePNG(const uint8_t* data, size_t size, std::vector<uint32_t>& ar
     return ImageFault::None;
 }
 
-ImageFault decodeOther(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
+ImageFault decodeOther(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
     int w = 0, h = 0, n = 0;
     if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n)) return ImageFault::NotAPicture;
-    if (!fits(w, h)) return ImageFault::TooLarge;
+    if (const ImageFault fault = sizeFault(w, h, pixelsAllowed); fault != ImageFault::None) return fault;
     unsigned char* rgba = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
     if (!rgba) return ImageFault::NotAPicture;
     try {
@@ -88,21 +94,24 @@ std::string describe(ImageFault fault) {
         case ImageFault::TooLarge:
             return "too large (more than " + std::to_string(kMaxImagePixels / 1000000) + " million pixels or " + std::to_string(kMaxImageSide) +
                    " on a side)";
+        case ImageFault::OverBudget:
+            return "past the budget for pictures held at once (" + std::to_string(PictureBudget::limitBytes >> 20) + " MB decoded, " +
+                   std::to_string(PictureBudget::heldBytes() >> 20) + " MB held now)";
     }
     return "";
 }
 
-ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
+ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
     if (!data || size == 0 || size > 0x7FFFFFFF) return ImageFault::NotAPicture;
-    if (png_sig_cmp(data, 0, std::min<size_t>(size, 8)) == 0) return decodePNG(data, size, argb, width, height);
-    return decodeOther(data, size, argb, width, height);
+    if (png_sig_cmp(data, 0, std::min<size_t>(size, 8)) == 0) return decodePNG(data, size, argb, width, height, pixelsAllowed);
+    return decodeOther(data, size, argb, width, height, pixelsAllowed);
 }
 
-ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
+ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return ImageFault::Missing;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decodeImage(bytes.data(), bytes.size(), argb, width, height);
+    return decodeImage(bytes.data(), bytes.size(), argb, width, height, pixelsAllowed);
 }
 
 std::vector<uint8_t> encodePNG(const std::vector<uint32_t>& argb, int32_t width, int32_t height) {

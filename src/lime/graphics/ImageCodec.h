@@ -9,8 +9,8 @@
 namespace lime::graphics {
 
 // Why a picture gave no pixels.
-enum class ImageFault { None, Missing, NotAPicture, TooLarge };
-// "missing", "not a picture", "too large (...the limits)"; empty for None.
+enum class ImageFault { None, Missing, NotAPicture, TooLarge, OverBudget };
+// "missing", "not a picture", "too large (...the limits)", "past the budget ..."; empty for None.
 std::string describe(ImageFault fault);
 
 // The largest picture decoded: no texture is wider or taller than the side, and the pixel
@@ -19,9 +19,12 @@ std::string describe(ImageFault fault);
 inline constexpr int32_t kMaxImageSide = 16384;
 inline constexpr int64_t kMaxImagePixels = int64_t{8192} * 8192;
 
-// Decodes to ARGB (straight alpha), top row first.
-ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height);
-ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height);
+// Decodes to ARGB (straight alpha), top row first. A picture within the limits above but of
+// more than `pixelsAllowed` pixels is OverBudget, told from the header as well.
+ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height,
+                       int64_t pixelsAllowed = kMaxImagePixels);
+ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height,
+                           int64_t pixelsAllowed = kMaxImagePixels);
 // Encodes ARGB pixels as PNG bytes.
 std::vector<uint8_t> encodePNG(const std::vector<uint32_t>& argb, int32_t width, int32_t height);
 

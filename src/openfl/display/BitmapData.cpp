@@ -1,9 +1,11 @@
 #include "openfl/display/BitmapData.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "lime/graphics/GL.h"
 #include "lime/graphics/ImageCodec.h"
+#include "lime/graphics/PictureBudget.h"
 #include "lime/ui/Window.h"
 
 namespace openfl::display {
@@ -62,7 +64,19 @@ void BitmapData::becomeUniform(uint32_t color) {
     dirty_ = true;
 }
 
-BitmapData::~BitmapData() { releaseGL(); }
+BitmapData::~BitmapData() {
+    releaseGL();
+    releaseClaim();
+}
+
+void BitmapData::claimBudget() {
+    claimedBytes_ = int64_t{width} * height * 4;
+    lime::graphics::PictureBudget::claim(claimedBytes_);
+}
+
+void BitmapData::releaseClaim() {
+    lime::graphics::PictureBudget::release(std::exchange(claimedBytes_, 0));
+}
 
 runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
     lime::graphics::ImageFault fault;
@@ -71,15 +85,19 @@ runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
 
 runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path, lime::graphics::ImageFault& fault) {
     auto b = runtime::make<BitmapData>();
-    fault = lime::graphics::decodeImageFile(path, b->pixels_, b->width, b->height);
+    fault = lime::graphics::decodeImageFile(path, b->pixels_, b->width, b->height, lime::graphics::PictureBudget::pixelsLeft());
     if (fault != lime::graphics::ImageFault::None) return nullptr;
     b->sourceFile_ = path;
+    b->claimBudget();
     return b;
 }
 
 runtime::Ref<BitmapData> BitmapData::fromBytes(const uint8_t* data, size_t size) {
     auto b = runtime::make<BitmapData>();
-    if (lime::graphics::decodeImage(data, size, b->pixels_, b->width, b->height) != lime::graphics::ImageFault::None) return nullptr;
+    if (lime::graphics::decodeImage(data, size, b->pixels_, b->width, b->height, lime::graphics::PictureBudget::pixelsLeft()) !=
+        lime::graphics::ImageFault::None)
+        return nullptr;
+    b->claimBudget();
     return b;
 }
 
@@ -89,6 +107,13 @@ runtime::Ref<BitmapData> BitmapData::createRenderTarget(int32_t w, int32_t h) {
     b->height = std::max(1, h);
     b->readable = false;
     b->gpuOnly_ = true;
+    return b;
+}
+
+runtime::Ref<BitmapData> BitmapData::createBudgetedTarget(int32_t w, int32_t h) {
+    auto b = createRenderTarget(w, h);
+    if (int64_t{b->width} * b->height > lime::graphics::PictureBudget::pixelsLeft()) return nullptr;
+    b->claimBudget();
     return b;
 }
 
@@ -227,6 +252,7 @@ runtime::Ref<BitmapData> BitmapData::clone() const {
 
 void BitmapData::dispose() {
     releaseGL();
+    releaseClaim();
     released_ = false;
     uniform_ = false;
     sourceFile_.clear();

@@ -11,6 +11,8 @@
 // texture (the driver holds the image then) and decodes the file again when asked for them.
 // A bitmap of one colour (made filled, or filled whole since) holds no pixels until they are
 // asked for, and its texture is a single texel of that colour: it draws the same stretched.
+// A decoded bitmap (and a budgeted target) counts its size against lime's PictureBudget until
+// it is freed or disposed; a picture past the budget is not decoded (ImageFault::OverBudget).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,13 +31,17 @@ class BitmapData : public runtime::Object {
     BitmapData(int32_t width, int32_t height, bool transparent = true, int32_t fillColor = static_cast<int32_t>(0xFFFFFFFF));
     ~BitmapData() override;
 
-    // Decodes a PNG (or any format stb_image reads); null when the file cannot be read.
+    // Decodes a PNG (or any format stb_image reads); null when the file cannot be read or the
+    // picture is past the picture budget.
     static runtime::Ref<BitmapData> fromFile(const std::string& path);
     // The same, saying why when it gives null.
     static runtime::Ref<BitmapData> fromFile(const std::string& path, lime::graphics::ImageFault& fault);
     static runtime::Ref<BitmapData> fromBytes(const uint8_t* data, size_t size);
     // An off-screen target of the given size that cameras and filters draw into.
     static runtime::Ref<BitmapData> createRenderTarget(int32_t width, int32_t height);
+    // The same for a picture made from a mod's data and kept (an atlas filter's): it counts
+    // against the picture budget as a decoded one does; null when it would pass the budget.
+    static runtime::Ref<BitmapData> createBudgetedTarget(int32_t width, int32_t height);
     // A GPU-only bitmap of the texture's size that draws the texture itself; null for null.
     static runtime::Ref<BitmapData> fromTexture(const runtime::Ref<display3D::textures::RectangleTexture>& texture);
 
@@ -94,6 +100,9 @@ class BitmapData : public runtime::Object {
 
 private:
     void releaseGL();
+    // Counts the picture's size against the budget, and gives it back.
+    void claimBudget();
+    void releaseClaim();
     // Decodes the file again when the pixels were let go.
     void ensurePixels() const;
     // Before the pixels are written: they are back, and kept from now on.
@@ -113,6 +122,7 @@ private:
     uint64_t contextId_ = 0;  // the GL context that owns the texture
     bool dirty_ = true;
     bool gpuOnly_ = false;
+    int64_t claimedBytes_ = 0;  // of the picture budget
 };
 
 }  // namespace openfl::display

@@ -364,6 +364,14 @@ std::vector<bool> VLCBitmap::pendingFlags() const {
     return out;
 }
 
+std::string VLCBitmap::frameBytes() const {
+    std::string bytes;
+    const VLCFrameBuffer::State shown = frames_->state();
+    frames_->withFrame(shown.width, shown.height,
+                       [&bytes](const uint8_t* data, size_t length) { bytes.assign(reinterpret_cast<const char*>(data), length); });
+    return bytes;
+}
+
 bool VLCBitmap::holds(Handle handle) const {
     switch (handle) {
         case Handle::Instance: return instance_ != nullptr;
@@ -429,6 +437,9 @@ LUMEN_CLASS(videoplayer::vlc::VLCBitmap, "videoplayer.vlc.VLCBitmap", openfl::di
     b.method<&VLCBitmap::onAddedToStage>("onAddedToStage");
     b.method<&VLCBitmap::onEnterFrame>("onEnterFrame");
     b.property<&VLCBitmap::pendingFlags>("flags");
+    // The frame buffer and its view are one picture to scripts, as bytes in a string.
+    b.property<&VLCBitmap::frameBytes>("pixels");
+    b.property<&VLCBitmap::frameBytes>("buffer");
     describeHandle<VLCBitmap::Handle::Instance>(b, "instance");
     describeHandle<VLCBitmap::Handle::AudioOutput>(b, "audioOutput");
     describeHandle<VLCBitmap::Handle::MediaPlayer>(b, "mediaPlayer");

@@ -86,6 +86,9 @@ class VLCBitmap : public openfl::display::Bitmap {
 
     // The pending event flags, in the order of the callbacks.
     std::vector<bool> pendingFlags() const;
+    // The newest decoded picture, videoWidth x videoHeight x 4 bytes (B, G, R, padding), ""
+    // while there is none. A copy: the decoder replaces its buffers while the video plays.
+    std::string frameBytes() const;
     // The LibVLC handles the bitmap may hold. Scripts learn whether one is held, never the
     // handle itself: a native pointer in a script value could outlive what it points to.
     enum class Handle { Instance, AudioOutput, MediaPlayer, MediaItem, EventManager };

@@ -65,23 +65,20 @@ runtime::Dynamic field(const runtime::Dynamic& obj, const char* name) {
     return a ? a->get(runtime::Symbol(name)) : runtime::Dynamic();
 }
 
-// A frame far outside its picture (a size of 1e9, a place past the sheet's edge) would size
-// the sprite that shows it beyond anything a camera can draw, so the whole sheet is refused.
-// The margin is wide: trimmed frames may stand for a larger picture than the sheet.
-bool fitsPicture(const FlxGraphic& g, double x, double y, double w, double h, double fullWidth, double fullHeight, double offsetX,
-                 double offsetY) {
-    const double limit = std::max(16384.0, 4.0 * std::max(g.get_width(), g.get_height()));
-    const auto within = [limit](double v) { return std::isfinite(v) && std::abs(v) <= limit; };
-    return within(x) && within(y) && within(w) && within(h) && within(fullWidth) && within(fullHeight) && within(offsetX) &&
-           within(offsetY) && x + w <= g.get_width() + limit / 4 && y + h <= g.get_height() + limit / 4;
-}
-
 void logMisfit(const char* reader, const std::string& name, const FlxGraphic& g) {
     LUMEN_LOG(std::string(reader) + " atlas: frame \"" + name + "\" does not fit its picture (" + std::to_string(g.get_width()) + " x " +
               std::to_string(g.get_height()) + "); the sheet is refused");
 }
 
 }  // namespace
+
+bool FlxAtlasFrames::fitsPicture(const FlxGraphic& g, double x, double y, double w, double h, double fullWidth, double fullHeight,
+                                 double offsetX, double offsetY) {
+    const double limit = std::max(16384.0, 4.0 * std::max(g.get_width(), g.get_height()));
+    const auto within = [limit](double v) { return std::isfinite(v) && std::abs(v) <= limit; };
+    return within(x) && within(y) && within(w) && within(h) && within(fullWidth) && within(fullHeight) && within(offsetX) &&
+           within(offsetY) && x + w <= g.get_width() + limit / 4 && y + h <= g.get_height() + limit / 4;
+}
 
 runtime::Ref<FlxAtlasFrames> FlxAtlasFrames::findFrame(const runtime::Ref<FlxGraphic>& graphic) {
     if (!graphic) return nullptr;

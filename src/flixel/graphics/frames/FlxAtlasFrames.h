@@ -18,6 +18,11 @@ class FlxAtlasFrames : public FlxFramesCollection {
                                                               bool useFrameDuration);
     // The Sparrow atlas already built on a graphic, if any.
     static runtime::Ref<FlxAtlasFrames> findFrame(const runtime::Ref<FlxGraphic>& graphic);
+    // A frame far outside its picture (a size of 1e9, a place past the sheet's edge) would size
+    // the sprite that shows it beyond anything a camera can draw, so a sheet holding one is
+    // refused. The margin is wide: trimmed frames may stand for a larger picture than the sheet.
+    static bool fitsPicture(const FlxGraphic& g, double x, double y, double w, double h, double fullWidth, double fullHeight, double offsetX,
+                            double offsetY);
 };
 
 }  // namespace flixel::graphics::frames

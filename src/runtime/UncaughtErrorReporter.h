@@ -1,12 +1,13 @@
 #pragma once
 // Told about an error that escaped a script function the game called back (a timer, a
 // tween, a signal): no script code is there to catch it, and the game that called must not be
-// ended by it. The interpreter asks its script host (Interp::script) for one; an interpreter
-// without one throws the error to the caller as any other.
+// ended by it. Both script hosts ask their script for one: an HScript interpreter its
+// Interp::script, a Lua state the reporter it was given (llua::LuaState::reportTo). Without
+// one, HScript throws the error to the caller as any other and Lua logs it.
 #include <exception>
 #include <string>
 
-namespace hscriptBase {
+namespace runtime {
 
 class UncaughtErrorReporter {
 public:
@@ -17,4 +18,4 @@ protected:
     ~UncaughtErrorReporter() = default;
 };
 
-}  // namespace hscriptBase
+}  // namespace runtime
