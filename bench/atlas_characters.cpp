@@ -6,16 +6,18 @@
 // and the renderer's own CPU work) are timed apart on the main thread's CPU clock; the
 // ratios are atlas / sheet.
 #include <benchmark/benchmark.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchGame.h"
 #include "Goal.h"
+#include "ThreadCpuTime.h"
 #include "animatlas/AtlasSprite.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
@@ -36,13 +38,7 @@ using runtime::Dynamic;
 
 constexpr int kCharacters = 20;
 constexpr int kParts = 49;  // plus the main symbol: 50
-constexpr int kW = 1280, kH = 720;
-
-double threadSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
+constexpr int kW = bench::ScreenGame::kWidth, kH = bench::ScreenGame::kHeight;
 
 Dynamic obj(std::initializer_list<std::pair<const char*, Dynamic>> fields) {
     auto o = runtime::makeAnon();
@@ -92,8 +88,7 @@ std::filesystem::path writeAtlas() {
     return folder;
 }
 
-runtime::Ref<lime::ui::Window> gWindow;
-runtime::Ref<flixel::FlxGame> gGame;
+std::unique_ptr<bench::ScreenGame> gScreen;  // made by the first benchmark that runs
 runtime::Ref<flixel::FlxState> gState;
 std::filesystem::path gFolder;
 struct Times {
@@ -113,15 +108,9 @@ void clearShown() {
 }
 
 void setUp() {
-    if (gWindow) return;
-    lime::ui::WindowAttributes a;
-    a.width = kW;
-    a.height = kH;
-    a.hidden = true;
-    gWindow = lime::ui::Window::create(a);
+    if (gScreen) return;
     gState = runtime::make<flixel::FlxState>();
-    gGame = runtime::make<flixel::FlxGame>(kW, kH, [] { return gState; });
-    gGame->start();
+    gScreen = std::make_unique<bench::ScreenGame>([] { return gState; });
     gFolder = writeAtlas();
 }
 
@@ -129,12 +118,12 @@ Times run(benchmark::State& st) {
     Times t;
     int64_t frames = 0;
     for (auto _ : st) {
-        const double t0 = threadSeconds();
-        gGame->step(1.0 / 60);
-        const double t1 = threadSeconds();
-        gGame->draw();
+        const double t0 = bench::cpuSeconds();
+        gScreen->game->step(1.0 / 60);
+        const double t1 = bench::cpuSeconds();
+        gScreen->game->draw();
         glFinish();
-        t.draw += threadSeconds() - t1;
+        t.draw += bench::cpuSeconds() - t1;
         t.update += t1 - t0;
         ++frames;
     }
@@ -196,8 +185,7 @@ int main(int argc, char** argv) {
     }
     clearShown();
     gState = nullptr;
-    gGame = nullptr;
-    gWindow = nullptr;
+    gScreen.reset();
     std::error_code ec;
     std::filesystem::remove_all(gRoot, ec);
     return 0;

@@ -7,12 +7,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "FrameBudget.h"
 #include "backend/ClientPrefs.h"
 #include "objects/Alphabet.h"
 
 namespace {
-
-double gPerPage = 0;
 
 void BM_MenuPage(benchmark::State& state) {
     std::filesystem::current_path(LUMEN_SOURCE_DIR);
@@ -37,14 +36,8 @@ BENCHMARK(BM_MenuPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    struct Reporter : benchmark::ConsoleReporter {
-        void ReportRuns(const std::vector<Run>& runs) override {
-            ConsoleReporter::ReportRuns(runs);
-            for (const auto& r : runs)
-                if (r.run_name.function_name == "BM_MenuPage") gPerPage = r.GetAdjustedCPUTime() / 1e3;  // ms -> s
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("menu page: %.3f ms against a 16.67 ms frame budget, ratio %.4f\n", gPerPage * 1e3, gPerPage / (1.0 / 60));
+    bench::FrameBudget budget("BM_MenuPage");
+    benchmark::RunSpecifiedBenchmarks(&budget);
+    budget.print("menu page");
     benchmark::Shutdown();
 }

@@ -4,9 +4,9 @@
 // 60 Hz frame budget (16.67 ms) on the CPU clock; the game needs it far below 1.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 
+#include "FrameBudget.h"
 #include "backend/Conductor.h"
 #include "objects/Note.h"
 #include "objects/StrumNote.h"
@@ -54,8 +54,6 @@ struct Field {
     }
 };
 
-double gPerFrame = 0;
-
 void BM_NotesFrame(benchmark::State& state) {
     static Field field;
     double pos = 0;
@@ -71,14 +69,8 @@ BENCHMARK(BM_NotesFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    struct Reporter : benchmark::ConsoleReporter {
-        void ReportRuns(const std::vector<Run>& runs) override {
-            ConsoleReporter::ReportRuns(runs);
-            for (const auto& r : runs)
-                if (r.run_name.function_name == "BM_NotesFrame") gPerFrame = r.GetAdjustedCPUTime() / 1e6;  // main-thread CPU, us -> s
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("notes frame: %.3f ms against a 16.67 ms frame budget, ratio %.4f\n", gPerFrame * 1e3, gPerFrame / (1.0 / 60));
+    bench::FrameBudget budget("BM_NotesFrame");
+    benchmark::RunSpecifiedBenchmarks(&budget);
+    budget.print("notes frame");
     benchmark::Shutdown();
 }

@@ -3,15 +3,17 @@
 // call, in the same run and context (offscreen Mesa). Both are timed per frame on the main
 // thread's CPU clock, including the wait for the frame to finish; the ratio is ours / raw.
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "BenchGame.h"
 #include "Goal.h"
+#include "ThreadCpuTime.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
@@ -28,17 +30,10 @@ namespace {
 using namespace lime::graphics::gl;
 
 constexpr int kSprites = 10000;
-constexpr int kW = 1280, kH = 720;
+constexpr int kW = bench::ScreenGame::kWidth, kH = bench::ScreenGame::kHeight;
 constexpr int kTile = 16, kTiles = 16;  // a 64 x 64 atlas of 16 tiles
 
-double threadSeconds() {
-    timespec t;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
-}
-
-runtime::Ref<lime::ui::Window> gWindow;
-runtime::Ref<flixel::FlxGame> gGame;
+std::unique_ptr<bench::ScreenGame> gScreen;  // made by the first benchmark that runs
 double gOurs = 0, gRaw = 0;
 
 runtime::Ref<openfl::display::BitmapData> atlasBitmap() {
@@ -49,15 +44,9 @@ runtime::Ref<openfl::display::BitmapData> atlasBitmap() {
 }
 
 void setUp() {
-    if (gWindow) return;
-    lime::ui::WindowAttributes a;
-    a.width = kW;
-    a.height = kH;
-    a.hidden = true;
-    gWindow = lime::ui::Window::create(a);
+    if (gScreen) return;
     auto state = runtime::make<flixel::FlxState>();
-    gGame = runtime::make<flixel::FlxGame>(kW, kH, [state] { return state; });
-    gGame->start();
+    gScreen = std::make_unique<bench::ScreenGame>([state] { return state; });
     auto graphic = flixel::FlxG::bitmap()->add(runtime::Dynamic(atlasBitmap()), false, "bench-atlas");
     auto frames = flixel::graphics::frames::FlxTileFrames::fromGraphic(graphic, kTile, kTile);
     std::mt19937 rng(3);
@@ -76,11 +65,11 @@ void BM_Framework(benchmark::State& st) {
     double cpu = 0;
     int64_t frames = 0;
     for (auto _ : st) {
-        const double t0 = threadSeconds();
-        gGame->step(1.0 / 60);
-        gGame->draw();
+        const double t0 = bench::cpuSeconds();
+        gScreen->game->step(1.0 / 60);
+        gScreen->game->draw();
         glFinish();
-        cpu += threadSeconds() - t0;
+        cpu += bench::cpuSeconds() - t0;
         ++frames;
     }
     gOurs = cpu / frames;
@@ -130,7 +119,7 @@ void BM_RawGL(benchmark::State& st) {
     const float dt = 1.0f / 60, du = 0.25f;
     double clock = 0;
     for (auto _ : st) {
-        const double t0 = threadSeconds();
+        const double t0 = bench::cpuSeconds();
         clock += dt;
         for (size_t i = 0; i < quads.size(); ++i) {
             Quad& q = quads[i];
@@ -163,7 +152,7 @@ void BM_RawGL(benchmark::State& st) {
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_INT, nullptr);
         glFinish();
-        cpu += threadSeconds() - t0;
+        cpu += bench::cpuSeconds() - t0;
         ++frames;
     }
     glBindVertexArray(0);
@@ -189,7 +178,6 @@ int main(int argc, char** argv) {
         std::printf("10,000 sprites: ours %.3f ms, raw GL %.3f ms of main-thread CPU per frame\n", gOurs * 1000, gRaw * 1000);
         bench::reportGoal("sprites / raw GL", gOurs / gRaw, "x", 1.1);
     }
-    gGame = nullptr;
-    gWindow = nullptr;
+    gScreen.reset();
     return 0;
 }

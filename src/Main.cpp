@@ -30,12 +30,11 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
-#include "shaders/EffectFilters.h"
 
-runtime::Dynamic Main::crt;
-runtime::Ref<debug::FPSCounter> Main::fpsVar;
+runtime::Dynamic& Main::crt = backend::GameOverlays::crt;
+runtime::Ref<debug::FPSCounter>& Main::fpsVar = backend::GameOverlays::fpsCounter;
 bool Main::focused = true;
-runtime::Ref<runtime::ArrayObj> Main::cameffs = runtime::makeArray();
+runtime::Ref<runtime::ArrayObj>& Main::cameffs = backend::GameOverlays::cameffs;
 Main* Main::instance = nullptr;
 
 namespace {
@@ -269,26 +268,6 @@ void Main::onWindowFocusOut() {
     focused = false;
     if (backend::PlaySession::host) runtime::callField(runtime::Dynamic(backend::PlaySession::host), "onFocusLost", {});
     if (gameObject) gameObject->onFocusLost();
-}
-
-void Main::applyFilters(const runtime::Ref<runtime::ArrayObj>& list) {
-    if (auto* game = flixel::FlxG::game()) game->setFilters(runtime::Dynamic(shaders::effectFilters(list)));
-}
-
-void Main::addCamEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list) {
-    if (!backend::ClientPrefs::data->shaders || !list) return;
-    shaders::addEffectOnce(list, effect);
-    applyFilters(list);
-}
-
-void Main::removeCamEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list) {
-    if (list)
-        for (auto it = list->items.begin(); it != list->items.end(); ++it)
-            if (it->same(effect)) {
-                list->items.erase(it);
-                break;
-            }
-    applyFilters(list);
 }
 
 std::string Main::crashReport(const std::string& error, const std::vector<lime::system::CallStack::Frame>& stack) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/GameOverlays.h"
 #include "debug/FPSCounter.h"
 #include "flixel/FlxGame.h"
 #include "lime/system/CallStack.h"
@@ -18,10 +19,11 @@ class Main : public runtime::Object {
     // skipSplash, startFullscreen.
     runtime::Ref<runtime::AnonObj> game;
 
-    static runtime::Dynamic crt;
-    static runtime::Ref<debug::FPSCounter> fpsVar;
+    // These three and the two cam-effect functions are backend::GameOverlays' own.
+    static runtime::Dynamic& crt;
+    static runtime::Ref<debug::FPSCounter>& fpsVar;
     static bool focused;
-    static runtime::Ref<runtime::ArrayObj> cameffs;
+    static runtime::Ref<runtime::ArrayObj>& cameffs;
 
     // The one main sprite and its game object, once set up. It holds the one reference that
     // closeGame gives back, so no static's destructor ever takes the game down.
@@ -35,8 +37,12 @@ class Main : public runtime::Object {
     void onWindowFocusIn();
     void onWindowFocusOut();
 
-    static void addCamEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list);
-    static void removeCamEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list);
+    static void addCamEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list) {
+        backend::GameOverlays::addEffect(effect, list);
+    }
+    static void removeCamEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list) {
+        backend::GameOverlays::removeEffect(effect, list);
+    }
     // Our renderer keeps no cached bitmaps of filtered sprites: render targets follow the
     // current size by themselves, so there is nothing to drop.
     static void resetSpriteCache(const runtime::Dynamic&) {}
@@ -62,5 +68,4 @@ class Main : public runtime::Object {
 
 private:
     runtime::Dynamic enterFrameListener_;
-    static void applyFilters(const runtime::Ref<runtime::ArrayObj>& list);
 };

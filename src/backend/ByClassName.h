@@ -5,7 +5,7 @@
 // registered (not built into this game) makes nothing and holds nothing.
 //
 // The one home of such reaches: everything else is typed (the song being played is in
-// backend/PlaySession.h).
+// backend/PlaySession.h, what Main lays over the game in backend/GameOverlays.h).
 #include <string_view>
 
 #include "runtime/Dynamic.h"

@@ -8,10 +8,10 @@
 #include <tuple>
 #include <vector>
 
-#include "backend/ByClassName.h"
-#include "backend/VolumeHotKeys.h"
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
+#include "backend/GameOverlays.h"
+#include "backend/VolumeHotKeys.h"
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
@@ -222,8 +222,7 @@ void ClientPrefs::loadPrefs() {
     keepInRanges(record, runtime::Dynamic(defaultData));
     if (isFormerComboOffset(data->comboOffset.get()) && defaultData)
         data->comboOffset = runtime::makeArray(defaultData->comboOffset ? defaultData->comboOffset->items : runtime::ArrayItems{});
-    if (runtime::Dynamic counter = byname::staticOf("Main", "fpsVar"); !counter.isNull())
-        runtime::setField(counter, "visible", data->showFPS);
+    GameOverlays::showFpsCounter(data->showFPS);
     flixel::FlxG::autoPause = data->autoPause;
 
     if (!storedValue(save, "framerate", stored) || stored.isNull()) {

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "backend/MusicBeatState.h"
 #include "backend/Paths.h"
+#include "backend/PlaySession.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxState.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Access.h"
-#include "states/PlayState.h"
 
 namespace cutscenes {
 
@@ -35,7 +36,7 @@ CutsceneHandler::CutsceneHandler() : timedEvents(runtime::makeArray()), objects(
         callIfSet(onStart);
         return {};
     }, 0)));
-    if (states::PlayState::instance) states::PlayState::instance->add(runtime::Ref<flixel::FlxBasic>(this));
+    if (const auto& play = backend::PlaySession::host) play->add(runtime::Ref<flixel::FlxBasic>(this));
 }
 
 void CutsceneHandler::push(const runtime::Ref<flixel::FlxSprite>& spr) { objects->push(runtime::Dynamic(spr)); }
@@ -56,7 +57,7 @@ int32_t CutsceneHandler::sortByTime(const runtime::Dynamic& a, const runtime::Dy
 
 void CutsceneHandler::update(double elapsed) {
     FlxBasic::update(elapsed);
-    if (flixel::FlxG::state() != runtime::Ref<flixel::FlxState>(states::PlayState::instance) || !firstFrame) {
+    if (flixel::FlxG::state() != runtime::Ref<flixel::FlxState>(backend::PlaySession::host) || !firstFrame) {
         firstFrame = true;
         return;
     }
@@ -75,7 +76,7 @@ void CutsceneHandler::finish() {
     // The owner should set finishCallback; a cutscene without one still ends cleanly.
     callIfSet(finishCallback);
     callIfSet(finishCallback2);
-    const runtime::Ref<states::PlayState> play = states::PlayState::instance;
+    const runtime::Ref<backend::MusicBeatState> play = backend::PlaySession::host;
     for (const runtime::Dynamic& item : objects->items) {
         auto* sprite = item.isObject() ? dynamic_cast<flixel::FlxSprite*>(item.objectPtr()) : nullptr;
         if (!sprite) continue;

@@ -1,14 +1,11 @@
 #include "objects/PixelSplashShader.h"
 
+#include "shaders/RGBPaletteShader.h"
+
 namespace objects {
 
 const std::string& PixelSplashShader::fragmentSource() {
-    static const std::string s = R"(#pragma header
-uniform vec3 r;
-uniform vec3 g;
-uniform vec3 b;
-uniform float mult;
-uniform vec2 uBlocksize;
+    static const std::string s = "#pragma header" + shaders::RGBPaletteShader::paletteSource() + R"(uniform vec2 uBlocksize;
 
 void main() {
     vec2 blocks = openfl_TextureSize / uBlocksize;
@@ -21,9 +18,7 @@ void main() {
         gl_FragColor = color * openfl_Alphav;
         return;
     }
-    vec4 recolored = vec4(min(color.r * r + color.g * g + color.b * b, vec3(1.0)), color.a);
-    color = mix(color, recolored, mult);
-    gl_FragColor = color.a > 0.0 ? color : vec4(0.0);
+    gl_FragColor = paletteColor(color);
 }
 )";
     return s;

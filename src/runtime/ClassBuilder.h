@@ -201,12 +201,7 @@ public:
     }
     // A method with a hand-written body; maxArgs -1 takes any number of arguments.
     ClassBuilder& method(const char* name, Member::Call call, int minArgs, int maxArgs, std::vector<Dynamic> defaults = {}) {
-        Member m = base(Member::Kind::Method, false, name);
-        m.call = call;
-        m.minArgs = minArgs;
-        m.maxArgs = maxArgs;
-        m.defaults = std::move(defaults);
-        return add(std::move(m));
+        return add(handWritten(false, name, call, minArgs, maxArgs, std::move(defaults)));
     }
 
     template <auto P>
@@ -244,12 +239,7 @@ public:
         return add(withArity(std::move(m), F::arity, std::move(defaults)));
     }
     ClassBuilder& staticMethod(const char* name, Member::Call call, int minArgs, int maxArgs, std::vector<Dynamic> defaults = {}) {
-        Member m = base(Member::Kind::Method, true, name);
-        m.call = call;
-        m.minArgs = minArgs;
-        m.maxArgs = maxArgs;
-        m.defaults = std::move(defaults);
-        return add(std::move(m));
+        return add(handWritten(true, name, call, minArgs, maxArgs, std::move(defaults)));
     }
 
 private:
@@ -259,6 +249,14 @@ private:
         m.kind = kind;
         m.isStatic = isStatic;
         m.name = Symbol(name);
+        return m;
+    }
+    static Member handWritten(bool isStatic, const char* name, Member::Call call, int minArgs, int maxArgs, std::vector<Dynamic> defaults) {
+        Member m = base(Member::Kind::Method, isStatic, name);
+        m.call = call;
+        m.minArgs = minArgs;
+        m.maxArgs = maxArgs;
+        m.defaults = std::move(defaults);
         return m;
     }
     static Member withArity(Member m, int arity, std::vector<Dynamic> defaults) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "flixel/FlxCamera.h"
 #include "openfl/display/Shader.h"
 #include "openfl/filters/ShaderFilter.h"
 #include "runtime/Access.h"
@@ -23,6 +24,13 @@ runtime::Ref<runtime::ArrayObj> effectFilters(const runtime::Ref<runtime::ArrayO
         filters->items.emplace_back(runtime::make<openfl::filters::ShaderFilter>(runtime::Ref<openfl::display::Shader>(shader.as<openfl::display::Shader>())));
     }
     return filters;
+}
+
+void addCameraEffect(const runtime::Ref<flixel::FlxCamera>& camera, const runtime::Ref<runtime::ArrayObj>& effects,
+                     const runtime::Dynamic& effect) {
+    if (!effects || !camera) return;
+    addEffectOnce(effects, effect);
+    camera->setFilters(runtime::Dynamic(effectFilters(effects)));
 }
 
 }  // namespace shaders

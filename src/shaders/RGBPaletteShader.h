@@ -10,6 +10,9 @@ class RGBPaletteShader : public flixel::system::FlxAssets::FlxShader {
     RGBPaletteShader();
 
     static const std::string& fragmentSource();
+    // The uniforms and `vec4 paletteColor(vec4 color)`, the recolouring itself, for other
+    // shaders that recolour the same way; it goes after their "#pragma header" line.
+    static const std::string& paletteSource();
 };
 
 }  // namespace shaders

@@ -22,6 +22,7 @@
 #include "states/MainMenuState.h"
 #include "states/MenuActions.h"
 #include "states/MenuCallback.h"
+#include "states/MenuPicture.h"
 #include "states/MenuSound.h"
 
 namespace states {
@@ -157,12 +158,7 @@ void CreditsState::create() {
         }
     }
 
-    s = runtime::make<flixel::FlxSprite>();
-    s->loadGraphic(runtime::Dynamic(backend::Paths::image("s")), false, 0, 0, false, "");
-    s->antialiasing = smooth;
-    s->scrollFactor().set(0, 0);
-    s->updateHitbox();
-    s->screenCenterAxes(FlxAxes::XY);
+    s = fixedMenuPicture("s");
     add(s);
 
     const std::string font = backend::Paths::font("lefont.ttf");
@@ -289,9 +285,7 @@ void CreditsState::update(double elapsed) {
 
 void CreditsState::addCamEffect(const runtime::Ref<flixel::FlxCamera>& camera, const runtime::Dynamic& effect,
                                 const runtime::Ref<runtime::ArrayObj>& effects) {
-    if (!backend::ClientPrefs::data->shaders || !effects || !camera) return;
-    shaders::addEffectOnce(effects, effect);
-    camera->setFilters(runtime::Dynamic(shaders::effectFilters(effects)));
+    if (backend::ClientPrefs::data->shaders) shaders::addCameraEffect(camera, effects, effect);
 }
 
 }  // namespace states

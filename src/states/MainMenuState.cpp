@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Main.h"
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Difficulty.h"
 #include "backend/DiscordClient.h"
+#include "backend/GameOverlays.h"
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
@@ -24,6 +24,7 @@
 #include "states/FreeplayState.h"
 #include "states/LoadingState.h"
 #include "states/MenuActions.h"
+#include "states/MenuPicture.h"
 #include "states/MenuSound.h"
 
 namespace states {
@@ -61,17 +62,11 @@ void MainMenuState::create() {
     backend::DiscordClient::engineVersion = lumenEngineVersion;
     backend::DiscordClient::changePresence(std::string("In the Menus"));
     camGame = initLumenCamera();
-    Main::addCamEffect(Main::crt, Main::cameffs);
+    backend::GameOverlays::addEffect(backend::GameOverlays::crt, backend::GameOverlays::cameffs);
     persistentUpdate = persistentDraw = true;
     const bool smooth = backend::ClientPrefs::data->antialiasing;
 
-    auto bg = runtime::make<flixel::FlxSprite>();
-    bg->loadGraphic(runtime::Dynamic(backend::Paths::image("mainMenu")), false, 0, 0, false, "");
-    bg->antialiasing = smooth;
-    bg->scrollFactor().set(0, 0);
-    bg->updateHitbox();
-    bg->screenCenterAxes(FlxAxes::XY);
-    add(bg);
+    add(fixedMenuPicture("mainMenu"));
 
     camFollow = runtime::make<flixel::FlxObject>(0, 0, 1, 1);
     add(camFollow);
@@ -106,12 +101,7 @@ void MainMenuState::create() {
         item->screenCenterAxes(FlxAxes::X);
     }
 
-    s = runtime::make<flixel::FlxSprite>();
-    s->loadGraphic(runtime::Dynamic(backend::Paths::image("s")), false, 0, 0, false, "");
-    s->antialiasing = smooth;
-    s->scrollFactor().set(0, 0);
-    s->updateHitbox();
-    s->screenCenterAxes(FlxAxes::XY);
+    s = fixedMenuPicture("s");
     add(s);
 
     changeItem(0);
@@ -233,9 +223,7 @@ void MainMenuState::choose(const std::string& entry) {
 
 void MainMenuState::addCamEffect(const runtime::Dynamic& effect, const runtime::Ref<flixel::FlxCamera>& camera,
                                  const runtime::Ref<runtime::ArrayObj>& effects) {
-    if (!backend::ClientPrefs::data->shaders || !effects || !camera) return;
-    shaders::addEffectOnce(effects, effect);
-    camera->setFilters(runtime::Dynamic(shaders::effectFilters(effects)));
+    if (backend::ClientPrefs::data->shaders) shaders::addCameraEffect(camera, effects, effect);
 }
 
 }  // namespace states

@@ -4,11 +4,11 @@
 #include <cctype>
 #include <utility>
 
-#include "Main.h"
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
+#include "backend/GameOverlays.h"
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
@@ -142,7 +142,7 @@ void TitleState::create() {
     } else {
         runtime::make<flixel::util::FlxTimer>()->start(1, menuCallback([this] { startIntro(); }), 1);
     }
-    Main::addCamEffect(Main::crt, Main::cameffs);
+    backend::GameOverlays::addEffect(backend::GameOverlays::crt, backend::GameOverlays::cameffs);
 }
 
 void TitleState::startIntro() {

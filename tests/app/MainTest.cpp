@@ -13,9 +13,12 @@
 #include "Main.h"
 #include "backend/ALSoftConfig.h"
 #include "backend/ClientPrefs.h"
+#include "backend/GameOverlays.h"
 #include "flixel/FlxG.h"
 #include "lime/app/Application.h"
+#include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
+#include "runtime/Registry.h"
 
 namespace fs = std::filesystem;
 
@@ -161,6 +164,25 @@ TEST_F(GameStart, FirstScreenWithTheFrameCounterOnTop) {
     Main::fpsVar->visible = false;
     game.stepFrames(1, 1.0 / 60);
     EXPECT_EQ(litInCorner(), 0);
+}
+
+// Scripts reach the overlays by Main's names, the game's own code through backend: a value
+// set one way is read the other.
+TEST_F(GameStart, MainsOverlayNamesAreTheBackendsOwn) {
+    const runtime::Dynamic main(runtime::Registry::findClass("Main"));
+    ASSERT_NE(backend::GameOverlays::fpsCounter, nullptr);
+    EXPECT_EQ(runtime::getField(main, "fpsVar").objectPtr(), backend::GameOverlays::fpsCounter.get());
+    EXPECT_TRUE(runtime::getField(main, "crt").same(backend::GameOverlays::crt));
+
+    auto effects = runtime::makeArray();
+    runtime::setField(main, "cameffs", runtime::Dynamic(effects));
+    EXPECT_EQ(backend::GameOverlays::cameffs.get(), effects.get());
+
+    // Loading the settings shows or hides the counter scripts see, whatever the save holds.
+    backend::ClientPrefs::loadPrefs();
+    runtime::setField(runtime::getField(main, "fpsVar"), "visible", !backend::ClientPrefs::data->showFPS);
+    backend::ClientPrefs::loadPrefs();
+    EXPECT_EQ(Main::fpsVar->visible, backend::ClientPrefs::data->showFPS);
 }
 
 TEST_F(GameStart, CamEffectsFollowTheShaderSetting) {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "../flixel/GameFixture.h"
 #include "GameStatics.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
@@ -20,6 +19,7 @@
 #include "flixel/util/FlxTimerManager.h"
 #include "runtime/AnonObj.h"
 #include "runtime/FunctionObj.h"
+#include "top/ResetGameFixture.h"
 
 using backend::Conductor;
 using runtime::Dynamic;
@@ -159,16 +159,8 @@ TEST_F(MusicSyncTest, EventStepUnits) {
     EXPECT_DOUBLE_EQ(backend::EventStep(8, noop, "weird").time, 1200);
 }
 
-class MusicBeatStateTest : public GameTest {
+class MusicBeatStateTest : public ResetGameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        GameStatics::reset();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        GameStatics::reset();
-    }
     void step(int frames) { game->stepFrames(frames, 1.0 / 60); }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "backend/PlaySession.h"
 #include "cutscenes/CutsceneHandler.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSprite.h"
@@ -30,7 +31,7 @@ protected:
         PlayHarness::SetUp();
         launch(support::GameDriver::Audio::NoDevice, 320, 180);
         // The empty screen skips the set-up that makes a play screen the running one.
-        states::PlayState::instance = play;
+        backend::PlaySession::host = play;
     }
     void TearDown() override {
         play = nullptr;
@@ -129,7 +130,7 @@ TEST_F(CutsceneHandlerTest, RunsInThePlayScreenLoopAndStandsStillElsewhere) {
     driver->step(3, 0.1);  // first frame arms, then two counted frames
     EXPECT_NEAR(cutscene->cutsceneTime, 0.2, 1e-9);
 
-    states::PlayState::instance = nullptr;  // the current screen is no longer the play screen
+    backend::PlaySession::host = nullptr;  // the current screen is no longer the play screen
     cutscene->update(0.25);
     cutscene->update(0.25);
     EXPECT_NEAR(cutscene->cutsceneTime, 0.2, 1e-9);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
+#include "ScriptCall.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
@@ -11,23 +11,10 @@
 #include "runtime/JsonReader.h"
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
-#include "runtime/ScriptException.h"
 #include "runtime/Values.h"
 
 using namespace runtime;
-
-namespace {
-
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ScriptException& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
-
-}  // namespace
+using testing_support::errorOf;
 
 TEST(JsonReader, ReadsValuesWithTheirKinds) {
     struct Case {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ScriptCall.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/ScriptException.h"
 
 using namespace runtime;
+using testing_support::errorOf;
 
 namespace fixture {
 
@@ -69,15 +70,6 @@ LUMEN_CLASS(fixture::Square, "test.geom.Square", fixture::Shape) {
 }
 
 namespace {
-
-std::string errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const ScriptException& e) {
-        return e.what();
-    }
-    return "(no error)";
-}
 
 Dynamic construct(const char* name, std::vector<Dynamic> args) {
     return Dynamic(Registry::findClass(name)->create(args));

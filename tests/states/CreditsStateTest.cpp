@@ -1,32 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "MenuFixture.h"
+#include "LinkMenuFixture.h"
 #include "runtime/Access.h"
 #include "states/CreditsState.h"
-#include "support/LinkRecorder.h"
 
 using states::CreditsState;
 
 namespace {
 
-class CreditsTest : public MenuTest {
+class CreditsTest : public LinkMenuTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        links = std::make_unique<support::LinkRecorder>(folder->root());
-    }
-    void TearDown() override {
-        links.reset();
-        MenuTest::TearDown();
-    }
-    CreditsState& open() {
-        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
-        return start(runtime::make<CreditsState>());
-    }
+    CreditsState& open() { return openScreen<CreditsState>(); }
     static std::string cell(CreditsState& c, int row, int index) {
         return runtime::toString(c.creditsStuff->items.at(row).arrayPtr()->items.at(index));
     }
-    std::unique_ptr<support::LinkRecorder> links;
 };
 
 TEST_F(CreditsTest, ModCreditsComeFirstWithTheirFolderAndASeparator) {

@@ -1,30 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "MenuFixture.h"
+#include "LinkMenuFixture.h"
 #include "states/MainMenuState.h"
 #include "states/OutdatedState.h"
 #include "states/TitleState.h"
-#include "support/LinkRecorder.h"
 
 using states::OutdatedState;
 
 namespace {
 
-class OutdatedTest : public MenuTest {
+class OutdatedTest : public LinkMenuTest {
 protected:
-    void SetUp() override {
-        MenuTest::SetUp();
-        links = std::make_unique<support::LinkRecorder>(folder->root());
-    }
-    void TearDown() override {
-        links.reset();
-        MenuTest::TearDown();
-    }
-    OutdatedState& open() {
-        flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
-        return start(runtime::make<OutdatedState>());
-    }
-    std::unique_ptr<support::LinkRecorder> links;
+    OutdatedState& open() { return openScreen<OutdatedState>(); }
 };
 
 TEST_F(OutdatedTest, BackFadesTheNoticeOutOnceThenOpensTheMainMenu) {

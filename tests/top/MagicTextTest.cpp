@@ -1,8 +1,8 @@
-#include "../flixel/GameFixture.h"
 #include "MagicText.h"
+
 #include <cmath>
 
-#include "GameStatics.h"
+#include "ResetGameFixture.h"
 #include "backend/Conductor.h"
 #include "flixel/math/FlxMath.h"
 #include "flixel/tweens/FlxTween.h"
@@ -16,16 +16,8 @@ namespace {
 
 runtime::Dynamic place(double x, double y) { return runtime::Dynamic(runtime::makeArray({x, y})); }
 
-class MagicTextTest : public GameTest {
+class MagicTextTest : public ResetGameTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        GameStatics::reset();
-    }
-    void TearDown() override {
-        GameTest::TearDown();
-        GameStatics::reset();
-    }
     // Advances the song and the frame clock together.
     void run(runtime::Ref<MagicText>& t, double seconds) {
         for (double done = 0; done < seconds - 1e-9; done += 1.0 / 60) {

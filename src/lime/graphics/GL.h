@@ -87,5 +87,8 @@ namespace lime::graphics {
 bool loadGL();
 // Whether the current context offers an extension ("GL_ARB_buffer_storage").
 bool extensionSupported(const char* name);
+// A new 2D texture, left bound, that shows its texels as they are: clamped at its edges and
+// sampled nearest, never blended with a neighbour.
+GLuint newPixelTexture();
 
 }  // namespace lime::graphics

@@ -11,6 +11,15 @@ using namespace gl;
 
 namespace {
 
+// What the driver logged for a shader or a program; the two read the same way.
+std::string infoLog(GLuint object, PFNGLGETSHADERIVPROC getParameter, PFNGLGETSHADERINFOLOGPROC getLog) {
+    GLint len = 0;
+    getParameter(object, GL_INFO_LOG_LENGTH, &len);
+    std::vector<char> buf(static_cast<size_t>(len) + 1);
+    getLog(object, len, nullptr, buf.data());
+    return buf.data();
+}
+
 GLuint compile(GLenum type, const std::string& src, std::string& log) {
     GLuint s = glCreateShader(type);
     const char* text = src.c_str();
@@ -19,11 +28,7 @@ GLuint compile(GLenum type, const std::string& src, std::string& log) {
     GLint ok = 0;
     glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
     if (!ok) {
-        GLint len = 0;
-        glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-        std::vector<char> buf(static_cast<size_t>(len) + 1);
-        glGetShaderInfoLog(s, len, nullptr, buf.data());
-        log += (type == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + std::string(buf.data());
+        log += (type == GL_VERTEX_SHADER ? "vertex: " : "fragment: ") + infoLog(s, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(s);
         return 0;
     }
@@ -72,11 +77,7 @@ bool Program::build(const std::string& vs, const std::string& fs) {
     GLint ok = 0;
     glGetProgramiv(p, GL_LINK_STATUS, &ok);
     if (!ok) {
-        GLint len = 0;
-        glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
-        std::vector<char> buf(static_cast<size_t>(len) + 1);
-        glGetProgramInfoLog(p, len, nullptr, buf.data());
-        log_ += "link: " + std::string(buf.data());
+        log_ += "link: " + infoLog(p, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(p);
         return false;
     }

@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/Paths.h"
-#include "flixel/FlxG.h"
-#include "flixel/animation/FlxAnimation.h"
-#include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "runtime/Values.h"
 #include "states/PlaySupport.h"
 #include "states/editors/DialogueCharacterEditorState.h"
 #include "states/editors/EditorKeys.h"
 #include "states/editors/EditorWidgets.h"
-#include "states/editors/MasterEditorMenu.h"
 
 namespace states::editors {
 
-using flixel::FlxG;
 using runtime::Dynamic;
 using states::play::field;
 
@@ -39,18 +33,7 @@ void nudge(runtime::ArrayObj& pair, size_t i, int32_t by) { pair.items[i] = Dyna
 }  // namespace
 
 void DialogueCharacterEditorState::update(double elapsed) {
-    if (transitioning) {
-        MusicBeatState::update(elapsed);
-        return;
-    }
-
-    if (flixel::animation::FlxAnimation* anim = character->animation().curAnim()) {
-        if (daText->finishedText) {
-            if (character->animationIsLoop()) character->playAnim(anim->name, true);
-        } else if (anim->finished) {
-            anim->restart();
-        }
-    }
+    if (!beginFrame(elapsed, true)) return;
 
     if (auto* typing = widgets::typingField(*blockPressWhileTypingOn)) {
         if (keys::justPressed("ENTER")) typing->set_hasFocus(false);
@@ -104,9 +87,7 @@ void DialogueCharacterEditorState::update(double elapsed) {
     if (!onAnimations && (keys::justPressed("W") || keys::justPressed("S"))) changeExpression();
 
     if (keys::justPressed("ESCAPE")) {
-        switchState(runtime::make<MasterEditorMenu>());
-        FlxG::sound()->playMusic(Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
-        transitioning = true;
+        leaveToEditorMenu();
     }
 
     for (cutscenes::DialogueCharacter* ghost : {ghostLoop.get(), ghostIdle.get()}) {

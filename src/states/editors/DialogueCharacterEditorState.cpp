@@ -5,14 +5,11 @@
 #include <cstdlib>
 #include <functional>
 
-#include "backend/ClientPrefs.h"
 #include "backend/DiscordClient.h"
-#include "backend/Paths.h"
 #include "cutscenes/DialogueBoxLumen.h"
 #include "flixel/FlxG.h"
 #include "flixel/input/mouse/FlxMouse.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
-#include "flixel/text/FlxTextBorderStyle.h"
 #include "flixel/ui/FlxButton.h"
 #include "lime/system/Clipboard.h"
 #include "runtime/FunctionObj.h"
@@ -25,7 +22,6 @@
 
 namespace states::editors {
 
-using cutscenes::DialogueBoxLumen;
 using cutscenes::DialogueCharacter;
 using flixel::FlxG;
 using flixel::addons::ui::FlxUICheckBox;
@@ -45,24 +41,11 @@ std::string DialogueCharacterEditorState::DEFAULT_TEXT = "Lorem ipsum dolor sit 
 
 namespace {
 
-constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFF);
-constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000);
-
 void setField(const Dynamic& record, const char* name, const Dynamic& value) {
     if (record.isAnon() || record.isObject()) runtime::setField(record, runtime::Symbol(name), value);
 }
 
 std::string trimmedAnim(const Dynamic& entry) { return StringTools::trim(play::text(field(entry, "anim"))); }
-
-runtime::Ref<flixel::text::FlxText> hudText(const runtime::Ref<flixel::FlxCamera>& camera, double x, double y, double width, int32_t size,
-                                            const char* align) {
-    auto text = runtime::make<flixel::text::FlxText>(x, y, width, "", size);
-    text->setFormat(Dynamic(backend::Paths::font("mono.ttf")), size, kWhite, Dynamic(align),
-                    flixel::text::borderStyleValue(flixel::text::FlxTextBorderStyle::OUTLINE), kBlack, true);
-    text->scrollFactor().set(0, 0);
-    text->setCameras({camera});
-    return text;
-}
 
 // Whether the editor can show a portrait file: a sheet name, a scale, a position of two
 // numbers and a list of expressions. A file without them leaves the record being edited.
@@ -75,13 +58,8 @@ bool showable(const Dynamic& record) {
 
 }  // namespace
 
-std::string DialogueCharacterEditorState::side() const { return play::text(character->fileField("dialogue_pos")); }
-
-runtime::ArrayObj* DialogueCharacterEditorState::expressions() const { return character->fileField("animations").arrayPtr(); }
-
 void DialogueCharacterEditorState::create() {
-    camGame = initLumenCamera();
-    camGame->bgColor = static_cast<int32_t>(0xFF808080);
+    camGame = initGreyCamera();
     camHUD = runtime::make<flixel::FlxCamera>();
     camHUD->bgColor = 0;
     FlxG::cameras()->add(camHUD, false);
@@ -114,22 +92,27 @@ void DialogueCharacterEditorState::create() {
     box = DialogueBubble::make();
     hudGroup->add(box);
 
-    tipText = hudText(camHUD, 10, 10, FlxG::width - 20, 16, "right");
+    auto hudText = [this](double x, double y, double width, int32_t size, const char* align) {
+        auto text = outlinedText(x, y, width, "", size, align);
+        text->setCameras({camHUD});
+        return text;
+    };
+    tipText = hudText(10, 10, FlxG::width - 20, 16, "right");
     tipText->set_text(TIP_TEXT_MAIN);
     add(tipText);
-    offsetLoopText = hudText(camHUD, 10, 10, 0, 32, "left");
+    offsetLoopText = hudText(10, 10, 0, 32, "left");
     offsetLoopText->visible = false;
     add(offsetLoopText);
-    offsetIdleText = hudText(camHUD, 10, 46, 0, 32, "left");
+    offsetIdleText = hudText(10, 46, 0, 32, "left");
     offsetIdleText->visible = false;
     add(offsetIdleText);
-    animText = hudText(camHUD, 10, 22, FlxG::width - 20, 24, "left");
+    animText = hudText(10, 22, FlxG::width - 20, 24, "left");
     add(animText);
 
     reloadCharacter();
     updateTextBox();
 
-    daText = runtime::make<objects::TypedAlphabet>(DialogueBoxLumen::DEFAULT_TEXT_X, DialogueBoxLumen::DEFAULT_TEXT_Y, "", 0.05, false);
+    daText = runtime::make<objects::TypedAlphabet>(cutscenes::DialogueBoxLumen::DEFAULT_TEXT_X, cutscenes::DialogueBoxLumen::DEFAULT_TEXT_Y, "", 0.05, false);
     daText->setScale(0.7, 0.7);
     daText->set_text(DEFAULT_TEXT);
     hudGroup->add(daText);
@@ -205,16 +188,14 @@ void DialogueCharacterEditorState::addAnimationsUI() {
                                                           runtime::makeAction([this] { addOrUpdateAnimation(); }));
     auto remove = runtime::make<flixel::ui::FlxButton>(100, addUpdate->y, std::string("Remove"), runtime::makeAction([this] { removeAnimation(); }));
 
-    page->add(widgets::labelAbove(10, animationDropDown->y, "Animations:"));
-    page->add(widgets::labelAbove(15, animationInputText->y, "Animation name:"));
-    page->add(widgets::labelAbove(15, loopInputText->y, "Loop name on .XML file:"));
-    page->add(widgets::labelAbove(15, idleInputText->y, "Idle/Finished name on .XML file:"));
-    page->add(animationInputText);
-    page->add(loopInputText);
-    page->add(idleInputText);
-    page->add(addUpdate);
-    page->add(remove);
-    page->add(animationDropDown);  // last, so that its open list covers the rest
+    widgets::addAll(*page, {
+        widgets::labelAbove(10, animationDropDown->y, "Animations:"),
+        widgets::labelAbove(15, animationInputText->y, "Animation name:"),
+        widgets::labelAbove(15, loopInputText->y, "Loop name on .XML file:"),
+        widgets::labelAbove(15, idleInputText->y, "Idle/Finished name on .XML file:"),
+        animationInputText, loopInputText, idleInputText, addUpdate, remove,
+        animationDropDown,  // last, so that its open list covers the rest
+    });
     UI_mainbox->addGroup(page);
     reloadAnimationsDropDown();
 }
@@ -239,17 +220,14 @@ void DialogueCharacterEditorState::addCharacterUI() {
         return runtime::make<flixel::ui::FlxButton>(x, y, std::string(label), runtime::makeAction(std::move(action)));
     };
 
-    page->add(widgets::labelAbove(10, imageInputText->y, "Image file name:"));
-    page->add(imageInputText);
-    page->add(widgets::labelAbove(10, xStepper->y, "Position Offset:"));
-    page->add(xStepper);
-    page->add(yStepper);
-    page->add(widgets::labelAbove(10, scaleStepper->y, "Scale:"));
-    page->add(scaleStepper);
-    page->add(noAntialiasing);
-    page->add(button(10, 190, "Reload Image", [this] { reloadCharacter(); }));
-    page->add(button(110, 190, "Load Character", [this] { loadCharacter(); }));
-    page->add(button(110, 165, "Save Character", [this] { saveCharacter(); }));
+    widgets::addAll(*page, {
+        widgets::labelAbove(10, imageInputText->y, "Image file name:"), imageInputText,
+        widgets::labelAbove(10, xStepper->y, "Position Offset:"), xStepper, yStepper,
+        widgets::labelAbove(10, scaleStepper->y, "Scale:"), scaleStepper, noAntialiasing,
+        button(10, 190, "Reload Image", [this] { reloadCharacter(); }),
+        button(110, 190, "Load Character", [this] { loadCharacter(); }),
+        button(110, 165, "Save Character", [this] { saveCharacter(); }),
+    });
     UI_mainbox->addGroup(page);
 }
 
@@ -281,21 +259,10 @@ void DialogueCharacterEditorState::reloadCharacter() {
     const std::string image = play::text(character->fileField("image"));
     const double fileScale = play::number(character->fileField("scale"), 1);
     for (DialogueCharacter* portrait : {character.get(), ghostLoop.get(), ghostIdle.get()}) {
-        portrait->set_frames(backend::Paths::getSparrowAtlas("dialogue/" + image));
         portrait->jsonFile = character->jsonFile;
-        portrait->reloadAnimations();
-        portrait->setGraphicSize(static_cast<int32_t>(portrait->get_width() * DialogueCharacter::DEFAULT_SCALE * fileScale), 0);
-        portrait->updateHitbox();
+        loadPortrait(*portrait, image, fileScale);
     }
-
-    double x = DialogueBoxLumen::LEFT_CHAR_X;
-    if (side() == "right")
-        x = FlxG::width - character->get_width() + DialogueBoxLumen::RIGHT_CHAR_X;
-    else if (side() == "center")
-        x = FlxG::width * 0.5 - character->get_width() * 0.5;
-    const Dynamic position = character->fileField("position");
-    character->set_x(x + play::element(position, 0) + mainGroup->x);
-    character->set_y(DialogueBoxLumen::DEFAULT_CHAR_Y + play::element(position, 1) + mainGroup->y);
+    placeCharacter(mainGroup->x, mainGroup->y);
 
     runtime::ArrayObj* list = expressions();
     if (list && list->length() > 0) {
@@ -445,12 +412,6 @@ void DialogueCharacterEditorState::saveCharacter() {
     std::string name = StringTools::trim(imageInputText->get_text());
     name = name.substr(0, name.find('_'));
     files.save(record(), widgets::plainFileName(name));
-}
-
-
-void DialogueCharacterEditorState::destroy() {
-    files.close();
-    MusicBeatState::destroy();
 }
 
 std::string DialogueCharacterEditorState::ClipboardAdd(const std::string& prefix) {

@@ -14,9 +14,6 @@
 #include <optional>
 #include <string>
 
-#include "backend/LumenCamera.h"
-#include "backend/MusicBeatState.h"
-#include "cutscenes/DialogueCharacter.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/addons/ui/FlxUICheckBox.h"
 #include "flixel/addons/ui/FlxUIDropDownMenu.h"
@@ -24,15 +21,11 @@
 #include "flixel/addons/ui/FlxUINumericStepper.h"
 #include "flixel/addons/ui/FlxUITabMenu.h"
 #include "flixel/group/FlxSpriteGroup.h"
-#include "flixel/text/FlxText.h"
-#include "objects/TypedAlphabet.h"
-#include "openfl/net/FileReference.h"
-#include "states/editors/EditorFileDialog.h"
-#include "runtime/ArrayObj.h"
+#include "states/editors/DialogueEditorBase.h"
 
 namespace states::editors {
 
-class DialogueCharacterEditorState : public backend::MusicBeatState {
+class DialogueCharacterEditorState : public DialogueEditorBase {
     LUMEN_OBJECT(DialogueCharacterEditorState)
     DialogueCharacterEditorState() = default;
 
@@ -40,20 +33,15 @@ class DialogueCharacterEditorState : public backend::MusicBeatState {
     static std::string TIP_TEXT_OFFSET;
     static std::string DEFAULT_TEXT;
 
-    runtime::Ref<flixel::FlxSprite> box;
-    runtime::Ref<objects::TypedAlphabet> daText;
     runtime::Ref<flixel::text::FlxText> tipText;
     runtime::Ref<flixel::text::FlxText> offsetLoopText;
     runtime::Ref<flixel::text::FlxText> offsetIdleText;
-    runtime::Ref<flixel::text::FlxText> animText;
     runtime::Ref<backend::LumenCamera> camGame;
     runtime::Ref<flixel::FlxCamera> camHUD;
     runtime::Ref<flixel::group::FlxSpriteGroup> mainGroup;  // holds the portrait: moving it moves the view
     runtime::Ref<flixel::group::FlxSpriteGroup> hudGroup;   // the bubble and the text, following mainGroup
-    runtime::Ref<cutscenes::DialogueCharacter> character;
     runtime::Ref<cutscenes::DialogueCharacter> ghostLoop;
     runtime::Ref<cutscenes::DialogueCharacter> ghostIdle;
-    int32_t curAnim = 0;
     runtime::Ref<flixel::addons::ui::FlxUITabMenu> UI_typebox;
     runtime::Ref<flixel::addons::ui::FlxUITabMenu> UI_mainbox;
     runtime::Ref<flixel::addons::ui::FlxUICheckBox> leftCheckbox;
@@ -69,19 +57,13 @@ class DialogueCharacterEditorState : public backend::MusicBeatState {
     runtime::Ref<flixel::addons::ui::FlxUINumericStepper> scaleStepper;
     runtime::Ref<flixel::addons::ui::FlxUINumericStepper> xStepper;
     runtime::Ref<flixel::addons::ui::FlxUINumericStepper> yStepper;
-    runtime::Ref<runtime::ArrayObj> blockPressWhileTypingOn = runtime::makeArray();
     int32_t currentGhosts = 0;  // 0 both ghosts faint, 1 the idle one alone, 2 the talking one alone
     std::string lastTab = "Character";
-    bool transitioning = false;
-    runtime::Ref<openfl::net::FileReference> _file;
-    EditorFileDialog files{_file};  // fills and empties _file; its outcomes are this screen's
 
     void create() override;
     void update(double elapsed) override;
     void getEvent(const std::string& name, const runtime::Dynamic& sender, const runtime::Dynamic& data,
                   const runtime::Dynamic& params) override;
-    // Also lets go of a file dialog still open: its outcome then finds no screen to tell.
-    void destroy() override;
 
     void addEditorBox();
     void addTypeUI();
@@ -101,9 +83,6 @@ class DialogueCharacterEditorState : public backend::MusicBeatState {
 
 private:
     runtime::Dynamic record() const { return character->jsonFile; }
-    std::string side() const;
-    // The record's expression list, or null when it has none.
-    runtime::ArrayObj* expressions() const;
     void showExpressionCounter();
     void showOffsets(const runtime::Dynamic& entry);
     void playOnGhosts(const std::string& anim);

@@ -3,16 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/ClientPrefs.h"
 #include "backend/DiscordClient.h"
-#include "backend/LumenCamera.h"
-#include "backend/Paths.h"
 #include "cutscenes/DialogueBoxLumen.h"
 #include "flixel/FlxG.h"
 #include "flixel/animation/FlxAnimation.h"
 #include "flixel/input/mouse/FlxMouse.h"
-#include "flixel/system/frontEnds/SoundFrontEnd.h"
-#include "flixel/text/FlxTextBorderStyle.h"
 #include "flixel/ui/FlxButton.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/StringTools.h"
@@ -22,14 +17,12 @@
 #include "states/editors/EditorKeys.h"
 #include "states/editors/EditorTabs.h"
 #include "states/editors/EditorWidgets.h"
-#include "states/editors/MasterEditorMenu.h"
 
 namespace states::editors {
 
 using cutscenes::DialogueBoxLumen;
 using cutscenes::DialogueCharacter;
 using flixel::FlxG;
-using flixel::addons::ui::FlxUICheckBox;
 using flixel::addons::ui::FlxUIInputText;
 using flixel::addons::ui::FlxUINumericStepper;
 using runtime::Dynamic;
@@ -41,8 +34,6 @@ std::string DialogueEditorState::DEFAULT_BUBBLETYPE = "normal";
 
 namespace {
 
-constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFF);
-constexpr int32_t kBlack = static_cast<int32_t>(0xFF000000);
 constexpr double kDefaultSpeed = 0.05;
 constexpr const char* kNoAnimations = "ERROR! NO ANIMATIONS FOUND";
 
@@ -53,12 +44,6 @@ std::string counter(const std::string& anim, int32_t index, size_t count) {
 }
 
 std::string animOf(const runtime::ArrayObj& list, int32_t index) { return play::text(field(list.get(index), "anim")); }
-
-void outlined(flixel::text::FlxText& text, int32_t size) {
-    text.setFormat(Dynamic(backend::Paths::font("mono.ttf")), size, kWhite, Dynamic("left"),
-                   flixel::text::borderStyleValue(flixel::text::FlxTextBorderStyle::OUTLINE), kBlack, true);
-    text.scrollFactor().set(0, 0);
-}
 
 }  // namespace
 
@@ -79,12 +64,9 @@ void DialogueEditorState::setLineField(const char* name, const Dynamic& value) {
     if (const Dynamic line = currentLine(); isRecord(line)) runtime::setField(line, runtime::Symbol(name), value);
 }
 
-runtime::ArrayObj* DialogueEditorState::expressions() const { return character->fileField("animations").arrayPtr(); }
-
 void DialogueEditorState::create() {
     persistentUpdate = persistentDraw = true;
-    // The game camera made here, not by the base create, so that it keeps its grey.
-    initLumenCamera()->bgColor = static_cast<int32_t>(0xFF808080);
+    initGreyCamera();
 
     defaultLine = Dynamic(play::record({
         {"portrait", Dynamic(DialogueCharacter::DEFAULT_CHARACTER)},
@@ -106,15 +88,11 @@ void DialogueEditorState::create() {
     addEditorBox();
     FlxG::mouse()->set_visible(true);
 
-    auto tip = runtime::make<flixel::text::FlxText>(
-        10, 10, FlxG::width - 20, "Press O to remove the current dialogue line, Press P to add another line after the current one.");
-    outlined(*tip, 16);
-    add(tip);
-    selectedText = runtime::make<flixel::text::FlxText>(10, 32, FlxG::width - 20, "");
-    outlined(*selectedText, 24);
+    add(outlinedText(10, 10, FlxG::width - 20,
+                     "Press O to remove the current dialogue line, Press P to add another line after the current one.", 16, "left"));
+    selectedText = outlinedText(10, 32, FlxG::width - 20, "", 24, "left");
     add(selectedText);
-    animText = runtime::make<flixel::text::FlxText>(10, 62, FlxG::width - 20, "");
-    outlined(*animText, 24);
+    animText = outlinedText(10, 62, FlxG::width - 20, "", 24, "left");
     add(animText);
 
     daText = runtime::make<objects::TypedAlphabet>(DialogueBoxLumen::DEFAULT_TEXT_X, DialogueBoxLumen::DEFAULT_TEXT_Y, DEFAULT_TEXT);
@@ -142,7 +120,7 @@ void DialogueEditorState::addDialogueLineUI() {
 
     characterInputText = runtime::make<FlxUIInputText>(10, 20, 80, DialogueCharacter::DEFAULT_CHARACTER, 8);
     speedStepper = runtime::make<FlxUINumericStepper>(10, characterInputText->y + 40, 0.005, kDefaultSpeed, 0, 0.5, 3);
-    angryCheckbox = runtime::make<FlxUICheckBox>(speedStepper->x + 120, speedStepper->y, nullptr, nullptr, "Angry Textbox", 200);
+    angryCheckbox = runtime::make<flixel::addons::ui::FlxUICheckBox>(speedStepper->x + 120, speedStepper->y, nullptr, nullptr, "Angry Textbox", 200);
     angryCheckbox->callback = runtime::makeAction([this] {
         updateTextBox();
         setLineField("boxState", Dynamic(angryCheckbox->get_checked() ? "angry" : "normal"));
@@ -155,17 +133,13 @@ void DialogueEditorState::addDialogueLineUI() {
     auto save = runtime::make<flixel::ui::FlxButton>(load->x + 120, load->y, std::string("Save Dialogue"),
                                                      runtime::makeAction([this] { saveDialogue(); }));
 
-    page->add(widgets::labelAbove(10, speedStepper->y, "Interval/Speed (ms):"));
-    page->add(widgets::labelAbove(10, characterInputText->y, "Character:"));
-    page->add(widgets::labelAbove(10, soundInputText->y, "Sound file name:"));
-    page->add(widgets::labelAbove(10, lineInputText->y, "Text:"));
-    page->add(characterInputText);
-    page->add(angryCheckbox);
-    page->add(speedStepper);
-    page->add(soundInputText);
-    page->add(lineInputText);
-    page->add(load);
-    page->add(save);
+    widgets::addAll(*page, {
+        widgets::labelAbove(10, speedStepper->y, "Interval/Speed (ms):"),
+        widgets::labelAbove(10, characterInputText->y, "Character:"),
+        widgets::labelAbove(10, soundInputText->y, "Sound file name:"),
+        widgets::labelAbove(10, lineInputText->y, "Text:"),
+        characterInputText, angryCheckbox, speedStepper, soundInputText, lineInputText, load, save,
+    });
     UI_box->addGroup(page);
 }
 
@@ -221,25 +195,12 @@ void DialogueEditorState::changeText(int32_t add) {
 }
 
 void DialogueEditorState::updateTextBox() {
-    DialogueBubble::show(box, play::text(character->fileField("dialogue_pos")), angryCheckbox->get_checked());
+    DialogueBubble::show(box, side(), angryCheckbox->get_checked());
 }
 
 void DialogueEditorState::reloadCharacter() {
-    character->set_frames(backend::Paths::getSparrowAtlas("dialogue/" + play::text(character->fileField("image"))));
-    character->reloadAnimations();
-    const double fileScale = play::number(character->fileField("scale"), 1);
-    character->setGraphicSize(static_cast<int32_t>(character->get_width() * DialogueCharacter::DEFAULT_SCALE * fileScale), 0);
-    character->updateHitbox();
-
-    double x = DialogueBoxLumen::LEFT_CHAR_X;
-    const std::string side = play::text(character->fileField("dialogue_pos"));
-    if (side == "right")
-        x = FlxG::width - character->get_width() + DialogueBoxLumen::RIGHT_CHAR_X;
-    else if (side == "center")
-        x = FlxG::width * 0.5 - character->get_width() * 0.5;
-    const Dynamic position = character->fileField("position");
-    character->set_x(x + play::element(position, 0));
-    character->set_y(DialogueBoxLumen::DEFAULT_CHAR_Y + play::element(position, 1));
+    loadPortrait(*character, play::text(character->fileField("image")), play::number(character->fileField("scale"), 1));
+    placeCharacter(0, 0);
 
     character->playAnim();
     characterAnimSpeed();
@@ -326,18 +287,7 @@ void DialogueEditorState::changeExpression(int32_t step) {
 }
 
 void DialogueEditorState::update(double elapsed) {
-    if (transitioning) {
-        MusicBeatState::update(elapsed);
-        return;
-    }
-
-    if (flixel::animation::FlxAnimation* anim = character->animation().curAnim()) {
-        if (daText->finishedText) {
-            if (character->animationIsLoop() && anim->finished) character->playAnim(anim->name, true);
-        } else if (anim->finished) {
-            anim->restart();
-        }
-    }
+    if (!beginFrame(elapsed, false)) return;
 
     if (FlxUIInputText* typing = widgets::typingField(*blockPressWhileTypingOn)) {
         if (keys::justPressed("ENTER")) {
@@ -355,9 +305,7 @@ void DialogueEditorState::update(double elapsed) {
 
     if (keys::justPressed("SPACE")) reloadText(false);
     if (keys::justPressed("ESCAPE")) {
-        switchState(runtime::make<MasterEditorMenu>());
-        FlxG::sound()->playMusic(Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
-        transitioning = true;
+        leaveToEditorMenu();
     }
     const struct {
         int32_t step;
@@ -393,12 +341,6 @@ void DialogueEditorState::loadDialogue() {
 }
 
 void DialogueEditorState::saveDialogue() { files.save(dialogueFile, "dialogue.json"); }
-
-
-void DialogueEditorState::destroy() {
-    files.close();
-    MusicBeatState::destroy();
-}
 
 }  // namespace states::editors
 

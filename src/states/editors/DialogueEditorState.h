@@ -9,21 +9,15 @@
 // the default portrait with an empty text), and edits to it change nothing.
 #include <string>
 
-#include "backend/MusicBeatState.h"
-#include "cutscenes/DialogueCharacter.h"
 #include "flixel/addons/ui/FlxUICheckBox.h"
 #include "flixel/addons/ui/FlxUIInputText.h"
 #include "flixel/addons/ui/FlxUINumericStepper.h"
 #include "flixel/addons/ui/FlxUITabMenu.h"
-#include "flixel/text/FlxText.h"
-#include "objects/TypedAlphabet.h"
-#include "openfl/net/FileReference.h"
-#include "states/editors/EditorFileDialog.h"
-#include "runtime/ArrayObj.h"
+#include "states/editors/DialogueEditorBase.h"
 
 namespace states::editors {
 
-class DialogueEditorState : public backend::MusicBeatState {
+class DialogueEditorState : public DialogueEditorBase {
     LUMEN_OBJECT(DialogueEditorState)
     DialogueEditorState() = default;
 
@@ -31,11 +25,7 @@ class DialogueEditorState : public backend::MusicBeatState {
     static double DEFAULT_SPEED;  // for scripts: new lines and the stepper start at 0.05 whatever it holds
     static std::string DEFAULT_BUBBLETYPE;
 
-    runtime::Ref<cutscenes::DialogueCharacter> character;
-    runtime::Ref<flixel::FlxSprite> box;
-    runtime::Ref<objects::TypedAlphabet> daText;
     runtime::Ref<flixel::text::FlxText> selectedText;
-    runtime::Ref<flixel::text::FlxText> animText;
     runtime::Dynamic defaultLine;
     runtime::Dynamic dialogueFile;
     runtime::Ref<flixel::addons::ui::FlxUITabMenu> UI_box;
@@ -45,18 +35,11 @@ class DialogueEditorState : public backend::MusicBeatState {
     runtime::Ref<flixel::addons::ui::FlxUINumericStepper> speedStepper;
     runtime::Ref<flixel::addons::ui::FlxUIInputText> soundInputText;
     int32_t curSelected = 0;
-    int32_t curAnim = 0;
-    runtime::Ref<runtime::ArrayObj> blockPressWhileTypingOn = runtime::makeArray();
-    bool transitioning = false;
-    runtime::Ref<openfl::net::FileReference> _file;
-    EditorFileDialog files{_file};  // fills and empties _file; its outcomes are this screen's
 
     void create() override;
     void update(double elapsed) override;
     void getEvent(const std::string& name, const runtime::Dynamic& sender, const runtime::Dynamic& data,
                   const runtime::Dynamic& params) override;
-    // Also lets go of a file dialog still open: its outcome then finds no screen to tell.
-    void destroy() override;
 
     void addEditorBox();
     void addDialogueLineUI();
@@ -74,8 +57,6 @@ private:
     runtime::ArrayObj& lines();
     runtime::Dynamic currentLine();
     void setLineField(const char* name, const runtime::Dynamic& value);
-    // The portrait file's expression list, or null when it has none.
-    runtime::ArrayObj* expressions() const;
     void showExpressionCounter();
     void changeExpression(int32_t step);
 

@@ -71,7 +71,7 @@ namespace detail {
 
 using FileOutcome = void (EditorFileDialog::*)(const runtime::Dynamic& event);
 
-template <class Editor, EditorFileDialog Editor::*Dialog, FileOutcome Outcome>
+template <class Editor, auto Dialog, FileOutcome Outcome>
 runtime::Dynamic callFileOutcome(runtime::Object* self, runtime::Args args) {
     ((static_cast<Editor*>(self)->*Dialog).*Outcome)(args.empty() ? runtime::Dynamic() : args[0]);
     return {};
@@ -96,9 +96,9 @@ void eachFileOutcome(Add add) {
 
 }  // namespace detail
 
-// Registers, on an editor whose dialog is its member `Dialog`, the six outcomes, each taking
-// the dialog's event.
-template <class Editor, EditorFileDialog Editor::*Dialog>
+// Registers, on an editor whose dialog is its member `Dialog` (or a base's), the six outcomes,
+// each taking the dialog's event.
+template <class Editor, auto Dialog>
 void describeFileOutcomes(runtime::ClassBuilder<Editor>& b) {
     detail::eachFileOutcome([&]<detail::FileOutcome Outcome>(const char* name) {
         b.method(name, &detail::callFileOutcome<Editor, Dialog, Outcome>, 0, 1, {nullptr});

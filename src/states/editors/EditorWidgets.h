@@ -5,6 +5,7 @@
 // image name.
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <string>
 
 #include "backend/ClientPrefs.h"
@@ -18,6 +19,11 @@ namespace states::editors::widgets {
 // A text of the default size, placed 18 pixels above the widget at `y`.
 inline runtime::Ref<flixel::text::FlxText> labelAbove(double x, double y, const std::string& text) {
     return runtime::make<flixel::text::FlxText>(x, y - 18, 0, text);
+}
+
+// Adds the widgets to a tab's page in the order given: a later one covers an earlier one.
+inline void addAll(flixel::addons::ui::FlxUI& page, std::initializer_list<runtime::Ref<flixel::FlxSprite>> widgets) {
+    for (const runtime::Ref<flixel::FlxSprite>& widget : widgets) page.add(widget);
 }
 
 // The first field of `fields` that has the keyboard focus, or null. The volume hot keys are

@@ -10,6 +10,7 @@
 #include "flixel/addons/ui/FlxUIFileDialog.h"
 #include "flixel/animation/FlxAnimation.h"
 #include "lumenlua/CallbackHandler.h"
+#include "runtime/Access.h"
 #include "runtime/JsonReader.h"
 #include "runtime/Values.h"
 #include "states/PlayState.h"
@@ -314,6 +315,30 @@ TEST_F(DialogueEditorTest, APortraitAndADialogueMadeInTheEditorsAreShownBeforeTh
     EXPECT_EQ(box->currentText, 2);
     EXPECT_EQ(box->daText->get_text(), "Beep!");
     EXPECT_THAT(box->box->animation().get_name(), ::testing::StartsWith("angry"));
+}
+
+// The members both editors take from their shared base keep the names scripts know them by,
+// on each editor, and read the editor's own objects.
+TEST_F(DialogueEditorTest, SharedMembersKeepTheirScriptNamesOnBothEditors) {
+    auto check = [](states::editors::DialogueEditorBase& editor) {
+        const Dynamic self{runtime::Ref<runtime::Object>(&editor)};
+        EXPECT_EQ(runtime::getField(self, "character").objectPtr(), editor.character.get());
+        EXPECT_EQ(runtime::getField(self, "box").objectPtr(), editor.box.get());
+        EXPECT_EQ(runtime::getField(self, "daText").objectPtr(), editor.daText.get());
+        EXPECT_EQ(runtime::getField(self, "animText").objectPtr(), editor.animText.get());
+        EXPECT_EQ(runtime::getField(self, "blockPressWhileTypingOn").objectPtr(), editor.blockPressWhileTypingOn.get());
+        runtime::setField(self, "curAnim", 1);
+        EXPECT_EQ(editor.curAnim, 1);
+        EXPECT_TRUE(runtime::getField(self, "_file").isNull());  // no dialog open
+        EXPECT_FALSE(runtime::isTrue(runtime::getField(self, "transitioning")));
+        EXPECT_NO_THROW(runtime::callField(self, "onLoadCancel", {}));  // no dialog pending: nothing
+    };
+    check(openEditor());
+    skipFades();
+    tap(KeyCode::ESCAPE);
+    ASSERT_TRUE(waitFor("states.editors.MasterEditorMenu"));
+    driver->step(30);
+    check(openFromMenu<DialogueCharacterEditorState>(5, "states.editors.DialogueCharacterEditorState"));
 }
 
 }  // namespace

@@ -12,12 +12,7 @@ using namespace lime::graphics::gl;
 RectangleTexture::RectangleTexture(int32_t width, int32_t height) : width_(width), height_(height) {
     contextId_ = lime::ui::Window::contextId();
     if (!contextId_) return;
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    texture_ = lime::graphics::newPixelTexture();
     // Starts transparent: nothing shows until the first upload.
     std::vector<uint32_t> clear(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, clear.data());
