@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Main.h"
 #include "backend/ClientPrefs.h"
+#include "backend/GameOverlays.h"
 #include "flixel/FlxG.h"
 #include "flixel/text/FlxText.h"
 #include "lime/ui/Window.h"
@@ -51,8 +51,8 @@ GraphicsSettingsSubState::GraphicsSettingsSubState() {
                                     std::string("If unchecked, disables shaders.\nIt's used for some visual effects, and also CPU intensive for weaker PCs."),
                                     "shaders", std::string("bool")))
         ->onChange = runtime::makeAction([] {
-        if (backend::ClientPrefs::data->shaders) Main::addCamEffect(Main::crt, Main::cameffs);
-        else Main::removeCamEffect(Main::crt, Main::cameffs);
+        if (backend::ClientPrefs::data->shaders) backend::GameOverlays::addEffect(backend::GameOverlays::crt, backend::GameOverlays::cameffs);
+        else backend::GameOverlays::removeEffect(backend::GameOverlays::crt, backend::GameOverlays::cameffs);
     });
     addOption(runtime::make<Option>("GPU Caching",
                                     std::string("If checked, allows the GPU to be used for caching textures, decreasing RAM usage.\nDon't turn this on if you have a shitty Graphics Card."),

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Main.h"
 #include "backend/ClientPrefs.h"
+#include "backend/GameOverlays.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
 #include "backend/SafePath.h"
@@ -142,7 +142,7 @@ void VisualsUISubState::changeNoteSkin(const runtime::Ref<objects::StrumNote>& n
 }
 
 void VisualsUISubState::onChangeFPSCounter() {
-    if (Main::fpsVar) Main::fpsVar->visible = backend::ClientPrefs::data->showFPS;
+    backend::GameOverlays::showFpsCounter(backend::ClientPrefs::data->showFPS);
 }
 
 void VisualsUISubState::onChangePauseMusic() {

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <filesystem>
 
-#include "Main.h"
 #include "backend/ByClassName.h"
 #include "backend/ChartCheck.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
 #include "backend/Difficulty.h"
+#include "backend/GameOverlays.h"
 #include "backend/LoadFaults.h"
 #include "backend/LumenCamera.h"
 #include "backend/Mods.h"
@@ -292,7 +292,7 @@ void PlayState::create() {
 
     if (curStage == "saffrastage") {
         backend::byname::create("states.stages.SaffraStage");
-        Main::removeCamEffect(Main::crt, Main::cameffs);
+        backend::GameOverlays::removeEffect(backend::GameOverlays::crt, backend::GameOverlays::cameffs);
         bloom = runtime::make<shaders::Bloom>();
         addCamEffect(Dynamic(bloom), camGame, gameeff);
     } else if (curStage == "stage") {

@@ -2,9 +2,13 @@
 // the song to its end and the game returns to the main menu. Each visit starts the song
 // half a minute before its end, so the ten fit in a test's time while every one still loads
 // and unloads the whole play screen. The menu after the first song holds within 20 MB of what
-// it held before it, and the resident memory in the menu after the tenth song stays within
-// 5 % of the most it was after the first five; in the sanitizer build the leak
-// check at the child's exit, through the game's own shutdown, is the verdict.
+// it held before it, and what it holds after the tenth song stays within 5 % of the most it
+// held after the first five; in the sanitizer build the leak check at the child's exit,
+// through the game's own shutdown, is the verdict.
+//
+// "Holds" is the heap's live bytes (the GL driver's textures are among them). The resident
+// size is printed beside it, but it is no verdict: with the same live bytes it was seen 25 MB
+// apart from one run to the next, by where the driver's threads left their pages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +16,8 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+
+#include <malloc.h>
 
 #include "backend/ClientPrefs.h"
 #include "lime/system/System.h"
@@ -38,23 +44,28 @@ constexpr double kMenuSlack = 20e6;  // bytes the menu may hold after a song mor
 constexpr double kSongEndMs = 286000;  // the build's song is 4:46 long
 constexpr double kPlayedMs = 30000;
 
-// What the game holds in the menu, once the heap has handed back the pages it keeps for reuse
-// (up to a bound per arena, by design).
-double residentMemory() {
-    runtime::HeapPolicy::giveBackFree();
-    return lime::system::System::get_processMemory();
+// What the game holds: the bytes live on the heap, in every arena and in blocks of their own.
+double heldMemory() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
-// As residentMemory, the lowest of a few readings over two seconds, so what the song's
-// decoder threads and the GL driver's workers still held a moment ago does not count.
+// As heldMemory, the lowest of a few readings over two seconds, so what the song's decoder
+// threads and the GL driver's workers still held a moment ago does not count.
 double settledMemory() {
     double lowest = 0;
     for (int i = 0; i < 8; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        const double now = residentMemory();
+        const double now = heldMemory();
         if (i == 0 || now < lowest) lowest = now;
     }
     return lowest;
+}
+
+void printMemory(const std::string& when, double held) {
+    runtime::HeapPolicy::giveBackFree();
+    std::printf("memory in the menu %s: %.1f MB held, %.1f MB resident\n", when.c_str(), held / 1e6,
+                lime::system::System::get_processMemory() / 1e6);
 }
 
 std::string playSongs(PlayerSession& game) {
@@ -62,7 +73,7 @@ std::string playSongs(PlayerSession& game) {
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
     game.wait(0.7);  // the menu's fade-in
     const double beforeSongs = settledMemory();
-    std::printf("resident memory in the menu before the first song: %.1f MB\n", beforeSongs / 1e6);
+    printMemory("before the first song", beforeSongs);
     double warmedUp = 0;
     for (int song = 1; song <= kSongs; ++song) {
         if (song > 1) game.wait(0.7);
@@ -71,22 +82,22 @@ std::string playSongs(PlayerSession& game) {
         if (!game.waitFor("states.PlayState", 3)) return "\"play\" did not start song " + std::to_string(song);
         if (!game.runUntil("states.MainMenuState", 60, 50)) return "song " + std::to_string(song) + " did not end in the main menu";
         game.wait(0.7);
-        double resident = settledMemory();
-        std::printf("resident memory in the menu after song %d: %.1f MB\n", song, resident / 1e6);
+        double held = settledMemory();
+        printMemory("after song " + std::to_string(song), held);
         // The play screen's pictures go with it: the menu holds what it held before the song.
         if (kCompareMemory && song == 1 &&
-            !support::waitUntil([&] { return (resident = std::min(resident, residentMemory())) <= beforeSongs + kMenuSlack; },
+            !support::waitUntil([&] { return (held = std::min(held, heldMemory())) <= beforeSongs + kMenuSlack; },
                                 "the menu's memory after the song within 20 MB of before it", support::kWaitDeadline,
                                 std::chrono::milliseconds(250)))
-            return "the menu holds " + std::to_string(static_cast<int>(resident / 1e6)) + " MB after the first song against " +
+            return "the menu holds " + std::to_string(static_cast<int>(held / 1e6)) + " MB after the first song against " +
                    std::to_string(static_cast<int>(beforeSongs / 1e6)) + " MB before it";
-        if (song <= kWarmUpSongs) warmedUp = std::max(warmedUp, resident);
+        if (song <= kWarmUpSongs) warmedUp = std::max(warmedUp, held);
         // On a busy machine those threads may let go later still: the bound is waited for.
         else if (kCompareMemory && song == kSongs &&
-                 !support::waitUntil([&] { return (resident = std::min(resident, residentMemory())) <= warmedUp * 1.05; },
+                 !support::waitUntil([&] { return (held = std::min(held, heldMemory())) <= warmedUp * 1.05; },
                                      "the menu's memory within 5 % of the first songs'", support::kWaitDeadline,
                                      std::chrono::milliseconds(250)))
-            return "the menu holds " + std::to_string(static_cast<int>(resident / 1e6)) + " MB after the last song against " +
+            return "the menu holds " + std::to_string(static_cast<int>(held / 1e6)) + " MB after the last song against " +
                    std::to_string(static_cast<int>(warmedUp / 1e6)) + " MB after the first ones";
     }
     game.closeWindowAndExit();
