@@ -178,6 +178,12 @@ TEST(Zip, ExtraFieldBlocks) {
 
 TEST(Zip, DamagedArchivesAreRejected) {
     std::string good = testzip::build({{.name = "a.txt", .content = "hello hello hello"}});
+    // The directory's one entry names itself 65,535 bytes long, and the end record says a
+    // second entry follows it.
+    std::string pastTheDirectory = testzip::buildWithDirectory({{.name = "a.txt", .content = "hello hello hello"}});
+    const size_t header = pastTheDirectory.find("PK\x01\x02");
+    pastTheDirectory[header + 28] = pastTheDirectory[header + 29] = '\xFF';
+    pastTheDirectory[pastTheDirectory.rfind("PK\x05\x06") + 10] = 2;
     struct Case {
         const char* what;
         std::string bytes;
@@ -185,6 +191,7 @@ TEST(Zip, DamagedArchivesAreRejected) {
         std::string error;
     } cases[] = {
         {"self-extracting stub", "MZ\x90\x00" + good, false, "Invalid Zip Data"},
+        {"directory entry running past the directory", pastTheDirectory, false, "Invalid Zip Data"},
         {"no end marker", testzip::build({{.name = "a", .content = "b", .method = 0}}, false), false, "Eof"},
         {"cut in the header", good.substr(0, 20), false, "Eof"},
         {"cut in the data", testzip::build({{.name = "a", .content = std::string(100, 'q'), .method = 0}}).substr(0, 60), false, "Eof"},

@@ -212,7 +212,7 @@ std::optional<std::vector<Zip::DirectoryEntry>> Zip::centralDirectory() const {
         size_t at = start;
         for (uint32_t i = 0; i < count; ++i) {
             constexpr size_t kHeaderSize = 46;
-            if (end - at < kHeaderSize || at32(at) != kCentralHeader) runtime::throwError("Invalid Zip Data");
+            if (at > end || end - at < kHeaderSize || at32(at) != kCentralHeader) runtime::throwError("Invalid Zip Data");
             const uint32_t local = at32(at + 42);
             if (local > start - shift - pos_) runtime::throwError("Invalid Zip Data");
             entries.push_back({at32(at + 16), at32(at + 20), at32(at + 24), pos_ + shift + local});
