@@ -84,6 +84,13 @@ struct BadAtlas {
 
 void PrintTo(const BadAtlas& c, std::ostream* os) { *os << c.name; }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer keeps freed memory in quarantine (256 MB by default) and pads each block.
+constexpr long kGrowthBoundMB = 600;
+#else
+constexpr long kGrowthBoundMB = 200;
+#endif
+
 class BadAtlasFile : public GameFolder, public ::testing::WithParamInterface<BadAtlas> {};
 
 TEST_P(BadAtlasFile, IsRefusedWholeAndNamedWithoutMemoryInProportion) {
@@ -106,7 +113,7 @@ TEST_P(BadAtlasFile, IsRefusedWholeAndNamedWithoutMemoryInProportion) {
     EXPECT_EQ(faults[0], std::string("ERROR ON LOADING mods/images/bad: ") + c.shown);
     EXPECT_FALSE(sprite->anim->curInstance) << "nothing of a refused atlas is built";
     EXPECT_FALSE(sprite->get_frames());
-    EXPECT_LT(grew, 200) << "MB for a file of " << support::readText("mods/images/bad/Animation.json").size() / 1024 << " KB";
+    EXPECT_LT(grew, kGrowthBoundMB) << "MB for a file of " << support::readText("mods/images/bad/Animation.json").size() / 1024 << " KB";
     flixel::FlxG::bitmap()->clearCache();
 }
 
