@@ -160,6 +160,17 @@ std::string leaveTheEditor(PlayerSession& game, const char* className) {
     return game.waitFor("states.MainMenuState", 3) ? "" : "the editors' menu did not lead back to the main menu; ";
 }
 
+// An editor from the main menu, shot once it has settled, and left again.
+std::string shootAnEditor(PlayerSession& game, const std::filesystem::path& shots, int entry, const char* className, double settle,
+                          const char* name) {
+    std::string failure = toTheEditors(game);
+    if (failure.empty()) failure = openEditor(game, entry, className);
+    if (!failure.empty()) return failure;
+    game.wait(settle);
+    const std::string failures = shoot(game, shots, name);
+    return failures + leaveTheEditor(game, className);
+}
+
 // The build's song from the main menu's "play", played by the bot.
 std::string toThePlayScreen(PlayerSession& game) {
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
@@ -237,12 +248,7 @@ const Screen kScreens[] = {
      }},
     {"WeekEditor",
      [](PlayerSession& game, const std::filesystem::path& shots) {
-         std::string failure = toTheEditors(game);
-         if (failure.empty()) failure = openEditor(game, 2, "states.editors.WeekEditorState");
-         if (!failure.empty()) return failure;
-         game.wait(1.5);
-         const std::string failures = shoot(game, shots, "week-editor");
-         return failures + leaveTheEditor(game, "states.editors.WeekEditorState");
+         return shootAnEditor(game, shots, 2, "states.editors.WeekEditorState", 1.5, "week-editor");
      }},
     {"WeekEditorFreeplay",
      [](PlayerSession& game, const std::filesystem::path& shots) {
@@ -258,30 +264,16 @@ const Screen kScreens[] = {
      }},
     {"MenuCharacterEditor",
      [](PlayerSession& game, const std::filesystem::path& shots) {
-         std::string failure = toTheEditors(game);
-         if (failure.empty()) failure = openEditor(game, 3, "states.editors.MenuCharacterEditorState");
-         if (!failure.empty()) return failure;
-         game.wait(2);
-         const std::string failures = shoot(game, shots, "menu-character-editor");
-         return failures + leaveTheEditor(game, "states.editors.MenuCharacterEditorState");
+         return shootAnEditor(game, shots, 3, "states.editors.MenuCharacterEditorState", 2, "menu-character-editor");
      }},
     {"DialogueEditor",
      [](PlayerSession& game, const std::filesystem::path& shots) {
-         std::string failure = toTheEditors(game);
-         if (failure.empty()) failure = openEditor(game, 4, "states.editors.DialogueEditorState");
-         if (!failure.empty()) return failure;
-         game.wait(2);  // past the fade, the line typed
-         const std::string failures = shoot(game, shots, "dialogue-editor");
-         return failures + leaveTheEditor(game, "states.editors.DialogueEditorState");
+         // Two seconds: past the fade, the line typed.
+         return shootAnEditor(game, shots, 4, "states.editors.DialogueEditorState", 2, "dialogue-editor");
      }},
     {"DialoguePortraitEditor",
      [](PlayerSession& game, const std::filesystem::path& shots) {
-         std::string failure = toTheEditors(game);
-         if (failure.empty()) failure = openEditor(game, 5, "states.editors.DialogueCharacterEditorState");
-         if (!failure.empty()) return failure;
-         game.wait(2);
-         const std::string failures = shoot(game, shots, "dialogue-portrait-editor");
-         return failures + leaveTheEditor(game, "states.editors.DialogueCharacterEditorState");
+         return shootAnEditor(game, shots, 5, "states.editors.DialogueCharacterEditorState", 2, "dialogue-portrait-editor");
      }},
     {"PlayMidSong", [](PlayerSession& game, const std::filesystem::path& shots) { return shootThePlayScreen(game, shots, "play", 62000, 0.5); }},
     // Amid a run of the player's notes, so the hit pop-ups show, in each scroll layout.
