@@ -146,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     hooks.clear();
     result = runtime::Dynamic();
     interp = nullptr;
+    rings.addSuspects();
     rings.breakRings();
     return 0;
 }

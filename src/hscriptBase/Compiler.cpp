@@ -101,11 +101,18 @@ public:
         if (n <= kInline)
             for (size_t i = 0; i < n; ++i) new (&inline_[i]) Slot();
     }
+    // The end of a call: what its locals held may be left in rings.
     ~SlotBuffer() {
-        if (data_ != inline_)
+        if (data_ != inline_) {
+            for (size_t i = 0; i < n_; ++i) RingBreaker::noteDropped(data_[i]);
             delete[] data_;
-        else
-            for (size_t i = 0; i < n_; ++i) inline_[i].~Slot();
+        } else {
+            for (size_t i = 0; i < n_; ++i) {
+                RingBreaker::noteDropped(inline_[i]);
+                inline_[i].~Slot();
+            }
+        }
+        RingBreaker::collectWhenMany();
     }
     SlotBuffer(const SlotBuffer&) = delete;
     Slot* data() { return data_; }
@@ -371,6 +378,7 @@ Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
                 if (s->t && in.typecheck && !in.resumeError && !in.typeAccepts(*s->t, v))
                     in.raise(ErrorKind::EUnmatchingType,
                              {s->t->name ? Dynamic(*s->t->name) : Dynamic(), Dynamic(Tools::getType(v)), id->key});
+                RingBreaker::noteDropped(s->r);
                 s->r = v;
                 return v;
             }
@@ -1824,7 +1832,7 @@ bool stackExhausted() {
 }
 
 // Puts the caller's frame and depth back however the call ends, and drops the call's
-// declarations (they belong to the call's own slots).
+// declarations (they belong to the call's own slots, which its caller drops next).
 struct CallScope {
     Interp& in;
     Frame* savedFrame;
@@ -1836,7 +1844,10 @@ struct CallScope {
         in.frame = f;
     }
     ~CallScope() {
-        if (in.declared.size() > base) in.declared.resize(base);
+        if (in.declared.size() > base) {
+            in.noteDropped(base, {});
+            in.declared.resize(base);
+        }
         in.frame = savedFrame;
         in.depth = savedDepth;
         --callNesting;

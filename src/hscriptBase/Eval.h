@@ -30,7 +30,6 @@
 namespace hscriptBase {
 
 class Interp;
-class RingBreaker;
 
 // The declared type of a `var`, with its type name worked out once.
 struct DeclType {
@@ -76,9 +75,6 @@ struct Frame {
     Slot* slots;
     const Unit* unit;
     size_t declaredBase;  // the undo log's length when this frame began
-    // Gathers the records this frame drops, so the rings among them can be broken (the top
-    // level's frame only: a call's frame leaves this null).
-    RingBreaker* drops = nullptr;
 };
 
 class Node {

@@ -182,7 +182,10 @@ void Interp::bind(Frame& f, uint32_t slot, Dynamic value) {
     Slot& s = f.slots[slot];
     LocalState* st = &s.s;
     if (f.unit->boxed[slot]) {
-        if (!s.box || s.box->refCount() != 1) s.box = runtime::make<Cell>();
+        if (!s.box || s.box->refCount() != 1) {
+            RingBreaker::noteDropped(s);
+            s.box = runtime::make<Cell>();
+        }
         st = &s.box->s;
     }
     st->r = std::move(value);
@@ -203,18 +206,12 @@ void Interp::restore(int32_t length) {
 void Interp::resetLocals() {
     logDeferred();
     // What the scope held may be rings that nothing else reaches any longer.
-    RingBreaker dropped;
     const size_t base = frame ? frame->declaredBase : 0;
     const std::span<Slot> slots = frame ? std::span<Slot>(frame->slots, frame->unit->slotCount()) : std::span<Slot>();
-    gatherRecords(dropped, base, slots);
+    noteDropped(base, slots);
     declared.resize(base);
     for (Slot& s : slots) s = Slot();
-    dropped.breakRings();
-}
-
-void Interp::gatherRecords(RingBreaker& to, size_t logBase, std::span<const Slot> slots) const {
-    for (size_t i = logBase; i < declared.size(); ++i) to.addDropped(declared[i].old);
-    for (const Slot& s : slots) to.addDropped(s);
+    RingBreaker::collectSuspects();
 }
 
 Ref<MapObj> Interp::localsMap() {
@@ -343,10 +340,12 @@ void Interp::setGlobal(Symbol name, const Dynamic& key, const Dynamic& value, Gl
         std::string t1 = Tools::getType(*old);
         if (!typeAccepts(t1, value)) error(ErrorKind::EUnmatchingType, {Dynamic(t1), Dynamic(Tools::getType(value)), key});
     }
-    if (old)
+    if (old) {
+        RingBreaker::noteDropped(*old);
         m->setAt(cache.pos, value);
-    else
+    } else {
         m->set(key, value);
+    }
 }
 
 void Interp::setVar(Symbol name, const Dynamic& value) {
@@ -548,12 +547,11 @@ Dynamic Interp::finishSignal() {
 
 // ---- programs ----
 
-// Keeps a nested execute from disturbing the run it interrupts, and hands what a run's top
-// level drops to `drops`: the records its blocks drop, and what a run left (it ended early)
-// once the next run, or the end of a nested one, lets go of it.
+// Keeps a nested execute from disturbing the run it interrupts, and notes what a run left
+// (it ended early) once the next run, or the end of a nested one, lets go of it. The rings
+// the run let go of are broken once it ends, however it ends.
 struct ExecuteScope {
     Interp& in;
-    RingBreaker& drops;
     Frame* savedFrame;
     int32_t savedDepth;
     std::vector<Undo> savedDeclared;
@@ -561,8 +559,8 @@ struct ExecuteScope {
     Frame savedTop;
     Ref<Program> savedProgram;
     bool nested;
-    ExecuteScope(Interp& i, RingBreaker& drops)
-        : in(i), drops(drops), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), nested(i.running_) {
+    explicit ExecuteScope(Interp& i)
+        : in(i), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), nested(i.running_) {
         in.running_ = true;
         in.logDeferred();
         if (nested) {
@@ -570,14 +568,14 @@ struct ExecuteScope {
             savedSlots = std::move(in.topSlots_);
             savedProgram = in.program_;
         } else {
-            gatherLeftovers();
+            noteLeftovers();
         }
         in.declared.clear();
     }
     ~ExecuteScope() {
         in.signal = Interp::Signal::None;
         if (nested) {
-            gatherLeftovers();
+            noteLeftovers();
             in.declared = std::move(savedDeclared);
             in.topSlots_ = std::move(savedSlots);
             in.topFrame_ = savedTop;
@@ -585,31 +583,24 @@ struct ExecuteScope {
             in.frame = savedFrame;
             in.depth = savedDepth;
         } else {
-            in.topFrame_.drops = nullptr;
             in.frame = &in.topFrame_;
             in.running_ = false;
         }
+        RingBreaker::collectSuspects();
     }
-    void gatherLeftovers() { in.gatherRecords(drops, 0, in.topSlots_); }
-};
-
-// Breaks the rings among what a run's top level dropped, however the run ends.
-struct DroppedRings {
-    RingBreaker rings;
-    ~DroppedRings() { rings.breakRings(); }
+    void noteLeftovers() { in.noteDropped(0, in.topSlots_); }
 };
 
 Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     if (!root) return Dynamic();
     std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
     if (runtime::ScriptWatch::idle()) watched.emplace();
-    DroppedRings dropped;
-    ExecuteScope scope(*this, dropped.rings);
+    ExecuteScope scope(*this);
     if (!program_ || program_->root != root) program_ = Program::compile(arena, root);
     depth = 0;
     signal = Signal::None;
     topSlots_.assign(program_->main->slotCount(), Slot());
-    topFrame_ = Frame{this, topSlots_.data(), program_->main, 0, &dropped.rings};
+    topFrame_ = Frame{this, topSlots_.data(), program_->main, 0};
     frame = &topFrame_;
     Dynamic result = finishBody(program_->main->body->eval(topFrame_));
 

@@ -99,6 +99,11 @@ class Interp : public runtime::Object {
     runtime::Ref<runtime::ArrayObj> declaredArray();
     // Empties the current scope and the undo log (the host's resetInterp).
     void resetLocals();
+    // Notes the undo log's records from logBase on and the slots' records, before they go.
+    void noteDropped(size_t logBase, std::span<const Slot> slots) const {
+        for (size_t i = logBase; i < declared.size(); ++i) RingBreaker::noteDropped(declared[i].old);
+        for (const Slot& s : slots) RingBreaker::noteDropped(s);
+    }
     // The locals of the last program's top level, which live on after it ran.
     const std::vector<Slot>& topLevelSlots() const { return topSlots_; }
 
@@ -165,24 +170,25 @@ class Interp : public runtime::Object {
     [[gnu::always_inline]] void dropDeferred(Frame& f) {
         for (uint32_t i = 0; i < deferredCount_; ++i) {
             LocalState& st = f.slots[deferred_[i]].s;
-            if (f.drops && st.r.counted()) [[unlikely]]
-                f.drops->addDropped(f.slots[deferred_[i]]);
+            RingBreaker::noteDropped(f.slots[deferred_[i]]);
             st.r = Dynamic();
             st.t = nullptr;
             st.flags = 0;
         }
         deferredCount_ = 0;
+        RingBreaker::collectWhenMany();
     }
     [[gnu::always_inline]] void restoreTo(Frame& f, size_t length) {
         logDeferred();
         if (length < f.declaredBase) length = f.declaredBase;
-        while (declared.size() > length) {
+        if (declared.size() <= length) return;
+        do {
             Undo& u = declared.back();
-            if (f.drops) [[unlikely]]
-                f.drops->addDropped(f.slots[u.slot]);
+            RingBreaker::noteDropped(f.slots[u.slot]);
             f.slots[u.slot] = std::move(u.old);
             declared.pop_back();
-        }
+        } while (declared.size() > length);
+        RingBreaker::collectWhenMany();
     }
     // A fresh record for a loop variable (reused when nothing else holds the old one).
     void bind(Frame& f, uint32_t slot, Dynamic value);
@@ -261,8 +267,6 @@ class Interp : public runtime::Object {
 private:
     friend struct ExecuteScope;
     void addDeferred() noexcept;
-    // Hands the undo log's records from logBase on and the slots' records to `to`, before they go.
-    void gatherRecords(RingBreaker& to, size_t logBase, std::span<const Slot> slots) const;
     static constexpr uint32_t kMaxDeferred = 8;
     uint32_t deferred_[kMaxDeferred];  // slots of the late entries, in declaration order
     uint32_t deferredCount_ = 0;

@@ -1,22 +1,30 @@
 #include "hscriptBase/RingBreaker.h"
 
+#include <algorithm>
+
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/ScriptFunction.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/BoundMethod.h"
 #include "runtime/MapObj.h"
 
 namespace hscriptBase {
 
 using runtime::Dynamic;
 using runtime::Object;
+using runtime::RingSuspects;
 
 namespace {
+
+constexpr size_t kFewestSuspects = 4096;  // looked into at once
+bool collecting = false;
 
 // The kinds a script makes and holds others in.
 bool isScriptValue(const Object* o) {
     return dynamic_cast<const runtime::ArrayObj*>(o) || dynamic_cast<const runtime::MapObj*>(o) ||
-           dynamic_cast<const runtime::AnonObj*>(o) || dynamic_cast<const ScriptFunction*>(o) || dynamic_cast<const Cell*>(o);
+           dynamic_cast<const runtime::AnonObj*>(o) || dynamic_cast<const ScriptFunction*>(o) || dynamic_cast<const Cell*>(o) ||
+           dynamic_cast<const runtime::BoundMethod*>(o);
 }
 
 Object* counted(const Dynamic& v) { return v.counted() && !v.isString() ? v.objectPtr() : nullptr; }
@@ -43,9 +51,12 @@ void eachHeld(Object* o, F&& f) {
         for (const auto& [own, record] : fn->captured) slot(record);
     } else if (auto* cell = dynamic_cast<Cell*>(o)) {
         if (Object* c = counted(cell->s.r)) f(c);
+    } else if (auto* bound = dynamic_cast<runtime::BoundMethod*>(o)) {
+        if (Object* c = counted(bound->self())) f(c);
     }
 }
 
+// A bound method is left whole: its receiver, if in the ring, is emptied.
 void empty(Object* o) {
     if (auto* a = dynamic_cast<runtime::ArrayObj*>(o)) {
         a->items.clear();
@@ -90,18 +101,26 @@ void RingBreaker::addHeldBy(const Interp& interp) {
     for (const Undo& undo : interp.declared) add(undo.old);
 }
 
-void RingBreaker::addDropped(const Slot& record) {
+void RingBreaker::addSuspects() {
+    for (Object* o : RingSuspects::take()) {
+        add(Dynamic(o));
+        suspects_.push_back(index_.at(o));
+    }
+}
+
+void RingBreaker::noteDroppedValues(Cell* box, const Dynamic& value) {
     // A value held once is freed by the drop, and what it holds loses a reference in turn.
     std::vector<Object*> freed;
     const auto look = [&](Object* o) {
-        if (!o || !isScriptValue(o)) return;
-        if (o->refCount() > 1)
-            add(Dynamic(o));
-        else
+        if (!o) return;
+        if (o->refCount() > 1) {
+            if (!RingSuspects::listed(o) && isScriptValue(o)) RingSuspects::add(o);
+        } else if (isScriptValue(o)) {
             freed.push_back(o);
+        }
     };
-    if (record.box) look(record.box.get());
-    look(counted(record.s.r));
+    look(box);
+    look(counted(value));
     while (!freed.empty()) {
         Object* o = freed.back();
         freed.pop_back();
@@ -109,7 +128,22 @@ void RingBreaker::addDropped(const Slot& record) {
     }
 }
 
-void RingBreaker::breakRings() {
+void RingBreaker::collectSuspects() {
+    // Emptying a ring can free game objects; whatever that drops waits for the next time.
+    if (collecting || RingSuspects::count() == 0) return;
+    struct Collecting {
+        Collecting() { collecting = true; }
+        ~Collecting() { collecting = false; }
+    } scope;
+    RingBreaker rings;
+    rings.addSuspects();
+    const size_t gathered = rings.found_.size();
+    const size_t kept = rings.breakRings();
+    // Looking again costs what was gathered this time: so many new suspects make it worth it.
+    manySuspects_ = kept + std::max(kFewestSuspects, gathered);
+}
+
+size_t RingBreaker::breakRings() {
     // Pass one: the references each value gets from the others (copies made while counting
     // are gone before any count is read).
     std::vector<uint32_t> inner(found_.size(), 0);
@@ -134,8 +168,18 @@ void RingBreaker::breakRings() {
     }
     for (size_t i = 0; i < found_.size(); ++i)
         if (!kept[i]) empty(found_[i].get());
+    // A suspect held from outside now may be let go of later where no drop is noted (the
+    // value of a call the game throws away): it stays listed.
+    size_t listed = 0;
+    for (size_t i : suspects_)
+        if (kept[i]) {
+            RingSuspects::add(found_[i].get());
+            ++listed;
+        }
+    suspects_.clear();
     index_.clear();
     found_.clear();
+    return listed;
 }
 
 }  // namespace hscriptBase

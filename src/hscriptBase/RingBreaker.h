@@ -1,22 +1,23 @@
 #pragma once
 // Counted values free themselves when their last reference goes, except rings, which scripts
 // make easily: `var a = []; a.push(a);`, two objects that refer to each other, a function kept
-// in a variable it captures. When a script ends, its host gathers what the script holds (its
-// globals and top-level locals) before letting go, and breaks the rings after: of the arrays,
-// maps, anonymous objects, script functions and captured locals reachable from there, those
-// that nothing outside them refers to any longer are emptied, which frees them. Anything
-// the game still holds, and all that it reaches, is left as it is; game objects are neither
-// looked into nor touched.
+// in a variable it captures. Of the arrays, maps, anonymous objects, script functions, bound
+// methods and captured locals gathered, and all they reach, breakRings empties those that
+// nothing outside them refers to any longer, which frees them. Anything the game still holds,
+// and all that it reaches, is left as it is; game objects are neither looked into nor touched.
 //
-// The top level's locals go when its blocks end, long before the script does, so the
-// interpreter gathers what they drop while the top level runs (values something else still
-// holds then stay alive until it ends) and breaks those rings once it has run. A call's
-// locals are not gathered: that would cost every call, and a hook's locals often reach the
-// script's whole state. Rings dropped there, or by writing over a variable, are not found.
+// Two ways to gather. When a script ends, its host gathers what the script holds (its
+// globals and top-level locals) before letting go, and breaks the rings after. While scripts
+// run, the interpreter hands every local it drops (at the end of a block or a call, or
+// written over) to noteDropped, which lists what the drop leaves alive in runtime::RingSuspects;
+// collectWhenMany looks into that list once it is long, and each run of a top level ends by
+// looking into it. A ring let go of elsewhere (a value a game method removes from an array, a
+// field written over) is found only when something it was in is dropped in that way.
 #include <unordered_map>
 #include <vector>
 
 #include "hscriptBase/Eval.h"
+#include "runtime/RingSuspects.h"
 
 namespace hscriptBase {
 
@@ -28,18 +29,45 @@ public:
     // What the script's interpreter holds: its globals, its top-level locals and the records
     // its undo log keeps.
     void addHeldBy(const Interp& interp);
-    // Before a record is dropped: gathers what the drop leaves alive and may be in a ring, the
-    // values something else holds too, and does the same for what the values it frees held.
-    void addDropped(const Slot& record);
+    // Gathers the listed suspects, emptying the list.
+    void addSuspects();
     // Once the script has let go of its roots: empties every gathered value that only the
-    // others still refer to, then lets go of all of them.
-    void breakRings();
+    // others still refer to, then lets go of all of them. Lists the suspects left alive again,
+    // and answers how many.
+    size_t breakRings();
+
+    // Before a record is dropped: lists what the drop leaves alive and may be in a ring, the
+    // values something else holds too, and does the same for what the values it frees held.
+    static void noteDropped(const Slot& record) {
+        if (Cell* box = record.box.get()) {
+            // A captured local's record, listed already, outlives this drop: nothing is let go.
+            if (!runtime::RingSuspects::listed(box) || box->refCount() == 1) noteDroppedValues(box, runtime::Dynamic());
+        } else if (mayHoldOthers(record.s.r)) [[unlikely]] {
+            noteDroppedValues(nullptr, record.s.r);
+        }
+    }
+    static void noteDropped(const runtime::Dynamic& value) {
+        if (mayHoldOthers(value)) [[unlikely]]
+            noteDroppedValues(nullptr, value);
+    }
+    // Breaks the rings among the suspects when there are many: between two steps of a script.
+    static void collectWhenMany() {
+        if (runtime::RingSuspects::count() >= manySuspects_) [[unlikely]]
+            collectSuspects();
+    }
+    static void collectSuspects();
 
 private:
+    static bool mayHoldOthers(const runtime::Dynamic& v) {
+        return v.kind() >= runtime::ValueKind::Array && v.kind() <= runtime::ValueKind::Function;
+    }
+    static void noteDroppedValues(Cell* box, const runtime::Dynamic& value);
     // The index of a script value in found_, gathering it when it is new; -1 for other values.
     long gather(runtime::Object* o);
     std::vector<runtime::Ref<runtime::Object>> found_;
     std::unordered_map<const runtime::Object*, size_t> index_;
+    std::vector<size_t> suspects_;  // the places in found_ of the suspects gathered
+    static inline size_t manySuspects_ = 4096;
 };
 
 }  // namespace hscriptBase

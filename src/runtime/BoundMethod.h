@@ -11,6 +11,7 @@ public:
     Dynamic call(Args args) override;
     int arity() const override { return member_->maxArgs; }
     bool sameAs(const FunctionObj& other) const override;
+    const Dynamic& self() const { return self_; }
 
 private:
     Dynamic self_;

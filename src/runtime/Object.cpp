@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "runtime/RingSuspects.h"
 #include "runtime/SmallBlockPool.h"
 
 namespace runtime {
@@ -65,5 +66,7 @@ void Object::takeCreationHold() noexcept {
     refs_ = 1;
     held_ = true;
 }
+
+void Object::leaveSuspects() noexcept { RingSuspects::forget(this); }
 
 }  // namespace runtime

@@ -30,7 +30,10 @@ public:
     Object() noexcept { takeCreationHold(); }
     Object(const Object&) noexcept { takeCreationHold(); }
     Object& operator=(const Object&) { return *this; }
-    virtual ~Object() = default;
+    virtual ~Object() {
+        if (suspected_) [[unlikely]]
+            leaveSuspects();
+    }
 
     // Objects come from the small-block pool. Deleting passes the object's own size (every
     // object has a virtual destructor), so blocks need no header saying how large they are.
@@ -61,11 +64,14 @@ protected:
     void markDestroyed() noexcept { destroyed_ = true; }
 
 private:
+    friend class RingSuspects;
     void takeCreationHold() noexcept;
+    void leaveSuspects() noexcept;
 
     uint32_t refs_ = 0;
     bool destroyed_ = false;
     bool held_ = false;
+    bool suspected_ = false;  // listed in RingSuspects
 };
 
 // A counted reference to an Object or a subclass.

@@ -238,6 +238,7 @@ void ScriptHost::destroy() {
     active = false;
     lastReportedCallTime = lastReportedTime = -1;
     _destroyed = true;
+    rings.addSuspects();
     rings.breakRings();
 }
 

@@ -268,6 +268,8 @@ TEST_F(FlxSaveTest, ADamagedSaveIsKeptBesideTheNewOne) {
         FlxSave save;
         ::testing::internal::CaptureStdout();
         save.bind("slot", std::string("game"));
+        const std::string ending = kept.substr(file.size());
+        EXPECT_NE(save.damagedNotice("x").find("with \"" + ending + "\" added"), std::string::npos) << save.damagedNotice("x");
         save.data.anonPtr()->set("fresh", true);
         ASSERT_TRUE(save.flush(0));
         ASSERT_TRUE(save.flush(0));

@@ -71,6 +71,7 @@ TEST_F(ScriptHostEnd, RingsTheScriptMadeAreFreedWhenItEnds) {
              "var f; f = function() { return [f, canary]; };",
              "function make() { var a = [canary]; var b = {a: a}; a.push(b); return b; } var kept = make(); function use() { return kept; }",
              "var a = [canary]; a.push(a); var a = 0; return 1;",  // a run that ended early keeps its locals
+             "var a = [canary]; a.push(a); a.push",                 // the run's value, a bound method, holds it
          }) {
         {
             auto h = host(source);
@@ -148,6 +149,38 @@ TEST_F(ScriptHostEnd, ARingTheTopLevelDropsIsKeptWhileAnythingElseHoldsIt) {
         rings.breakRings();
         EXPECT_EQ(Canary::alive, 0) << c.source;
     }
+}
+
+TEST_F(ScriptHostEnd, RingsLetGoOfWhileTheScriptRunsAreFreedAsItGoesOn) {
+    // A hook the game calls every frame, leaving a ring behind each time.
+    for (const char* source : {
+             "function make() { var b = [newCanary()]; b.push(b); }",
+             "function make() { var o = {c: newCanary()}; o.self = o; }",
+             "function make() { var x = [[newCanary()]]; x[0].push(x[0]); }",  // only a value the drop frees held it
+             "function make() { var c = newCanary(); var f = null; f = function() { return [f, c]; }; }",
+             "function make() { for (i in 0...2) { var r = [newCanary()]; r.push(r); } }",
+             "function make() { var b = [newCanary()]; b.push(b); b = null; }",
+             "var a = null; function make() { a = [newCanary()]; a.push(a); }",  // written over by the next call
+             "function make() { var b = [newCanary()]; b.push(b); return b; }",  // the game lets go of the answer
+             "function make() { var b = [newCanary()]; b.push(b); return b.push; }",
+         }) {
+        auto h = host(source);
+        constexpr int kCalls = 20000;
+        for (int i = 0; i < kCalls; ++i) h->callFunction(Dynamic("make"), Dynamic());
+        EXPECT_LT(Canary::alive, kCalls / 2) << source;
+        h->destroy();
+        EXPECT_EQ(Canary::alive, 0) << source;
+    }
+    // A ring the game still holds is left whole however many times the collector looks.
+    auto h = host("var n = 0; function make() { var b = [newCanary()]; b.push(b); if (n++ == 0) hold(b); }");
+    for (int i = 0; i < 20000; ++i) h->callFunction(Dynamic("make"), Dynamic());
+    h->destroy();
+    EXPECT_EQ(Canary::alive, 1);
+    ASSERT_TRUE(held.arrayPtr());
+    EXPECT_EQ(held.arrayPtr()->items.size(), 2u);
+    EXPECT_EQ(held.arrayPtr()->items[1].arrayPtr(), held.arrayPtr());
+    held.arrayPtr()->items.clear();
+    EXPECT_EQ(Canary::alive, 0);
 }
 
 TEST_F(ScriptHostEnd, AHookWithoutEndIsStoppedOnceAndTheOthersStillAnswer) {

@@ -20,6 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kHeader = "LUMENSAVE 1\n";
+constexpr int kKeptNames = 100;
+
+// The ending the n-th kept copy of a damaged save gets: ".bad", ".bad2", ...
+std::string keptEnding(int n) { return ".bad" + (n == 1 ? std::string() : std::to_string(n)); }
 
 fs::path dataRoot() {
     if (!FlxSave::root.empty()) return FlxSave::root;
@@ -81,8 +85,13 @@ std::string FlxSave::validate(const std::string& name) {
 }
 
 std::string FlxSave::damagedNotice(const std::string& startedWith) const {
-    return "Your save data could not be read (" + filePath() + "): " + startedWith +
-           ", and the damaged file is kept beside it with \".bad\" added to its name.";
+    // Names the ending the next flush will take, past the copies kept before.
+    const std::string target = filePath();
+    int n = 1;
+    std::error_code ec;
+    while (n < kKeptNames && fs::exists(target + keptEnding(n), ec)) ++n;
+    return "Your save data could not be read (" + target + "): " + startedWith + ", and the damaged file is kept beside it with \"" +
+           keptEnding(n) + "\" added to its name.";
 }
 
 std::string FlxSave::filePath() const {
@@ -167,8 +176,8 @@ bool FlxSave::flush(int32_t) {
 
 bool FlxSave::keepDamaged() {
     const std::string target = filePath();
-    for (int n = 1; n <= 100; ++n) {
-        const std::string kept = target + ".bad" + (n == 1 ? "" : std::to_string(n));
+    for (int n = 1; n <= kKeptNames; ++n) {
+        const std::string kept = target + keptEnding(n);
         // A second name for the same file: the slot keeps its file until the rename replaces
         // it, and an existing name is never taken over.
         const bool linked = ::link(target.c_str(), kept.c_str()) == 0;
