@@ -208,10 +208,11 @@ void Interp::resetLocals() {
     // What the scope held may be rings that nothing else reaches any longer.
     const size_t base = frame ? frame->declaredBase : 0;
     const std::span<Slot> slots = frame ? std::span<Slot>(frame->slots, frame->unit->slotCount()) : std::span<Slot>();
+    const uint32_t mark = runtime::RingSuspects::mark();
     noteDropped(base, slots);
     declared.resize(base);
     for (Slot& s : slots) s = Slot();
-    RingBreaker::collectSuspects();
+    RingBreaker::collectSuspects(mark);
 }
 
 Ref<MapObj> Interp::localsMap() {
@@ -549,9 +550,10 @@ Dynamic Interp::finishSignal() {
 
 // Keeps a nested execute from disturbing the run it interrupts, and notes what a run left
 // (it ended early) once the next run, or the end of a nested one, lets go of it. The rings
-// the run let go of are broken once it ends, however it ends.
+// among what the run let go of are broken once it ends, however it ends.
 struct ExecuteScope {
     Interp& in;
+    uint32_t mark = runtime::RingSuspects::mark();
     Frame* savedFrame;
     int32_t savedDepth;
     std::vector<Undo> savedDeclared;
@@ -586,7 +588,7 @@ struct ExecuteScope {
             in.frame = &in.topFrame_;
             in.running_ = false;
         }
-        RingBreaker::collectSuspects();
+        RingBreaker::collectSuspects(mark);
     }
     void noteLeftovers() { in.noteDropped(0, in.topSlots_); }
 };

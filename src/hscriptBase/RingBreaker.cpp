@@ -101,8 +101,8 @@ void RingBreaker::addHeldBy(const Interp& interp) {
     for (const Undo& undo : interp.declared) add(undo.old);
 }
 
-void RingBreaker::addSuspects() {
-    for (Object* o : RingSuspects::take()) {
+void RingBreaker::addSuspects(uint32_t since) {
+    for (Object* o : RingSuspects::take(since)) {
         add(Dynamic(o));
         suspects_.push_back(index_.at(o));
     }
@@ -128,7 +128,7 @@ void RingBreaker::noteDroppedValues(Cell* box, const Dynamic& value) {
     }
 }
 
-void RingBreaker::collectSuspects() {
+void RingBreaker::collectSuspects(uint32_t since) {
     // Emptying a ring can free game objects; whatever that drops waits for the next time.
     if (collecting || RingSuspects::count() == 0) return;
     struct Collecting {
@@ -136,11 +136,11 @@ void RingBreaker::collectSuspects() {
         ~Collecting() { collecting = false; }
     } scope;
     RingBreaker rings;
-    rings.addSuspects();
-    const size_t gathered = rings.found_.size();
-    const size_t kept = rings.breakRings();
-    // Looking again costs what was gathered this time: so many new suspects make it worth it.
-    manySuspects_ = kept + std::max(kFewestSuspects, gathered);
+    rings.addSuspects(since);
+    const size_t alive = rings.breakRings();
+    // Looking into all again costs about what is left alive: so many new suspects make it
+    // worth it.
+    if (since == 0) manySuspects_ = RingSuspects::count() + std::max(kFewestSuspects, alive);
 }
 
 size_t RingBreaker::breakRings() {
@@ -166,20 +166,20 @@ size_t RingBreaker::breakRings() {
             if (auto it = index_.find(c); it != index_.end() && !kept[it->second]) todo.push_back(it->second);
         });
     }
+    size_t alive = 0;
     for (size_t i = 0; i < found_.size(); ++i)
-        if (!kept[i]) empty(found_[i].get());
+        if (kept[i])
+            ++alive;
+        else
+            empty(found_[i].get());
     // A suspect held from outside now may be let go of later where no drop is noted (the
     // value of a call the game throws away): it stays listed.
-    size_t listed = 0;
     for (size_t i : suspects_)
-        if (kept[i]) {
-            RingSuspects::add(found_[i].get());
-            ++listed;
-        }
+        if (kept[i]) RingSuspects::add(found_[i].get());
     suspects_.clear();
     index_.clear();
     found_.clear();
-    return listed;
+    return alive;
 }
 
 }  // namespace hscriptBase

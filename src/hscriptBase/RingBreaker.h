@@ -9,10 +9,11 @@
 // Two ways to gather. When a script ends, its host gathers what the script holds (its
 // globals and top-level locals) before letting go, and breaks the rings after. While scripts
 // run, the interpreter hands every local it drops (at the end of a block or a call, or
-// written over) to noteDropped, which lists what the drop leaves alive in runtime::RingSuspects;
-// collectWhenMany looks into that list once it is long, and each run of a top level ends by
-// looking into it. A ring let go of elsewhere (a value a game method removes from an array, a
-// field written over) is found only when something it was in is dropped in that way.
+// written over) to noteDropped, which lists what the drop leaves alive in
+// runtime::RingSuspects; collectWhenMany looks into that list once it is long, and each run
+// of a top level ends by looking into what it listed. A ring let go of elsewhere (an item a
+// game method removes from an array, a field written over) is found only when something it
+// was in is dropped in one of those ways.
 #include <unordered_map>
 #include <vector>
 
@@ -29,11 +30,11 @@ public:
     // What the script's interpreter holds: its globals, its top-level locals and the records
     // its undo log keeps.
     void addHeldBy(const Interp& interp);
-    // Gathers the listed suspects, emptying the list.
-    void addSuspects();
+    // Gathers the suspects listed since a mark (all by default), taking them off the list.
+    void addSuspects(uint32_t since = 0);
     // Once the script has let go of its roots: empties every gathered value that only the
     // others still refer to, then lets go of all of them. Lists the suspects left alive again,
-    // and answers how many.
+    // and answers how many values were left alive.
     size_t breakRings();
 
     // Before a record is dropped: lists what the drop leaves alive and may be in a ring, the
@@ -55,7 +56,8 @@ public:
         if (runtime::RingSuspects::count() >= manySuspects_) [[unlikely]]
             collectSuspects();
     }
-    static void collectSuspects();
+    // Breaks the rings among the suspects listed since a mark (all by default).
+    static void collectSuspects(uint32_t since = 0);
 
 private:
     static bool mayHoldOthers(const runtime::Dynamic& v) {

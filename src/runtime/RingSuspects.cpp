@@ -1,25 +1,35 @@
 #include "runtime/RingSuspects.h"
 
-#include <unordered_set>
+#include <unordered_map>
 
 namespace runtime {
 namespace {
 
-// Never destroyed: objects in statics may leave the list after other statics are gone.
-std::unordered_set<Object*>& gSuspects = *new std::unordered_set<Object*>;
+// Each suspect with the generation it was listed in. Never destroyed: objects in statics
+// may leave the list after other statics are gone.
+std::unordered_map<Object*, uint32_t>& gSuspects = *new std::unordered_map<Object*, uint32_t>;
 
 }  // namespace
 
-std::vector<Object*> RingSuspects::take() {
-    std::vector<Object*> out(gSuspects.begin(), gSuspects.end());
-    gSuspects.clear();
-    count_ = 0;
-    for (Object* o : out) o->suspected_ = false;
+std::vector<Object*> RingSuspects::take(uint32_t since) {
+    std::vector<Object*> out;
+    if (newest_ < since) return out;  // none listed since the mark
+    for (auto it = gSuspects.begin(); it != gSuspects.end();) {
+        if (it->second < since) {
+            ++it;
+            continue;
+        }
+        it->first->suspected_ = false;
+        out.push_back(it->first);
+        it = gSuspects.erase(it);
+    }
+    count_ = gSuspects.size();
     return out;
 }
 
 void RingSuspects::list(Object* o) {
-    gSuspects.insert(o);
+    gSuspects.emplace(o, generation_);
+    newest_ = generation_;
     count_ = gSuspects.size();
     o->suspected_ = true;
 }
