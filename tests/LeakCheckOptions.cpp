@@ -19,9 +19,6 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libpulse.so\n"
            // The session bus client SDL opens loses a buffer of its own when the window is
            // destroyed under the game.
-           "leak:libdbus-1.so\n"
-           // A window whose X server died under the game cannot be taken down, so SDL's
-           // records of it stay.
-           "leak:libSDL2-2.0.so\n";
+           "leak:libdbus-1.so\n";
 }
 #endif

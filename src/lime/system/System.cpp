@@ -97,6 +97,9 @@ int32_t System::exitCode() { return gExitCode; }
 void System::shutdown() {
     media::AudioManager::shutdown();
     if (ui::Window* window = ui::Window::current()) window->close();
+    // SDL_Quit frees this thread's SDL storage (its error text) last, which it never reaches
+    // once the X server has died: Xlib ends the process as SDL closes its second connection.
+    SDL_TLSCleanup();
     SDL_Quit();
 }
 

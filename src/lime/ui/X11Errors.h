@@ -8,7 +8,9 @@
 //   IO-error exit handler after the IO-error handler; since libX11 1.7 that handler may
 //   return, after which the display is dead but inert (no more requests go out), so the
 //   loop leaves at its next poll and the game shuts down against a display that does no
-//   more. An older libX11 has no such handler and exits when ours returns, so there the
+//   more. SDL's second connection, out of reach of that handler, still fails when SDL_Quit
+//   closes it, and Xlib's own exit(1) ends the process there, after the game's teardown.
+//   An older libX11 has no such handler and exits when ours returns, so there the
 //   handler ends the process itself, flushing the logs first, with no teardown at all: a
 //   half-sent request cannot be unwound from inside Xlib, and a jump out of it would leave
 //   its locks held for the shutdown to deadlock on.
