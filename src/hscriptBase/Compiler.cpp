@@ -418,10 +418,12 @@ template <Op op>
                 // The same update, with the compiler told both operands are numbers: the
                 // result then stays in registers instead of passing through a temporary in
                 // memory that the next update of the variable has to wait for.
-                if (s->r.isNumber() && rb->isNumber())
+                if (s->r.isNumber() && rb->isNumber()) {
                     s->r = combine<op>(s->r, *rb);
-                else
+                } else {
+                    RingBreaker::noteDropped(s->r);
                     s->r = combine<op>(s->r, *rb);
+                }
                 return s;
             }
     return nullptr;
@@ -443,10 +445,12 @@ Dynamic compoundAssignSlow(Frame& f, Node* target, Node* rhs) {
             Dynamic b = rhs->eval(f);
             if (jumped(f)) return {};
             Dynamic v = combine<op>(old, b);
-            if (LocalState* s = id->local(f))
+            if (LocalState* s = id->local(f)) {
+                RingBreaker::noteDropped(s->r);
                 s->r = v;
-            else
+            } else {
                 in.setGlobal(id->name, id->key, v, id->cache);
+            }
             return v;
         }
         case Node::Target::Field: {
@@ -825,10 +829,12 @@ public:
                 }
                 Dynamic cur = s ? s->r : in.resolveGlobal(id->name, id->key, id->cache);
                 Dynamic next = stepped(cur);
-                if (s)
+                if (s) {
+                    RingBreaker::noteDropped(s->r);
                     s->r = next;
-                else
+                } else {
                     in.setGlobal(id->name, id->key, next, id->cache);
+                }
                 return prefix_ ? next : cur;
             }
             case Target::Field: {

@@ -160,6 +160,8 @@ TEST_F(ScriptHostEnd, RingsLetGoOfWhileTheScriptRunsAreFreedAsItGoesOn) {
              "function make() { var c = newCanary(); var f = null; f = function() { return [f, c]; }; }",
              "function make() { for (i in 0...2) { var r = [newCanary()]; r.push(r); } }",
              "function make() { var b = [newCanary()]; b.push(b); b = null; }",
+             "function make() { var b = [newCanary()]; b.push(b); b += 'x'; }",
+             "function make() { var b = [newCanary()]; b.push(b); try { missing(b--); } catch (e) {} }",  // the old value dies in the throw
              "var a = null; function make() { a = [newCanary()]; a.push(a); }",  // written over by the next call
              "function make() { var b = [newCanary()]; b.push(b); return b; }",  // the game lets go of the answer
              "function make() { var b = [newCanary()]; b.push(b); return b.push; }",
