@@ -409,6 +409,13 @@ Dynamic assignTo(Frame& f, Node* target, Node* rhs) {
 template <Op op>
 [[gnu::noinline]] Dynamic compoundAssignSlow(Frame& f, Node* target, Node* rhs);
 
+// A local that is not a number updated: out of line, so the number case stays small.
+template <Op op>
+[[gnu::noinline]] void combineOther(LocalState& s, const Dynamic& b) {
+    RingBreaker::noteDropped(s.r);
+    s.r = combine<op>(s.r, b);
+}
+
 // The usual case, a local updated with a literal or another local, kept small and inline.
 template <Op op>
 [[gnu::always_inline]] inline LocalState* compoundFast(Frame& f, Node* target, Node* rhs) {
@@ -418,12 +425,10 @@ template <Op op>
                 // The same update, with the compiler told both operands are numbers: the
                 // result then stays in registers instead of passing through a temporary in
                 // memory that the next update of the variable has to wait for.
-                if (s->r.isNumber() && rb->isNumber()) {
+                if (s->r.isNumber() && rb->isNumber())
                     s->r = combine<op>(s->r, *rb);
-                } else {
-                    RingBreaker::noteDropped(s->r);
-                    s->r = combine<op>(s->r, *rb);
-                }
+                else
+                    combineOther<op>(*s, *rb);
                 return s;
             }
     return nullptr;
