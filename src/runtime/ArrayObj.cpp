@@ -5,6 +5,7 @@
 #include "runtime/Access.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ScriptException.h"
+#include "runtime/StringObj.h"
 #include "runtime/Values.h"
 
 namespace runtime {
@@ -54,8 +55,14 @@ void ArrayObj::setOutside(int64_t i, Dynamic v) {
 }
 
 int32_t ArrayObj::push(const Dynamic& v) {
+    if (items.size() == items.capacity()) checkGrowth(1);
     items.push_back(v);
     return length();
+}
+
+void ArrayObj::checkGrowth(size_t more) const {
+    if (items.size() + more > static_cast<size_t>(kMaxLength))
+        throwError("Array too long: more than " + std::to_string(kMaxLength) + " items");
 }
 
 Dynamic ArrayObj::pop() {
@@ -72,9 +79,15 @@ Dynamic ArrayObj::shift() {
     return v;
 }
 
-void ArrayObj::unshift(const Dynamic& v) { items.insert(items.begin(), v); }
+void ArrayObj::unshift(const Dynamic& v) {
+    checkGrowth(1);
+    items.insert(items.begin(), v);
+}
 
-void ArrayObj::insert(int32_t pos, const Dynamic& v) { items.insert(items.begin() + static_cast<ptrdiff_t>(position(pos, items.size())), v); }
+void ArrayObj::insert(int32_t pos, const Dynamic& v) {
+    checkGrowth(1);
+    items.insert(items.begin() + static_cast<ptrdiff_t>(position(pos, items.size())), v);
+}
 
 bool ArrayObj::remove(const Dynamic& v) {
     for (size_t i = 0; i < items.size(); ++i) {
@@ -107,6 +120,8 @@ std::string ArrayObj::join(const std::string& sep) const {
     std::string out;
     for (size_t i = 0; i < items.size(); ++i) {
         if (i) out += sep;
+        // The text of other values is bounded where it is made.
+        if (items[i].isString()) StringObj::checkLength(out.size() + items[i].stringValue().size());
         appendString(out, items[i]);
     }
     return out;
@@ -130,6 +145,7 @@ Ref<ArrayObj> ArrayObj::splice(int32_t pos, int32_t len) {
 }
 
 Ref<ArrayObj> ArrayObj::concat(const Ref<ArrayObj>& other) const {
+    if (other) checkGrowth(other->items.size());
     ArrayItems all = items;
     if (other) all.insert(all.end(), other->items.begin(), other->items.end());
     return makeArray(std::move(all));

@@ -30,7 +30,8 @@ public:
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::Array; }
 
-    // Bounds a write far past the end, so a bad index cannot allocate without limit.
+    // The most items an array holds: a write far past the end, or growth without end (`a =
+    // a.concat(a)` in a loop), fails instead of allocating without limit.
     static constexpr int64_t kMaxLength = int64_t(1) << 26;
 
     // Reading past the end gives null; writing past it grows the array with nulls.
@@ -76,6 +77,8 @@ public:
 
 private:
     void setOutside(int64_t i, Dynamic v);
+    // Fails when `more` items would take the array past kMaxLength.
+    void checkGrowth(size_t more) const;
 };
 
 inline Ref<ArrayObj> makeArray() { return makeValue<ArrayObj>(); }

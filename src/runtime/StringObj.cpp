@@ -4,9 +4,14 @@
 
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/ScriptException.h"
 #include "runtime/Utf8.h"
 
 namespace runtime {
+
+void StringObj::tooLong(size_t bytes) {
+    throwError("Text too long: " + std::to_string(bytes) + " bytes, more than " + std::to_string(kMaxBytes));
+}
 
 std::string StringObj::charAt(int32_t i) const {
     return i >= 0 && static_cast<size_t>(i) < text.size() ? std::string(1, text[i]) : std::string();

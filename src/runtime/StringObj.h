@@ -22,6 +22,15 @@ public:
     ValueKind valueKind() const override { return ValueKind::String; }
     const std::string text;
 
+    // The longest text a script can build by joining, padding or replacing: an operation that
+    // would pass it fails instead of taking the machine's memory (`s += s` in a loop doubles).
+    static constexpr size_t kMaxBytes = size_t(1) << 27;
+    // Fails when text of this many bytes would pass kMaxBytes.
+    static void checkLength(size_t bytes) {
+        if (bytes > kMaxBytes) [[unlikely]]
+            tooLong(bytes);
+    }
+
     // "" outside the text.
     std::string charAt(int32_t index) const;
     // null outside the text.
@@ -38,6 +47,7 @@ public:
     std::string substring(int32_t start, std::optional<int32_t> end) const;
     std::string toLowerCase() const;
     std::string toUpperCase() const;
+    [[noreturn, gnu::noinline]] static void tooLong(size_t bytes);
     // The code point as UTF-8; "" for a negative or out-of-range code.
     static std::string fromCharCode(int32_t code);
 };

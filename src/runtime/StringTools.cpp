@@ -4,6 +4,7 @@
 
 #include "runtime/StringIterator.h"
 #include "runtime/StringKeyValueIterator.h"
+#include "runtime/StringObj.h"
 
 namespace runtime {
 namespace {
@@ -12,6 +13,7 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to) {
     std::string out;
     size_t at = 0;
     for (size_t hit; (hit = s.find(from, at)) != std::string::npos; at = hit + from.size()) {
+        StringObj::checkLength(out.size() + (hit - at) + to.size());
         out.append(s, at, hit - at);
         out.append(to);
     }
@@ -54,6 +56,7 @@ std::string StringTools::htmlUnescape(const std::string& s) {
 
 std::string StringTools::lpad(const std::string& s, const std::string& c, int32_t l) {
     if (c.empty()) return s;
+    if (l > 0) StringObj::checkLength(static_cast<size_t>(l));
     std::string pad;
     while (static_cast<int64_t>(pad.size()) < static_cast<int64_t>(l) - static_cast<int64_t>(s.size())) pad += c;
     return pad + s;
@@ -61,6 +64,7 @@ std::string StringTools::lpad(const std::string& s, const std::string& c, int32_
 
 std::string StringTools::rpad(const std::string& s, const std::string& c, int32_t l) {
     if (c.empty()) return s;
+    if (l > 0) StringObj::checkLength(static_cast<size_t>(l));
     std::string out = s;
     while (static_cast<int64_t>(out.size()) < l) out += c;
     return out;
@@ -122,6 +126,7 @@ std::vector<std::string> StringTools::splitOn(const std::string& s, char separat
 
 std::string StringTools::replace(const std::string& s, const std::string& sub, const std::string& by) {
     if (sub.empty()) {
+        if (!s.empty()) StringObj::checkLength(s.size() + (s.size() - 1) * by.size());
         std::string out;
         for (size_t i = 0; i < s.size(); ++i) {
             if (i) out += by;

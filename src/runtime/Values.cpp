@@ -12,6 +12,7 @@
 #include "runtime/EnumValueObj.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/MapObj.h"
+#include "runtime/StringObj.h"
 
 namespace runtime {
 namespace {
@@ -317,6 +318,7 @@ Dynamic add(const Dynamic& a, const Dynamic& b) {
     }
     std::string s;
     appendString(s, a);
+    if (b.isString()) StringObj::checkLength(s.size() + b.stringValue().size());
     appendString(s, b);
     return Dynamic(std::move(s));
 }

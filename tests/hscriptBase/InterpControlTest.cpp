@@ -47,6 +47,21 @@ TEST_F(InterpTest, LoopErrors) {
     EXPECT_EQ(thrown("try { break; } catch (e:Dynamic) { 'caught'; }"), "value: Invalid break");
 }
 
+// Text a script keeps doubling or pads without end fails once it would pass 128 MiB, before
+// that much is taken.
+TEST_F(InterpTest, TextStopsGrowingAtItsLimit) {
+    const Case cases[] = {
+        {"var s = 'x'; while (true) s += s;", "value: Text too long: 268435456 bytes, more than 134217728"},
+        {"var s = 'x'; while (true) s = s + s;", "value: Text too long: 268435456 bytes, more than 134217728"},
+        {"using StringTools; ''.lpad('x', 2000000000)", "value: Text too long: 2000000000 bytes, more than 134217728"},
+        {"using StringTools; ''.rpad('x', 2000000000)", "value: Text too long: 2000000000 bytes, more than 134217728"},
+        {"import StringTools; var s = 'xy'; while (true) s = StringTools.replace(s, '', s);", "value: Text too long: 4294967296 bytes, more than 134217728"},
+        {"import StringTools; var s = 'x'; while (true) s = StringTools.replace(s, 'x', 'xx');", "value: Text too long: 134217730 bytes, more than 134217728"},
+        {"var a = ['x']; while (true) a = [a.join(''), a.join('')];", "value: Text too long: 268435456 bytes, more than 134217728"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(thrown(c.source), c.expected) << c.source;
+}
+
 TEST_F(InterpTest, ReturnAtTheTopLevelEndsTheProgram) {
     EXPECT_EQ(text("var a = 1; return a + 1; a = 100;"), "2");
     EXPECT_TRUE(interp->returnValue.isNull());
