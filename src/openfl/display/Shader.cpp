@@ -1,15 +1,13 @@
 #include "openfl/display/Shader.h"
 
 #include <algorithm>
-#include <charconv>
-#include <regex>
-#include <sstream>
 #include <unordered_map>
 #include <vector>
 
 #include "lime/graphics/GL.h"
 #include "lime/graphics/ProgramCache.h"
 #include "lime/ui/Window.h"
+#include "openfl/display/ShaderSourceScan.h"
 #include "runtime/Log.h"
 #include "runtime/Values.h"
 
@@ -68,17 +66,6 @@ vec4 flixel_texture2D(sampler2D tex, vec2 coord) {
 
 const char* kFragmentBody = "gl_FragColor = flixel_texture2D(bitmap, openfl_TextureCoordv);\n";
 
-const std::regex& versionLine() {
-    static const std::regex r(R"(^[ \t]*#version[^\n]*\n?)", std::regex::multiline);
-    return r;
-}
-
-// GLSL 1.20 has no precision statements; drop the ones mods copy from GL ES sources.
-std::string stripPrecision(const std::string& s) {
-    static const std::regex r(R"(^[ \t]*precision[ \t]+\w+[ \t]+\w+[ \t]*;)", std::regex::multiline);
-    return std::regex_replace(s, r, "");
-}
-
 std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
     for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
     return s;
@@ -87,13 +74,13 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 std::string expand(const std::string& source, const char* header, const char* body) {
     std::string version = "#version 120\n";
     std::string text = source;
-    std::smatch m;
-    if (std::regex_search(text, m, versionLine())) {
-        version = m.str();
+    if (const auto line = ShaderSourceScan::versionLine(source)) {
+        version = source.substr(line->begin, line->end - line->begin);
         if (version.back() != '\n') version += '\n';
-        text = m.prefix().str() + m.suffix().str();
+        text = source.substr(0, line->begin) + source.substr(line->end);
     }
-    if (version.find("120") != std::string::npos || version.find("110") != std::string::npos) text = stripPrecision(text);
+    // GLSL 1.20 has no precision statements.
+    if (version.find("120") != std::string::npos || version.find("110") != std::string::npos) text = ShaderSourceScan::withoutPrecision(text);
     text = replaceAll(text, "#pragma header", header);
     text = replaceAll(text, "#pragma body", body);
     return version + text;
@@ -138,21 +125,10 @@ const Reading& reading(const std::string& vertexSource, const std::string& fragm
     if (!fresh) return r;
     r.vertex = expand(vertexSource, kVertexHeader, kVertexBody);
     r.fragment = expand(fragmentSource, kFragmentHeader, kFragmentBody);
-    static const std::regex decl(R"(\buniform\s+(?:(?:lowp|mediump|highp)\s+)?(\w+)\s+([^;]+);)");
-    static const std::regex nameRe(R"(^\s*(\w+)\s*(?:\[\s*(\d+)\s*\])?\s*$)");
     const std::string all = withoutComments(r.vertex) + "\n" + withoutComments(r.fragment);
-    for (std::sregex_iterator at(all.begin(), all.end(), decl), end; at != end; ++at) {
-        std::stringstream names((*at)[2].str());
-        std::string item;
-        while (std::getline(names, item, ',')) {
-            std::smatch nm;
-            if (!std::regex_match(item, nm, nameRe)) continue;
-            int32_t size = 1;
-            // A size past what an int holds fails to compile anyway: it must not throw here.
-            if (nm[2].matched) std::from_chars(&*nm[2].first, &*nm[2].first + nm[2].length(), size);
-            r.uniforms.push_back({(*at)[1].str(), nm[1].str(), std::max(1, size)});
-        }
-    }
+    ShaderSourceScan::forEachUniform(all, [&](std::string_view type, std::string_view name, int32_t size) {
+        r.uniforms.push_back({std::string(type), std::string(name), size});
+    });
     return r;
 }
 
