@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <cmath>
 
 #include "flixel/FlxCamera.h"
@@ -112,6 +114,20 @@ TEST(RGBShaderReference, DisabledOwnerStillGetsTheCopysShader) {
     EXPECT_EQ(s->shader.get(), r->parent->shader.get());
     EXPECT_NE(r->parent, shared);
     EXPECT_EQ(r->get_mult(), 0.5);
+}
+
+// A script writing a new source every frame (a time in its text) reads each one, without
+// keeping them all.
+TEST(ShaderReflection, NewSourcesWithoutEndAreNotAllKept) {
+    auto shader = make<openfl::display::Shader>("", "");
+    const std::string filler = "// " + std::string(100000, '-') + "\n";
+    const size_t before = mallinfo2().uordblks;
+    for (int frame = 0; frame < 2000; ++frame) {
+        shader->set_glFragmentSource("#pragma header\nuniform float t" + std::to_string(frame) + ";\n" + filler + "void main(void) {\n#pragma body\n}\n");
+        ASSERT_TRUE(shader->parameter("t" + std::to_string(frame))) << frame;
+    }
+    // Each reading holds about 200 kB: all 2000 would be 400 MB.
+    EXPECT_LT(mallinfo2().uordblks - before, size_t(150) << 20);
 }
 
 TEST(ShaderReflection, ShadersOfOneSourceHaveTheirOwnParametersAndSizes) {

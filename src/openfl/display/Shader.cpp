@@ -107,8 +107,9 @@ bool builtIn(const std::string& name) {
 }
 
 // A pair of sources expanded, and the uniforms they declare in order (built-ins and repeats
-// included). Read once per pair: every shader of a kind has the same sources, and the
-// regular expressions cost about a millisecond a shader.
+// included). Read once per pair: every shader of a kind has the same sources. A script that
+// makes new sources without end (a time written into the text) starts the readings over
+// once kMaxReadings are kept.
 struct Reading {
     struct Uniform {
         std::string type, name;
@@ -118,9 +119,13 @@ struct Reading {
     std::vector<Uniform> uniforms;
 };
 
+constexpr size_t kMaxReadings = 256;
+
 const Reading& reading(const std::string& vertexSource, const std::string& fragmentSource) {
     static std::unordered_map<std::string, Reading> readings;
-    auto [it, fresh] = readings.try_emplace(vertexSource + '\0' + fragmentSource);
+    std::string key = vertexSource + '\0' + fragmentSource;
+    if (readings.size() >= kMaxReadings && !readings.count(key)) readings.clear();
+    auto [it, fresh] = readings.try_emplace(std::move(key));
     Reading& r = it->second;
     if (!fresh) return r;
     r.vertex = expand(vertexSource, kVertexHeader, kVertexBody);
