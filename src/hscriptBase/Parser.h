@@ -144,6 +144,8 @@ private:
     Level deeper() {
         if (nesting_ >= kMaxNesting) {
             tooDeep(tokenMin, tokenMax);
+            // Resuming must still move on: a list of items would read the same token for ever.
+            if (resumeErrors) token();
             return Level();
         }
         ++nesting_;

@@ -103,6 +103,9 @@ TEST(ParserErrors, ResumeErrors) {
                             "'abc", "/* x", "#if x", "#foo", "import a.b.", "using", "a -> ", "(a, ?b) -> 1",
                             "var f : { x : Int y", "var f : Map<", "function (a b", "try x catch (", "@ x", "1..2"})
         EXPECT_NO_THROW(p.parseString(src)) << src;
+    // Past the deepest nesting the rest is skipped, in lists and types too.
+    for (const std::string& deep : {std::string(600, '[') + "1", std::string(600, '(') + "1", "var x : " + std::string(600, '{')})
+        EXPECT_NO_THROW(p.parseString(deep)) << deep.substr(0, 20);
 }
 
 TEST(ParserErrors, Origins) {
