@@ -121,6 +121,8 @@ private:
     void invalidChar(int c);
     void setTokenStart();
     runtime::Symbol internRange(int32_t from, int32_t to);
+    // A token of `kind` naming the identifier that starts at `from`, read to its end.
+    Token nameFrom(TokenKind kind, int32_t from);
 
     // preprocessor
     void preprocess(runtime::Symbol name);

@@ -124,6 +124,16 @@ Token Parser::lexToken() {
     }
 }
 
+Token Parser::nameFrom(TokenKind kind, int32_t from) {
+    int c;
+    do c = readChar();
+    while (isIdentChar(c));
+    pending_ = c;
+    Token t(kind);
+    t.id = internRange(from, readPos - 1);
+    return t;
+}
+
 // Names repeat a lot in a script, so a small cache in front of the global table saves most
 // of the hashing.
 Symbol Parser::internRange(int32_t from, int32_t to) {
@@ -234,12 +244,7 @@ Token Parser::rawToken() {
                     invalidChar(c);
                     from = readPos;
                 }
-                do c = readChar();
-                while (isIdentChar(c));
-                pending_ = c;
-                Token t(TK::TMeta);
-                t.id = internRange(from, readPos - 1);
-                return t;
+                return nameFrom(TK::TMeta, from);
             }
             case '#': {
                 int32_t from = readPos;
@@ -248,12 +253,7 @@ Token Parser::rawToken() {
                     invalidChar(c);
                     from = readPos;
                 }
-                do c = readChar();
-                while (isIdentChar(c));
-                pending_ = c;
-                Token t(TK::TPrepro);
-                t.id = internRange(from, readPos - 1);
-                return t;
+                return nameFrom(TK::TPrepro, from);
             }
             default: break;
         }
