@@ -56,7 +56,7 @@ TEST_F(InterpTest, TextStopsGrowingAtItsLimit) {
         {"using StringTools; ''.lpad('x', 2000000000)", "value: Text too long: 2000000000 bytes, more than 134217728"},
         {"using StringTools; ''.rpad('x', 2000000000)", "value: Text too long: 2000000000 bytes, more than 134217728"},
         {"import StringTools; var s = 'xy'; while (true) s = StringTools.replace(s, '', s);", "value: Text too long: 4294967296 bytes, more than 134217728"},
-        {"import StringTools; var s = 'x'; while (true) s = StringTools.replace(s, 'x', 'xx');", "value: Text too long: 134217730 bytes, more than 134217728"},
+        {"import StringTools; var s = 'x'; while (true) s = StringTools.replace('aa', 'a', s);", "value: Text too long: 268435456 bytes, more than 134217728"},
         {"var a = ['x']; while (true) a = [a.join(''), a.join('')];", "value: Text too long: 268435456 bytes, more than 134217728"},
     };
     for (const Case& c : cases) EXPECT_EQ(thrown(c.source), c.expected) << c.source;
