@@ -4,7 +4,7 @@
 // animation, in the same run and context (offscreen Mesa).
 // The update and the draw submission (the tree walk and the quads handed to the renderer,
 // and the renderer's own CPU work) are timed apart on the main thread's CPU clock; the
-// ratios are atlas / sheet.
+// ratios are atlas / sheet, and both must draw the same number of quads.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -28,6 +28,7 @@
 #include "lime/graphics/GL.h"
 #include "lime/graphics/ImageCodec.h"
 #include "lime/ui/Window.h"
+#include "openfl/display/OpenGLRenderer.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/JsonPrinter.h"
@@ -93,6 +94,7 @@ runtime::Ref<flixel::FlxState> gState;
 std::filesystem::path gFolder;
 struct Times {
     double update = 0, draw = 0;
+    double quads = 0;  // handed to the GPU a frame
 };
 Times gAtlas, gSheet;
 std::vector<runtime::Ref<flixel::FlxBasic>> gShown;
@@ -117,6 +119,8 @@ void setUp() {
 Times run(benchmark::State& st) {
     Times t;
     int64_t frames = 0;
+    auto* renderer = openfl::display::OpenGLRenderer::get();
+    renderer->quadsDrawn = 0;
     for (auto _ : st) {
         const double t0 = bench::cpuSeconds();
         gScreen->game->step(1.0 / 60);
@@ -129,6 +133,7 @@ Times run(benchmark::State& st) {
     }
     t.update /= frames;
     t.draw /= frames;
+    t.quads = static_cast<double>(renderer->quadsDrawn) / static_cast<double>(frames);
     st.counters["update_ms"] = t.update * 1000;
     st.counters["draw_ms"] = t.draw * 1000;
     return t;
@@ -175,18 +180,20 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gAtlas.update > 0 && gSheet.update > 0) {
-        std::printf("20 characters, main-thread CPU per frame: atlas (50 symbols each) update %.3f ms, draw %.3f ms; "
-                    "sheet sprites update %.3f ms, draw %.3f ms; ratios %.2f and %.2f\n",
-                    gAtlas.update * 1000, gAtlas.draw * 1000, gSheet.update * 1000, gSheet.draw * 1000, gAtlas.update / gSheet.update,
-                    gAtlas.draw / gSheet.draw);
-        bench::reportGoal("atlas / sheet characters, update", gAtlas.update / gSheet.update, "x", 2);
-        bench::reportGoal("atlas / sheet characters, draw", gAtlas.draw / gSheet.draw, "x", 2);
+    constexpr double kGoal = 2;  // atlas / sheet, for the update and for the draw
+    bench::Verdict verdict;
+    std::printf("20 characters, main-thread CPU per frame: atlas (50 symbols each) update %.3f ms, draw %.3f ms; "
+                "sheet sprites update %.3f ms, draw %.3f ms\n",
+                gAtlas.update * 1000, gAtlas.draw * 1000, gSheet.update * 1000, gSheet.draw * 1000);
+    const auto quads = [](const Times& t) { return std::to_string(static_cast<int>(t.quads)) + " quads a frame"; };
+    if (verdict.agree("atlas / sheet characters", quads(gAtlas), quads(gSheet))) {
+        verdict.ratio("atlas / sheet characters, update", gAtlas.update, gSheet.update, kGoal);
+        verdict.ratio("atlas / sheet characters, draw", gAtlas.draw, gSheet.draw, kGoal);
     }
     clearShown();
     gState = nullptr;
     gScreen.reset();
     std::error_code ec;
     std::filesystem::remove_all(gRoot, ec);
-    return 0;
+    return verdict.exitStatus();
 }

@@ -3,8 +3,8 @@
 // 10,000 notes (about 100 to a section, one in six held), and every 15th frame it moves on
 // a section as the D key does, which rebuilds the grid's sprites for the shown and the next
 // section. The frame (update and draw submission, the section change included) is timed on
-// the main thread's CPU clock against the 16.67 ms of a 60 fps frame, as the mean and as the
-// worst frame. Frames are finished (glFinish) before the next; the wait is not counted.
+// the main thread's CPU clock, as the mean and as the worst frame; the worst is held against
+// the goal. Frames are finished (glFinish) before the next; the wait is not counted.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -95,12 +95,15 @@ BENCHMARK(BM_ChartEditorScroll)->Iterations(kFrames)->Unit(benchmark::kMilliseco
 int main(int argc, char** argv) {
     bench::InProcessGames process;
     benchmark::Initialize(&argc, argv);
+    constexpr double kGoalMs = 2;  // the worst frame
     benchmark::RunSpecifiedBenchmarks();
-    if (gWorst > 0) {
+    bench::Verdict verdict;
+    {
         std::printf("chart editor frame while scrolling %d notes (%.0f note sprites shown, a section change every %d frames): "
                     "%.3f ms CPU on average, %.3f ms at worst\n",
                     kNotes, gSprites, kSectionEvery, gMean * 1e3, gWorst * 1e3);
-        bench::reportGoal("chart editor frame at its worst", gWorst * 1e3, " ms", 2);
+        verdict.figure("chart editor frame at its worst", gWorst * 1e3, " ms", kGoalMs);
     }
     benchmark::Shutdown();
+    return verdict.exitStatus();
 }

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <simdjson.h>
@@ -18,9 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "FastestTimes.h"
 #include "Goal.h"
 #include "backend/Song.h"
 #include "lenientjson/LenientJson.h"
+#include "runtime/Access.h"
+#include "runtime/ArrayObj.h"
 #include "runtime/JsonReader.h"
 
 namespace {
@@ -122,20 +124,6 @@ BENCHMARK(NlohmannParse)->Unit(benchmark::kMillisecond)->Repetitions(kRepetition
 BENCHMARK(LenientRead)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 BENCHMARK(SimdjsonParse)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
-// Keeps each benchmark's fastest time per iteration for the ratios printed at the end.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type != Run::RT_Iteration || r.error_occurred) continue;
-            const auto [it, fresh] = seconds.try_emplace(r.run_name.function_name, r.GetAdjustedRealTime());
-            if (!fresh) it->second = std::min(it->second, r.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 // The same reading with the freeing of the values left out of the time.
 void LenientReadOnly(benchmark::State& state) {
     for (auto _ : state) {
@@ -148,6 +136,21 @@ void LenientReadOnly(benchmark::State& state) {
 }
 BENCHMARK(LenientReadOnly)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions);
 
+// The sections each side found in the chart, as text for the comparison.
+std::string sections(const runtime::Dynamic& song) {
+    const auto notes = runtime::getField(song, runtime::Symbol("notes")).as<runtime::ArrayObj>();
+    return std::to_string(notes ? notes->length() : -1) + " sections";
+}
+
+std::string sectionsOfNlohmann() { return std::to_string(nlohmann::json::parse(chartText())["song"]["notes"].size()) + " sections"; }
+
+std::string sectionsOfSimdjson() {
+    simdjson::dom::parser parser;
+    simdjson::dom::array notes;
+    if (parser.parse(simdjson::padded_string(chartText()))["song"]["notes"].get_array().get(notes)) return "refused";
+    return std::to_string(notes.size()) + " sections";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,22 +161,26 @@ int main(int argc, char** argv) {
     args.insert(args.begin() + 1, interleave.data());
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto& t = recorder.seconds;
+    constexpr double kLoadGoal = 0.3;        // chart load / nlohmann parse, a ceiling
+    constexpr double kThroughputGoal = 0.5;  // lenient reader throughput / simdjson's, a floor
+    bench::FastestTimes t;
+    benchmark::RunSpecifiedBenchmarks(&t);
+    bench::Verdict verdict;
     std::printf("\nchart: %d notes, %zu bytes\n", kNotes, chartText().size());
-    if (t.count("ChartLoad") && t.count("NlohmannParse"))
-        bench::reportGoal("chart load / nlohmann parse", t["ChartLoad"] / t["NlohmannParse"], "x", 0.3);
-    if (t.count("StrictParseOurValues") && t.count("NlohmannParse"))
+    setUpTree();
+    if (verdict.agree("chart load / nlohmann parse", sections(backend::Song::loadFromJson("Bench Song-Hard", "Bench Song")), sectionsOfNlohmann()))
+        verdict.ratio("chart load / nlohmann parse", t["ChartLoad"], t["NlohmannParse"], kLoadGoal);
+    if (t["StrictParseOurValues"] > 0 && t["NlohmannParse"] > 0)
         std::printf("strict parse into our values / nlohmann parse: %.2fx\n", t["StrictParseOurValues"] / t["NlohmannParse"]);
-    if (t.count("LenientRead") && t.count("SimdjsonParse"))
-        bench::reportGoal("lenient reader throughput / simdjson", t["SimdjsonParse"] / t["LenientRead"], "x", 0.5, false);
-    if (t.count("LenientReadOnly") && t.count("SimdjsonParse"))
+    const runtime::Dynamic lenient = lenientjson::LenientJson::parse(chartText());
+    if (verdict.agree("lenient reader throughput / simdjson", sections(runtime::getField(lenient, runtime::Symbol("song"))), sectionsOfSimdjson()))
+        verdict.ratio("lenient reader throughput / simdjson", t["SimdjsonParse"], t["LenientRead"], kThroughputGoal, false);
+    if (t["LenientReadOnly"] > 0 && t["SimdjsonParse"] > 0)
         std::printf("lenient reader throughput, freeing not timed / simdjson: %.2fx\n", t["SimdjsonParse"] / t["LenientReadOnly"]);
     benchmark::Shutdown();
     if (!gTree.empty()) {
         std::error_code ec;
         std::filesystem::remove_all(gTree, ec);
     }
-    return 0;
+    return verdict.exitStatus();
 }

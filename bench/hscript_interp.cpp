@@ -2,37 +2,27 @@
 //
 // Each program runs in our interpreter (parsed once, executed several times, best time
 // kept) and, as an equivalent Lua text, in a lua5.4 process that times itself with os.clock
-// the same way. Both sides count the process's CPU time, so a loaded machine skews neither;
-// process start-up is not counted on either side. Both run with the game's heap policy
-// (runtime::HeapPolicy): the interpreter sets it when it is made, and lua5.4 gets the same
-// thresholds through glibc's tunables. The ratio is ours / Lua's; the goal is at most 2 on
-// every line.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// the same way (bench/LuaReference.h). Both sides count the process's CPU time and run with
+// the game's heap policy. The ratio is ours / Lua's, on every program against one goal; a
+// program whose two results differ has no figure.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Goal.h"
+#include "LuaReference.h"
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Parser.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
-#include "runtime/HeapPolicy.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
-
-extern char** environ;
 
 namespace {
 
@@ -116,62 +106,17 @@ double ourBest(const Program& p, std::string& result) {
     return best;
 }
 
-// This process's environment, with the heap policy's thresholds added as glibc tunables.
-std::vector<std::string> luaEnvironment() {
-    std::string tunables = "glibc.malloc.trim_threshold=" + std::to_string(runtime::HeapPolicy::kKeptFree) +
-                           ":glibc.malloc.mmap_threshold=" + std::to_string(runtime::HeapPolicy::kDirectBlock);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string_view entry(*e);
-        if (entry.starts_with("GLIBC_TUNABLES="))
-            tunables = std::string(entry.substr(15)) + ":" + tunables;
-        else
-            env.emplace_back(entry);
-    }
-    env.push_back("GLIBC_TUNABLES=" + tunables);
-    return env;
-}
-
-// Runs the Lua text in lua5.4 (no shell) and reads back its best time in milliseconds.
+// Runs the Lua text in lua5.4 and reads back its best time in milliseconds, or -1.
 double luaBest(const Program& p, std::string& result) {
-    char dir[] = "/tmp/lumen-bench-XXXXXX";
-    if (!mkdtemp(dir)) return -1;
-    std::string path = std::string(dir) + "/program.lua";
-    {
-        std::ofstream out(path);
-        out << p.lua << "\nlocal best, result = math.huge, nil\nfor r = 1, " << kRuns
-            << " do local t0 = os.clock() result = run() local t = os.clock() - t0 if t < best then best = t end end\n"
-               "print(string.format('%.6f', best * 1000)) print(result)\n";
-    }
-    int pipefd[2];
-    if (pipe(pipefd) != 0) return -1;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipefd[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-    std::string program = "lua5.4";
-    char* argv[] = {program.data(), path.data(), nullptr};
-    std::vector<std::string> env = luaEnvironment();
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid;
-    int rc = posix_spawnp(&pid, "lua5.4", &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipefd[1]);
-    std::string output;
-    char buf[256];
-    for (ssize_t n; rc == 0 && (n = read(pipefd[0], buf, sizeof buf)) > 0;) output.append(buf, static_cast<size_t>(n));
-    close(pipefd[0]);
-    int status = 0;
-    if (rc == 0) waitpid(pid, &status, 0);
-    std::remove(path.c_str());
-    rmdir(dir);
-    if (rc != 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    size_t nl = output.find('\n');
-    result = nl == std::string::npos ? "" : output.substr(nl + 1);
+    std::string program = std::string(p.lua) + "\nlocal best, result = math.huge, nil\nfor r = 1, " + std::to_string(kRuns) +
+                          " do local t0 = os.clock() result = run() local t = os.clock() - t0 if t < best then best = t end end\n"
+                          "print(string.format('%.6f', best * 1000)) print(result)\n";
+    std::optional<std::string> output = bench::runLua(program);
+    if (!output) return -1;
+    size_t nl = output->find('\n');
+    result = nl == std::string::npos ? "" : output->substr(nl + 1);
     while (!result.empty() && result.back() == '\n') result.pop_back();
-    return std::atof(output.c_str());
+    return std::atof(output->c_str());
 }
 
 }  // namespace
@@ -185,29 +130,29 @@ LUMEN_CLASS(BenchSprite, "bench.BenchSprite", void) {
 
 // An argument keeps only the programs whose names contain it (for profiling one of them).
 int main(int argc, char** argv) {
+    constexpr double kGoal = 1.2;  // ours / lua5.4, on every program
     std::string only = argc > 1 ? argv[1] : "";
+    bench::Verdict verdict;
     std::printf("%-26s %12s %12s %8s   %s\n", "program", "hscript ms", "lua5.4 ms", "ratio", "results (ours / lua)");
-    bool allWithinGoal = true;
     for (const Program& p : kPrograms) {
         if (std::string_view(p.name).find(only) == std::string_view::npos) continue;
+        const std::string what = std::string(p.name) + ", hscript / lua5.4";
         std::string ours, theirs;
         double a = 0;
         try {
             a = ourBest(p, ours);
         } catch (const runtime::ScriptException& e) {
-            std::printf("%-26s failed: %s\n", p.name, e.what());
-            allWithinGoal = false;
+            verdict.noFigure(what, std::string("the script failed: ") + e.what());
             continue;
         }
         double b = luaBest(p, theirs);
         if (b <= 0) {
             std::printf("%-26s %12.2f %12s %8s   lua5.4 did not run\n", p.name, a, "-", "-");
+            verdict.noFigure(what, "lua5.4 did not run");
             continue;
         }
-        double ratio = a / b;
-        allWithinGoal = allWithinGoal && ratio <= 1.0;
-        std::printf("%-26s %12.2f %12.2f %8.2f   %s / %s\n", p.name, a, b, ratio, ours.c_str(), theirs.c_str());
+        std::printf("%-26s %12.2f %12.2f %8.2f   %s / %s\n", p.name, a, b, a / b, ours.c_str(), theirs.c_str());
+        if (verdict.agree(what, ours, theirs)) verdict.ratio(what, a, b, kGoal);
     }
-    std::printf("goal: every program <= 1.0x lua5.4: %s\n", allWithinGoal ? "met" : "missed");
-    return 0;
+    return verdict.exitStatus();
 }

@@ -1,23 +1,17 @@
-// Parsing speed of HScript against the system Lua compiler's parse-only mode (`luac5.4 -p`)
-// on equivalent generated programs: a 10,000-line script and one 10,000-term operator chain.
-// The Lua side runs as a child process, so its time includes process start; the start of an
-// empty file is measured too and printed alongside.
+// Parsing speed of HScript against the system Lua's compiler (`load` in lua5.4, which parses
+// and compiles a chunk without running it) on equivalent generated programs: a 10,000-line
+// script and one 10,000-term operator chain. Both sides are timed in their own process on its
+// CPU clock, each keeping its fastest run; both must accept their program.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <map>
 #include <string>
 
+#include "FastestTimes.h"
 #include "Goal.h"
+#include "LuaReference.h"
 #include "hscriptBase/Parser.h"
-
-extern char** environ;
 
 namespace {
 
@@ -69,26 +63,17 @@ Programs chain(int terms) {
     return p;
 }
 
-std::string writeTemp(const std::string& text, const char* name) {
-    std::string path = std::string(P_tmpdir) + "/lumen_bench_" + std::to_string(getpid()) + "_" + name + ".lua";
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
-}
-
-// Runs `luac5.4 -p file` (no shell) and returns its wall time in seconds.
-double luac(const std::string& file) {
-    char prog[] = "luac5.4";
-    char flag[] = "-p";
-    std::string f = file;
-    char* argv[] = {prog, flag, f.data(), nullptr};
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    if (posix_spawnp(&pid, prog, nullptr, nullptr, argv, environ) != 0) return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
-    return t;
+// lua5.4's fastest `load` of the program's Lua text in seconds, or 0 when it did not run or
+// refused the text.
+double luaLoad(const Programs& p) {
+    std::string quoted;
+    for (char c : p.lua) quoted += c == '\n' ? std::string("\\n") : c == '"' ? std::string("\\\"") : std::string(1, c);
+    const std::string program = "local text = \"" + quoted + "\"\nlocal best = math.huge\n"
+                                "for r = 1, 20 do local t0 = os.clock() local f = load(text) local t = os.clock() - t0\n"
+                                "  if not f then os.exit(1) end if t < best then best = t end end\n"
+                                "print(string.format('%.9f', best))\n";
+    const std::optional<std::string> out = bench::runLua(program);
+    return out ? std::atof(out->c_str()) : 0;
 }
 
 const Programs& bigScript() {
@@ -102,69 +87,37 @@ const Programs& longChain() {
 
 void parse(benchmark::State& state, const Programs& p) {
     hscriptBase::Parser parser;
-    for (auto _ : state) {
-        hscriptBase::Tree t = parser.parseString(p.hscript);
-        benchmark::DoNotOptimize(t.root);
-    }
-}
-
-void lua(benchmark::State& state, const Programs& p, const char* name) {
-    std::string file = writeTemp(p.lua, name);
-    for (auto _ : state) {
-        double t = luac(file);
-        if (t < 0) {
-            state.SkipWithError("luac5.4 -p failed");
-            break;
+    try {
+        for (auto _ : state) {
+            hscriptBase::Tree t = parser.parseString(p.hscript);
+            benchmark::DoNotOptimize(t.root);
         }
-        state.SetIterationTime(t);
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
     }
-    std::remove(file.c_str());
 }
 
 void BM_HScriptScript(benchmark::State& s) { parse(s, bigScript()); }
 void BM_HScriptChain(benchmark::State& s) { parse(s, longChain()); }
-void BM_LuacScript(benchmark::State& s) { lua(s, bigScript(), "script"); }
-void BM_LuacChain(benchmark::State& s) { lua(s, longChain(), "chain"); }
-void BM_LuacEmpty(benchmark::State& s) { lua(s, Programs{"", ""}, "empty"); }
 
 BENCHMARK(BM_HScriptScript)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_HScriptChain)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(BM_LuacScript)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
-BENCHMARK(BM_LuacChain)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
-BENCHMARK(BM_LuacEmpty)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
-
-// Keeps each benchmark's time per iteration (ms) for the ratios.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> ms;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred) {
-                std::string name = r.benchmark_name();
-                ms[name.substr(0, name.find('/'))] = r.GetAdjustedRealTime();
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr double kGoal = 0.25;  // our parse / lua5.4's load
     benchmark::Initialize(&argc, argv);
-    Collector c;
-    benchmark::RunSpecifiedBenchmarks(&c);
-    auto ratio = [&](const char* ours, const char* theirs, const char* what) {
-        if (!c.ms.count(ours) || !c.ms.count(theirs)) return;
-        double empty = c.ms.count("BM_LuacEmpty") ? c.ms["BM_LuacEmpty"] : 0;
-        double net = c.ms[theirs] - empty;
-        std::printf("%s: parser %.3f ms, luac5.4 -p %.3f ms, %.3f ms of it its process start\n", what, c.ms[ours], c.ms[theirs], empty);
-        if (net > 0)
-            bench::reportGoal((std::string(what) + ": parse / luac5.4 without its process start").c_str(), c.ms[ours] / net, "x", 0.25);
-        else
-            std::printf("  luac5.4's parse did not outlast its process start: no ratio\n");
+    bench::FastestTimes ours(bench::FastestTimes::Clock::Cpu);
+    benchmark::RunSpecifiedBenchmarks(&ours);
+    bench::Verdict verdict;
+    auto ratio = [&](const char* benchmarkName, const Programs& p, const char* what) {
+        const double lua = luaLoad(p);
+        std::printf("%s: parser %.3f ms, lua5.4 load %.3f ms\n", what, ours[benchmarkName] * 1e3, lua * 1e3);
+        verdict.ratio(std::string(what) + ": parse / lua5.4 load", ours[benchmarkName], lua, kGoal);
     };
-    ratio("BM_HScriptScript", "BM_LuacScript", "10,000-line script");
-    ratio("BM_HScriptChain", "BM_LuacChain", "10,000-term operator chain");
+    ratio("BM_HScriptScript", bigScript(), "10,000-line script");
+    ratio("BM_HScriptChain", longChain(), "10,000-term operator chain");
     benchmark::Shutdown();
-    return 0;
+    return verdict.exitStatus();
 }

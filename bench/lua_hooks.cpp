@@ -2,7 +2,7 @@
 // - "onUpdate" called on 20 scripts per frame through the play screen's hook distribution
 //   (name lookup, argument and result conversion, the marker test, the time-limit watch),
 //   against calling the same Lua function of the same 20 states directly through the Lua C
-//   API (goal: at most 1.5 times as long);
+//   API, each side's calls counted by the scripts' totals, which must agree;
 // - a property-path read of boyfriend.x from Lua (a library function reached through the
 //   dispatcher, resolving the path by reflection) against the same read through the
 //   registry from C++.
@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "llua/Convert.h"
 #include "lumenlua/LuaUtils.h"
@@ -35,6 +36,8 @@ using bench::best;
 
 runtime::Ref<runtime::ArrayObj> pathOf(const char* a, const char* b) { return runtime::makeArray({a, b}); }
 
+constexpr double kGoal = 1.5;  // dispatch / direct calls
+
 struct Host : bench::HookHost {
     Host() {
         PlayState::instance->boyfriend = runtime::make<objects::Character>(770, 100, "bf", true);
@@ -53,16 +56,33 @@ struct Host : bench::HookHost {
             )");
     }
     lumenlua::ZestroLua& script(int i) { return *PlayState::instance->luaArray->items[i].as<lumenlua::ZestroLua>(); }
+
+    // The scripts' totals, summed as text, and set back to 0.
+    std::string takeTotals() {
+        double sum = 0;
+        for (int i = 0; i < kScripts; ++i) {
+            lua_State* L = script(i).state();
+            lua_getfield(L, LUA_GLOBALSINDEX, "total");
+            sum += lua_tonumber(L, -1);
+            lua_pop(L, 1);
+            lua_pushnumber(L, 0);
+            lua_setfield(L, LUA_GLOBALSINDEX, "total");
+        }
+        return std::to_string(sum);
+    }
 };
 
 void BM_OnUpdate(benchmark::State& state) {
     Host host;
     const Dynamic elapsed(1.0 / 60);
     double dispatched = 0, scriptCalls = 0, direct = 0;
+    std::string dispatchedTotals, directTotals;
     for (auto _ : state) {
+        host.takeTotals();
         dispatched = best([&] {
             for (int f = 0; f < kFrames; ++f) PlayState::instance->callOnLuas("onUpdate", Dynamic(runtime::makeArray({elapsed})));
         });
+        dispatchedTotals = host.takeTotals();
         // The script objects alone, without the play screen's walk over them.
         const runtime::HookName& onUpdate = runtime::HookName::of("onUpdate");
         scriptCalls = best([&] {
@@ -71,6 +91,7 @@ void BM_OnUpdate(benchmark::State& state) {
                 for (int i = 0; i < kScripts; ++i) host.script(i).callHook(onUpdate, args);
             }
         });
+        host.takeTotals();
         direct = best([&] {
             for (int f = 0; f < kFrames; ++f)
                 for (int i = 0; i < kScripts; ++i) {
@@ -81,6 +102,7 @@ void BM_OnUpdate(benchmark::State& state) {
                     lua_pop(L, 1);
                 }
         });
+        directTotals = host.takeTotals();
     }
     const double perFrame = dispatched / kFrames * 1e6, perFrameDirect = direct / kFrames * 1e6;
     const double perFrameScripts = scriptCalls / kFrames * 1e6;
@@ -90,7 +112,8 @@ void BM_OnUpdate(benchmark::State& state) {
     state.counters["ratio"] = perFrame / perFrameDirect;
     std::printf("onUpdate on %d scripts: %.2f us a frame through the dispatch, %.2f us calling LuaJIT directly: %.2fx\n",
                 kScripts, perFrame, perFrameDirect, perFrame / perFrameDirect);
-    bench::reportGoal("Lua hook dispatch / direct calls", perFrame / perFrameDirect, "x", 1.5);
+    if (bench::verdict().agree("Lua hook dispatch / direct calls", dispatchedTotals, directTotals))
+        bench::verdict().ratio("Lua hook dispatch / direct calls", perFrame, perFrameDirect, kGoal);
     std::printf("  of which the script objects' own calls: %.2f us a frame: %.2fx\n", perFrameScripts, perFrameScripts / perFrameDirect);
 }
 
@@ -127,4 +150,10 @@ void BM_PropertyPath(benchmark::State& state) {
 
 BENCHMARK(BM_OnUpdate)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PropertyPath)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return bench::verdict().exitStatus();
+}

@@ -1,13 +1,13 @@
 // Laying out a menu's texts: twenty bold entries of about a dozen letters each get a new text,
-// as a menu does when it opens or changes page. The ratio printed is that time against a 60 Hz
-// frame budget (16.67 ms) on the CPU clock; a menu that rebuilds its page in one frame needs
-// it below 1.
+// as a menu does when it opens or changes page. The figure is that time's share of a 60 Hz
+// frame on the CPU clock: a menu that rebuilds its page in one frame needs it below 1.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 
-#include "FrameBudget.h"
+#include "FastestTimes.h"
+#include "Goal.h"
 #include "backend/ClientPrefs.h"
 #include "objects/Alphabet.h"
 
@@ -36,8 +36,11 @@ BENCHMARK(BM_MenuPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    bench::FrameBudget budget("BM_MenuPage");
-    benchmark::RunSpecifiedBenchmarks(&budget);
-    budget.print("menu page");
+    constexpr double kGoal = 1;  // share of a 60 Hz frame
+    bench::FastestTimes t(bench::FastestTimes::Clock::Cpu);
+    benchmark::RunSpecifiedBenchmarks(&t);
+    bench::Verdict verdict;
+    verdict.figure("menu page, share of a 60 Hz frame", t["BM_MenuPage"] * 60, "", kGoal);
     benchmark::Shutdown();
+    return verdict.exitStatus();
 }

@@ -1,12 +1,14 @@
 // The notes' share of a play-screen frame: 2,000 notes of a dense chart (heads and sustain
 // chains over four lanes of two sides) are updated, moved against their receptors and
-// clipped, as the play screen does every frame. The ratio printed is that time against a
-// 60 Hz frame budget (16.67 ms) on the CPU clock; the game needs it far below 1.
+// clipped, as the play screen does every frame. The figure is that time's share of a 60 Hz
+// frame on the CPU clock; the whole play-screen frame has 1 ms of the frame's 16.67 ms, so
+// the notes must stay below that share.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
-#include "FrameBudget.h"
+#include "FastestTimes.h"
+#include "Goal.h"
 #include "backend/Conductor.h"
 #include "objects/Note.h"
 #include "objects/StrumNote.h"
@@ -69,8 +71,11 @@ BENCHMARK(BM_NotesFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    bench::FrameBudget budget("BM_NotesFrame");
-    benchmark::RunSpecifiedBenchmarks(&budget);
-    budget.print("notes frame");
+    constexpr double kGoal = 0.06;  // share of a 60 Hz frame: the play screen's 1 ms of it
+    bench::FastestTimes t(bench::FastestTimes::Clock::Cpu);
+    benchmark::RunSpecifiedBenchmarks(&t);
+    bench::Verdict verdict;
+    verdict.figure("notes frame, share of a 60 Hz frame", t["BM_NotesFrame"] * 60, "", kGoal);
     benchmark::Shutdown();
+    return verdict.exitStatus();
 }

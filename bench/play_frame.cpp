@@ -2,10 +2,10 @@
 // sound output (every sound plays on the game's clock):
 // - one frame (update, then draw submission) of a generated dense chart that keeps 2,000
 //   notes in play, with the three characters, the HUD and the bot hitting every note, on
-//   the main thread's CPU clock against the 16.67 ms of a 60 fps frame (goal: 1 ms at most);
+//   the main thread's CPU clock against its goal (kFrameGoalMs);
 // - the generation of a 50,000-note song (notes and hold pieces made, sorted);
 // - the game's resident memory while the bot plays the build's own song, its video included
-//   (goal: 250 MB).
+//   (goal: kResidentGoalMB).
 // Frames are finished (glFinish) before the next, as presenting them would; the wait is not
 // counted as CPU time. The GL driver's own dispatch thread, which takes the draw calls' work
 // off the main thread, is timed beside it.
@@ -183,19 +183,20 @@ BENCHMARK(BM_Generate50k)->Iterations(3)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr double kFrameGoalMs = 1;
+    constexpr double kResidentGoalMB = 250;
     bench::InProcessGames process;
     backend::ClientPrefs::data->gameplaySettings->set("botplay", true);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    // A benchmark left out by a filter has no figure to hold against its goal.
-    if (gFrame > 0) {
-        std::printf("play screen frame (update + draw submission, %.0f notes in play, %.0f draw calls): %.3f ms CPU (update %.3f ms)\n",
-                    gNotes, gDrawCalls, gFrame * 1e3, gUpdate * 1e3);
-        bench::reportGoal("play screen frame CPU", gFrame * 1e3, " ms", 1);
-        std::printf("the GL driver's dispatch thread beside it: %.3f ms CPU a frame\n", gDispatch * 1e3);
-    }
+    bench::Verdict verdict;
+    std::printf("play screen frame (update + draw submission, %.0f notes in play, %.0f draw calls): %.3f ms CPU (update %.3f ms)\n",
+                gNotes, gDrawCalls, gFrame * 1e3, gUpdate * 1e3);
+    verdict.figure("play screen frame CPU", gFrame * 1e3, " ms", kFrameGoalMs);
+    std::printf("the GL driver's dispatch thread beside it: %.3f ms CPU a frame\n", gDispatch * 1e3);
     if (gGenerate > 0) std::printf("generation of a 50,000-note song: %.1f ms\n", gGenerate * 1e3);
-    if (gResident > 0) bench::reportGoal("resident memory while playing tollgate", gResident, " MB", 250);
+    verdict.figure("resident memory while playing tollgate", gResident, " MB", kResidentGoalMB);
     benchmark::Shutdown();
+    return verdict.exitStatus();
 }

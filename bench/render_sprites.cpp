@@ -1,14 +1,17 @@
 // 10,000 moving, animated sprites from one atlas, drawn each frame by our layer, against a
 // minimal raw GL program that moves the same quads and draws them from one buffer with one
 // call, in the same run and context (offscreen Mesa). Both are timed per frame on the main
-// thread's CPU clock, including the wait for the frame to finish; the ratio is ours / raw.
+// thread's CPU clock, including the wait for the frame to finish; the ratio is ours / raw,
+// and both must end with the same sprites on screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "BenchGame.h"
@@ -35,6 +38,10 @@ constexpr int kTile = 16, kTiles = 16;  // a 64 x 64 atlas of 16 tiles
 
 std::unique_ptr<bench::ScreenGame> gScreen;  // made by the first benchmark that runs
 double gOurs = 0, gRaw = 0;
+// Sprites on screen in each side's last frame: what our layer drew of them (its quads less the
+// camera's fill) and where the reference's quads are.
+int gOursShown = 0, gRawShown = 0;
+constexpr int kFrames = 600;  // both sides move their sprites the same way for as many frames
 
 runtime::Ref<openfl::display::BitmapData> atlasBitmap() {
     auto bmp = runtime::make<openfl::display::BitmapData>(kTile * 4, kTile * 4, true, 0);
@@ -51,11 +58,15 @@ void setUp() {
     auto frames = flixel::graphics::frames::FlxTileFrames::fromGraphic(graphic, kTile, kTile);
     std::mt19937 rng(3);
     for (int i = 0; i < kSprites; ++i) {
-        auto s = runtime::make<flixel::FlxSprite>(rng() % (kW - kTile), rng() % (kH - kTile));
+        // Drawn in the reference's order, so both sides move the same sprites.
+        const int x = rng() % (kW - kTile), y = rng() % (kH - kTile);
+        const int vx = static_cast<int>(rng() % 61) - 30, vy = static_cast<int>(rng() % 61) - 30;
+        const auto frame = static_cast<int32_t>(rng() % kTiles);
+        auto s = runtime::make<flixel::FlxSprite>(x, y);
         s->set_frames(frames);
         s->animation().add("spin", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 12, true, false, false);
-        s->animation().play("spin", true, false, static_cast<int32_t>(rng() % kTiles));
-        s->velocity().set(static_cast<int>(rng() % 61) - 30, static_cast<int>(rng() % 61) - 30);
+        s->animation().play("spin", true, false, frame);
+        s->velocity().set(vx, vy);
         state->add(s);
     }
 }
@@ -73,9 +84,13 @@ void BM_Framework(benchmark::State& st) {
         ++frames;
     }
     gOurs = cpu / frames;
+    auto* renderer = openfl::display::OpenGLRenderer::get();
+    st.counters["draw_calls"] = renderer->drawCalls / static_cast<double>(frames);
+    renderer->quadsDrawn = 0;
+    gScreen->game->draw();
+    gOursShown = static_cast<int>(renderer->quadsDrawn) - 1;
     st.counters["cpu_ms_per_frame"] = gOurs * 1000;
-    st.counters["draw_calls"] = openfl::display::OpenGLRenderer::get()->drawCalls / static_cast<double>(frames);
-    openfl::display::OpenGLRenderer::get()->drawCalls = 0;
+    renderer->drawCalls = 0;
 }
 
 // The reference: positions advance by velocity, four vertices per quad are written into one
@@ -155,6 +170,9 @@ void BM_RawGL(benchmark::State& st) {
         cpu += bench::cpuSeconds() - t0;
         ++frames;
     }
+    gRawShown = static_cast<int>(std::count_if(quads.begin(), quads.end(), [](const Quad& q) {
+        return q.x < kW && q.x + kTile > 0 && q.y < kH && q.y + kTile > 0;
+    }));
     glBindVertexArray(0);
     glDeleteBuffers(1, &vbo);
     glDeleteBuffers(1, &ibo);
@@ -163,8 +181,8 @@ void BM_RawGL(benchmark::State& st) {
     st.counters["cpu_ms_per_frame"] = gRaw * 1000;
 }
 
-BENCHMARK(BM_Framework)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_RawGL)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Framework)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
+BENCHMARK(BM_RawGL)->Unit(benchmark::kMillisecond)->Iterations(kFrames);
 
 }  // namespace
 
@@ -173,11 +191,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gOurs > 0 && gRaw > 0)
-        {
-        std::printf("10,000 sprites: ours %.3f ms, raw GL %.3f ms of main-thread CPU per frame\n", gOurs * 1000, gRaw * 1000);
-        bench::reportGoal("sprites / raw GL", gOurs / gRaw, "x", 1.1);
-    }
+    constexpr double kGoal = 1.1;  // ours / raw GL
+    bench::Verdict verdict;
+    std::printf("10,000 sprites: ours %.3f ms, raw GL %.3f ms of main-thread CPU per frame\n", gOurs * 1000, gRaw * 1000);
+    const auto shown = [](int n) { return std::to_string(n) + " sprites on screen at the end"; };
+    if (verdict.agree("sprites / raw GL", shown(gOursShown), shown(gRawShown)))
+        verdict.ratio("sprites / raw GL", gOurs, gRaw, kGoal);
     gScreen.reset();
-    return 0;
+    return verdict.exitStatus();
 }

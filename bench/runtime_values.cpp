@@ -1,13 +1,14 @@
 // Field access by name through the registry against a hash map of the same names, and
-// Dynamic arithmetic against plain doubles. Prints the ratios at the end of the run.
+// Dynamic arithmetic against plain doubles. Prints the ratios at the end of the run; both
+// sides of the field access must read the same values.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "FastestTimes.h"
 #include "Goal.h"
 #include "runtime/Access.h"
 #include "runtime/ClassBuilder.h"
@@ -119,16 +120,20 @@ void DoubleAdd(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 64);
 }
 
-// Records each benchmark's CPU time per iteration (steadier than wall time on a busy
-// machine) while printing as usual.
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
+// One pass of reads on each side, as text: both must read the same values.
+std::string registrySum() {
+    runtime::Dynamic t = target();
+    double sum = 0;
+    for (runtime::Symbol s : symbols()) sum += runtime::getField(t, s).number();
+    return std::to_string(sum);
+}
+
+std::string mapSum() {
+    auto m = table();
+    double sum = 0;
+    for (const std::string& n : kNames) sum += m.find(n)->second;
+    return std::to_string(sum);
+}
 
 }  // namespace
 
@@ -141,19 +146,16 @@ BENCHMARK(DoubleAdd);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    auto ratio = [&](const char* a, const char* b, const char* what, double goal) {
-        if (!recorder.times.count(a) || !recorder.times.count(b)) return;
-        const double r = recorder.times[a] / recorder.times[b];
-        if (goal > 0)
-            bench::reportGoal(what, r, "x", goal);
-        else
-            std::printf("%s: %.2fx\n", what, r);
-    };
-    ratio("RegistryRead", "MapRead", "field read, registry / unordered_map", 0.5);
-    ratio("RegistryWrite", "MapWrite", "field write, registry / unordered_map", 0.5);
-    ratio("DynamicAdd", "DoubleAdd", "addition, Dynamic / double", 0);
+    constexpr double kGoal = 0.5;  // the registry / unordered_map, for reads and for writes
+    // CPU time is steadier than wall time on a busy machine.
+    bench::FastestTimes t(bench::FastestTimes::Clock::Cpu);
+    benchmark::RunSpecifiedBenchmarks(&t);
+    bench::Verdict verdict;
+    if (verdict.agree("field read and write, registry / unordered_map", registrySum(), mapSum())) {
+        verdict.ratio("field read, registry / unordered_map", t["RegistryRead"], t["MapRead"], kGoal);
+        verdict.ratio("field write, registry / unordered_map", t["RegistryWrite"], t["MapWrite"], kGoal);
+    }
+    if (t["DynamicAdd"] > 0 && t["DoubleAdd"] > 0) std::printf("addition, Dynamic / double: %.2fx\n", t["DynamicAdd"] / t["DoubleAdd"]);
     benchmark::Shutdown();
-    return 0;
+    return verdict.exitStatus();
 }

@@ -1,7 +1,7 @@
 // From choosing "play" on the main menu to the first frame of the song's countdown, in the
 // running game: the menu's confirm key goes in as a player's does, and every frame is run
 // with its real elapsed time, as the main loop runs it, so the menu's fade-out takes its
-// real length. Printed: the whole time against the goal of 1 s, and its parts: the frame of
+// real length. Printed: the whole time against its goal (kGoalMs), and its parts: the frame of
 // the choice (the chart is read there), the fade-out until the switch, the frame that builds
 // the play screen, and the frames until the countdown has started. The first visit runs
 // with cold caches, as after a start; the next ones come back from the song to the menu.
@@ -111,14 +111,15 @@ int main() {
         for (int i = warm ? 1 : 0; i < (warm ? kVisits : 1); ++i) v.push_back(visits[i].*part);
         return bench::median(v);
     };
+    bench::Verdict verdict;
     for (bool warm : {false, true}) {
         const double total = column(&Visit::totalMs, warm);
-        bench::reportGoal(warm ? "song start (choosing play to the countdown's first frame), back from the song, median"
+        verdict.figure(warm ? "song start (choosing play to the countdown's first frame), back from the song, median"
                                : "song start (choosing play to the countdown's first frame), first visit",
                           total, " ms", kGoalMs);
         std::printf("  choice frame %.0f ms, fade-out %.0f ms, frame that builds the play screen %.0f ms, then to the countdown %.0f ms\n",
                     column(&Visit::choiceFrameMs, warm), column(&Visit::fadeOutMs, warm), column(&Visit::buildFrameMs, warm),
                     column(&Visit::toCountdownMs, warm));
     }
-    return column(&Visit::totalMs, false) <= kGoalMs ? 0 : 1;
+    return verdict.exitStatus();
 }

@@ -2,7 +2,7 @@
 // libraries, running its static set-up, reading the save), which builds the application
 // and its window, creates the first screen and draws and presents its first frame, as the
 // game's own main loop does. The clock starts before the process is created. Printed: the
-// time until the title's first frame is drawn, against the goal of 100 ms, where that time
+// time until the title's first frame is drawn, against its goal (kGoalMs), where that time
 // goes, and the frame in which the title builds its screen after its one-second wait.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,9 +131,10 @@ int main(int argc, char** argv) {
     const double firstMs = median(first);
     std::printf("cold start to the title's first frame: median %.1f ms, best %.1f ms over %d starts\n", firstMs,
                 *std::min_element(first.begin(), first.end()), kStarts);
-    bench::reportGoal("cold start to the title's first frame, median", firstMs, " ms", kGoalMs);
+    bench::Verdict verdict;
+    verdict.figure("cold start to the title's first frame, median", firstMs, " ms", kGoalMs);
     std::printf("  medians: process start and static set-up %.1f ms, window and GL context %.1f ms, game and title created %.1f ms, first frame %.1f ms\n",
                 median(toMain), median(window), median(game), median(frameMs));
     std::printf("frame that builds the title screen after its one-second wait: median %.1f ms\n", median(build));
-    return firstMs <= kGoalMs ? 0 : 1;
+    return verdict.exitStatus();
 }

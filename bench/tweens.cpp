@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <vector>
 
+#include "FastestTimes.h"
 #include "flixel/FlxObject.h"
 #include "flixel/tweens/FlxEase.h"
 #include "flixel/tweens/FlxTween.h"
@@ -63,15 +63,6 @@ void DirectFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kTweens);
 }
 
-class Recorder : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 BENCHMARK(TweenManagerFrame)->Unit(benchmark::kMicrosecond);
@@ -79,12 +70,12 @@ BENCHMARK(DirectFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    Recorder recorder;
-    benchmark::RunSpecifiedBenchmarks(&recorder);
-    if (recorder.times.count("TweenManagerFrame") && recorder.times.count("DirectFrame")) {
-        double tween = recorder.times["TweenManagerFrame"], direct = recorder.times["DirectFrame"];
+    bench::FastestTimes times;
+    benchmark::RunSpecifiedBenchmarks(&times);
+    const double tween = times["TweenManagerFrame"], direct = times["DirectFrame"];
+    if (tween > 0 && direct > 0) {
         std::printf("%d tweens, manager / plain C++:          %.1fx\n", kTweens, tween / direct);
-        std::printf("%d tweens, share of a 60 fps frame:      %.2f%%\n", kTweens, tween / (1e6 / 60) * 100);
+        std::printf("%d tweens, share of a 60 fps frame:      %.2f%%\n", kTweens, tween / (1.0 / 60) * 100);
     }
     benchmark::Shutdown();
     return 0;

@@ -336,6 +336,7 @@ lime::graphics::Program& OpenGLRenderer::multiTextureProgram(bool bare, int32_t 
 
 void OpenGLRenderer::render(const DrawList& list) {
     if (list.empty()) return;
+    quadsDrawn += list.vertices.size() / 4;
     glBindVertexArray(vao_);
     ensureIndices(static_cast<uint32_t>(list.vertices.size() / 4));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);

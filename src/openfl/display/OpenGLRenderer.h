@@ -118,8 +118,10 @@ public:
     void endFrame();
     // A 1x1 opaque white texture for fills and shapes.
     uint32_t whiteTexture();
-    // Draw calls issued since the counter was last reset (tests and benchmarks read it).
+    // Draw calls and quads issued since the counters were last reset (tests and benchmarks
+    // read them).
     uint32_t drawCalls = 0;
+    uint64_t quadsDrawn = 0;
 
 private:
     OpenGLRenderer();
