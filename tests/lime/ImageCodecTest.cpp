@@ -1,0 +1,332 @@
+// PNG pictures decode to the samples they store, in every colour type, bit depth and layout,
+// whatever gamma or colour-space chunk they carry; damaged ones are refused.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "lime/graphics/ImageCodec.h"
+
+namespace {
+
+using lime::graphics::ImageFault;
+
+enum class Chunk { None, Gamma, Srgb, Profile };
+
+struct Format {
+    const char* name;
+    int colourType;
+    int depth;
+    bool transparency;  // a tRNS chunk: a key colour, or alpha for part of the palette
+};
+
+const Format kFormats[] = {
+    {"Grey1", PNG_COLOR_TYPE_GRAY, 1, false},       {"Grey2", PNG_COLOR_TYPE_GRAY, 2, false},
+    {"Grey4", PNG_COLOR_TYPE_GRAY, 4, false},       {"Grey8", PNG_COLOR_TYPE_GRAY, 8, false},
+    {"Grey16", PNG_COLOR_TYPE_GRAY, 16, false},     {"GreyKey2", PNG_COLOR_TYPE_GRAY, 2, true},
+    {"GreyKey8", PNG_COLOR_TYPE_GRAY, 8, true},     {"GreyKey16", PNG_COLOR_TYPE_GRAY, 16, true},
+    {"GreyAlpha8", PNG_COLOR_TYPE_GA, 8, false},    {"GreyAlpha16", PNG_COLOR_TYPE_GA, 16, false},
+    {"Rgb8", PNG_COLOR_TYPE_RGB, 8, false},         {"Rgb16", PNG_COLOR_TYPE_RGB, 16, false},
+    {"RgbKey8", PNG_COLOR_TYPE_RGB, 8, true},       {"RgbKey16", PNG_COLOR_TYPE_RGB, 16, true},
+    {"Rgba8", PNG_COLOR_TYPE_RGBA, 8, false},       {"Rgba16", PNG_COLOR_TYPE_RGBA, 16, false},
+    {"Palette1", PNG_COLOR_TYPE_PALETTE, 1, false}, {"Palette2", PNG_COLOR_TYPE_PALETTE, 2, false},
+    {"Palette4", PNG_COLOR_TYPE_PALETTE, 4, false}, {"Palette8", PNG_COLOR_TYPE_PALETTE, 8, false},
+    {"PaletteAlpha1", PNG_COLOR_TYPE_PALETTE, 1, true}, {"PaletteAlpha2", PNG_COLOR_TYPE_PALETTE, 2, true},
+    {"PaletteAlpha4", PNG_COLOR_TYPE_PALETTE, 4, true}, {"PaletteAlpha8", PNG_COLOR_TYPE_PALETTE, 8, true},
+};
+
+void PrintTo(const Format& f, std::ostream* out) { *out << f.name; }
+
+// Odd sizes, so every pass of the interlacing holds pixels and rows end inside a byte.
+constexpr int kWidth = 11;
+constexpr int kHeight = 9;
+
+// A sample that differs by pixel and channel and uses the whole range of the depth.
+uint32_t sampleAt(int x, int y, int channel, int depth) {
+    uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(y) * 0x85EBCA77u ^ static_cast<uint32_t>(channel + 1) * 0xC2B2AE3Du;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 13;
+    return h & ((1u << depth) - 1);
+}
+
+// The picture: its samples as the file stores them, and the ARGB words they stand for.
+struct Picture {
+    Format format;
+    std::vector<std::vector<png_byte>> rows;  // packed as in the file
+    std::vector<png_color> palette;
+    std::vector<png_byte> paletteAlpha;
+    png_color_16 key{};
+    std::vector<uint32_t> argb;
+};
+
+int channelsOf(int colourType) {
+    switch (colourType) {
+        case PNG_COLOR_TYPE_GRAY: return 1;
+        case PNG_COLOR_TYPE_GA: return 2;
+        case PNG_COLOR_TYPE_RGB: return 3;
+        case PNG_COLOR_TYPE_RGBA: return 4;
+        default: return 1;
+    }
+}
+
+void pack(std::vector<png_byte>& row, int index, uint32_t value, int depth) {
+    if (depth == 16) {
+        row[index * 2] = static_cast<png_byte>(value >> 8);
+        row[index * 2 + 1] = static_cast<png_byte>(value);
+    } else {
+        const int bit = index * depth;
+        row[bit / 8] |= static_cast<png_byte>(value << (8 - depth - bit % 8));
+    }
+}
+
+Picture pictureOf(const Format& f) {
+    Picture p{f, {}, {}, {}, {}, {}};
+    const int channels = channelsOf(f.colourType);
+    const uint32_t top = (1u << f.depth) - 1;
+    auto to8 = [&](uint32_t v) { return f.depth == 16 ? v >> 8 : v * 255 / top; };
+    if (f.colourType == PNG_COLOR_TYPE_PALETTE) {
+        for (uint32_t i = 0; i <= top; ++i)
+            p.palette.push_back({static_cast<png_byte>(sampleAt(int(i), 0, 7, 8)), static_cast<png_byte>(sampleAt(int(i), 1, 7, 8)),
+                                 static_cast<png_byte>(sampleAt(int(i), 2, 7, 8))});
+        // Fewer alpha values than colours: the rest stay opaque.
+        if (f.transparency)
+            for (uint32_t i = 0; i < (top + 2) / 2; ++i) p.paletteAlpha.push_back(static_cast<png_byte>(sampleAt(int(i), 3, 7, 8)));
+    }
+    const int stored = f.colourType == PNG_COLOR_TYPE_PALETTE ? 1 : channels;
+    // The key colour is the colour of the first pixel, so some pixels match it.
+    p.key.gray = static_cast<png_uint_16>(sampleAt(0, 0, 0, f.depth));
+    p.key.red = static_cast<png_uint_16>(sampleAt(0, 0, 0, f.depth));
+    p.key.green = static_cast<png_uint_16>(sampleAt(0, 0, 1, f.depth));
+    p.key.blue = static_cast<png_uint_16>(sampleAt(0, 0, 2, f.depth));
+    for (int y = 0; y < kHeight; ++y) {
+        std::vector<png_byte> row((kWidth * stored * f.depth + 7) / 8, 0);
+        for (int x = 0; x < kWidth; ++x) {
+            // Every third pixel repeats the first, for the key colour.
+            const int sx = (x + y) % 3 == 0 ? 0 : x, sy = (x + y) % 3 == 0 ? 0 : y;
+            uint32_t s[4];
+            for (int c = 0; c < stored; ++c) {
+                s[c] = sampleAt(sx, sy, c, f.depth);
+                pack(row, x * stored + c, s[c], f.depth);
+            }
+            uint32_t a = 255, r, g, b;
+            switch (f.colourType) {
+                case PNG_COLOR_TYPE_PALETTE:
+                    r = p.palette[s[0]].red, g = p.palette[s[0]].green, b = p.palette[s[0]].blue;
+                    if (s[0] < p.paletteAlpha.size()) a = p.paletteAlpha[s[0]];
+                    break;
+                case PNG_COLOR_TYPE_GRAY:
+                case PNG_COLOR_TYPE_GA:
+                    r = g = b = to8(s[0]);
+                    if (channels == 2) a = to8(s[1]);
+                    if (f.transparency && s[0] == p.key.gray) a = 0;
+                    break;
+                default:
+                    r = to8(s[0]), g = to8(s[1]), b = to8(s[2]);
+                    if (channels == 4) a = to8(s[3]);
+                    if (f.transparency && s[0] == p.key.red && s[1] == p.key.green && s[2] == p.key.blue) a = 0;
+            }
+            p.argb.push_back(a << 24 | r << 16 | g << 8 | b);
+        }
+        p.rows.push_back(std::move(row));
+    }
+    return p;
+}
+
+void appendBytes(png_structp png, png_bytep data, size_t n) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + n);
+}
+void flushNothing(png_structp) {}
+
+// Kept free of objects with destructors: libpng's faults jump back to the setjmp here.
+bool writePng(png_structp png, png_infop info, const Picture& p, bool interlaced, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_IHDR(png, info, kWidth, kHeight, p.format.depth, p.format.colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    if (!p.palette.empty()) png_set_PLTE(png, info, p.palette.data(), static_cast<int>(p.palette.size()));
+    if (!p.paletteAlpha.empty()) png_set_tRNS(png, info, p.paletteAlpha.data(), static_cast<int>(p.paletteAlpha.size()), nullptr);
+    if (p.format.transparency && p.palette.empty()) png_set_tRNS(png, info, nullptr, 0, &p.key);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, nullptr);
+    return true;
+}
+
+std::vector<uint8_t> encode(const Picture& p, bool interlaced) {
+    std::vector<uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, appendBytes, flushNothing);
+    std::vector<png_bytep> rows;
+    for (const auto& r : p.rows) rows.push_back(const_cast<png_bytep>(r.data()));
+    const bool written = writePng(png, info, p, interlaced, rows.data());
+    png_destroy_write_struct(&png, &info);
+    EXPECT_TRUE(written);
+    return out;
+}
+
+void putWord(std::string& s, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>(v >> shift);
+}
+
+std::string chunk(const std::string& type, const std::string& body) {
+    std::string s;
+    putWord(s, static_cast<uint32_t>(body.size()));
+    const std::string typed = type + body;
+    s += typed;
+    putWord(s, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
+    return s;
+}
+
+// A small colour profile with no tags, of the picture's colour space.
+std::string profileChunk(bool grey) {
+    std::string profile(132, '\0');
+    auto at = [&](size_t i, uint32_t v) {
+        for (int k = 0; k < 4; ++k) profile[i + k] = static_cast<char>(v >> (24 - 8 * k));
+    };
+    at(0, 132);
+    at(8, 0x02100000);
+    profile.replace(12, 4, "mntr");
+    profile.replace(16, 4, grey ? "GRAY" : "RGB ");
+    profile.replace(20, 4, "XYZ ");
+    profile.replace(36, 4, "acsp");
+    at(68, 0x0000F6D6);  // the D50 white
+    at(72, 0x00010000);
+    at(76, 0x0000D32D);
+    std::string packed(compressBound(static_cast<uLong>(profile.size())), '\0');
+    uLongf size = static_cast<uLongf>(packed.size());
+    compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(profile.data()), static_cast<uLong>(profile.size()));
+    packed.resize(size);
+    return chunk("iCCP", std::string("profile\0\0", 9) + packed);
+}
+
+// The chunk placed right after the header.
+void addChunk(std::vector<uint8_t>& png, Chunk kind, bool grey) {
+    std::string body;
+    switch (kind) {
+        case Chunk::None: return;
+        case Chunk::Gamma: putWord(body, 100000); body = chunk("gAMA", body); break;  // linear samples
+        case Chunk::Srgb: body = chunk("sRGB", std::string(1, '\0')); break;
+        case Chunk::Profile: body = profileChunk(grey); break;
+    }
+    png.insert(png.begin() + 33, body.begin(), body.end());
+}
+
+struct Decoded {
+    ImageFault fault;
+    std::vector<uint32_t> argb;
+    int32_t width = 0, height = 0;
+};
+
+Decoded decode(const std::vector<uint8_t>& png) {
+    Decoded d;
+    d.fault = lime::graphics::decodeImage(png.data(), png.size(), d.argb, d.width, d.height);
+    return d;
+}
+
+using PngCase = std::tuple<Format, bool, Chunk>;
+
+class StoredSamples : public ::testing::TestWithParam<PngCase> {};
+
+TEST_P(StoredSamples, AreTheDecodedPixels) {
+    const auto& [format, interlaced, extra] = GetParam();
+    const Picture picture = pictureOf(format);
+    std::vector<uint8_t> png = encode(picture, interlaced);
+    addChunk(png, extra, format.colourType == PNG_COLOR_TYPE_GRAY || format.colourType == PNG_COLOR_TYPE_GA);
+    const Decoded d = decode(png);
+    ASSERT_EQ(d.fault, ImageFault::None);
+    EXPECT_EQ(d.width, kWidth);
+    EXPECT_EQ(d.height, kHeight);
+    ASSERT_EQ(d.argb.size(), picture.argb.size());
+    for (size_t i = 0; i < d.argb.size(); ++i)
+        ASSERT_EQ(d.argb[i], picture.argb[i]) << "pixel (" << i % kWidth << ", " << i / kWidth << ") " << std::hex << d.argb[i] << " for "
+                                              << picture.argb[i];
+}
+
+const char* chunkName(Chunk c) {
+    switch (c) {
+        case Chunk::None: return "";
+        case Chunk::Gamma: return "WithGamma";
+        case Chunk::Srgb: return "WithSrgb";
+        case Chunk::Profile: return "WithProfile";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLayout, StoredSamples,
+                         ::testing::Combine(::testing::ValuesIn(kFormats), ::testing::Bool(),
+                                            ::testing::Values(Chunk::None, Chunk::Gamma, Chunk::Srgb, Chunk::Profile)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "Interlaced" : "") +
+                                    chunkName(std::get<2>(info.param));
+                         });
+
+// The figures a player would see wrong: one grey shade under a linear gamma, and a 16-bit grey.
+TEST(PngShades, StayAsStored) {
+    Picture grey = pictureOf({"Grey8", PNG_COLOR_TYPE_GRAY, 8, false});
+    for (auto& row : grey.rows) std::fill(row.begin(), row.end(), png_byte{100});
+    std::vector<uint8_t> png = encode(grey, false);
+    addChunk(png, Chunk::Gamma, true);
+    EXPECT_EQ(decode(png).argb.at(0), 0xFF646464u);
+
+    Picture deep = pictureOf({"Grey16", PNG_COLOR_TYPE_GRAY, 16, false});
+    for (auto& row : deep.rows)
+        for (size_t i = 0; i < row.size(); i += 2) row[i] = 0x90, row[i + 1] = 0x00;
+    EXPECT_EQ(decode(encode(deep, true)).argb.at(0), 0xFF909090u);
+}
+
+// Offset of a chunk's type in the file.
+size_t chunkAt(const std::vector<uint8_t>& png, const char* type) {
+    const std::string bytes(png.begin(), png.end());
+    return bytes.find(type);
+}
+
+TEST(DamagedPng, IsRefused) {
+    const std::vector<uint8_t> good = encode(pictureOf({"Rgb8", PNG_COLOR_TYPE_RGB, 8, false}), false);
+    ASSERT_EQ(decode(good).fault, ImageFault::None);
+    auto changed = [&](auto&& change) {
+        std::vector<uint8_t> png = good;
+        change(png);
+        return png;
+    };
+    const size_t data = chunkAt(good, "IDAT");
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } cases[] = {
+        {"pixel data whose checksum is wrong", changed([&](auto& p) { p[data + 8] ^= 0x40; })},
+        {"a header whose checksum is wrong", changed([](auto& p) { p[12 + 4 + 12] ^= 1; })},
+        {"an unknown colour type", changed([](auto& p) {
+             p[12 + 4 + 9] = 1;
+             const uint32_t crc = static_cast<uint32_t>(crc32(0, p.data() + 12, 17));
+             for (int k = 0; k < 4; ++k) p[29 + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+         })},
+        {"a bit depth of 3", changed([](auto& p) {
+             p[12 + 4 + 8] = 3;
+             const uint32_t crc = static_cast<uint32_t>(crc32(0, p.data() + 12, 17));
+             for (int k = 0; k < 4; ++k) p[29 + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+         })},
+        {"no pixel data", changed([&](auto& p) { p.erase(p.begin() + static_cast<long>(data - 4), p.end() - 12); })},
+        {"cut inside the pixel data", changed([&](auto& p) { p.resize(data + 20); })},
+        {"cut after the header", changed([](auto& p) { p.resize(33); })},
+        {"garbage where the compressed pixels are", changed([&](auto& p) {
+             const std::string body(std::string(40, '\x5A'));
+             const std::string replaced = chunk("IDAT", body);
+             p.erase(p.begin() + static_cast<long>(data - 4), p.end() - 12);
+             p.insert(p.begin() + static_cast<long>(data - 4), replaced.begin(), replaced.end());
+         })},
+    };
+    for (const Case& c : cases) {
+        const Decoded d = decode(c.bytes);
+        EXPECT_EQ(d.fault, ImageFault::NotAPicture) << c.what;
+        EXPECT_TRUE(d.argb.empty()) << c.what;
+    }
+}
+
+}  // namespace
