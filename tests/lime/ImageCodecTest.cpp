@@ -1,7 +1,6 @@
 // PNG pictures decode to the samples they store, in every colour type, bit depth and layout,
 // whatever gamma or colour-space chunk they carry; damaged ones are refused.
 #include <gtest/gtest.h>
-#include <png.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "lime/graphics/ImageCodec.h"
+#include "support/PngWriter.h"
 
 namespace {
 
@@ -58,10 +58,7 @@ uint32_t sampleAt(int x, int y, int channel, int depth) {
 // The picture: its samples as the file stores them, and the ARGB words they stand for.
 struct Picture {
     Format format;
-    std::vector<std::vector<png_byte>> rows;  // packed as in the file
-    std::vector<png_color> palette;
-    std::vector<png_byte> paletteAlpha;
-    png_color_16 key{};
+    support::PngLayout layout;
     std::vector<uint32_t> argb;
 };
 
@@ -86,24 +83,29 @@ void pack(std::vector<png_byte>& row, int index, uint32_t value, int depth) {
 }
 
 Picture pictureOf(const Format& f) {
-    Picture p{f, {}, {}, {}, {}, {}};
+    Picture p{f, {}, {}};
+    p.layout.width = kWidth;
+    p.layout.height = kHeight;
+    p.layout.colourType = f.colourType;
+    p.layout.depth = f.depth;
     const int channels = channelsOf(f.colourType);
     const uint32_t top = (1u << f.depth) - 1;
     auto to8 = [&](uint32_t v) { return f.depth == 16 ? v >> 8 : v * 255 / top; };
     if (f.colourType == PNG_COLOR_TYPE_PALETTE) {
         for (uint32_t i = 0; i <= top; ++i)
-            p.palette.push_back({static_cast<png_byte>(sampleAt(int(i), 0, 7, 8)), static_cast<png_byte>(sampleAt(int(i), 1, 7, 8)),
+            p.layout.palette.push_back({static_cast<png_byte>(sampleAt(int(i), 0, 7, 8)), static_cast<png_byte>(sampleAt(int(i), 1, 7, 8)),
                                  static_cast<png_byte>(sampleAt(int(i), 2, 7, 8))});
         // Fewer alpha values than colours: the rest stay opaque.
         if (f.transparency)
-            for (uint32_t i = 0; i < (top + 2) / 2; ++i) p.paletteAlpha.push_back(static_cast<png_byte>(sampleAt(int(i), 3, 7, 8)));
+            for (uint32_t i = 0; i < (top + 2) / 2; ++i) p.layout.paletteAlpha.push_back(static_cast<png_byte>(sampleAt(int(i), 3, 7, 8)));
     }
     const int stored = f.colourType == PNG_COLOR_TYPE_PALETTE ? 1 : channels;
     // The key colour is the colour of the first pixel, so some pixels match it.
-    p.key.gray = static_cast<png_uint_16>(sampleAt(0, 0, 0, f.depth));
-    p.key.red = static_cast<png_uint_16>(sampleAt(0, 0, 0, f.depth));
-    p.key.green = static_cast<png_uint_16>(sampleAt(0, 0, 1, f.depth));
-    p.key.blue = static_cast<png_uint_16>(sampleAt(0, 0, 2, f.depth));
+    png_color_16 key{};
+    key.gray = key.red = static_cast<png_uint_16>(sampleAt(0, 0, 0, f.depth));
+    key.green = static_cast<png_uint_16>(sampleAt(0, 0, 1, f.depth));
+    key.blue = static_cast<png_uint_16>(sampleAt(0, 0, 2, f.depth));
+    if (f.transparency && f.colourType != PNG_COLOR_TYPE_PALETTE) p.layout.key = key;
     for (int y = 0; y < kHeight; ++y) {
         std::vector<png_byte> row((kWidth * stored * f.depth + 7) / 8, 0);
         for (int x = 0; x < kWidth; ++x) {
@@ -117,71 +119,33 @@ Picture pictureOf(const Format& f) {
             uint32_t a = 255, r, g, b;
             switch (f.colourType) {
                 case PNG_COLOR_TYPE_PALETTE:
-                    r = p.palette[s[0]].red, g = p.palette[s[0]].green, b = p.palette[s[0]].blue;
-                    if (s[0] < p.paletteAlpha.size()) a = p.paletteAlpha[s[0]];
+                    r = p.layout.palette[s[0]].red, g = p.layout.palette[s[0]].green, b = p.layout.palette[s[0]].blue;
+                    if (s[0] < p.layout.paletteAlpha.size()) a = p.layout.paletteAlpha[s[0]];
                     break;
                 case PNG_COLOR_TYPE_GRAY:
                 case PNG_COLOR_TYPE_GA:
                     r = g = b = to8(s[0]);
                     if (channels == 2) a = to8(s[1]);
-                    if (f.transparency && s[0] == p.key.gray) a = 0;
+                    if (f.transparency && s[0] == key.gray) a = 0;
                     break;
                 default:
                     r = to8(s[0]), g = to8(s[1]), b = to8(s[2]);
                     if (channels == 4) a = to8(s[3]);
-                    if (f.transparency && s[0] == p.key.red && s[1] == p.key.green && s[2] == p.key.blue) a = 0;
+                    if (f.transparency && s[0] == key.red && s[1] == key.green && s[2] == key.blue) a = 0;
             }
             p.argb.push_back(a << 24 | r << 16 | g << 8 | b);
         }
-        p.rows.push_back(std::move(row));
+        p.layout.rows.push_back(std::move(row));
     }
     return p;
 }
 
-void appendBytes(png_structp png, png_bytep data, size_t n) {
-    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
-    out->insert(out->end(), data, data + n);
-}
-void flushNothing(png_structp) {}
-
-// Kept free of objects with destructors: libpng's faults jump back to the setjmp here.
-bool writePng(png_structp png, png_infop info, const Picture& p, bool interlaced, png_bytepp rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_set_IHDR(png, info, kWidth, kHeight, p.format.depth, p.format.colourType, interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (!p.palette.empty()) png_set_PLTE(png, info, p.palette.data(), static_cast<int>(p.palette.size()));
-    if (!p.paletteAlpha.empty()) png_set_tRNS(png, info, p.paletteAlpha.data(), static_cast<int>(p.paletteAlpha.size()), nullptr);
-    if (p.format.transparency && p.palette.empty()) png_set_tRNS(png, info, nullptr, 0, &p.key);
-    png_write_info(png, info);
-    png_write_image(png, rows);
-    png_write_end(png, nullptr);
-    return true;
-}
-
-std::vector<uint8_t> encode(const Picture& p, bool interlaced) {
-    std::vector<uint8_t> out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &out, appendBytes, flushNothing);
-    std::vector<png_bytep> rows;
-    for (const auto& r : p.rows) rows.push_back(const_cast<png_bytep>(r.data()));
-    const bool written = writePng(png, info, p, interlaced, rows.data());
-    png_destroy_write_struct(&png, &info);
-    EXPECT_TRUE(written);
-    return out;
-}
-
-void putWord(std::string& s, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>(v >> shift);
-}
-
-std::string chunk(const std::string& type, const std::string& body) {
-    std::string s;
-    putWord(s, static_cast<uint32_t>(body.size()));
-    const std::string typed = type + body;
-    s += typed;
-    putWord(s, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size()))));
-    return s;
+// The picture's file, written as it lays its samples out.
+std::vector<uint8_t> encode(Picture p, bool interlaced) {
+    p.layout.interlaced = interlaced;
+    std::vector<uint8_t> png = support::writePng(p.layout);
+    EXPECT_FALSE(png.empty());
+    return png;
 }
 
 // A small colour profile with no tags, of the picture's colour space.
@@ -203,19 +167,17 @@ std::string profileChunk(bool grey) {
     uLongf size = static_cast<uLongf>(packed.size());
     compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(profile.data()), static_cast<uLong>(profile.size()));
     packed.resize(size);
-    return chunk("iCCP", std::string("profile\0\0", 9) + packed);
+    return support::pngChunk("iCCP", std::string("profile\0\0", 9) + packed);
 }
 
 // The chunk placed right after the header.
 void addChunk(std::vector<uint8_t>& png, Chunk kind, bool grey) {
-    std::string body;
     switch (kind) {
         case Chunk::None: return;
-        case Chunk::Gamma: putWord(body, 100000); body = chunk("gAMA", body); break;  // linear samples
-        case Chunk::Srgb: body = chunk("sRGB", std::string(1, '\0')); break;
-        case Chunk::Profile: body = profileChunk(grey); break;
+        case Chunk::Gamma: support::addAfterHeader(png, support::linearGammaChunk()); return;
+        case Chunk::Srgb: support::addAfterHeader(png, support::pngChunk("sRGB", std::string(1, '\0'))); return;
+        case Chunk::Profile: support::addAfterHeader(png, profileChunk(grey)); return;
     }
-    png.insert(png.begin() + 33, body.begin(), body.end());
 }
 
 struct Decoded {
@@ -270,13 +232,13 @@ INSTANTIATE_TEST_SUITE_P(EachLayout, StoredSamples,
 // The figures a player would see wrong: one grey shade under a linear gamma, and a 16-bit grey.
 TEST(PngShades, StayAsStored) {
     Picture grey = pictureOf({"Grey8", PNG_COLOR_TYPE_GRAY, 8, false});
-    for (auto& row : grey.rows) std::fill(row.begin(), row.end(), png_byte{100});
+    for (auto& row : grey.layout.rows) std::fill(row.begin(), row.end(), png_byte{100});
     std::vector<uint8_t> png = encode(grey, false);
     addChunk(png, Chunk::Gamma, true);
     EXPECT_EQ(decode(png).argb.at(0), 0xFF646464u);
 
     Picture deep = pictureOf({"Grey16", PNG_COLOR_TYPE_GRAY, 16, false});
-    for (auto& row : deep.rows)
+    for (auto& row : deep.layout.rows)
         for (size_t i = 0; i < row.size(); i += 2) row[i] = 0x90, row[i + 1] = 0x00;
     EXPECT_EQ(decode(encode(deep, true)).argb.at(0), 0xFF909090u);
 }
@@ -317,7 +279,7 @@ TEST(DamagedPng, IsRefused) {
         {"cut after the header", changed([](auto& p) { p.resize(33); })},
         {"garbage where the compressed pixels are", changed([&](auto& p) {
              const std::string body(std::string(40, '\x5A'));
-             const std::string replaced = chunk("IDAT", body);
+             const std::string replaced = support::pngChunk("IDAT", body);
              p.erase(p.begin() + static_cast<long>(data - 4), p.end() - 12);
              p.insert(p.begin() + static_cast<long>(data - 4), replaced.begin(), replaced.end());
          })},
