@@ -48,6 +48,21 @@ std::string noise(size_t n) {
     return s;
 }
 
+// The archive holds the entries a.json, {"x":1}, and b.png, 700 bytes of noise, and they read
+// whole and inflated.
+void expectAJsonAndAPicture(const std::string& bytes) {
+    std::vector<Ref<ZipEntry>> entries;
+    ASSERT_NO_THROW(entries = entriesOf(Zip::unzip(Zip::readZip(bytes))));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->fileName, "a.json");
+    EXPECT_EQ(entries[0]->data, "{\"x\":1}");
+    EXPECT_EQ(entries[1]->fileName, "b.png");
+    EXPECT_EQ(entries[1]->data, noise(700));
+    EXPECT_FALSE(entries[1]->compressed);
+    EXPECT_EQ(entries[1]->dataSize, 700);
+    EXPECT_EQ(static_cast<uint32_t>(*entries[1]->crc32), testzip::crcOf(noise(700)));
+}
+
 }  // namespace
 
 TEST(Zip, EndRecordAloneIsAnEmptyArchive) {
@@ -243,15 +258,7 @@ TEST(Zip, TheCentralDirectoryGivesWhatLocalHeadersDefer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Ref<ZipEntry>> entries;
-        ASSERT_NO_THROW(entries = entriesOf(Zip::unzip(Zip::readZip(c.bytes))));
-        ASSERT_EQ(entries.size(), 2u);
-        EXPECT_EQ(entries[0]->fileName, "a.json");
-        EXPECT_EQ(entries[0]->data, "{\"x\":1}");
-        EXPECT_EQ(entries[1]->data, noise(700));
-        EXPECT_FALSE(entries[1]->compressed);
-        EXPECT_EQ(entries[1]->dataSize, 700);
-        EXPECT_EQ(static_cast<uint32_t>(*entries[1]->crc32), testzip::crcOf(noise(700)));
+        expectAJsonAndAPicture(c.bytes);
     }
 
     // With the sizes from the directory, the CRC is what catches a damaged entry.
@@ -362,13 +369,7 @@ TEST(Zip, TheEndRecordIsFoundWithBytesAfterIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Ref<ZipEntry>> entries;
-        ASSERT_NO_THROW(entries = entriesOf(Zip::unzip(Zip::readZip(c.bytes))));
-        ASSERT_EQ(entries.size(), 2u);
-        EXPECT_EQ(entries[0]->fileName, "a.json");
-        EXPECT_EQ(entries[0]->data, "{\"x\":1}");
-        EXPECT_EQ(entries[1]->fileName, "b.png");
-        EXPECT_EQ(entries[1]->data, noise(700));
+        expectAJsonAndAPicture(c.bytes);
     }
     // A record whose comment would run past the data is no end record: the local headers
     // are walked, and the central directory ends them.

@@ -249,6 +249,15 @@ size_t chunkAt(const std::vector<uint8_t>& png, const char* type) {
     return bytes.find(type);
 }
 
+// The file with one byte of its header's body changed, and the header's checksum made right.
+std::vector<uint8_t> withHeaderByte(std::vector<uint8_t> png, size_t index, uint8_t value) {
+    constexpr size_t kType = 12, kBody = 16, kChecksum = 29;
+    png[kBody + index] = value;
+    const uint32_t crc = static_cast<uint32_t>(crc32(0, png.data() + kType, 17));
+    for (int k = 0; k < 4; ++k) png[kChecksum + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
+    return png;
+}
+
 TEST(DamagedPng, IsRefused) {
     const std::vector<uint8_t> good = encode(pictureOf({"Rgb8", PNG_COLOR_TYPE_RGB, 8, false}), false);
     ASSERT_EQ(decode(good).fault, ImageFault::None);
@@ -258,30 +267,22 @@ TEST(DamagedPng, IsRefused) {
         return png;
     };
     const size_t data = chunkAt(good, "IDAT");
+    const long dataChunk = static_cast<long>(data - 4), endChunk = 12;
+    const std::string garbage = support::pngChunk("IDAT", std::string(40, '\x5A'));
     struct Case {
         const char* what;
         std::vector<uint8_t> bytes;
     } cases[] = {
         {"pixel data whose checksum is wrong", changed([&](auto& p) { p[data + 8] ^= 0x40; })},
-        {"a header whose checksum is wrong", changed([](auto& p) { p[12 + 4 + 12] ^= 1; })},
-        {"an unknown colour type", changed([](auto& p) {
-             p[12 + 4 + 9] = 1;
-             const uint32_t crc = static_cast<uint32_t>(crc32(0, p.data() + 12, 17));
-             for (int k = 0; k < 4; ++k) p[29 + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
-         })},
-        {"a bit depth of 3", changed([](auto& p) {
-             p[12 + 4 + 8] = 3;
-             const uint32_t crc = static_cast<uint32_t>(crc32(0, p.data() + 12, 17));
-             for (int k = 0; k < 4; ++k) p[29 + k] = static_cast<uint8_t>(crc >> (24 - 8 * k));
-         })},
-        {"no pixel data", changed([&](auto& p) { p.erase(p.begin() + static_cast<long>(data - 4), p.end() - 12); })},
+        {"a header whose checksum is wrong", changed([](auto& p) { p[29] ^= 1; })},
+        {"an unknown colour type", withHeaderByte(good, 9, 1)},
+        {"a bit depth of 3", withHeaderByte(good, 8, 3)},
+        {"no pixel data", changed([&](auto& p) { p.erase(p.begin() + dataChunk, p.end() - endChunk); })},
         {"cut inside the pixel data", changed([&](auto& p) { p.resize(data + 20); })},
         {"cut after the header", changed([](auto& p) { p.resize(33); })},
         {"garbage where the compressed pixels are", changed([&](auto& p) {
-             const std::string body(std::string(40, '\x5A'));
-             const std::string replaced = support::pngChunk("IDAT", body);
-             p.erase(p.begin() + static_cast<long>(data - 4), p.end() - 12);
-             p.insert(p.begin() + static_cast<long>(data - 4), replaced.begin(), replaced.end());
+             p.erase(p.begin() + dataChunk, p.end() - endChunk);
+             p.insert(p.begin() + dataChunk, garbage.begin(), garbage.end());
          })},
     };
     for (const Case& c : cases) {
@@ -289,6 +290,18 @@ TEST(DamagedPng, IsRefused) {
         EXPECT_EQ(d.fault, ImageFault::NotAPicture) << c.what;
         EXPECT_TRUE(d.argb.empty()) << c.what;
     }
+}
+
+// The limits are told from the header, before anything is sized for the pixels.
+TEST(PngLimits, AreToldFromTheHeader) {
+    const std::vector<uint8_t> small = encode(pictureOf({"Rgb8", PNG_COLOR_TYPE_RGB, 8, false}), false);
+    std::vector<uint8_t> wide = withHeaderByte(small, 2, 0x50);  // 20,491 pixels wide
+    std::vector<uint32_t> argb;
+    int32_t w = 0, h = 0;
+    EXPECT_EQ(lime::graphics::decodeImage(wide.data(), wide.size(), argb, w, h), ImageFault::TooLarge);
+    EXPECT_EQ(lime::graphics::decodeImage(small.data(), small.size(), argb, w, h, kWidth * kHeight - 1), ImageFault::OverBudget);
+    EXPECT_TRUE(argb.empty());
+    EXPECT_EQ(lime::graphics::decodeImage(small.data(), small.size(), argb, w, h, kWidth * kHeight), ImageFault::None);
 }
 
 }  // namespace
