@@ -384,13 +384,14 @@ void numbersPlistFrame(const std::string& name, const Dynamic& entry, FlxAtlasFr
                   number("offsetX"), number("offsetY"), false);
 }
 
-// The picture a property-list sheet names beside it, or null, with a line naming the sheet,
-// when its metadata names none.
-std::optional<std::string> plistPicture(const Dynamic& metadata, const std::string& path) {
+// The given image, else the picture a property-list sheet names beside it; null, with a line
+// naming the sheet, when its metadata names none.
+Dynamic plistImage(const Dynamic& image, const Dynamic& metadata, const std::string& path) {
+    if (!image.isNull()) return image;
     for (const Dynamic& name : {member(member(metadata, "target"), "name"), member(metadata, "textureFileName"), member(metadata, "realTextureFileName")})
-        if (name.isString() && !name.stringValue().empty()) return besideDescription(path, name.stringValue());
+        if (name.isString() && !name.stringValue().empty()) return Dynamic(besideDescription(path, name.stringValue()));
     logError(path + ": the sheet names no picture (textureFileName in its metadata); the sheet is refused");
-    return std::nullopt;
+    return Dynamic();
 }
 
 // The object a sheet script line gives to the sheet, read from its "{" as a script literal:
@@ -457,11 +458,8 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromStarling(const Dynamic& source, 
         const std::string& path = source.stringValue();
         if (!isAsset(path)) return nullptr;
         description = Dynamic(PropertyList::parse(assetText(path)));
-        if (img.isNull()) {
-            std::optional<std::string> picture = plistPicture(need(description, "metadata"), path);
-            if (!picture) return nullptr;
-            img = Dynamic(*picture);
-        }
+        if (img.isNull()) img = plistImage(img, need(description, "metadata"), path);
+        if (img.isNull()) return nullptr;
     } else if (img.isNull()) {
         return nullptr;
     }
@@ -481,12 +479,8 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromCocos2D(const std::string& sourc
     // Formats 1 and 2 use the Starling keys; 3, or none given, the Cocos2D ones.
     if (runtime::equals(format, Dynamic(1)) || runtime::equals(format, Dynamic(2))) return fromStarling(Dynamic(source), image);
     const bool numbers = runtime::equals(format, Dynamic(0));
-    Dynamic img = image;
-    if (img.isNull()) {
-        std::optional<std::string> picture = plistPicture(metadata, source);
-        if (!picture) return nullptr;
-        img = Dynamic(*picture);
-    }
+    Dynamic img = plistImage(image, metadata, source);
+    if (img.isNull()) return nullptr;
     Ref<FlxGraphic> graphic = graphicOf(img);
     if (!graphic) return nullptr;
     return attachedOrRead(graphic, [&](const Atlas& atlas) {
