@@ -273,6 +273,7 @@ TEST(DamagedPng, IsRefused) {
         const char* what;
         std::vector<uint8_t> bytes;
     } cases[] = {
+        {"a signature with a line feed lost", changed([](auto& p) { p.erase(p.begin() + 6); })},
         {"pixel data whose checksum is wrong", changed([&](auto& p) { p[data + 8] ^= 0x40; })},
         {"a header whose checksum is wrong", changed([](auto& p) { p[29] ^= 1; })},
         {"an unknown colour type", withHeaderByte(good, 9, 1)},
