@@ -148,14 +148,14 @@ TEST_F(SheetReaders, PropertyListSheets) {
           plist("<key>a</key><dict><key>frame</key><string>{{1,2},{30,40}}</string><key>offset</key><string>{4,-2}</string>"
                 "<key>sourceSize</key><string>{50,60}</string><key>rotated</key><true/></dict>",
                 "<key>textureFileName</key><string>sheet.png</string>"));
-    EXPECT_EQ(framesText(AtlasSpriteFrames::fromStarling(Dynamic("assets/p/starling.plist"))), "a:1,2,40,30/50x60/-4,2/-90");
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromStarling(Dynamic("assets/p/starling.plist"))), "a:1,2,40,30/50x60/14,12/-90");
     flixel::FlxG::bitmap()->clearCache();
 
     std::string cocosFrame =
         "<key>c</key><dict><key>textureRect</key><string>{{5,6},{7,8}}</string><key>spriteOffset</key><string>{1,1}</string>"
         "<key>spriteSourceSize</key><string>{9,9}</string></dict>";
     write("assets/p/cocos.plist", plist(cocosFrame, "<key>format</key><integer>3</integer><key>target</key><dict><key>name</key><string>sheet.png</string></dict>"));
-    EXPECT_EQ(framesText(AtlasSpriteFrames::fromCocos2D("assets/p/cocos.plist")), "c:5,6,7,8/9x9/-1,-1/0");
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromCocos2D("assets/p/cocos.plist")), "c:5,6,7,8/9x9/2,-0.5/0");
     flixel::FlxG::bitmap()->clearCache();
     // Format 2 is a Starling sheet under another name.
     write("assets/p/two.plist",
@@ -170,6 +170,94 @@ TEST_F(SheetReaders, PropertyListSheets) {
     write("assets/p/noregion.plist", plist("<key>x</key><dict><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{1,1}</string></dict>",
                                            "<key>textureFileName</key><string>sheet.png</string>"));
     EXPECT_THROW(AtlasSpriteFrames::fromStarling(Dynamic("assets/p/noregion.plist")), runtime::ScriptException);
+}
+
+// A trimmed frame sits in its source where the trimmed picture was: the sheets give the shift
+// of its centre from the source's centre, y pointing up. The picture here is 10 x 6, cut
+// from (4, 2) of a 16 x 16 source, so its centre lies 1 right of and 3 above the source's.
+TEST_F(SheetReaders, TrimmedPlistFramesSitWhereTheirSourceHadThem) {
+    const std::string starlingFrames =
+        "<key>whole</key><dict><key>frame</key><string>{{0,0},{16,16}}</string><key>offset</key><string>{0,0}</string>"
+        "<key>sourceSize</key><string>{16,16}</string></dict>"
+        "<key>trimmed</key><dict><key>frame</key><string>{{16,0},{10,6}}</string><key>offset</key><string>{1,3}</string>"
+        "<key>sourceSize</key><string>{16,16}</string></dict>";
+    const std::string rotatedStarling =
+        "<key>turned</key><dict><key>frame</key><string>{{30,0},{10,6}}</string><key>offset</key><string>{1,3}</string>"
+        "<key>sourceSize</key><string>{16,16}</string><key>rotated</key><true/></dict>";
+    const std::string cocosFrames =
+        "<key>whole</key><dict><key>textureRect</key><string>{{0,0},{16,16}}</string><key>spriteOffset</key><string>{0,0}</string>"
+        "<key>spriteSourceSize</key><string>{16,16}</string><key>spriteSize</key><string>{16,16}</string></dict>"
+        "<key>trimmed</key><dict><key>textureRect</key><string>{{16,0},{10,6}}</string><key>spriteOffset</key><string>{1,3}</string>"
+        "<key>spriteSourceSize</key><string>{16,16}</string><key>spriteSize</key><string>{10,6}</string></dict>"
+        "<key>turned</key><dict><key>textureRect</key><string>{{30,0},{10,6}}</string><key>spriteOffset</key><string>{1,3}</string>"
+        "<key>spriteSourceSize</key><string>{16,16}</string><key>textureRotated</key><true/></dict>";
+    const std::string numberFrames =
+        "<key>whole</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer><key>width</key><integer>16</integer>"
+        "<key>height</key><integer>16</integer><key>offsetX</key><real>0</real><key>offsetY</key><real>0</real>"
+        "<key>originalWidth</key><integer>16</integer><key>originalHeight</key><integer>16</integer></dict>"
+        "<key>trimmed</key><dict><key>x</key><integer>16</integer><key>y</key><integer>0</integer><key>width</key><integer>10</integer>"
+        "<key>height</key><integer>6</integer><key>offsetX</key><real>1</real><key>offsetY</key><real>3</real>"
+        "<key>originalWidth</key><integer>16</integer><key>originalHeight</key><integer>16</integer></dict>";
+    const std::string whole = "whole:0,0,16,16/16x16/0,0/0", trimmed = "trimmed:16,0,10,6/16x16/4,2/0", turned = "turned:30,0,6,10/16x16/4,2/-90";
+    const auto metadata = [](int format) {
+        return "<key>format</key><integer>" + std::to_string(format) + "</integer><key>textureFileName</key><string>sheet.png</string>";
+    };
+    const struct {
+        const char* what;
+        std::string text;
+        std::function<AtlasSpriteFrames::Atlas(const std::string&)> read;
+        std::string frames;
+    } cases[] = {
+        {"format 0", plist(numberFrames, metadata(0)), [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); },
+         whole + " | " + trimmed},
+        {"format 1", plist(starlingFrames, metadata(1)), [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); },
+         whole + " | " + trimmed},
+        {"format 2", plist(starlingFrames + rotatedStarling, metadata(2)), [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); },
+         whole + " | " + trimmed + " | " + turned},
+        {"format 3", plist(cocosFrames, metadata(3)), [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); },
+         whole + " | " + trimmed + " | " + turned},
+        {"Starling keys", plist(starlingFrames + rotatedStarling, "<key>textureFileName</key><string>sheet.png</string>"),
+         [](const std::string& f) { return AtlasSpriteFrames::fromStarling(Dynamic(f)); }, whole + " | " + trimmed + " | " + turned},
+    };
+    for (const auto& c : cases) {
+        flixel::FlxG::bitmap()->clearCache();
+        write("assets/t/sheet.png", png(64, 64));
+        write("assets/t/sheet.plist", c.text);
+        EXPECT_EQ(framesText(c.read("assets/t/sheet.plist")), c.frames) << c.what;
+    }
+}
+
+// Sheets name their picture under one of three keys; one that names none is refused, and the
+// line says which sheet.
+TEST_F(SheetReaders, PlistSheetsNameTheirPicture) {
+    const std::string frame = "<key>c</key><dict><key>textureRect</key><string>{{0,0},{2,2}}</string><key>spriteOffset</key><string>{0,0}</string>"
+                              "<key>spriteSourceSize</key><string>{2,2}</string></dict>";
+    const std::string starlingFrame = "<key>c</key><dict><key>frame</key><string>{{0,0},{2,2}}</string><key>offset</key><string>{0,0}</string>"
+                                      "<key>sourceSize</key><string>{2,2}</string></dict>";
+    const std::string format3 = "<key>format</key><integer>3</integer>";
+    const struct {
+        const char* what;
+        std::string frames, metadata;
+        const char* read;
+    } cases[] = {
+        {"textureFileName", frame, format3 + "<key>textureFileName</key><string>named.png</string>", "c:0,0,2,2/2x2/0,0/0"},
+        {"realTextureFileName", frame, format3 + "<key>realTextureFileName</key><string>named.png</string>", "c:0,0,2,2/2x2/0,0/0"},
+        {"target name", frame, format3 + "<key>target</key><dict><key>name</key><string>named.png</string></dict>", "c:0,0,2,2/2x2/0,0/0"},
+        {"none in format 3", frame, format3 + "<key>size</key><string>{2,2}</string>", "null"},
+        {"none in format 2", starlingFrame, "<key>format</key><integer>2</integer>", "null"},
+    };
+    for (const auto& c : cases) {
+        flixel::FlxG::bitmap()->clearCache();
+        write("assets/n/named.png", png(8, 8));
+        const std::string file = "assets/n/" + std::string(c.what) + ".plist";
+        write(file, plist(c.frames, c.metadata));
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(framesText(AtlasSpriteFrames::fromCocos2D(file)), c.read) << c.what;
+        const std::string log = testing::internal::GetCapturedStdout();
+        if (std::string(c.read) == "null") {
+            EXPECT_NE(log.find(file + ": the sheet names no picture"), std::string::npos) << c.what << ": " << log;
+        }
+    }
 }
 
 TEST_F(SheetReaders, SheetScripts) {
@@ -187,8 +275,37 @@ TEST_F(SheetReaders, SheetScripts) {
           "A.x = new createjs.SpriteSheet({images: [\"hero.png\"], frames: [[0,0,1,1]]});\n"
           "A.y = new createjs.SpriteSheet({images: [\"hero.png\"], frames: [[5,5,2,2]]});\n");
     EXPECT_EQ(framesText(AtlasSpriteFrames::fromEaselJS("assets/e/clash.js")), "A0:0,0,1,1/1x1/0,0/0");
-    write("assets/e/quoted.js", "A.x = new createjs.SpriteSheet({\"images\": [\"hero.png\"], \"frames\": []});\n");
-    EXPECT_THROW(AtlasSpriteFrames::fromEaselJS("assets/e/quoted.js"), runtime::ScriptException);
+    flixel::FlxG::bitmap()->clearCache();
+    write("assets/e/quoted.js", "A.x = new createjs.SpriteSheet({\"images\": [\"hero.png\"], \"frames\": [[3,4,5,6]]});\n");
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromEaselJS("assets/e/quoted.js")), "A0:3,4,5,6/5x6/0,0/0");
+    write("assets/e/broken.js", "A.x = new createjs.SpriteSheet({images: [\"hero.png\"], frames: [[0,0,1,1]});\n");
+    EXPECT_THROW(AtlasSpriteFrames::fromEaselJS("assets/e/broken.js"), runtime::ScriptException);
+}
+
+// Strings of a sheet script are read whole, whatever they hold.
+TEST_F(SheetReaders, SheetScriptStringsHoldAnyCharacter) {
+    const struct {
+        const char* what;
+        const char* picture;
+        const char* line;
+    } cases[] = {
+        {"brackets in the picture's name", "New Sprites (1).png",
+         R"(ss.New_Sprites = new createjs.SpriteSheet({images: ["New Sprites (1).png"], frames: [[0,0,8,8,0,1,2],[8,0,8,8]]});)"},
+        {"braces and commas", "a{b}, [c].png",
+         R"(ss.New_Sprites = new createjs.SpriteSheet({images: ["a{b}, [c].png"], frames: [[0,0,8,8,0,1,2],[8,0,8,8]]});)"},
+        {"single quotes", "it's (2).png",
+         R"(ss.New_Sprites = new createjs.SpriteSheet({images: ['it\'s (2).png'], frames: [[0,0,8,8,0,1,2],[8,0,8,8]]});)"},
+        {"escaped quotes and a colon in another string", "plain.png",
+         R"(ss.New_Sprites = new createjs.SpriteSheet({framerate: 24, animations: {say: [0, 1, "say: \"hi\" (loud)), {", 1]}, images: ["plain.png"], frames: [[0,0,8,8,0,1,2],[8,0,8,8]]});)"},
+    };
+    for (const auto& c : cases) {
+        flixel::FlxG::bitmap()->clearCache();
+        write(std::string("assets/q/") + c.picture, png(16, 8));
+        write("assets/q/sheet.js", std::string("// made by a tool\n") + c.line + "\n");
+        EXPECT_EQ(framesText(AtlasSpriteFrames::fromEaselJS("assets/q/sheet.js")),
+                  "ss0:0,0,8,8/8x8/-1,-2/0 | ss1:8,0,8,8/8x8/0,0/0")
+            << c.what;
+    }
 }
 
 // One frame far outside the picture (a size, a place or an offset of a billion) refuses the

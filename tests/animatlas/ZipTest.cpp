@@ -48,6 +48,21 @@ std::string noise(size_t n) {
     return s;
 }
 
+// The archive holds the entries a.json, {"x":1}, and b.png, 700 bytes of noise, and they read
+// whole and inflated.
+void expectAJsonAndAPicture(const std::string& bytes) {
+    std::vector<Ref<ZipEntry>> entries;
+    ASSERT_NO_THROW(entries = entriesOf(Zip::unzip(Zip::readZip(bytes))));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0]->fileName, "a.json");
+    EXPECT_EQ(entries[0]->data, "{\"x\":1}");
+    EXPECT_EQ(entries[1]->fileName, "b.png");
+    EXPECT_EQ(entries[1]->data, noise(700));
+    EXPECT_FALSE(entries[1]->compressed);
+    EXPECT_EQ(entries[1]->dataSize, 700);
+    EXPECT_EQ(static_cast<uint32_t>(*entries[1]->crc32), testzip::crcOf(noise(700)));
+}
+
 }  // namespace
 
 TEST(Zip, EndRecordAloneIsAnEmptyArchive) {
@@ -243,15 +258,7 @@ TEST(Zip, TheCentralDirectoryGivesWhatLocalHeadersDefer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<Ref<ZipEntry>> entries;
-        ASSERT_NO_THROW(entries = entriesOf(Zip::unzip(Zip::readZip(c.bytes))));
-        ASSERT_EQ(entries.size(), 2u);
-        EXPECT_EQ(entries[0]->fileName, "a.json");
-        EXPECT_EQ(entries[0]->data, "{\"x\":1}");
-        EXPECT_EQ(entries[1]->data, noise(700));
-        EXPECT_FALSE(entries[1]->compressed);
-        EXPECT_EQ(entries[1]->dataSize, 700);
-        EXPECT_EQ(static_cast<uint32_t>(*entries[1]->crc32), testzip::crcOf(noise(700)));
+        expectAJsonAndAPicture(c.bytes);
     }
 
     // With the sizes from the directory, the CRC is what catches a damaged entry.
@@ -297,4 +304,94 @@ TEST(Zip, ScriptsReachTheReaderByName) {
     Dynamic first = runtime::callField(Dynamic(reader), "readEntryHeader", {});
     EXPECT_EQ(runtime::getField(first, "fileName").stringValue(), "page.json");
     EXPECT_TRUE(runtime::getField(first, "data").stringValue().empty());
+}
+
+namespace {
+
+// The archive as a ZIP64 writer ends it: a ZIP64 end record and its locator before the end
+// record, whose directory fields say that the ZIP64 record holds them.
+std::string withZip64End(std::string z) {
+    const size_t end = z.rfind("PK\x05\x06");
+    const std::string classic = z.substr(end);
+    auto at32 = [&](size_t at) {
+        return static_cast<uint32_t>(static_cast<uint8_t>(classic[at]) | static_cast<uint8_t>(classic[at + 1]) << 8 |
+                                     static_cast<uint8_t>(classic[at + 2]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(classic[at + 3])) << 24);
+    };
+    const uint32_t count = static_cast<uint8_t>(classic[10]);
+    std::string records;
+    testzip::put32(records, 0x06064B50);
+    testzip::put32(records, 44), testzip::put32(records, 0);  // size of the rest
+    testzip::put16(records, 45), testzip::put16(records, 45);
+    testzip::put32(records, 0), testzip::put32(records, 0);  // disks
+    for (int twice = 0; twice < 2; ++twice) testzip::put32(records, count), testzip::put32(records, 0);
+    testzip::put32(records, at32(12)), testzip::put32(records, 0);
+    testzip::put32(records, at32(16)), testzip::put32(records, 0);
+    testzip::put32(records, 0x07064B50);
+    testzip::put32(records, 0);
+    testzip::put32(records, static_cast<uint32_t>(end)), testzip::put32(records, 0);
+    testzip::put32(records, 1);
+    std::string ending;
+    testzip::put32(ending, 0x06054B50);
+    testzip::put32(ending, 0);
+    testzip::put32(ending, 0xFFFFFFFF);
+    testzip::put32(ending, 0xFFFFFFFF);
+    testzip::put32(ending, 0xFFFFFFFF);
+    testzip::put16(ending, 0);
+    return z.substr(0, end) + records + ending;
+}
+
+}  // namespace
+
+// The end record is searched back from the end of the data: bytes after it (a download's
+// padding, a signature block) and a stray signature among them do not hide it.
+TEST(Zip, TheEndRecordIsFoundWithBytesAfterIt) {
+    const std::vector<testzip::Entry> mixed = {{.name = "a.json", .content = "{\"x\":1}"}, {.name = "b.png", .content = noise(700), .method = 0}};
+    const std::vector<testzip::Entry> streamed = {{.name = "a.json", .content = "{\"x\":1}", .method = 0, .descriptor = true, .streamed = true},
+                                                  {.name = "b.png", .content = noise(700), .method = 0, .descriptor = true, .streamed = true}};
+    std::string commented = testzip::buildWithDirectory(mixed);
+    commented[commented.size() - 2] = 10;
+    commented += "a comment!" + noise(5);
+    // A stray end record after the real one, whose directory holds no entry header.
+    std::string stray;
+    testzip::put32(stray, 0x06054B50);
+    testzip::put32(stray, 0);
+    testzip::put16(stray, 1), testzip::put16(stray, 1);
+    testzip::put32(stray, 46), testzip::put32(stray, 0);
+    testzip::put16(stray, 0);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"bytes after the end record", testzip::buildWithDirectory(mixed) + noise(100)},
+        {"stored entries written to a stream, bytes after", testzip::buildWithDirectory(streamed) + std::string(300, '\0')},
+        {"a comment, then bytes after it", commented},
+        {"a stray end record after the real one", testzip::buildWithDirectory(mixed) + noise(60) + stray + noise(3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectAJsonAndAPicture(c.bytes);
+    }
+    // A record whose comment would run past the data is no end record: the local headers
+    // are walked, and the central directory ends them.
+    std::string overlong = testzip::buildWithDirectory(mixed);
+    overlong[overlong.size() - 1] = 1;
+    EXPECT_EQ(entriesOf(Zip::readZip(overlong)).size(), 2u);
+}
+
+TEST(Zip, Zip64ArchivesAreRefusedAsSuch) {
+    // Sizes in the headers at their largest, the real ones in a ZIP64 extra field.
+    std::string sizes;
+    for (int k = 0; k < 2; ++k) testzip::put32(sizes, 5), testzip::put32(sizes, 0);
+    const testzip::Entry deferred{.name = "a", .content = "hello", .method = 0, .extra = testzip::field(0x0001, sizes),
+                                  .size = 0xFFFFFFFF, .compressedSize = 0xFFFFFFFF};
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"sizes deferred, walked", testzip::build({deferred})},
+        {"sizes deferred, with a directory", testzip::buildWithDirectory({deferred})},
+        {"a ZIP64 end record", withZip64End(testzip::buildWithDirectory({{.name = "a", .content = "hello"}}))},
+        {"a ZIP64 end record, bytes after", withZip64End(testzip::buildWithDirectory({{.name = "a", .content = "hello"}})) + noise(40)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(errorOf(c.bytes, true), "ZIP64 archives are not read") << c.what;
 }

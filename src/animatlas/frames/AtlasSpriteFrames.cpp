@@ -1,12 +1,8 @@
 #include "animatlas/frames/AtlasSpriteFrames.h"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 #include "animatlas/data/AnimationData.h"
 #include "animatlas/frames/PropertyList.h"
@@ -15,6 +11,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
+#include "lenientjson/LenientJson.h"
 #include "openfl/display/BitmapData.h"
 #include "openfl/utils/Assets.h"
 #include "runtime/AnonObj.h"
@@ -361,43 +358,46 @@ double item(const Dynamic& list, size_t i) {
     return i < a->items.size() ? runtime::parseFloat(runtime::fromDynamic<std::string>(a->items[i])) : NAN;
 }
 
+// A property-list frame whose picture, `width` x `height` upright, was trimmed from a source
+// picture: the sheet gives the shift of its centre from the source's centre, y pointing up,
+// and the frame's offset is where its top left corner lies in the source.
+void addPlistFrame(FlxAtlasFrames& target, const std::string& name, double x, double y, double width, double height, double sourceWidth,
+                   double sourceHeight, double shiftX, double shiftY, bool rotated) {
+    auto rect = rotated ? FlxRect::get(x, y, height, width) : FlxRect::get(x, y, width, height);
+    target.addAtlasFrame(rect, FlxPoint::get(sourceWidth, sourceHeight),
+                         FlxPoint::get((sourceWidth - width) / 2 + shiftX, (sourceHeight - height) / 2 - shiftY), name, rotated ? -90 : 0, false,
+                         false, 0);
+}
+
 void plistFrame(const std::string& name, const Dynamic& entry, FlxAtlasFrames& target, const char* rotatedKey, const char* sourceKey,
                 const char* offsetKey, const char* regionKey) {
     bool rotated = runtime::isTrue(member(entry, rotatedKey));
     Dynamic source = need(entry, sourceKey), offset = need(entry, offsetKey), region = need(entry, regionKey);
-    auto rect = rotated ? FlxRect::get(item(region, 0), item(region, 1), item(region, 3), item(region, 2))
-                        : FlxRect::get(item(region, 0), item(region, 1), item(region, 2), item(region, 3));
-    target.addAtlasFrame(rect, FlxPoint::get(item(source, 0), item(source, 1)), FlxPoint::get(-item(offset, 0), -item(offset, 1)), name,
-                         rotated ? -90 : 0, false, false, 0);
+    addPlistFrame(target, name, item(region, 0), item(region, 1), item(region, 2), item(region, 3), item(source, 0), item(source, 1),
+                  item(offset, 0), item(offset, 1), rotated);
 }
 
-struct CodeFree {
-    void operator()(pcre2_code* c) const { pcre2_code_free(c); }
-};
+// The oldest property-list layout, one number a key and never rotated.
+void numbersPlistFrame(const std::string& name, const Dynamic& entry, FlxAtlasFrames& target) {
+    auto number = [&](const char* key) { return runtime::toFloat(need(entry, key)); };
+    addPlistFrame(target, name, number("x"), number("y"), number("width"), number("height"), number("originalWidth"), number("originalHeight"),
+                  number("offsetX"), number("offsetY"), false);
+}
 
-// Sheet scripts write object literals with bare keys; quote them so the JSON reader takes them.
-std::string quoteKeys(const std::string& text) {
-    static std::unique_ptr<pcre2_code, CodeFree> pattern = [] {
-        int error = 0;
-        PCRE2_SIZE offset = 0;
-        const char* p = R"(({|,\s*)(\S+)(\s*:))";
-        return std::unique_ptr<pcre2_code, CodeFree>(pcre2_compile(reinterpret_cast<PCRE2_SPTR>(p), PCRE2_ZERO_TERMINATED, 0, &error, &offset, nullptr));
-    }();
-    const char* replacement = "$1\"$2\"$3";
-    std::string out(text.size() * 2 + 64, '\0');
-    for (;;) {
-        PCRE2_SIZE size = out.size();
-        int rc = pcre2_substitute(pattern.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0,
-                                  PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr, nullptr,
-                                  reinterpret_cast<PCRE2_SPTR>(replacement), PCRE2_ZERO_TERMINATED, reinterpret_cast<PCRE2_UCHAR*>(out.data()), &size);
-        if (rc == PCRE2_ERROR_NOMEMORY) {
-            out.resize(size);
-            continue;
-        }
-        if (rc < 0) runtime::throwError("Invalid sheet script");
-        out.resize(size);
-        return out;
-    }
+// The given image, else the picture a property-list sheet names beside it; null, with a line
+// naming the sheet, when its metadata names none.
+Dynamic plistImage(const Dynamic& image, const Dynamic& metadata, const std::string& path) {
+    if (!image.isNull()) return image;
+    for (const Dynamic& name : {member(member(metadata, "target"), "name"), member(metadata, "textureFileName"), member(metadata, "realTextureFileName")})
+        if (name.isString() && !name.stringValue().empty()) return Dynamic(besideDescription(path, name.stringValue()));
+    logError(path + ": the sheet names no picture (textureFileName in its metadata); the sheet is refused");
+    return Dynamic();
+}
+
+// The object a sheet script line gives to the sheet, read from its "{" as a script literal:
+// bare or quoted keys, strings in either quotes holding any character.
+Dynamic sheetObject(const std::string& line, size_t marker) {
+    return lenientjson::LenientJson::parseData(line.substr(line.find('{', marker)), Dynamic("sheet script"));
 }
 
 }  // namespace
@@ -458,7 +458,8 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromStarling(const Dynamic& source, 
         const std::string& path = source.stringValue();
         if (!isAsset(path)) return nullptr;
         description = Dynamic(PropertyList::parse(assetText(path)));
-        if (img.isNull()) img = Dynamic(besideDescription(path, textOf(member(need(description, "metadata"), "textureFileName"))));
+        if (img.isNull()) img = plistImage(img, need(description, "metadata"), path);
+        if (img.isNull()) return nullptr;
     } else if (img.isNull()) {
         return nullptr;
     }
@@ -474,13 +475,22 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromCocos2D(const std::string& sourc
     if (!isAsset(source)) return nullptr;
     Dynamic description = Dynamic(PropertyList::parse(assetText(source)));
     Dynamic metadata = need(description, "metadata");
-    if (runtime::equals(member(metadata, "format"), Dynamic(2))) return fromStarling(Dynamic(source), image);
-    Dynamic img = image.isNull() ? Dynamic(besideDescription(source, textOf(member(need(metadata, "target"), "name")))) : image;
+    const Dynamic format = member(metadata, "format");
+    // Formats 1 and 2 use the Starling keys; 3, or none given, the Cocos2D ones.
+    if (runtime::equals(format, Dynamic(1)) || runtime::equals(format, Dynamic(2))) return fromStarling(Dynamic(source), image);
+    const bool numbers = runtime::equals(format, Dynamic(0));
+    Dynamic img = plistImage(image, metadata, source);
+    if (img.isNull()) return nullptr;
     Ref<FlxGraphic> graphic = graphicOf(img);
     if (!graphic) return nullptr;
     return attachedOrRead(graphic, [&](const Atlas& atlas) {
         if (runtime::AnonObj* frames = member(description, "frames").anonPtr())
-            for (const auto& f : frames->fields()) cocosHelper(f.name.str(), f.value, atlas);
+            for (const auto& f : frames->fields()) {
+                if (numbers)
+                    numbersPlistFrame(f.name.str(), f.value, *atlas);
+                else
+                    cocosHelper(f.name.str(), f.value, atlas);
+            }
     });
 }
 
@@ -493,12 +503,11 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromEaselJS(const std::string& sourc
     std::vector<std::string> folder = split(source, '/');
     folder.pop_back();
     for (const std::string& line : split(*script, '\n')) {
-        if (line.find("new createjs.SpriteSheet({") == std::string::npos) continue;
+        const size_t marker = line.find("new createjs.SpriteSheet({");
+        if (marker == std::string::npos) continue;
         std::string name = line.substr(0, line.find('.'));
         std::replace(name.begin(), name.end(), '_', ' ');
-        std::string object = split(line, '(')[1];
-        object.erase(std::remove_if(object.begin(), object.end(), [](char c) { return c == ')' || c == ';'; }), object.end());
-        Dynamic sheet = runtime::parseJson(quoteKeys(object));
+        Dynamic sheet = sheetObject(line, marker);
 
         std::string imagePath = image.isNull() ? join(folder, "/") + "/" + runtime::toString(member(sheet, "images").arrayPtr()
                                                                                                   ? member(sheet, "images").arrayPtr()->get(0)

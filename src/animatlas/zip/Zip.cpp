@@ -14,12 +14,18 @@ constexpr uint32_t kLocalHeader = 0x04034B50;
 constexpr uint32_t kCentralHeader = 0x02014B50;
 constexpr uint32_t kEndOfCentral = 0x06054B50;
 constexpr uint32_t kDescriptor = 0x08074B50;
+constexpr uint32_t kZip64EndLocator = 0x07064B50;
 constexpr uint16_t kUnsupportedFlags = 0xF7F1;  // encryption and the other options we cannot read
 constexpr uint16_t kFlagDescriptor = 1 << 3;
 constexpr uint16_t kFlagUtf8 = 1 << 11;
 constexpr uint16_t kUnicodePathTag = 0x7075;
 
 [[noreturn]] void fail(const std::string& what, const std::string& name) { runtime::throwError(what + ": " + name); }
+
+// A 32-bit size or offset at its largest stands for one stored in a ZIP64 record.
+constexpr uint32_t kZip64Mark32 = 0xFFFFFFFF;
+constexpr uint32_t kZip64Mark16 = 0xFFFF;
+[[noreturn]] void refuseZip64() { runtime::throwError("ZIP64 archives are not read"); }
 
 uint32_t crcOf(const std::string& s) {
     uLong crc = ::crc32(0L, Z_NULL, 0);
@@ -145,6 +151,7 @@ runtime::Ref<ZipEntry> Zip::readEntryHeader() {
     uint32_t size = u32();
     uint16_t nameLength = u16();
     uint16_t extraLength = u16();
+    if (compressedSize == kZip64Mark32 || size == kZip64Mark32) refuseZip64();
     e->fileName = take(nameLength);
     e->extraFields = readExtraFields(extraLength);
     if (flags & kFlagUtf8) e->extraFields.insert(e->extraFields.begin(), ExtraField{.kind = ExtraField::Kind::FUtf8, .tag = 0, .bytes = {}, .name = {}, .crc = 0});
@@ -195,16 +202,19 @@ std::optional<std::vector<Zip::DirectoryEntry>> Zip::centralDirectory() const {
     if (available < kEndRecordSize) return std::nullopt;
     auto at16 = [&](size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes_[at]) | static_cast<uint8_t>(bytes_[at + 1]) << 8); };
     auto at32 = [&](size_t at) { return at16(at) | at16(at + 2) << 16; };
-    // The end record is the last thing in the archive but for its comment (at most 65,535
-    // bytes), whose length it gives: that length must reach the end exactly.
-    const size_t last = bytes_.size() - kEndRecordSize;
-    const size_t first = last - std::min<size_t>(last - pos_, 0xFFFF);
-    for (size_t end = last + 1; end-- > first;) {
-        if (at32(end) != kEndOfCentral || at16(end + 20) != last - end) continue;
+    // The end record's entries, or nothing when its fields do not lead to a directory of as
+    // many entries inside the data before it; `zip64` tells a record that defers to ZIP64 ones.
+    bool zip64 = false;
+    auto entriesOf = [&](size_t end) -> std::optional<std::vector<DirectoryEntry>> {
         const uint32_t count = at16(end + 10);
         const uint32_t size = at32(end + 12);
         const uint32_t offset = at32(end + 16);
-        if (size > end - pos_ || offset > end - size - pos_) runtime::throwError("Invalid Zip Data");
+        if (count == kZip64Mark16 || size == kZip64Mark32 || offset == kZip64Mark32 ||
+            (end - pos_ >= 20 && at32(end - 20) == kZip64EndLocator)) {
+            zip64 = true;
+            return std::nullopt;
+        }
+        if (size > end - pos_ || offset > end - size - pos_) return std::nullopt;
         // Bytes before the first entry (a self-extracting stub) move every offset by as much.
         const size_t start = end - size;
         const size_t shift = start - offset - pos_;
@@ -212,14 +222,31 @@ std::optional<std::vector<Zip::DirectoryEntry>> Zip::centralDirectory() const {
         size_t at = start;
         for (uint32_t i = 0; i < count; ++i) {
             constexpr size_t kHeaderSize = 46;
-            if (at > end || end - at < kHeaderSize || at32(at) != kCentralHeader) runtime::throwError("Invalid Zip Data");
-            const uint32_t local = at32(at + 42);
-            if (local > start - shift - pos_) runtime::throwError("Invalid Zip Data");
-            entries.push_back({at32(at + 16), at32(at + 20), at32(at + 24), pos_ + shift + local});
+            if (at > end || end - at < kHeaderSize || at32(at) != kCentralHeader) return std::nullopt;
+            const uint32_t compressedSize = at32(at + 20), entrySize = at32(at + 24), local = at32(at + 42);
+            if (compressedSize == kZip64Mark32 || entrySize == kZip64Mark32 || local == kZip64Mark32) {
+                zip64 = true;
+                return std::nullopt;
+            }
+            if (local > start - shift - pos_) return std::nullopt;
+            entries.push_back({at32(at + 16), compressedSize, entrySize, pos_ + shift + local});
             at += kHeaderSize + at16(at + 28) + at16(at + 30) + at16(at + 32);
         }
         return entries;
+    };
+    // The end record is the last thing in the archive but for its comment (at most 65,535
+    // bytes), though some writers leave bytes after it: the record nearest the end whose
+    // comment fits in the data and whose fields are consistent is the one.
+    const size_t last = bytes_.size() - kEndRecordSize;
+    const size_t first = last - std::min<size_t>(last - pos_, 0xFFFF);
+    bool recordSeen = false;
+    for (size_t end = last + 1; end-- > first;) {
+        if (at32(end) != kEndOfCentral || at16(end + 20) > last - end) continue;
+        recordSeen = true;
+        if (auto entries = entriesOf(end)) return entries;
     }
+    if (zip64) refuseZip64();
+    if (recordSeen) runtime::throwError("Invalid Zip Data");
     return std::nullopt;
 }
 

@@ -1,10 +1,11 @@
 #pragma once
-// The zip reader for packed atlases. When the buffer ends with an end-of-archive record, the
+// The zip reader for packed atlases. When the buffer holds an end-of-archive record (found
+// back from the end, within its comment's reach, even with bytes after it), the
 // central directory says where each entry's local header is and, for an entry whose local
 // header defers its sizes to a data descriptor, what its CRC and sizes are: so a stored entry
 // written to a stream, and an archive with data before its first entry (a self-extracting
 // one), read right. Without that record the local headers are walked from the first byte.
-// DEFLATE data is inflated with zlib.
+// DEFLATE data is inflated with zlib. ZIP64 archives are refused as such.
 //
 // The archive comes from outside, so every size is checked before it is trusted: an entry's
 // data must lie inside the buffer, an inflated entry may not exceed kMaxEntrySize nor differ

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <new>
@@ -37,28 +38,81 @@ ImageFault sizeFault(int64_t w, int64_t h, int64_t pixelsAllowed) {
     return w * h <= pixelsAllowed ? ImageFault::None : ImageFault::OverBudget;
 }
 
+// libpng reports a fault by a long jump back to the setjmp of the call that met it. The
+// functions holding those setjmps keep no C++ object on their frames, so nothing with a
+// destructor is jumped over; the pixel buffer is sized in between, outside them.
+struct PngSource {
+    const uint8_t* data;
+    size_t size;
+    size_t at;
+};
+
+void readPngBytes(png_structp png, png_bytep out, size_t n) {
+    auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (source->size - source->at < n) png_error(png, "truncated");
+    std::memcpy(out, source->data + source->at, n);
+    source->at += n;
+}
+
+[[noreturn]] void stopPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+// Reads the header and asks for 8-bit BGRA rows (the little-endian words of 0xAARRGGBB) as
+// the file stores them: palette, grey and tRNS expanded, 16-bit samples cut to their high
+// byte, no gamma or colour-space conversion, interlacing undone by the row reader.
+bool readPngHeader(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_bgr(png);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool readPngRows(png_structp png, png_infop info, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    png_read_end(png, info);
+    return true;
+}
+
+// Frees libpng's reading state however the decoding ends.
+struct PngReading {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stopPng, ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
+};
+
 ImageFault decodePNG(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, data, size)) return ImageFault::NotAPicture;
-    if (const ImageFault fault = sizeFault(image.width, image.height, pixelsAllowed); fault != ImageFault::None) {
-        png_image_free(&image);
-        return fault;
-    }
-    image.format = PNG_FORMAT_BGRA;  // little-endian words of 0xAARRGGBB
+    PngReading reading;
+    if (!reading.info) return ImageFault::NotAPicture;
+    PngSource source{data, size, 0};
+    png_set_read_fn(reading.png, &source, readPngBytes);
+    if (!readPngHeader(reading.png, reading.info)) return ImageFault::NotAPicture;
+    const png_uint_32 w = png_get_image_width(reading.png, reading.info);
+    const png_uint_32 h = png_get_image_height(reading.png, reading.info);
+    if (const ImageFault fault = sizeFault(w, h, pixelsAllowed); fault != ImageFault::None) return fault;
+    if (png_get_rowbytes(reading.png, reading.info) != size_t{w} * 4) return ImageFault::NotAPicture;
+    std::vector<png_bytep> rows;
     try {
-        argb.assign(static_cast<size_t>(image.width) * image.height, 0);
+        argb.assign(size_t{w} * h, 0);
+        rows.resize(h);
     } catch (const std::bad_alloc&) {
-        png_image_free(&image);
+        argb.clear();
         return ImageFault::TooLarge;
     }
-    if (!png_image_finish_read(&image, nullptr, argb.data(), 0, nullptr)) {
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(argb.data() + size_t{y} * w);
+    if (!readPngRows(reading.png, reading.info, rows.data())) {
         argb.clear();
         argb.shrink_to_fit();
         return ImageFault::NotAPicture;
     }
-    width = static_cast<int32_t>(image.width);
-    height = static_cast<int32_t>(image.height);
+    width = static_cast<int32_t>(w);
+    height = static_cast<int32_t>(h);
     return ImageFault::None;
 }
 

@@ -19,7 +19,8 @@ std::string describe(ImageFault fault);
 inline constexpr int32_t kMaxImageSide = 16384;
 inline constexpr int64_t kMaxImagePixels = int64_t{8192} * 8192;
 
-// Decodes to ARGB (straight alpha), top row first. A picture within the limits above but of
+// Decodes to ARGB (straight alpha), top row first, with the colours the file stores: no gamma
+// or colour-space chunk changes them, and 16-bit samples keep their high byte. A picture within the limits above but of
 // more than `pixelsAllowed` pixels is OverBudget, told from the header as well.
 ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height,
                        int64_t pixelsAllowed = kMaxImagePixels);
