@@ -121,6 +121,7 @@ Times run(benchmark::State& st) {
     int64_t frames = 0;
     auto* renderer = openfl::display::OpenGLRenderer::get();
     renderer->quadsDrawn = 0;
+    renderer->drawCalls = 0;
     for (auto _ : st) {
         const double t0 = bench::cpuSeconds();
         gScreen->game->step(1.0 / 60);
@@ -134,6 +135,7 @@ Times run(benchmark::State& st) {
     t.update /= frames;
     t.draw /= frames;
     t.quads = static_cast<double>(renderer->quadsDrawn) / static_cast<double>(frames);
+    st.counters["draw_calls"] = renderer->drawCalls / static_cast<double>(frames);
     st.counters["update_ms"] = t.update * 1000;
     st.counters["draw_ms"] = t.draw * 1000;
     return t;

@@ -278,7 +278,7 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
     matrix.concat(m);
     ColorTransform colour = colorFilter;
     SymbolParameters* params = instance->symbol.get();
-    FlxSymbol* symbol = params && params->name && anim->symbolDictionary ? anim->symbolDictionary->get(Dynamic(*params->name)).as<FlxSymbol>() : nullptr;
+    FlxSymbol* symbol = params && anim->symbolDictionary ? params->resolve(*anim->symbolDictionary) : nullptr;
     if (params) {
         if (params->colorEffect) colour.concat(*params->colorEffect->__create());
         if (params->get_cacheAsBitmap()) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include "runtime/Object.h"
 #include "runtime/ValueKind.h"
@@ -121,10 +122,15 @@ public:
     AnonObj* anonPtr() const noexcept;
     FunctionObj* functionPtr() const noexcept;
     EnumValueObj* enumValuePtr() const noexcept;
-    // The held object as T (any counted kind), or null when it is not one.
+    // The held object as T (any counted kind), or null when it is not one. A final class has
+    // no subclasses, so its exact type answers without the walk of a cast (hot in tree walks).
     template <class T>
     T* as() const noexcept {
-        return counted() ? dynamic_cast<T*>(o_) : nullptr;
+        if (!counted() || !o_) return nullptr;
+        if constexpr (std::is_final_v<T>)
+            return typeid(*o_) == typeid(T) ? static_cast<T*>(o_) : nullptr;
+        else
+            return dynamic_cast<T*>(o_);
     }
 
     // Identity: same inline value or same object. (Value equality is runtime::equals.)

@@ -7,6 +7,8 @@
 #include "animatlas/AtlasRecords.h"
 #include "animatlas/animate/FlxLabel.h"
 #include "animatlas/animate/FlxSymbol.h"
+#include "animatlas/animate/FlxTimeline.h"
+#include "runtime/MapObj.h"
 #include "animatlas/data/ColorEffect.h"
 #include "animatlas/effects/FlxTint.h"
 #include "animatlas/geom/FlxMatrix3D.h"
@@ -91,6 +93,30 @@ TEST(SymbolParameters, TypeRulesDecideLoopFiltersAndCaching) {
     graphic->destroy();
     EXPECT_FALSE(graphic->type.has_value());
     EXPECT_FALSE(graphic->loop.has_value());
+}
+
+// Drawing keeps the symbol an instance names: a renamed instance, a replaced or removed
+// symbol and a new dictionary are each seen at the next look.
+TEST(SymbolParameters, ResolvesItsSymbolAfreshWhenTheNameOrTheDictionaryChanges) {
+    auto symbolNamed = [](const char* n) { return make<FlxSymbol>(std::string(n), make<FlxTimeline>(runtime::makeArray())); };
+    auto dictionary = runtime::makeMap(runtime::MapObj::Flavor::String);
+    auto a = symbolNamed("a"), b = symbolNamed("b"), a2 = symbolNamed("a2");
+    dictionary->set(Dynamic("a"), Dynamic(a));
+    dictionary->set(Dynamic("b"), Dynamic(b));
+    auto params = make<SymbolParameters>(std::string("a"));
+    EXPECT_EQ(params->resolve(*dictionary), a.get());
+    EXPECT_EQ(params->resolve(*dictionary), a.get());
+    params->name = "b";
+    EXPECT_EQ(params->resolve(*dictionary), b.get());
+    dictionary->set(Dynamic("b"), Dynamic(a2));
+    EXPECT_EQ(params->resolve(*dictionary), a2.get());
+    dictionary->remove(Dynamic("b"));
+    EXPECT_EQ(params->resolve(*dictionary), nullptr);
+    auto other = runtime::makeMap(runtime::MapObj::Flavor::String);
+    other->set(Dynamic("b"), Dynamic(b));
+    EXPECT_EQ(params->resolve(*other), b.get());
+    params->name = std::nullopt;
+    EXPECT_EQ(params->resolve(*other), nullptr);
 }
 
 TEST(FlxElement, ReadsSymbolTypeLoopAndMatrixFromRecords) {

@@ -13,7 +13,7 @@ namespace animatlas::animate {
 
 class FlxKeyFrame;
 
-class FlxElement : public runtime::Object {
+class FlxElement final : public runtime::Object {
     LUMEN_OBJECT(FlxElement)
     explicit FlxElement(std::optional<std::string> bitmap = std::nullopt, runtime::Ref<SymbolParameters> symbol = nullptr,
                         runtime::Ref<flixel::math::FlxMatrix> matrix = nullptr);

@@ -16,7 +16,7 @@ namespace animatlas::animate {
 
 class FlxLayer;
 
-class FlxKeyFrame : public runtime::Object {
+class FlxKeyFrame final : public runtime::Object {
     LUMEN_OBJECT(FlxKeyFrame)
     explicit FlxKeyFrame(int32_t index = 0, int32_t duration = 1, runtime::Ref<runtime::ArrayObj> elements = nullptr,
                          runtime::Ref<effects::FlxColorEffect> colorEffect = nullptr, std::optional<std::string> name = std::nullopt);

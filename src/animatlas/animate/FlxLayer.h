@@ -18,7 +18,7 @@ namespace animatlas::animate {
 
 class FlxTimeline;
 
-class FlxLayer : public flixel::FlxObject {
+class FlxLayer final : public flixel::FlxObject {
     LUMEN_OBJECT(FlxLayer)
     explicit FlxLayer(std::optional<std::string> name = std::nullopt, runtime::Ref<runtime::ArrayObj> keyframes = nullptr);
     ~FlxLayer() override;

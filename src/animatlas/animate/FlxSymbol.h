@@ -13,7 +13,7 @@
 
 namespace animatlas::animate {
 
-class FlxSymbol : public runtime::Object {
+class FlxSymbol final : public runtime::Object {
     LUMEN_OBJECT(FlxSymbol)
     FlxSymbol(std::optional<std::string> name, runtime::Ref<FlxTimeline> timeline);
     ~FlxSymbol() override;

@@ -8,7 +8,7 @@ namespace animatlas::animate {
 
 class FlxSymbol;
 
-class FlxTimeline : public runtime::Object {
+class FlxTimeline final : public runtime::Object {
     LUMEN_OBJECT(FlxTimeline)
     explicit FlxTimeline(runtime::Ref<runtime::ArrayObj> layers = nullptr);
     ~FlxTimeline() override;

@@ -1,6 +1,7 @@
 #include "animatlas/animate/SymbolParameters.h"
 
 #include "animatlas/animate/FlxElement.h"
+#include "animatlas/animate/FlxSymbol.h"
 #include "animatlas/data/AnimationData.h"
 #include "animatlas/data/ColorEffect.h"
 #include "openfl/filters/BitmapFilter.h"
@@ -21,6 +22,16 @@ SymbolParameters::SymbolParameters(std::optional<std::string> name, std::optiona
     set_filters(nullptr);
     cacheAsBitmapMatrix = runtime::make<flixel::math::FlxMatrix>();
     _cacheBitmapMatrix = runtime::make<flixel::math::FlxMatrix>();
+}
+
+FlxSymbol* SymbolParameters::resolve(const runtime::MapObj& dictionary) {
+    if (!name) return nullptr;
+    if (dictionary.version() != resolvedVersion_ || *name != resolvedName_) {
+        resolved_ = dictionary.get(runtime::Dynamic(*name)).as<FlxSymbol>();
+        resolvedVersion_ = dictionary.version();
+        resolvedName_ = *name;
+    }
+    return resolved_;
 }
 
 void SymbolParameters::releaseFilterBitmap() {

@@ -18,12 +18,14 @@
 #include "flixel/math/FlxMatrix.h"
 #include "flixel/math/FlxPoint.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/MapObj.h"
 
 namespace animatlas::animate {
 
 class FlxElement;
+class FlxSymbol;
 
-class SymbolParameters : public runtime::Object {
+class SymbolParameters final : public runtime::Object {
     LUMEN_OBJECT(SymbolParameters)
     using SymbolT = data::SymbolT;
     using Loop = data::Loop;
@@ -65,9 +67,16 @@ class SymbolParameters : public runtime::Object {
     void update();
     void reset();
     void destroy();
+    // The symbol `name` names in `dictionary` (full name -> FlxSymbol), or null. Drawing asks
+    // this for every instance every frame, so the answer is kept while the dictionary's
+    // version and the name stay as they were.
+    FlxSymbol* resolve(const runtime::MapObj& dictionary);
 
 private:
     void releaseFilterBitmap();
+    uint64_t resolvedVersion_ = 0;  // MapObj versions start above 0
+    std::string resolvedName_;
+    FlxSymbol* resolved_ = nullptr;  // held by the dictionary while its version holds
 };
 
 }  // namespace animatlas::animate
