@@ -730,6 +730,8 @@ const BrokenFile kScripts[] = {
      "ERROR (onUpdate) - "},
     {"EndlessLoopThatCatchesItsError", Path::MainMenu, "scripts/loop.hx",
      "function onUpdate(elapsed) { while (true) { try { while (true) {} } catch (e) {} } }", true, "script ran longer than"},
+    {"SleepsInCreatePost", Path::MainMenu, "scripts/sleep.hx", "function onCreatePost() { Sys.sleep(1000); }", true,
+     "ERROR (onCreatePost) - script would run longer than"},
     {"EndlessRecursionOnBeat", Path::MainMenu, "scripts/recurse.hx", "function deeper(n) { return deeper(n + 1) + 1; }\nfunction onBeatHit() { deeper(0); }",
      true, "Stack overflow"},
     {"TimerCallbackThrows", Path::MainMenu, "scripts/timer.hx",
