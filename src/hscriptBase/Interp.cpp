@@ -10,9 +10,9 @@
 #include "hscriptBase/Tools.h"
 #include "hscriptBase/_Interp/Stop.h"
 #include "runtime/Access.h"
-#include "runtime/EnumInfo.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/EnumInfo.h"
 #include "runtime/EnumValueObj.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/HeapPolicy.h"
@@ -445,7 +445,8 @@ Dynamic Interp::fcall(const Dynamic& o, Symbol name, Args args) {
     Dynamic fn = get(o, name);
     // Calling what an anonymous object lacks is calling null; what a class, an enum or a
     // registered object lacks is named with its owner, since that is what a mod maker can fix.
-    if (fn.isNull() && !o.isAnon() && !runtime::hasField(o, name)) error(ErrorKind::EUnexistingField, {Dynamic(name.str()), Dynamic(ownerName(o))});
+    if (fn.isNull() && !o.isAnon() && !runtime::hasField(o, name))
+        error(ErrorKind::EUnexistingField, {Dynamic(name.str()), Dynamic(ownerName(o))});
     return call(o, fn, args);
 }
 

@@ -1,7 +1,6 @@
 #include "runtime/ScriptWatch.h"
 
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <limits>
 #include <mutex>

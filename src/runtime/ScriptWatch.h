@@ -85,9 +85,9 @@ public:
     // The error text of a call stopped for its time.
     static std::string timeUpMessage();
     // Native work that runs long (matching, building text, reading) calls this as it goes:
-    // it throws the time-up error once the call's time is up.
-    // Game code outside any call may do the same work, and the flag of a call that ran out
-    // stays up until the next call starts, so only a call in progress is stopped.
+    // it throws the time-up error once the call in progress has run out of time. Only a call
+    // in progress: game code outside any call does the same work, and the flag of a call
+    // that ran out stays up until the next call starts.
     static void checkTime() {
         if (timeIsUp()) [[unlikely]]
             stopIfInCall();
