@@ -20,6 +20,7 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/EnumValueObj.h"
 #include "runtime/Registry.h"
+#include "hscriptBase/Error.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/UncaughtErrorReporter.h"
@@ -1879,6 +1880,9 @@ namespace {
     if (n < u.minArgs) {
         std::string msg = "Invalid number of parameters. Got " + std::to_string(n) + ", required " + std::to_string(u.minArgs);
         if (u.fn->name.id()) msg += " for function '" + u.fn->name.str() + "'";
+        // The fault is the called function's: the game may call it from anywhere, and the
+        // last node the interpreter entered is then in other code.
+        in.curExpr = u.fn;
         in.error(ErrorKind::ECustom, {Dynamic(msg)});
     }
     std::vector<Dynamic> spread;
@@ -1897,6 +1901,17 @@ namespace {
 
 // A call that must not run: too deep, or its time is up (checked at every call as at every
 // loop step, so a recursion that catches its errors stops too).
+// What a function the game called back threw, as an error record: a thrown value or a
+// failure of native code gets the position of the node the interpreter last entered (where
+// it was thrown), so its line names the script and the line as a hook's error does.
+runtime::ScriptException positioned(Interp& in, const std::exception& e) {
+    if (const auto* thrown = dynamic_cast<const runtime::ScriptException*>(&e); thrown && errorOf(thrown->value())) return *thrown;
+    ErrorDef def = ErrorDef::make(ErrorKind::ECustom, {Dynamic(std::string(e.what()))});
+    const Expr* at = in.curExpr;
+    return runtime::ScriptException(Dynamic(at ? runtime::make<Error>(std::move(def), at->pmin, at->pmax, at->origin.str(), at->line)
+                                               : runtime::make<Error>(std::move(def), 0, 0, "ScriptHost", 0)));
+}
+
 [[gnu::noinline, noreturn]] void refuseCall(Interp& in) {
     if (runtime::ScriptWatch::timeIsUp()) ranOutOfTime(in);
     in.raise(ErrorKind::ECustom, {Dynamic("Stack overflow: more than " + std::to_string(in.depth) + " nested script calls")});
@@ -1954,7 +1969,7 @@ Dynamic ScriptFunction::callFromGame(Args args) {
         Interp* in = interp_->interp;
         auto* reporter = in && in->script.isObject() ? dynamic_cast<runtime::UncaughtErrorReporter*>(in->script.objectPtr()) : nullptr;
         if (!reporter) throw;
-        reporter->reportUncaught(unit_->fn && unit_->fn->name.id() ? unit_->fn->name.str() : std::string(), e);
+        reporter->reportUncaught(unit_->fn && unit_->fn->name.id() ? unit_->fn->name.str() : std::string(), positioned(*in, e));
         return Dynamic();
     }
 }

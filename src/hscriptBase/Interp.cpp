@@ -12,6 +12,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/EnumInfo.h"
 #include "runtime/EnumValueObj.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/HeapPolicy.h"
@@ -74,6 +75,14 @@ bool sameType(const Dynamic& a, const Dynamic& b) {
     if (a.isObject() || a.isMap()) return a.objectPtr()->classInfo() == b.objectPtr()->classInfo();
     if (a.isEnumValue()) return a.enumValuePtr()->enumInfo == b.enumValuePtr()->enumInfo;
     return true;
+}
+
+// The class or enum a member was looked up on, by its dotted name.
+std::string ownerName(const Dynamic& o) {
+    if (o.isClass()) return o.classPtr()->name;
+    if (o.isEnum()) return o.enumPtr()->name;
+    const runtime::ClassInfo* c = runtime::classOfValue(o);
+    return c ? c->name : runtime::toString(o);
 }
 
 }  // namespace
@@ -433,7 +442,12 @@ Dynamic Interp::fcall(const Dynamic& o, Symbol name, Args args) {
         Dynamic r = stringToolsFunction(o, name, Dynamic(runtime::makeArray(std::vector<Dynamic>(args.begin(), args.end()))));
         if (!r.isNull()) return r;
     }
-    return call(o, get(o, name), args);
+    Dynamic fn = get(o, name);
+    // Calling what an anonymous object lacks is calling null; what a class, an enum or a
+    // registered object lacks is named with its owner, since that is what a mod maker can fix.
+    if (fn.isNull() && !o.isAnon() && !runtime::hasField(o, name))
+        error(ErrorKind::EUnexistingField, {Dynamic(name.str()), Dynamic(ownerName(o))});
+    return call(o, fn, args);
 }
 
 Dynamic Interp::fcallCached(const Dynamic& o, Symbol name, Args args, MemberCache& cache) {

@@ -398,6 +398,32 @@ LUMEN_CLASS(hscriptBase::Printer, "hscriptBase.Printer", void) {
     b.constructor(+[](runtime::Args) -> runtime::Ref<runtime::Object> { return runtime::make<Printer>(); }, 0, 0);
     b.var<&Printer::buf>("buf");
     b.var<&Printer::tabs>("tabs");
+    b.method<&Printer::add>("add");
+    // Each tree is converted in a fresh arena, so what is appended outlives it.
+    b.method(
+        "expr",
+        +[](runtime::Object* self, runtime::Args a) -> runtime::Dynamic {
+            auto arena = runtime::make<hscriptBase::ExprArena>();
+            static_cast<Printer*>(self)->expr(hscriptBase::exprFromValue(a[0], *arena));
+            return {};
+        },
+        1, 1);
+    b.method(
+        "type",
+        +[](runtime::Object* self, runtime::Args a) -> runtime::Dynamic {
+            auto arena = runtime::make<hscriptBase::ExprArena>();
+            static_cast<Printer*>(self)->type(hscriptBase::typeFromValue(a[0], *arena));
+            return {};
+        },
+        1, 1);
+    b.method(
+        "addType",
+        +[](runtime::Object* self, runtime::Args a) -> runtime::Dynamic {
+            auto arena = runtime::make<hscriptBase::ExprArena>();
+            static_cast<Printer*>(self)->addType(a[0].isNull() ? nullptr : hscriptBase::typeFromValue(a[0], *arena));
+            return {};
+        },
+        1, 1);
     // Scripts hand trees over as their reflective values.
     b.method(
         "exprToString",

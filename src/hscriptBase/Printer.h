@@ -20,10 +20,14 @@ class Printer : public runtime::Object {
     std::string buf;
     std::string tabs;
 
-private:
+    // The steps of a conversion, open to scripts: each appends to buf.
+    void add(const std::string& s) { buf += s; }
     void expr(const Expr* e);
     void type(const CType* t);
+    // " : " and the type, or nothing for no type.
     void addType(const CType* t);
+
+private:
     void list(const List<Expr*>& l);
 };
 

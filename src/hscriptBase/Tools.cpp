@@ -136,6 +136,14 @@ LUMEN_CLASS(hscriptBase::Tools, "hscriptBase.Tools", void) {
     b.staticProperty("names", +[](Object*) -> Dynamic { return Tools::names(); }, +[](Object*, const Dynamic& v) { Tools::names() = v; });
     b.staticProperty("thisName", +[](Object*) -> Dynamic { return Tools::thisName(); },
                      +[](Object*, const Dynamic& v) { Tools::thisName() = v; });
+    b.staticMethod("ctToType", +[](Object*, Args a) -> Dynamic {
+        auto arena = runtime::make<hscriptBase::ExprArena>();
+        return runtime::toDynamic(Tools::ctToType(a[0].isNull() ? nullptr : hscriptBase::typeFromValue(a[0], *arena)));
+    }, 1, 1);
+    // An expression record's kind, as scripts read it: null for no record.
+    b.staticMethod("expr", +[](Object*, Args a) -> Dynamic {
+        return a[0].isNull() ? Dynamic() : runtime::getField(a[0], runtime::Symbol("e"));
+    }, 1, 1);
     b.staticMethod("getType", +[](Object*, Args a) -> Dynamic { return Tools::getType(a[0], runtime::isTrue(a[1])); }, 1, 2, {false});
     b.staticMethod("compatibleWithEachOther", +[](Object*, Args a) -> Dynamic {
         return Tools::compatibleWithEachOther(runtime::toString(a[0]), runtime::toString(a[1]));

@@ -57,5 +57,8 @@ void Watchdog::stateOpened() {
 }  // namespace llua
 
 LUMEN_CLASS(llua::Watchdog, "llua.Watchdog", void) {
-    b.staticVar<&runtime::ScriptWatch::timeLimit>("timeLimit");
+    using runtime::ScriptWatch;
+    b.staticProperty(
+        "timeLimit", +[](runtime::Object*) { return runtime::toDynamic(static_cast<double>(ScriptWatch::timeLimit)); },
+        +[](runtime::Object*, const runtime::Dynamic& v) { ScriptWatch::timeLimit = runtime::fromDynamic<double>(v); });
 }

@@ -25,6 +25,7 @@
 #include "lime/system/System.h"
 #include "lumenlua/LuaFunctionBinding.h"
 #include "lumenlua/LuaUtils.h"
+#include "lumenlua/ShellCommand.h"
 #include "lumenlua/ZestroLua.h"
 #include "openfl/media/Sound.h"
 #include "runtime/Access.h"
@@ -198,6 +199,7 @@ void replaceExit(lua_State* L) {
 
 void addSongFlow(ZestroLua& script) {
     replaceExit(script.state());
+    ShellCommand::replaceExecute(script.state());
     addGlobal(script, "triggerEvent", [](const LuaFunctionArgs& a) {
         const auto textOrNull = [&a](size_t i) { return a.text(i) ? Dynamic(*a.text(i)) : Dynamic(); };
         callOn(playScreen(), "triggerEvent", {Dynamic(a.text(0, "null")), textOrNull(1), textOrNull(2), Dynamic(backend::Conductor::songPosition)});

@@ -5,6 +5,7 @@
 #include "runtime/Access.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/StringObj.h"
 #include "runtime/Values.h"
 
@@ -119,6 +120,7 @@ bool ArrayObj::contains(const Dynamic& v) const { return indexOf(v, 0) >= 0; }
 std::string ArrayObj::join(const std::string& sep) const {
     std::string out;
     for (size_t i = 0; i < items.size(); ++i) {
+        ScriptWatch::checkTime();
         if (i) out += sep;
         // The text of other values is bounded where it is made.
         if (items[i].isString()) StringObj::checkLength(out.size() + items[i].stringValue().size());

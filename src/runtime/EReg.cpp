@@ -4,6 +4,7 @@
 
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 
 namespace runtime {
@@ -59,7 +60,10 @@ void EReg::fail(int code) const {
     throwError("EReg: " + errorText(code));
 }
 
+// One search is bounded by the match limits; a text with many matches is bounded by the
+// script's time, looked at before each search.
 bool EReg::search(size_t start, size_t end) {
+    ScriptWatch::checkTime();
     int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(subject_.data()), end, start, 0, data_, context_);
     if (rc == PCRE2_ERROR_NOMATCH) {
         matched_ = false;
@@ -81,12 +85,12 @@ void EReg::requireMatch() const {
 }
 
 bool EReg::match(const std::string& s) {
-    subject_ = s;
+    setSubject(s);
     return search(0, subject_.size());
 }
 
 bool EReg::matchSub(const std::string& s, int32_t pos, int32_t len) {
-    subject_ = s;
+    setSubject(s);
     if (pos < 0 || static_cast<size_t>(pos) > s.size()) {
         matched_ = false;
         return false;
@@ -121,7 +125,7 @@ Dynamic EReg::matchedPos() const {
 }
 
 Ref<ArrayObj> EReg::split(const std::string& s) {
-    subject_ = s;
+    setSubject(s);
     Ref<ArrayObj> out = makeArray();
     size_t piece = 0, from = 0;
     while (from < subject_.size() && search(from, subject_.size())) {
@@ -143,12 +147,14 @@ std::string EReg::substitute(const std::string& s, const std::function<std::stri
     const std::string text = s;  // each() may run this EReg on other text
     std::string out;
     size_t pos = 0;
+    setSubject(text);
     while (pos <= text.size()) {
-        subject_ = text;
         if (!search(pos, text.size())) break;
         size_t ms = groupStart(0), me = groupEnd(0);
         out.append(text, pos, ms - pos);
+        const uint64_t set = subjectsSet_;
         out += each();
+        if (subjectsSet_ != set) setSubject(text);
         if (me > ms) {
             pos = me;
         } else if (ms < text.size()) {  // an empty match: keep the next character and move on

@@ -67,6 +67,13 @@ private:
     pcre2_real_match_context_8* context_ = nullptr;
     bool global_ = false;
     std::string subject_;
+    // Counts the texts given to subject_, so a replacement that runs script code between its
+    // matches copies its text back only when that code matched other text.
+    uint64_t subjectsSet_ = 0;
+    void setSubject(const std::string& s) {
+        subject_ = s;
+        ++subjectsSet_;
+    }
     bool matched_ = false;
 };
 

@@ -1,23 +1,48 @@
 #include "runtime/File.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
+#include "runtime/StringObj.h"
 
 namespace runtime {
 
+// Only regular files: a pipe, a terminal or a device can block a read, or never end, and
+// opening without blocking means a pipe with no writer is refused instead of waited on.
+// The file is read in pieces, within the text limit and the script's time.
 std::string File::getContent(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throwError("Could not read file " + path);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throwError("Could not read file " + path);
-    return data;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) throwError("Could not read file " + path);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throwError("Could not read file " + path + ": not a regular file");
+    std::string data;
+    constexpr size_t kPiece = size_t{1} << 20;
+    for (;;) {
+        ScriptWatch::checkTime();
+        const size_t had = data.size();
+        data.resize(had + kPiece);
+        const ssize_t got = ::read(fd, data.data() + had, kPiece);
+        if (got < 0 && errno == EINTR) {
+            data.resize(had);
+            continue;
+        }
+        if (got < 0) throwError("Could not read file " + path);
+        data.resize(had + static_cast<size_t>(got));
+        StringObj::checkLength(data.size());
+        if (got == 0) return data;
+    }
 }
 
 void File::saveContent(const std::string& path, const std::string& content) {

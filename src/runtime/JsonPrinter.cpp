@@ -10,6 +10,8 @@
 #include "runtime/JsonReader.h"
 #include "runtime/MapObj.h"
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
+#include "runtime/StringObj.h"
 #include "runtime/Values.h"
 
 namespace runtime {
@@ -55,6 +57,10 @@ private:
 
     void write(const Dynamic& key, const Dynamic& raw, int depth) {
         if (depth > kMaxJsonDepth) throwError("JSON value nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        // A value shared many times over prints in full each time: bounded by the text
+        // limit and the script's time.
+        StringObj::checkLength(out_.size());
+        ScriptWatch::checkTime();
         Dynamic v = raw;
         if (!replacer_.isNull()) {
             Dynamic args[] = {key, raw};

@@ -2,13 +2,14 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <limits>
 #include <mutex>
 #include <sstream>
 #include <thread>
 
-namespace runtime {
+#include "runtime/ScriptException.h"
 
-double ScriptWatch::timeLimit = 5;
+namespace runtime {
 
 namespace {
 
@@ -34,9 +35,12 @@ Watch& watch() {
     return *w;
 }
 
+// In range whatever was written: the limit is never more than TimeLimit::kLongest.
 Clock::duration limit() {
-    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(ScriptWatch::timeLimit));
+    return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(static_cast<double>(ScriptWatch::timeLimit)));
 }
+
+double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 }  // namespace
 
@@ -72,10 +76,45 @@ bool ScriptWatch::isRunning(const void* host) {
     return false;
 }
 
+ScriptWatch::TimeLimit& ScriptWatch::TimeLimit::operator=(double seconds) {
+    if (!(seconds > 0 && seconds <= kLongest)) {
+        std::ostringstream text;
+        text << "timeLimit must be more than 0 and at most " << kLongest << " seconds, not " << seconds;
+        throwError(text.str());
+    }
+    seconds_.store(seconds, std::memory_order_relaxed);
+    return *this;
+}
+
 std::string ScriptWatch::timeUpMessage() {
     std::ostringstream text;
-    text << "script ran longer than " << timeLimit << " seconds";
+    text << "script ran longer than " << static_cast<double>(timeLimit) << " seconds";
     return text.str();
+}
+
+void ScriptWatch::stopIfInCall() {
+    if (!idle()) throwError(timeUpMessage());
+}
+
+double ScriptWatch::secondsLeft() {
+    if (idle()) return std::numeric_limits<double>::infinity();
+    if (timeIsUp()) return 0;  // in a call, so the flag is this call's
+    Watch& w = watch();
+    std::lock_guard<std::mutex> held(w.lock);
+    // A call the thread has not looked at yet started less than one look ago; its time is
+    // counted from that look, as the thread counts it.
+    if (w.seenCall != (outermost_.load() & ~kTimeUp)) return timeLimit;
+    return std::max(0.0, timeLimit - secondsOf(Clock::now() - w.seenSince));
+}
+
+void ScriptWatch::requireTimeFor(double seconds) {
+    checkTime();
+    const double left = secondsLeft();
+    if (seconds <= left) return;
+    std::ostringstream text;
+    text << "script would run longer than " << static_cast<double>(timeLimit) << " seconds (a wait of " << seconds << " seconds, "
+         << left << " left)";
+    throwError(text.str());
 }
 
 void ScriptWatch::setTimeUpHandler(void (*handler)(void*)) {

@@ -20,9 +20,22 @@ namespace runtime {
 
 class ScriptWatch {
 public:
-    // Seconds the outermost call may run (5 by default; scripts and tests reach it by name as
-    // llua.Watchdog.timeLimit).
-    static double timeLimit;
+    // Seconds the outermost call may run: 5 by default; scripts reach it by name as
+    // llua.Watchdog.timeLimit. Scripts write it while the watch thread reads it, so it is
+    // atomic; a value that is not a number of seconds in (0, kLongest] is refused when
+    // written (the script error names the range) and the limit stays as it was.
+    class TimeLimit {
+    public:
+        // An hour: longer waits mean the game is frozen, not a script being slow.
+        static constexpr double kLongest = 3600;
+        constexpr TimeLimit() noexcept : seconds_(5) {}
+        TimeLimit& operator=(double seconds);
+        operator double() const noexcept { return seconds_.load(std::memory_order_relaxed); }
+
+    private:
+        std::atomic<double> seconds_;
+    };
+    static inline TimeLimit timeLimit;
 
     // Calls from the game into scripts nested deeper than this (script to game to script ...)
     // are refused, so scripts calling each other without end run out of this count, not of
@@ -71,6 +84,20 @@ public:
     static bool isRunning(const void* host);
     // The error text of a call stopped for its time.
     static std::string timeUpMessage();
+    // Native work that runs long (matching, building text, reading) calls this as it goes:
+    // it throws the time-up error once the call in progress has run out of time. Only a call
+    // in progress: game code outside any call does the same work, and the flag of a call
+    // that ran out stays up until the next call starts.
+    static void checkTime() {
+        if (timeIsUp()) [[unlikely]]
+            stopIfInCall();
+    }
+    // Native work about to wait `seconds` (a sleep, a time-out) calls this first: a wait
+    // longer than the call in progress has left is refused at once with the time-up error,
+    // instead of freezing the game until it ends.
+    static void requireTimeFor(double seconds);
+    // Seconds the call in progress has left (infinity when no call is in progress).
+    static double secondsLeft();
 
     // The thread runs while at least one host is open.
     static void hostOpened();
@@ -82,6 +109,7 @@ public:
 
 private:
     friend struct WatchThread;
+    static void stopIfInCall();
     static inline std::atomic<size_t> depth_{0};
     // The outermost calls counted in steps of 2, and kTimeUp set once the one in progress ran
     // out of time. One word, so the main thread starts a call with one plain store, and the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "runtime/ScriptWatch.h"
 #include "runtime/StringIterator.h"
 #include "runtime/StringKeyValueIterator.h"
 #include "runtime/StringObj.h"
@@ -14,11 +15,21 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to) {
     size_t at = 0;
     for (size_t hit; (hit = s.find(from, at)) != std::string::npos; at = hit + from.size()) {
         StringObj::checkLength(out.size() + (hit - at) + to.size());
+        ScriptWatch::checkTime();
         out.append(s, at, hit - at);
         out.append(to);
     }
     out.append(s, at);
     s = std::move(out);
+}
+
+// Appends copies of `piece` to `out` while it is shorter than `length`, as long as the
+// script's time lasts.
+void growTo(std::string& out, const std::string& piece, int64_t length) {
+    while (static_cast<int64_t>(out.size()) < length) {
+        ScriptWatch::checkTime();
+        out += piece;
+    }
 }
 
 bool blank(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
@@ -58,7 +69,7 @@ std::string StringTools::lpad(const std::string& s, const std::string& c, int32_
     if (c.empty()) return s;
     if (l > 0) StringObj::checkLength(static_cast<size_t>(l));
     std::string pad;
-    while (static_cast<int64_t>(pad.size()) < static_cast<int64_t>(l) - static_cast<int64_t>(s.size())) pad += c;
+    growTo(pad, c, static_cast<int64_t>(l) - static_cast<int64_t>(s.size()));
     return pad + s;
 }
 
@@ -66,7 +77,7 @@ std::string StringTools::rpad(const std::string& s, const std::string& c, int32_
     if (c.empty()) return s;
     if (l > 0) StringObj::checkLength(static_cast<size_t>(l));
     std::string out = s;
-    while (static_cast<int64_t>(out.size()) < l) out += c;
+    growTo(out, c, l);
     return out;
 }
 
@@ -129,6 +140,7 @@ std::string StringTools::replace(const std::string& s, const std::string& sub, c
         if (!s.empty()) StringObj::checkLength(s.size() + (s.size() - 1) * by.size());
         std::string out;
         for (size_t i = 0; i < s.size(); ++i) {
+            ScriptWatch::checkTime();
             if (i) out += by;
             out += s[i];
         }

@@ -1,5 +1,6 @@
 #include "runtime/Sys.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <iterator>
 #include <thread>
 
+#include "lime/system/System.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 
 namespace runtime {
@@ -65,7 +68,10 @@ void Sys::println(const Dynamic& v) {
 
 void Sys::sleep(double seconds) {
     if (!(seconds > 0)) return;
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    // Refused at once when it would outlast the script's call; so it is never longer than the
+    // longest time limit either.
+    ScriptWatch::requireTimeFor(seconds);
+    std::this_thread::sleep_for(std::chrono::duration<double>(std::min(seconds, ScriptWatch::TimeLimit::kLongest)));
 }
 
 std::string Sys::getCwd() {
@@ -74,6 +80,8 @@ std::string Sys::getCwd() {
     if (cwd.empty() || cwd.back() != '/') cwd += '/';
     return cwd;
 }
+
+void Sys::exit(int32_t code) { lime::system::System::exit(code); }
 
 }  // namespace runtime
 
@@ -88,4 +96,5 @@ LUMEN_CLASS(runtime::Sys, "Sys", void) {
     b.staticMethod<&Sys::println>("println");
     b.staticMethod<&Sys::sleep>("sleep");
     b.staticMethod<&Sys::getCwd>("getCwd");
+    b.staticMethod<&Sys::exit>("exit");
 }

@@ -21,10 +21,15 @@ class Sys : public Object {
     static std::string systemName();
     static void print(const Dynamic& v);
     static void println(const Dynamic& v);
-    // Blocks for the given seconds (nothing for zero, negative or NaN).
+    // Blocks for the given seconds (nothing for zero, negative or NaN); a sleep longer than
+    // the script's call has left fails at once with the time-up error.
     static void sleep(double seconds);
     // The working directory, ending in "/".
     static std::string getCwd();
+    // Ends the game with this exit status through its normal quit path, as Lua's os.exit
+    // does: the game shuts down in order once the frame is over, and the script carries on
+    // until then.
+    static void exit(int32_t code);
 
 private:
     Sys() = default;

@@ -1,6 +1,6 @@
 // The game started from its entry and ended every way a game can end: the player closing the
 // window, a termination signal, the window destroyed under the game, the X server killed
-// under it, a mod's script exiting. Each run is a child process that leaves through the real
+// under it, a mod's script exiting (in either language). Each run is a child process that leaves through the real
 // main loop and exit path, so the process's exit code (and, in the sanitizer build, the leak
 // check and any error report at exit) is the verdict: no signal, the code asked for.
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ extern char** environ;
 
 namespace {
 
-enum class Way { CloseWindow, Terminate, DestroyWindow, KillXServer, ScriptExit };
+enum class Way { CloseWindow, Terminate, DestroyWindow, KillXServer, ScriptExit, HScriptExit };
 enum class Where { Song, Paused, GameOver, Menu };
 
 struct Case {
@@ -48,6 +48,7 @@ const Case kCases[] = {
     {"WindowDestroyedInTheMenu", Way::DestroyWindow, Where::Menu, 1},
     {"XServerKilledInTheSong", Way::KillXServer, Where::Song, 1},
     {"ScriptExitsInTheSong", Way::ScriptExit, Where::Song, 7},
+    {"HScriptExitsInTheSong", Way::HScriptExit, Where::Song, 9},
 };
 
 bool onXDisplay(Way way) { return way == Way::DestroyWindow || way == Way::KillXServer; }
@@ -55,6 +56,7 @@ bool onXDisplay(Way way) { return way == Way::DestroyWindow || way == Way::KillX
 // The script asks for its exit once the song has played past the point the test steps it
 // to, so the request comes while the game's own loop runs.
 const char* const kExitingScript = "function onUpdatePost(elapsed) if getSongPosition() > 3500 then os.exit(7) end end";
+const char* const kExitingHScript = "import backend.Conductor; function onUpdatePost(elapsed) { if (Conductor.songPosition > 3500) Sys.exit(9); }";
 
 std::string reach(PlayerSession& game, Where where) {
     if (std::string failure = game.toMainMenu(); !failure.empty()) return failure;
@@ -99,7 +101,8 @@ std::string endTheGame(PlayerSession& game, const Case& c, pid_t xServer) {
             if (std::string failure = destroyWindows(); !failure.empty()) return failure;
             break;
         case Way::KillXServer: kill(xServer, SIGKILL); break;
-        case Way::ScriptExit: break;
+        case Way::ScriptExit:
+        case Way::HScriptExit: break;
     }
     PlayerSession::runToExit();
 }
@@ -141,6 +144,7 @@ TEST_P(QuitTest, EndsThroughTheShutdownWithTheCodeAskedFor) {
     const OnDisplay x(onXDisplay(c.way));
     ASSERT_EQ(x.failure(), "");
     if (c.way == Way::ScriptExit) write("mods/scripts/quit.lua", kExitingScript);
+    if (c.way == Way::HScriptExit) write("mods/scripts/quit.hx", kExitingHScript);
     const pid_t server = x.server();
     EXPECT_EQ(inChild([&c, server](PlayerSession& game) { return endTheGame(game, c, server); }, c.exitCode), "");
 }

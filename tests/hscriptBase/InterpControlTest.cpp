@@ -7,6 +7,7 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Registry.h"
+#include "support/ScriptTimeLimit.h"
 
 using runtime::Dynamic;
 
@@ -50,6 +51,7 @@ TEST_F(InterpTest, LoopErrors) {
 // Text a script keeps doubling or pads without end fails once it would pass 128 MiB, before
 // that much is taken.
 TEST_F(InterpTest, TextStopsGrowingAtItsLimit) {
+    const support::ScriptTimeLimit untimed(support::ScriptTimeLimit::kOutOfTheWay);
     const Case cases[] = {
         {"var s = 'x'; while (true) s += s;", "value: Text too long: 268435456 bytes, more than 134217728"},
         {"var s = 'x'; while (true) s = s + s;", "value: Text too long: 268435456 bytes, more than 134217728"},
@@ -167,7 +169,8 @@ TEST_F(InterpTest, PackagePathsGoToTheHost) {
 
 TEST_F(InterpTest, UsingStringTools) {
     if (!runtime::Registry::findClass("StringTools")) GTEST_SKIP() << "StringTools is not registered";
-    EXPECT_EQ(thrown("'abc'.contains('b')"), "value: Null Function Pointer");
+    // Without it a String has no such member, and the error names both.
+    EXPECT_EQ(thrown("'abc'.contains('b')"), "String has no field contains");
     const Case cases[] = {
         {"using StringTools; 'abc'.contains('b')", "true"},
         {"using StringTools; '7'.lpad('0', 3)", "007"},

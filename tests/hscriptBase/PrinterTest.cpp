@@ -135,3 +135,32 @@ TEST(Printer, ReflectiveTrees) {
     runtime::Dynamic type = hscriptBase::typeToValue(parse("var m : Map<String, Int>;").root->type);
     EXPECT_EQ(runtime::callField(printer, "typeToString", std::vector<runtime::Dynamic>{type}).stringValue(), "Map<String, Int>");
 }
+
+// A script can also drive a conversion step by step: each step appends to `buf`, and the
+// Tools functions read the same reflective records.
+TEST(Printer, StepsAndToolsByName) {
+    const runtime::ClassInfo* c = runtime::Registry::findClass("hscriptBase.Printer");
+    ASSERT_NE(c, nullptr);
+    runtime::Dynamic printer(c->create({}));
+    const auto call = [](const runtime::Dynamic& target, const char* name, runtime::Dynamic arg) {
+        return runtime::callField(target, runtime::Symbol(name), std::vector<runtime::Dynamic>{arg});
+    };
+    runtime::setField(printer, runtime::Symbol("buf"), runtime::Dynamic(""));
+    runtime::setField(printer, runtime::Symbol("tabs"), runtime::Dynamic(""));
+    const runtime::Dynamic sum = hscriptBase::exprToValue(parse("a + 1").root);
+    const runtime::Dynamic type = hscriptBase::typeToValue(parse("var m : Map<String, Int>;").root->type);
+    call(printer, "add", runtime::Dynamic("x"));
+    call(printer, "addType", type);
+    call(printer, "addType", runtime::Dynamic());
+    call(printer, "add", runtime::Dynamic(" = "));
+    call(printer, "expr", sum);
+    call(printer, "add", runtime::Dynamic("; "));
+    call(printer, "type", type);
+    EXPECT_EQ(runtime::toString(runtime::getField(printer, runtime::Symbol("buf"))), "x : Map<String, Int> = a + 1; Map<String, Int>");
+
+    const runtime::Dynamic tools(runtime::Registry::findClass("hscriptBase.Tools"));
+    EXPECT_EQ(runtime::toString(call(tools, "ctToType", type)), "Map");
+    EXPECT_TRUE(call(tools, "ctToType", runtime::Dynamic()).isNull());
+    EXPECT_EQ(runtime::toString(call(tools, "expr", sum)), runtime::toString(runtime::getField(sum, runtime::Symbol("e"))));
+    EXPECT_TRUE(call(tools, "expr", runtime::Dynamic()).isNull());
+}

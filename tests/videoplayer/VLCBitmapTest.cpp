@@ -55,21 +55,24 @@ protected:
 };
 
 TEST_F(VLCBitmapTest, SolidClipOpensPlaysShowsItsColourAndEndsOnce) {
-    video->play(videotest::Clips::get().red(), false, false);
+    video->play(videotest::Clips::get().longRed(), false, false);
     EXPECT_FALSE(video->isDisplaying) << "no frame before the first is decoded";
     EXPECT_EQ(video->bitmapData, nullptr);
     EXPECT_EQ(runtime::toString(runtime::getField(Dynamic(video), "pixels")), "");
     uint32_t firstShown = 0, firstDrawn = 0;
     std::string decoded, view;  // the frame buffer and its view, as scripts read them
+    // The first frame shown, however long a busy machine takes to get there; then on to the end.
     ASSERT_TRUE(stepUntil([&] {
-        if (!firstShown && video->bitmapData && frame()[0] >> 24) {
+        if (video->bitmapData && frame()[0] >> 24) {
             firstShown = frame()[24 * 64 + 32];
             firstDrawn = game->pixel(32, 24);  // the bitmap is a child of the game, drawn over it
             decoded = runtime::toString(runtime::getField(Dynamic(video), "pixels"));
             view = runtime::toString(runtime::getField(Dynamic(video), "buffer"));
         }
-        return ended();
-    }, "the end of the clip"));
+        return firstShown != 0 || ended();
+    }, "the first frame shown"));
+    video->set_time(9700);
+    ASSERT_TRUE(stepUntil([&] { return ended(); }, "the end of the clip"));
     stepFor(300);  // a late second end would show now
 
     std::vector<std::string> order;

@@ -35,6 +35,9 @@ public:
 
     // 64 x 48, solid red (0xFF0000), 0.4 s at 25 frames per second.
     std::string red() { return make("red.mp4", "-f lavfi -i color=c=0xFF0000:s=64x48:d=0.4:r=25 -pix_fmt yuv420p"); }
+    // The same red for 10 s: a test that must see it playing has all that time, however
+    // slowly a busy machine steps the game, and moves on to the end once it has seen it.
+    std::string longRed() { return make("long-red.mp4", "-f lavfi -i color=c=0xFF0000:s=64x48:d=10:r=25 -pix_fmt yuv420p"); }
     // A moving 64 x 48 test pattern with a 440 Hz tone, 3 s.
     std::string pattern() {
         return make("pattern.mp4",

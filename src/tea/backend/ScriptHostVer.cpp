@@ -1,5 +1,9 @@
 #include "tea/backend/ScriptHostVer.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/ScriptWatch.h"
 #include "runtime/Std.h"
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
@@ -42,8 +46,14 @@ int32_t ScriptHostVer::toInt(const Dynamic& value) { return value.isNull() ? 0 :
 
 std::optional<bool> ScriptHostVer::checkVer(const Dynamic& value) {
     std::optional<bool> latest;
+    // A script's call waits no longer than it has left: the request gives up then, and the
+    // script is stopped at its next step.
+    runtime::ScriptWatch::checkTime();
+    lime::net::HttpsGet::Options options = fetchOptions;
+    const double msLeft = std::ceil(runtime::ScriptWatch::secondsLeft() * 1000);
+    if (msLeft < options.timeoutMs) options.timeoutMs = std::max(1, static_cast<int>(msLeft));
     lime::net::HttpsGet::request(
-        versionAddress, fetchOptions, [&](const std::string& body) { latest = toInt(value) >= fromString(body); },
+        versionAddress, options, [&](const std::string& body) { latest = toInt(value) >= fromString(body); },
         [](const std::string&) {});
     return latest;
 }

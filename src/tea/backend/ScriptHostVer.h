@@ -17,7 +17,8 @@ class ScriptHostVer : public runtime::Object {
     static std::string toString(const runtime::Dynamic& value);
     static int32_t toInt(const runtime::Dynamic& value);
     // Whether this version is the latest published one: false when the published file names a
-    // newer one, null when it cannot be fetched.
+    // newer one, null when it cannot be fetched (also when a script's call has less time left
+    // than the answer takes).
     static std::optional<bool> checkVer(const runtime::Dynamic& value);
 
     // Where the published version file is, and how it is fetched.

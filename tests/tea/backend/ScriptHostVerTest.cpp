@@ -15,10 +15,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <thread>
+
+#include "runtime/ScriptWatch.h"
 
 using tea::backend::ScriptHostVer;
 
@@ -158,5 +161,25 @@ TEST_F(VersionCheck, AnUntrustedCertificateOrASilentServerGivesNull) {
     const int silent = listenLocal(port);  // takes the connection, never says a word
     serveAt(port, (dir / "cert.pem").string());
     EXPECT_EQ(ScriptHostVer::checkVer(runtime::Dynamic(770)), std::nullopt);
+    close(silent);
+}
+
+// From a script, the request waits no longer than the script's call has left.
+TEST_F(VersionCheck, AScriptsCallWaitsForASilentServerOnlyWhileItsTimeLasts) {
+    int port = 0;
+    const int silent = listenLocal(port);
+    serveAt(port, (dir / "cert.pem").string());
+    ScriptHostVer::fetchOptions.timeoutMs = 60000;
+    const double savedLimit = runtime::ScriptWatch::timeLimit;
+    runtime::ScriptWatch::timeLimit = 0.3;
+    runtime::ScriptWatch::hostOpened();
+    {
+        const runtime::ScriptWatch::Call call;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(ScriptHostVer::checkVer(runtime::Dynamic(770)), std::nullopt);
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30);  // 60 unbounded
+    }
+    runtime::ScriptWatch::closeHost(nullptr, nullptr);
+    runtime::ScriptWatch::timeLimit = savedLimit;
     close(silent);
 }

@@ -1,0 +1,164 @@
+// The one time limit of script calls, as native code sees it: the limit refuses values the
+// watch cannot keep, a wait longer than the call has left fails at once, and long native
+// work stops once the call's time is up.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <thread>
+
+#include "ScriptCall.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/File.h"
+#include "runtime/ScriptWatch.h"
+#include "runtime/Values.h"
+
+using namespace testing_support;
+using runtime::Dynamic;
+using runtime::ScriptWatch;
+
+namespace {
+
+// A watched call with the limit set for the test, and the watch thread running.
+class WatchedCall : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ScriptWatch::hostOpened();
+        saved_ = ScriptWatch::timeLimit;
+    }
+    void TearDown() override {
+        ScriptWatch::timeLimit = saved_;
+        ScriptWatch::closeHost(nullptr, nullptr);
+    }
+    // Waits for the watch to mark the call in progress out of time (the event, not a time).
+    static void waitUntilTimeIsUp() {
+        while (!ScriptWatch::timeIsUp()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+
+private:
+    double saved_ = 5;
+};
+
+Dynamic regex(const char* pattern, const char* options) {
+    return st("Type", "createInstance", {cls("EReg"), Dynamic(runtime::makeArray({pattern, options}))});
+}
+
+std::string thrownBy(const std::function<void()>& f) { return errorOf(f); }
+
+const std::string kTimeUp = "script ran longer than 0.05 seconds";
+
+}  // namespace
+
+TEST_F(WatchedCall, TheLimitTakesSecondsInItsRangeAndRefusesTheRest) {
+    struct Case {
+        double seconds;
+        bool taken;
+    };
+    const Case cases[] = {
+        {0.001, true},
+        {5, true},
+        {3600, true},
+        {0, false},
+        {-1, false},
+        {3600.5, false},
+        {1e11, false},
+        {1e300, false},
+        {std::numeric_limits<double>::infinity(), false},
+        {-std::numeric_limits<double>::infinity(), false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+    };
+    for (const Case& c : cases) {
+        ScriptWatch::timeLimit = 2;
+        const std::string error = thrownBy([&] { runtime::setField(cls("llua.Watchdog"), "timeLimit", c.seconds); });
+        if (c.taken) {
+            EXPECT_EQ(error, "(no error)") << c.seconds;
+            EXPECT_EQ(static_cast<double>(ScriptWatch::timeLimit), c.seconds);
+        } else {
+            EXPECT_NE(error.find("timeLimit must be more than 0 and at most 3600 seconds"), std::string::npos) << c.seconds << ": " << error;
+            EXPECT_EQ(static_cast<double>(ScriptWatch::timeLimit), 2) << c.seconds;
+        }
+    }
+}
+
+// The longest limit still stops a call: the watch's arithmetic holds at the top of the range.
+TEST_F(WatchedCall, TheLongestLimitLetsAShortCallRunToItsEnd) {
+    ScriptWatch::timeLimit = ScriptWatch::TimeLimit::kLongest;
+    const ScriptWatch::Call call;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // several looks of the watch
+    EXPECT_FALSE(ScriptWatch::timeIsUp());
+    EXPECT_GT(ScriptWatch::secondsLeft(), 3000);
+}
+
+TEST_F(WatchedCall, ASleepLongerThanWhatIsLeftFailsAtOnce) {
+    ScriptWatch::timeLimit = 30;
+    const ScriptWatch::Call call;
+    const auto start = std::chrono::steady_clock::now();
+    for (double seconds : {1000.0, 31.0, 1e300, std::numeric_limits<double>::infinity()})
+        EXPECT_NE(thrownBy([&] { st("Sys", "sleep", {seconds}); }).find("script would run longer than 30 seconds"), std::string::npos)
+            << seconds;
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10);
+    EXPECT_EQ(thrownBy([] { st("Sys", "sleep", {0.01}); }), "(no error)");
+}
+
+// Each piece of native work that can run long looks at the watch as it goes: in a call whose
+// time is up it stops with the time-up error; with time left it does its work.
+TEST_F(WatchedCall, LongNativeWorkStopsOnceTheTimeIsUp) {
+    const std::string dir = ::testing::TempDir() + "watched-call";
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/text.txt";
+    runtime::File::saveContent(file, "some text");
+    Dynamic shared = Dynamic(runtime::makeArray({1, 2}));
+    for (int i = 0; i < 3; ++i) shared = Dynamic(runtime::makeArray({shared, shared}));
+    struct Case {
+        const char* what;
+        std::function<Dynamic()> work;
+    };
+    const Case cases[] = {
+        {"EReg.replace", [] { return on(regex("a", "g"), "replace", {"banana", "o"}); }},
+        {"EReg.split", [] { return on(regex(",", "g"), "split", {"a,b,c"}); }},
+        {"EReg.match", [] { return on(regex("n+", ""), "match", {"banana"}); }},
+        {"StringTools.replace", [] { return st("StringTools", "replace", {"banana", "a", "o"}); }},
+        {"StringTools.replace of ''", [] { return st("StringTools", "replace", {"banana", "", "-"}); }},
+        {"StringTools.lpad", [] { return st("StringTools", "lpad", {"1", "0", 8}); }},
+        {"StringTools.rpad", [] { return st("StringTools", "rpad", {"1", "0", 8}); }},
+        {"Array.join", [] { return on(Dynamic(runtime::makeArray({1, 2, 3})), "join", {","}); }},
+        {"haxe.Json.stringify", [&] { return st("haxe.Json", "stringify", {shared}); }},
+        {"sys.io.File.getContent", [&] { return st("sys.io.File", "getContent", {file}); }},
+    };
+    ScriptWatch::timeLimit = 5;
+    {
+        const ScriptWatch::Call withTimeLeft;
+        for (const Case& c : cases) EXPECT_EQ(thrownBy([&] { c.work(); }), "(no error)") << c.what;
+    }
+    ScriptWatch::timeLimit = 0.05;
+    const ScriptWatch::Call outOfTime;
+    waitUntilTimeIsUp();
+    for (const Case& c : cases) EXPECT_EQ(thrownBy([&] { c.work(); }), kTimeUp) << c.what;
+}
+
+TEST_F(WatchedCall, WorkOutsideACallIsNotStoppedByAFlagLeftUp) {
+    ScriptWatch::timeLimit = 0.05;
+    {
+        const ScriptWatch::Call outOfTime;
+        waitUntilTimeIsUp();
+    }
+    EXPECT_EQ(toString(st("StringTools", "replace", {"banana", "a", "o"})), "bonono");
+    EXPECT_EQ(thrownBy([] { st("Sys", "sleep", {0.01}); }), "(no error)");
+}
+
+// A pipe, a terminal or a device could block a read for ever or never end: only regular
+// files are read, and opening a pipe with no writer does not wait for one.
+TEST(FileReading, OnlyRegularFilesAreRead) {
+    const std::string fifo = ::testing::TempDir() + "watched-call-fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/zero"), ::testing::TempDir()})
+        EXPECT_EQ(thrownBy([&] { st("sys.io.File", "getContent", {path}); }), "Could not read file " + path + ": not a regular file") << path;
+    ::unlink(fifo.c_str());
+}
