@@ -273,6 +273,11 @@ void StoryMenuState::changeWeek(int32_t change) {
     else bgSprite->loadGraphic(runtime::Dynamic(backend::Paths::image("menubackgrounds/menu_" + background)), false, 0, 0, false, "");
     PlayState::storyWeek = listPosition();
     backend::Difficulty::loadFromWeek();
+    std::vector<std::string> songs;
+    if (runtime::ArrayObj* entries = w.songs.arrayPtr())
+        for (const runtime::Dynamic& song : entries->items)
+            if (runtime::ArrayObj* entry = song.arrayPtr()) songs.push_back(textOf(entry->get(0)));
+    backend::Difficulty::keepCharted(songs);
     difficultySelectors->visible = unlocked;
 
     runtime::ArrayObj& list = *backend::Difficulty::list;

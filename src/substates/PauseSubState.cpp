@@ -106,6 +106,7 @@ PauseSubState::PauseSubState()
       curTime(std::max(0.0, backend::Conductor::songPosition)) {}
 
 void PauseSubState::create() {
+    keepChartedDifficulties();
     runtime::ArrayObj& difficulties = *backend::Difficulty::list;
     if (difficulties.length() < 2) {
         auto& items = menuItemsOG->items;
@@ -232,6 +233,24 @@ void PauseSubState::update(double elapsed) {
         }
         act(daSelected);
     }
+}
+
+void PauseSubState::keepChartedDifficulties() {
+    std::vector<std::string> songs;
+    if (PlayState::isStoryMode && PlayState::storyPlaylist)
+        for (const Dynamic& song : PlayState::storyPlaylist->items) songs.push_back(runtime::toString(song));
+    else
+        songs.push_back(chartSongName());
+    // The difficulty being played keeps its name when entries before it go.
+    const Dynamic playing = backend::Difficulty::getString();
+    backend::Difficulty::keepCharted(songs);
+    if (playing.isNull() || !backend::Difficulty::list) return;
+    const auto& kept = backend::Difficulty::list->items;
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (runtime::toString(kept[i]) == runtime::toString(playing)) {
+            PlayState::storyDifficulty = static_cast<int32_t>(i);
+            return;
+        }
 }
 
 bool PauseSubState::loadDifficulty(double elapsed) {
