@@ -152,7 +152,9 @@ void PauseSubState::create() {
     practiceText = infoText(116, "PRACTICE MODE");
     practiceText->visible = PlayState::instance && PlayState::instance->practiceMode;
     runtime::Ref<flixel::text::FlxText> chartingText = infoText(116, "CHARTING MODE");
-    chartingText->y = flixel::FlxG::height - (chartingText->get_height() + 20);
+    // On the left, in the gap between the menu's rows above the selection: in the bottom
+    // corner the third entry would run under it.
+    chartingText->x = 20;
     chartingText->visible = PlayState::chartingMode;
     for (flixel::text::FlxText* info : {levelInfo.get(), levelDifficulty.get(), blueballedTxt.get()}) info->set_alpha(0);
 
