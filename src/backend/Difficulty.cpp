@@ -29,6 +29,12 @@ Dynamic Difficulty::getString(const std::optional<int32_t>& num) {
 
 std::string Difficulty::getDefault() { return defaultDifficulty; }
 
+int32_t Difficulty::indexOf(const std::string& name) {
+    for (size_t i = 0; list && i < list->items.size(); ++i)
+        if (runtime::toString(list->items[i]) == name) return static_cast<int32_t>(i);
+    return -1;
+}
+
 void Difficulty::resetList() { list = runtime::makeArray(defaultList ? defaultList->items : runtime::ArrayItems{}); }
 
 void Difficulty::copyFrom(const runtime::Ref<runtime::ArrayObj>& diffs) {

@@ -22,6 +22,8 @@ class Difficulty : public runtime::Object {
     static std::string getFilePath(const std::optional<int32_t>& num = std::nullopt);
     static runtime::Dynamic getString(const std::optional<int32_t>& num = std::nullopt);
     static std::string getDefault();
+    // The index of the entry of list with that name, or -1.
+    static int32_t indexOf(const std::string& name);
     static void resetList();
     static void copyFrom(const runtime::Ref<runtime::ArrayObj>& diffs);
     static void loadFromWeek(const runtime::Ref<WeekData>& week = nullptr);

@@ -194,9 +194,7 @@ void MainMenuState::choose(const std::string& entry) {
         // The build's song is always played on its hard chart, with the choices its week
         // offers in the other menus (the default list when no week offers hard).
         backend::Difficulty::loadForSong(kBuildSong);
-        int32_t difficulty = -1;
-        for (size_t i = 0; i < backend::Difficulty::list->items.size(); ++i)
-            if (runtime::toString(backend::Difficulty::list->items[i]) == kBuildDifficulty) difficulty = static_cast<int32_t>(i);
+        int32_t difficulty = backend::Difficulty::indexOf(kBuildDifficulty);
         if (difficulty < 0) {
             backend::Difficulty::resetList();
             difficulty = kHardIndex;

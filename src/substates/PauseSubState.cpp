@@ -246,13 +246,8 @@ void PauseSubState::keepChartedDifficulties() {
     // The difficulty being played keeps its name when entries before it go.
     const Dynamic playing = backend::Difficulty::getString();
     backend::Difficulty::keepCharted(songs);
-    if (playing.isNull() || !backend::Difficulty::list) return;
-    const auto& kept = backend::Difficulty::list->items;
-    for (size_t i = 0; i < kept.size(); ++i)
-        if (runtime::toString(kept[i]) == runtime::toString(playing)) {
-            PlayState::storyDifficulty = static_cast<int32_t>(i);
-            return;
-        }
+    if (playing.isNull()) return;
+    if (const int32_t kept = backend::Difficulty::indexOf(runtime::toString(playing)); kept >= 0) PlayState::storyDifficulty = kept;
 }
 
 bool PauseSubState::loadDifficulty(double elapsed) {
