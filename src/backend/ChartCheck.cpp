@@ -48,7 +48,7 @@ bool ChartCheck::usableBpm(const Dynamic& value) { return finite(value) && value
 
 double ChartCheck::sectionBeats(const Dynamic& section) {
     const Dynamic beats = dataField(section, "sectionBeats");
-    if (!finite(beats) || beats.number() * 4 < 0.5 || beats.number() > kMaxSectionBeats) return 4;
+    if (!finite(beats) || beats.number() < 0 || beats.number() > kMaxSectionBeats) return 4;
     return beats.number();
 }
 

@@ -30,8 +30,8 @@ public:
     static std::optional<std::string> problem(const runtime::Dynamic& chart);
     // The same for a list of event entries alone (an events file).
     static std::optional<std::string> eventsProblem(const runtime::Dynamic& events);
-    // A section's "sectionBeats", or 4 where it is absent or cannot make a section of at
-    // least one step.
+    // A section's "sectionBeats", or 4 where it is absent, negative or too long. A section of
+    // 0 beats is kept: it takes no steps, and the section after it starts where it does.
     static double sectionBeats(const runtime::Dynamic& section);
     // A tempo the clock can run at, or nothing.
     static bool usableBpm(const runtime::Dynamic& value);

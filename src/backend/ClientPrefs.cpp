@@ -153,18 +153,6 @@ void noticeIfDamaged(const flixel::util::FlxSave* save) {
     if (save && save->damaged()) addNotice(save->damagedNotice("the game started with fresh settings"));
 }
 
-// The pop-ups' offsets that saves held as their default before it became zero: they put the
-// rating off the screen's left edge, under the receptors. A save holding exactly these never
-// had them chosen, so it gets today's default; any other saved offsets are the player's own.
-constexpr int32_t kFormerComboOffset[] = {-418, -288, -326, -243};
-
-bool isFormerComboOffset(const runtime::ArrayObj* list) {
-    if (!list || list->items.size() != std::size(kFormerComboOffset)) return false;
-    for (size_t i = 0; i < list->items.size(); ++i)
-        if (!list->items[i].isNumber() || list->items[i].number() != kFormerComboOffset[i]) return false;
-    return true;
-}
-
 bool storedValue(const flixel::util::FlxSave* save, const std::string& key, runtime::Dynamic& out) {
     return save && (save->data.isAnon() || save->data.isObject()) && runtime::tryGetField(save->data, key, out);
 }
@@ -220,8 +208,6 @@ void ClientPrefs::loadPrefs() {
         if (fitsField(runtime::getField(record, name), stored)) runtime::setField(record, name, stored);
     }
     keepInRanges(record, runtime::Dynamic(defaultData));
-    if (isFormerComboOffset(data->comboOffset.get()) && defaultData)
-        data->comboOffset = runtime::makeArray(defaultData->comboOffset ? defaultData->comboOffset->items : runtime::ArrayItems{});
     GameOverlays::showFpsCounter(data->showFPS);
     flixel::FlxG::autoPause = data->autoPause;
 

@@ -1,8 +1,11 @@
 #include "backend/Difficulty.h"
 
+#include <algorithm>
+
 #include "backend/CoolUtil.h"
 #include "backend/Paths.h"
 #include "backend/PlaySession.h"
+#include "backend/Song.h"
 
 namespace backend {
 
@@ -25,6 +28,12 @@ Dynamic Difficulty::getString(const std::optional<int32_t>& num) {
 }
 
 std::string Difficulty::getDefault() { return defaultDifficulty; }
+
+int32_t Difficulty::indexOf(const std::string& name) {
+    for (size_t i = 0; list && i < list->items.size(); ++i)
+        if (runtime::toString(list->items[i]) == name) return static_cast<int32_t>(i);
+    return -1;
+}
 
 void Difficulty::resetList() { list = runtime::makeArray(defaultList ? defaultList->items : runtime::ArrayItems{}); }
 
@@ -64,6 +73,33 @@ void Difficulty::loadFromWeek(const runtime::Ref<WeekData>& given) {
     auto next = runtime::makeArray();
     for (std::string& d : diffs) next->items.emplace_back(std::move(d));
     list = next;
+}
+
+void Difficulty::loadForSong(const std::string& song) {
+    WeekData::reloadWeekFiles(false);
+    const std::string wanted = Paths::formatToSongPath(song);
+    runtime::Ref<WeekData> holder;
+    for (size_t w = 0; !holder && WeekData::weeksList && w < WeekData::weeksList->items.size(); ++w) {
+        runtime::Ref<WeekData> week(WeekData::weeksLoaded->get(WeekData::weeksList->items[w]).as<WeekData>());
+        const runtime::ArrayObj* songs = week ? week->songs.arrayPtr() : nullptr;
+        for (size_t s = 0; !holder && songs && s < songs->items.size(); ++s)
+            if (const runtime::ArrayObj* entry = songs->items[s].arrayPtr(); entry && Paths::formatToSongPath(runtime::toString(entry->get(0))) == wanted)
+                holder = week;
+    }
+    if (holder) loadFromWeek(holder);
+    else resetList();
+    keepCharted({song});
+}
+
+void Difficulty::keepCharted(const std::vector<std::string>& songs) {
+    if (!list) return;
+    auto charted = runtime::makeArray();
+    for (int32_t i = 0; i < static_cast<int32_t>(list->items.size()); ++i) {
+        const std::string suffix = getFilePath(i);
+        if (std::all_of(songs.begin(), songs.end(), [&](const std::string& song) { return Song::chartFile(song + suffix, song).has_value(); }))
+            charted->items.push_back(list->items[i]);
+    }
+    if (!charted->items.empty()) list = charted;
 }
 
 }  // namespace backend

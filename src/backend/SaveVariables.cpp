@@ -33,9 +33,7 @@ SaveVariables::SaveVariables() {
     gameplaySettings->set("practice", false);
     gameplaySettings->set("botplay", false);
     gameplaySettings->set("opponentplay", false);
-    // The pop-ups' own places: the rating left of the middle, the digits under it, between the
-    // receptor rows of either scroll direction.
-    comboOffset = runtime::makeArray({0, 0, 0, 0});
+    comboOffset = runtime::makeArray({-418, -288, -326, -243});
 }
 
 }  // namespace backend

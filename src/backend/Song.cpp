@@ -1,5 +1,7 @@
 #include "backend/Song.h"
 
+#include <array>
+
 #include "backend/CoolUtil.h"
 #include "backend/DataField.h"
 #include "backend/Paths.h"
@@ -22,11 +24,29 @@ Song::Song(std::string s, runtime::Ref<runtime::ArrayObj> n, double b)
       player2("dad"),
       gfVersion("gf") {}
 
+namespace {
+
+std::string chartName(const std::string& jsonInput, const std::string& folder) {
+    return "data/" + Paths::formatToSongPath(folder) + "/" + Paths::formatToSongPath(jsonInput) + ".json";
+}
+
+// Where a chart is looked for: the mod folders first, then the game's own data.
+std::array<std::string, 2> chartPlaces(const std::string& name) { return {Paths::modFolders(name), Paths::libraryFile(Paths::getPath(name, "TEXT"))}; }
+
+}  // namespace
+
+std::optional<std::string> Song::chartFile(const std::string& jsonInput, const std::string& folder) {
+    for (const std::string& place : chartPlaces(chartName(jsonInput, folder)))
+        if (SafePath::exists(place)) return place;
+    return std::nullopt;
+}
+
 Dynamic Song::loadFromJson(const std::string& jsonInput, const std::string& folder) {
-    const std::string name = "data/" + Paths::formatToSongPath(folder) + "/" + Paths::formatToSongPath(jsonInput) + ".json";
-    std::string path = Paths::modFolders(name);
-    std::optional<std::string> text = SafePath::readText(path);
-    if (!text) text = SafePath::readText(path = Paths::libraryFile(Paths::getPath(name, "TEXT")));
+    const std::string name = chartName(jsonInput, folder);
+    std::string path;
+    std::optional<std::string> text;
+    for (const std::string& place : chartPlaces(name))
+        if ((text = SafePath::readText(path = place))) break;
     if (!text) runtime::throwError("Missing chart file " + name);
 
     // Whatever follows the last "}" (a stray line, a NUL, a second fragment) is dropped.

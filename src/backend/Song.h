@@ -18,6 +18,8 @@ class Song : public runtime::Object {
 
     // data/<folder>/<file>.json in path form, from the mod folders or the assets, converted.
     static runtime::Dynamic loadFromJson(const std::string& jsonInput, const std::string& folder);
+    // The file loadFromJson reads for that chart, or nothing when there is none.
+    static std::optional<std::string> chartFile(const std::string& jsonInput, const std::string& folder);
     // Strict JSON text to its member "song" (null when it has none), unconverted.
     static runtime::Dynamic parseJSONshit(const std::string& rawJson);
     // Old charts: "player3" becomes "gfVersion", events kept in sections move to "events".

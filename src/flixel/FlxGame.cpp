@@ -276,6 +276,16 @@ void FlxGame::onResize(int32_t width, int32_t height) {
 
 runtime::Dynamic FlxGame::get_filters() const { return filters_.empty() ? runtime::Dynamic() : runtime::toDynamic(filters_); }
 
+void FlxGame::shownPointSource(double& x, double& y) const {
+    if (filters_.empty() || FlxG::width <= 0 || FlxG::height <= 0) return;
+    double u = x / FlxG::width, v = y / FlxG::height;
+    // The last filter drew the screen, from the picture the one before it drew.
+    for (auto f = filters_.rbegin(); f != filters_.rend(); ++f)
+        if (auto* sf = dynamic_cast<openfl::filters::ShaderFilter*>(f->get()); sf && sf->shader) sf->shader->sourcePoint(u, v);
+    x = u * FlxG::width;
+    y = v * FlxG::height;
+}
+
 void FlxGame::setFilters(const runtime::Dynamic& filters) {
     filters_.clear();
     if (auto* a = filters.arrayPtr())

@@ -61,6 +61,9 @@ class FlxGame : public openfl::display::DisplayObjectContainer {
 
     runtime::Dynamic get_filters() const;
     void setFilters(const runtime::Dynamic& filters);
+    // A point of the shown game area (game pixels) as the point of the cameras' picture that
+    // the game's filters show there: the pointer lands on what is drawn under it.
+    void shownPointSource(double& x, double& y) const;
 
     // The window's pixels (ARGB, top row first) and the game area's place in them.
     std::vector<uint32_t> readPixels(int32_t& width, int32_t& height) const;

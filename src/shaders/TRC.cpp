@@ -1,5 +1,7 @@
 #include "shaders/TRC.h"
 
+#include <cmath>
+
 namespace shaders {
 
 const std::string& TRC::fragmentSource() {
@@ -63,6 +65,16 @@ void main() {
 }
 
 TRC::TRC() : FlxShader(fragmentSource(), "") {}
+
+// As `curve` in the fragment stage; it is symmetric about the middle, so it holds whichever
+// way up the picture is.
+void TRC::sourcePoint(double& u, double& v) const {
+    double x = (u - 0.5) * 2 * 1.1, y = (v - 0.5) * 2 * 1.1;
+    x *= 1 + std::pow(std::fabs(y) / 5, 2);
+    y *= 1 + std::pow(std::fabs(x) / 4, 2);
+    u = (x / 2 + 0.5) * 0.92 + 0.04;
+    v = (y / 2 + 0.5) * 0.92 + 0.04;
+}
 
 }  // namespace shaders
 

@@ -9,6 +9,8 @@ class TRC : public flixel::system::FlxAssets::FlxShader {
     TRC();
 
     static const std::string& fragmentSource();
+    // The screen curvature: the curved point a pixel shows. The brief jitter is left out.
+    void sourcePoint(double& u, double& v) const override;
 };
 
 }  // namespace shaders

@@ -218,6 +218,7 @@ void FreeplayState::changeSelection(int32_t change, bool playSound) {
     backend::Mods::currentModDirectory = song.folder;
     PlayState::storyWeek = song.week;
     backend::Difficulty::loadFromWeek();
+    backend::Difficulty::keepCharted({song.songName});
 
     runtime::ArrayObj& list = *backend::Difficulty::list;
     const int32_t saved = positionIn(list, song.lastDifficulty);

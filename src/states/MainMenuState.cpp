@@ -40,7 +40,8 @@ constexpr double kSelectedScale = 1.05;
 constexpr double kHighlightLift = 6.75;
 // The song that "play" starts, always on its hard chart.
 constexpr const char* kBuildSong = "tollgate";
-constexpr int32_t kHardIndex = 2;
+constexpr const char* kBuildDifficulty = "Hard";
+constexpr int32_t kHardIndex = 2;  // in the default list
 
 // The class of the screen an entry opens.
 std::string screenOf(const std::string& entry) {
@@ -190,9 +191,15 @@ void MainMenuState::update(double elapsed) {
 
 void MainMenuState::choose(const std::string& entry) {
     if (entry == "play") {
-        // The build's song is always played on its hard chart, whatever list a week left.
-        backend::Difficulty::resetList();
-        const std::string chart = backend::Highscore::formatSong(kBuildSong, kHardIndex);
+        // The build's song is always played on its hard chart, with the choices its week
+        // offers in the other menus (the default list when no week offers hard).
+        backend::Difficulty::loadForSong(kBuildSong);
+        int32_t difficulty = backend::Difficulty::indexOf(kBuildDifficulty);
+        if (difficulty < 0) {
+            backend::Difficulty::resetList();
+            difficulty = kHardIndex;
+        }
+        const std::string chart = backend::Highscore::formatSong(kBuildSong, difficulty);
         LUMEN_LOG(chart);
         backend::PlayChart loaded = backend::PlayChart::load(chart, kBuildSong);
         if (!loaded) {
@@ -202,7 +209,7 @@ void MainMenuState::choose(const std::string& entry) {
             return;
         }
         persistentUpdate = false;
-        backend::PlaySession::storyDifficulty = kHardIndex;
+        backend::PlaySession::storyDifficulty = difficulty;
         backend::PlaySession::chart = loaded.chart;
         backend::PlaySession::isStoryMode = false;
         switchState(LoadingState::getNextState(backend::byname::screen(screenOf(entry)), false));

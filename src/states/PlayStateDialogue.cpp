@@ -52,7 +52,9 @@ void PlayState::startDialogue(const Dynamic& dialogueFile, const Dynamic& song) 
     runtime::setField(lumenDialogue, runtime::Symbol("finishThing"), finish);
     runtime::setField(lumenDialogue, runtime::Symbol("nextDialogueThing"), method(*this, [](PlayState& p) { p.startNextDialogue(); }));
     runtime::setField(lumenDialogue, runtime::Symbol("skipDialogueThing"), method(*this, [](PlayState& p) { p.skipDialogue(); }));
-    box->setCameras({camHUD});
+    // On the top camera, added after all that is on it: no curtain a stage lays over the
+    // screen before the song can hide the conversation.
+    box->setCameras({camOther});
     add(box);
 }
 

@@ -433,8 +433,11 @@ void PlayState::popUpScore(const Ref<Note>& note) {
         if (showComboNum) comboGroup->add(num);
         fadeOut(num, 0.2 / rate, beatDelay * 2, [group = comboGroup, num] { retire(group, num); });
         xThing = std::max(xThing, num->get_x());
+        num->holdOnScreen();
     }
     comboSpr->set_x(xThing + 50);
+    rating->holdOnScreen();
+    comboSpr->holdOnScreen();
     fadeOut(rating, 0.2 / rate, beatDelay);
     fadeOut(comboSpr, 0.2 / rate, beatDelay * 2, [group = comboGroup, comboSpr, rating] {
         retire(group, comboSpr);

@@ -9,8 +9,8 @@ namespace states::play {
 using runtime::Dynamic;
 using runtime::Ref;
 
-Ref<flixel::FlxSprite> popUpPicture(const std::string& image, bool antialias) {
-    auto spr = runtime::make<flixel::FlxSprite>();
+Ref<PopUpSprite> popUpPicture(const std::string& image, bool antialias) {
+    auto spr = runtime::make<PopUpSprite>();
     if (auto graphic = backend::Paths::image(image)) spr->loadGraphic(Dynamic(graphic), false, 0, 0, false, "");
     spr->screenCenterAxes(0x11);
     spr->antialiasing = antialias;

@@ -4,12 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "flixel/FlxSprite.h"
+#include "states/PopUpSprite.h"
 
 namespace states::play {
 
-// A sprite of the picture, centred on the screen.
-runtime::Ref<flixel::FlxSprite> popUpPicture(const std::string& image, bool antialias);
+// A sprite of the picture, centred on the screen and held inside it (PopUpSprite).
+// Once placed, `holdOnScreen` holds it there in the frame it is made.
+runtime::Ref<PopUpSprite> popUpPicture(const std::string& image, bool antialias);
 
 // Fades a pop-up out over `duration` s after `delay` s, then runs `done`.
 void fadeOut(const runtime::Ref<flixel::FlxSprite>& sprite, double duration, double delay, std::function<void()> done = nullptr);

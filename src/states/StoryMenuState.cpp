@@ -6,10 +6,12 @@
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Difficulty.h"
+#include "backend/GameOverlays.h"
 #include "backend/DiscordClient.h"
 #include "backend/Highscore.h"
 #include "backend/Paths.h"
 #include "backend/PlayChart.h"
+#include "debug/FPSCounter.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxSubState.h"
 #include "flixel/input/keyboard/FlxKey.h"
@@ -44,6 +46,8 @@ std::string StoryMenuState::lastDifficultyName;
 int32_t StoryMenuState::curWeek = 0;
 
 namespace {
+
+constexpr double kBesideTheCounter = 24;  // between the frame counter and the score
 
 std::string textOf(const runtime::Dynamic& v) { return v.isNull() ? std::string() : runtime::toString(v); }
 
@@ -98,6 +102,9 @@ void StoryMenuState::create() {
 
     scoreText = runtime::make<flixel::text::FlxText>(10, 10, 0, "", 32);
     scoreText->setFormat(runtime::Dynamic("Lumen Mono"), 32, static_cast<int32_t>(0xFFFFFFFF), runtime::Dynamic("left"), nullptr, 0, true);
+    // The frame counter is drawn over the top-left corner: the score starts beside it.
+    if (const auto& counter = backend::GameOverlays::fpsCounter; counter && counter->visible)
+        scoreText->set_x(std::max(scoreText->x, counter->x + counter->get_width() + kBesideTheCounter));
     txtWeekTitle = runtime::make<flixel::text::FlxText>(W * 0.7, 10, 0, "", 32);
     txtWeekTitle->setFormat(runtime::Dynamic("Lumen Mono"), 32, static_cast<int32_t>(0xFFFFFFFF), runtime::Dynamic("right"), nullptr, 0, true);
     txtWeekTitle->set_alpha(0.7);
@@ -273,6 +280,11 @@ void StoryMenuState::changeWeek(int32_t change) {
     else bgSprite->loadGraphic(runtime::Dynamic(backend::Paths::image("menubackgrounds/menu_" + background)), false, 0, 0, false, "");
     PlayState::storyWeek = listPosition();
     backend::Difficulty::loadFromWeek();
+    std::vector<std::string> songs;
+    if (runtime::ArrayObj* entries = w.songs.arrayPtr())
+        for (const runtime::Dynamic& song : entries->items)
+            if (runtime::ArrayObj* entry = song.arrayPtr()) songs.push_back(textOf(entry->get(0)));
+    backend::Difficulty::keepCharted(songs);
     difficultySelectors->visible = unlocked;
 
     runtime::ArrayObj& list = *backend::Difficulty::list;

@@ -106,6 +106,7 @@ PauseSubState::PauseSubState()
       curTime(std::max(0.0, backend::Conductor::songPosition)) {}
 
 void PauseSubState::create() {
+    keepChartedDifficulties();
     runtime::ArrayObj& difficulties = *backend::Difficulty::list;
     if (difficulties.length() < 2) {
         auto& items = menuItemsOG->items;
@@ -151,7 +152,9 @@ void PauseSubState::create() {
     practiceText = infoText(116, "PRACTICE MODE");
     practiceText->visible = PlayState::instance && PlayState::instance->practiceMode;
     runtime::Ref<flixel::text::FlxText> chartingText = infoText(116, "CHARTING MODE");
-    chartingText->y = flixel::FlxG::height - (chartingText->get_height() + 20);
+    // On the left, in the gap between the menu's rows above the selection: in the bottom
+    // corner the third entry would run under it.
+    chartingText->x = 20;
     chartingText->visible = PlayState::chartingMode;
     for (flixel::text::FlxText* info : {levelInfo.get(), levelDifficulty.get(), blueballedTxt.get()}) info->set_alpha(0);
 
@@ -232,6 +235,19 @@ void PauseSubState::update(double elapsed) {
         }
         act(daSelected);
     }
+}
+
+void PauseSubState::keepChartedDifficulties() {
+    std::vector<std::string> songs;
+    if (PlayState::isStoryMode && PlayState::storyPlaylist)
+        for (const Dynamic& song : PlayState::storyPlaylist->items) songs.push_back(runtime::toString(song));
+    else
+        songs.push_back(chartSongName());
+    // The difficulty being played keeps its name when entries before it go.
+    const Dynamic playing = backend::Difficulty::getString();
+    backend::Difficulty::keepCharted(songs);
+    if (playing.isNull()) return;
+    if (const int32_t kept = backend::Difficulty::indexOf(runtime::toString(playing)); kept >= 0) PlayState::storyDifficulty = kept;
 }
 
 bool PauseSubState::loadDifficulty(double elapsed) {

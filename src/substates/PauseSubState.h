@@ -56,6 +56,9 @@ private:
     void act(const std::string& item);
     // Loads the chart of the chosen difficulty and restarts; false (with the error shown) when it fails.
     bool loadDifficulty(double elapsed);
+    // Brings a list no menu prepared (a script's, the chart editor's) to the choices the menus
+    // offer for the songs of this run.
+    void keepChartedDifficulties();
     bool isDifficultyList() const { return menuItems == difficultyChoices; }
     runtime::Ref<flixel::text::FlxText> infoText(double y, const std::string& text);
     double songLength() const;

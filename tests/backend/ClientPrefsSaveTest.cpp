@@ -100,14 +100,15 @@ TEST_F(SettingsSave, LoadTakesStoredFieldsAndKeepsTheRest) {
     EXPECT_FALSE(runtime::tryGetField(Dynamic(ClientPrefs::data), "songScores", unused));
 }
 
-// Saves hold every field, the pop-ups' offsets too: the former default, never a player's
-// choice, reads as today's; offsets a player chose are kept as they are.
-TEST_F(SettingsSave, StoredComboOffsetsAreThePlayersOwnUnlessTheFormerDefault) {
+// Saves hold every field, the pop-ups' offsets too, and they read back as they were stored,
+// the default among them.
+TEST_F(SettingsSave, StoredComboOffsetsReadBackAsStored) {
     const struct {
         std::vector<int> stored;
         const char* loaded;
     } cases[] = {
-        {{-418, -288, -326, -243}, "[0,0,0,0]"},
+        {{-418, -288, -326, -243}, "[-418,-288,-326,-243]"},
+        {{0, 0, 0, 0}, "[0,0,0,0]"},
         {{-418, -288, -326, -240}, "[-418,-288,-326,-240]"},
         {{25, -40, 10, 0}, "[25,-40,10,0]"},
         {{-418, -288}, "[-418,-288]"},
@@ -133,7 +134,7 @@ TEST_F(SettingsSave, FirstRunTakesTheDisplayRateAndSaveWritesEveryField) {
     ClientPrefs::saveSettings();
     for (const std::string& name : runtime::classOf<backend::SaveVariables>().instanceFieldNames())
         EXPECT_FALSE(stored(name.c_str()).isNull()) << name;
-    EXPECT_EQ(text(stored("comboOffset")), "[0,0,0,0]");
+    EXPECT_EQ(text(stored("comboOffset")), "[-418,-288,-326,-243]");
     EXPECT_TRUE(runtime::isTrue(stored("checkForUpdates")));
     EXPECT_FALSE(runtime::isTrue(stored("gameplaySettings").mapPtr()->get("opponentplay")));
 
@@ -297,7 +298,7 @@ TEST(SettingsRestart, SettingsAndBindingsSurviveARestart) {
     EXPECT_EQ(second["noteSkin"], "Circles");
     EXPECT_EQ(second["hitsoundVolume"], "0.25");
     EXPECT_EQ(second["arrowRGB"].substr(0, 22), "[[-4043879,-15720400,-");
-    EXPECT_EQ(second["comboOffset"], "[0,0,0,0]");
+    EXPECT_EQ(second["comboOffset"], "[-418,-288,-326,-243]");
     EXPECT_EQ(second["songspeed"], "1.25");
     EXPECT_EQ(second["note_left"], "[74,37]");
     EXPECT_EQ(second["pad_accept"], "[0,3]");

@@ -15,7 +15,7 @@ TEST(SaveVariables, FieldsInDeclarationOrderWithDefaults) {
     EXPECT_EQ(names.back(), "discordRPC");
     Dynamic record(runtime::make<backend::SaveVariables>());
     EXPECT_EQ(runtime::toString(runtime::getField(record, "splashSkin")), "Lumen");
-    EXPECT_EQ(runtime::toString(runtime::getField(record, "comboOffset")), "[0,0,0,0]");
+    EXPECT_EQ(runtime::toString(runtime::getField(record, "comboOffset")), "[-418,-288,-326,-243]");
     // colours are ARGB values held as 32-bit integers
     EXPECT_EQ(runtime::toString(runtime::getField(record, "arrowRGB").arrayPtr()->get(0)), "[-4043879,-1,-12837034]");
 }

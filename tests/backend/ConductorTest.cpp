@@ -91,7 +91,7 @@ TEST_F(ConductorTest, SectionBeatsRoundToWholeSteps) {
     struct Case {
         double beats;
         int32_t steps;
-    } cases[] = {{2.5, 10}, {2.625, 11}, {2.375, 10}};
+    } cases[] = {{2.5, 10}, {2.625, 11}, {2.375, 10}, {0, 0}, {0.1, 0}, {-3, 16}};
     for (const Case& c : cases) {
         Conductor::set_bpm(100);
         Conductor::mapBPMChanges(chart(100, {{c.beats}, {4, true, 200}}));
@@ -102,6 +102,17 @@ TEST_F(ConductorTest, SectionBeatsRoundToWholeSteps) {
     EXPECT_EQ(Conductor::getSectionBeats(song, 0), 4);
     EXPECT_EQ(Conductor::getSectionBeats(song, 7), 4);
     EXPECT_EQ(Conductor::getSectionBeats(Dynamic(), 0), 4);
+}
+
+TEST_F(ConductorTest, SectionOfNoBeatsPlacesLaterChangesWithoutDelay) {
+    // 4 beats, then none, then a tempo change: the change starts on step 16, not 32.
+    Conductor::mapBPMChanges(chart(100, {{4}, {0}, {4, true, 200}, {4}}));
+    ASSERT_EQ(Conductor::bpmChangeMap->items.size(), 1u);
+    auto* change = Conductor::bpmChangeMap->items[0].as<backend::TempoChange>();
+    EXPECT_EQ(change->stepTime, 16);
+    EXPECT_DOUBLE_EQ(change->songTime, 2400);
+    EXPECT_DOUBLE_EQ(Conductor::stepToSeconds(20), 2400 + 4 * 75);
+    EXPECT_DOUBLE_EQ(Conductor::getSectionBeats(chart(100, {{0}}), 0), 0);
 }
 
 TEST_F(ConductorTest, JudgeNoteTakesTheFirstCoveringWindow) {

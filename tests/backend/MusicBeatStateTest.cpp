@@ -17,6 +17,7 @@
 #include "flixel/tweens/FlxTweenManager.h"
 #include "flixel/util/FlxTimer.h"
 #include "flixel/util/FlxTimerManager.h"
+#include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/FunctionObj.h"
 #include "top/ResetGameFixture.h"
@@ -149,6 +150,23 @@ TEST_F(MusicSyncTest, FractionalSectionsRoundHalvesUp) {
     EXPECT_EQ(s.getBeatsOnSection(), 2.5);
     s.curSection = 5;  // past the end
     EXPECT_EQ(s.getBeatsOnSection(), 4);
+}
+
+TEST_F(MusicSyncTest, SectionsOfNoBeatsArePassedInTheStepThatEndsTheOneBefore) {
+    Dynamic song = sections(4), notes;
+    ASSERT_TRUE(runtime::tryGetField(song, "notes", notes));
+    for (size_t i : {1u, 2u}) notes.arrayPtr()->items[i].as<runtime::AnonObj>()->set("sectionBeats", 0);
+    backend::PlaySession::chart = song;
+    Recorder<backend::MusicBeatSubstate> s;
+    moveTo(s, 15);
+    EXPECT_EQ(s.curSection, 0);
+    moveTo(s, 16);
+    EXPECT_EQ(s.curSection, 3);
+    EXPECT_EQ(s.hooks, (std::vector<std::string>{"step16", "beat4", "section1", "section2", "section3"}));
+    moveTo(s, 31);
+    EXPECT_EQ(s.curSection, 3);
+    moveTo(s, 32);
+    EXPECT_EQ(s.curSection, 4);
 }
 
 TEST_F(MusicSyncTest, EventStepUnits) {

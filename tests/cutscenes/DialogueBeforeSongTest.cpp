@@ -73,4 +73,23 @@ TEST_F(DialogueBeforeSongTest, TheConversationHoldsTheCountdownUntilItIsSkipped)
     EXPECT_FALSE(play().startingSong);
 }
 
+// The build's stage opens under a black curtain on its top camera; the conversation held
+// before the song is seen at once all the same: most of the bubble's pixels are lit.
+TEST_F(DialogueBeforeSongTest, TheConversationIsSeenOverTheStagesOpeningCurtain) {
+    auto* box = play().lumenDialogue.as<DialogueBoxLumen>();
+    ASSERT_TRUE(box);
+    step(60);
+    ASSERT_TRUE(box->box);
+    const flixel::FlxSprite& bubble = *box->box;
+    ASSERT_GT(bubble.get_width(), 100);
+    int lit = 0, seen = 0;
+    for (double fx = 0.2; fx < 0.85; fx += 0.1)
+        for (double fy = 0.3; fy < 0.85; fy += 0.1) {
+            const uint32_t p = driver->pixel(static_cast<int32_t>(bubble.x + fx * bubble.get_width()), static_cast<int32_t>(bubble.y + fy * bubble.get_height()));
+            ++seen;
+            lit += (p & 0xFFFFFFu) != 0;
+        }
+    EXPECT_GT(lit, seen / 2) << lit << " of " << seen << " points of the bubble lit";
+}
+
 }  // namespace

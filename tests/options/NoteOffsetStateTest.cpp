@@ -31,10 +31,11 @@ protected:
 
 TEST_F(CalibrationTest, KeysAndADragMoveThePopUps) {
     NoteOffsetState& screen = openCalibration();
+    const int32_t ratingX = combo(0), ratingY = combo(1), digitsY = combo(3);
     tap(KeyCode::LEFT);
     tap(KeyCode::W);
-    EXPECT_EQ(combo(0), -1);
-    EXPECT_EQ(combo(3), 1);
+    EXPECT_EQ(combo(0), ratingX - 1);
+    EXPECT_EQ(combo(3), digitsY + 1);
     // Dragging the rating 30 pixels right and 20 up.
     const int32_t x = static_cast<int32_t>(screen.rating->get_x() + 5), y = static_cast<int32_t>(screen.rating->get_y() + 5);
     driver->mouseMove(x, y);
@@ -45,8 +46,8 @@ TEST_F(CalibrationTest, KeysAndADragMoveThePopUps) {
     step();
     driver->mouseButton(MouseButton::LEFT, false, x + 30, y - 20);
     step();
-    EXPECT_EQ(combo(0), 29);
-    EXPECT_EQ(combo(1), 20);
+    EXPECT_EQ(combo(0), ratingX - 1 + 30);
+    EXPECT_EQ(combo(1), ratingY + 20);
     tap(KeyCode::R);  // back to the default places
     for (int i = 0; i < 4; ++i) EXPECT_EQ(combo(i), 0);
 }

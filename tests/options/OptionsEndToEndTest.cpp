@@ -34,7 +34,8 @@ protected:
         expect(p.hideHud && p.timeBarType == "Time Elapsed" && p.pauseMusic == "None", "visuals");
         expect(codes(ClientPrefs::keyBinds, "note_left") == std::vector<int32_t>{74, 37}, "keyboard bind");
         expect(codes(ClientPrefs::gamepadBinds, "note_left") == std::vector<int32_t>{4, 2}, "pad bind");
-        expect(p.noteOffset == 5 && runtime::toInt(p.comboOffset->get(0)) == -1, "calibration");
+        expect(p.noteOffset == 5 && runtime::toInt(p.comboOffset->get(0)) == runtime::toInt(ClientPrefs::defaultData->comboOffset->get(0)) - 1,
+               "calibration");
         return out.str();
     }
 };

@@ -320,8 +320,8 @@ const BrokenFile kNumbers[] = {
     {"HoldsPastMemory", Path::MainMenu, "chart", chart(R"("bpm": 150)", manyHolds(4000, 60000)), false, "more than 300000 notes"},
     {"EventTimeText", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection("{}"), R"([["later", [["Hey!", "", ""]]]])"), false,
      "time of event 1 is \"later\""},
-    // Fallbacks: a section too short to count takes 4 beats; an event value that is no finite
-    // number takes the event's default.
+    // A section of no beats plays (it takes no steps); one of negative beats takes 4; an event
+    // value that is no finite number takes the event's default.
     {"SectionOfNoBeats", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection(R"({"sectionNotes": [[500, 1, 0]], "sectionBeats": 0})")),
      true, ""},
     {"SectionOfNegativeBeats", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection(R"({"sectionNotes": [], "sectionBeats": -3})")), true,

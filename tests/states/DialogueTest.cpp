@@ -67,7 +67,7 @@ TEST_F(Dialogue, LineChangesAndSkipsAreCountedAcrossConversations) {
     EXPECT_EQ(runtime::toString(script->call("getLog", runtime::makeArray())), "[onNextDialogue:1,onSkipDialogue:1,onNextDialogue:2]");
 }
 
-TEST_F(Dialogue, AConversationOpensOnTheHudAndItsEndStartsTheCountdown) {
+TEST_F(Dialogue, AConversationOpensOnTheTopCameraAndItsEndStartsTheCountdown) {
     PlayState& p = heldBack();
     auto line = runtime::makeAnon();
     line->set(runtime::Symbol("portrait"), "bf");
@@ -78,7 +78,7 @@ TEST_F(Dialogue, AConversationOpensOnTheHudAndItsEndStartsTheCountdown) {
     auto* box = p.lumenDialogue.as<flixel::FlxBasic>();
     EXPECT_TRUE(p.members.end() != std::find_if(p.members.begin(), p.members.end(), [&](const auto& m) { return m.get() == box; }));
     ASSERT_EQ(box->getCameras().size(), 1u);
-    EXPECT_EQ(box->getCameras()[0].get(), p.camHUD.get());
+    EXPECT_EQ(box->getCameras()[0].get(), p.camOther.get());
 
     const Dynamic first = p.lumenDialogue;
     p.startDialogue(file({Dynamic(line)}));  // one box at a time

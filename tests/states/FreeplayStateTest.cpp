@@ -19,8 +19,9 @@ class FreeplayTest : public MenuTest {
 protected:
     void SetUp() override {
         MenuTest::SetUp();
-        // A mod with a week of two songs on three difficulties, and a week locked behind the
-        // build's own week.
+        // A mod with a week of two songs on three difficulties (the first with its three
+        // charts, its normal one broken; the second with none), and a week locked behind
+        // the build's own week.
         write("modsList.txt", "extra|1");
         write("mods/extra/weeks/weekList.txt", "extra\nlater");
         write("mods/extra/weeks/extra.json",
@@ -29,6 +30,8 @@ protected:
         write("mods/extra/weeks/later.json",
               R"({"songs": [["Song C", "bf"]], "startUnlocked": false, "weekBefore": "tollgate", "storyName": "Later", "weekName": "Later"})");
         write("mods/extra/data/song-a/song-a-easy.json", R"({"song": {"song": "Song A", "notes": [], "bpm": 120, "needsVoices": false, "speed": 1}})");
+        write("mods/extra/data/song-a/song-a-hard.json", R"({"song": {"song": "Song A", "notes": [], "bpm": 120, "needsVoices": false, "speed": 1}})");
+        write("mods/extra/data/song-a/song-a.json", R"({"song": {"song": "Song A", "notes": [], "bpm": "fast"}})");
     }
     FreeplayState& open() {
         flixel::addons::transition::FlxTransitionableState::skipNextTransOut = true;
@@ -80,7 +83,7 @@ TEST_F(FreeplayTest, EachDifficultyShowsItsOwnScoreAndTheLastNameCarriesOver) {
 TEST_F(FreeplayTest, AcceptLoadsTheChosenDifficultysChartOrShowsWhyNot) {
     auto& menu = open();
     tap(KeyCode::DOWN);
-    tap(KeyCode::LEFT);  // Normal: song-a.json does not exist
+    tap(KeyCode::LEFT);  // Normal: song-a.json cannot be played
     ASSERT_EQ(menu.diffText->get_text(), "< NORMAL >");
     tap(KeyCode::RETURN);
     EXPECT_TRUE(menu.missingText->visible);

@@ -1,6 +1,7 @@
 // The HUD where a player reads it, in each scroll layout: the hit pop-ups (the rating and the
-// combo digits) on the screen and off every receptor for their whole flight, the offsets a
-// player sets in the calibration screen still moving them; the score line on a dark ground.
+// combo digits) on the screen for their whole flight whatever the offsets, and off every
+// receptor at their own places, the offsets a player sets in the calibration screen still
+// moving them; the score line on a dark ground.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -63,29 +64,46 @@ protected:
             if (auto* s = dynamic_cast<flixel::FlxSprite*>(m.get()); s && s->exists && s->visible && s->get_alpha() > 0) out.push_back(s);
         return out;
     }
+    // What goes wrong in the pop-ups' flight: one leaving the screen or, when asked, one lying
+    // under a receptor; "" when nothing does. Counts the frames that show any.
+    std::string flightFault(PlayState& p, bool offTheReceptors, int& framesWithPopUps) {
+        const Box screen{0, 0, static_cast<double>(flixel::FlxG::width), static_cast<double>(flixel::FlxG::height)};
+        framesWithPopUps = 0;
+        std::string fault;
+        for (int f = 0; f < 120 && fault.empty(); ++f) {  // past the digits' fade
+            frame();
+            const std::vector<flixel::FlxSprite*> popUps = shown(p);
+            framesWithPopUps += !popUps.empty();
+            for (flixel::FlxSprite* popUp : popUps) {
+                const Box box = boxOf(*popUp);
+                if (box.left < screen.left || box.top < screen.top || box.right > screen.right || box.bottom > screen.bottom)
+                    fault = "a pop-up at " + describe(box) + " leaves the screen";
+                for (const auto& m : p.strumLineNotes->members)
+                    if (auto* receptor = dynamic_cast<flixel::FlxObject*>(m.get()); offTheReceptors && receptor && fault.empty() && overlap(box, boxOf(*receptor)))
+                        fault = "a pop-up at " + describe(box) + " lies under the receptor at " + describe(boxOf(*receptor));
+            }
+        }
+        return fault;
+    }
 };
 
 class HudLayoutIn : public HudLayout, public ::testing::WithParamInterface<Layout> {};
 
-TEST_P(HudLayoutIn, PopUpsStayOnTheScreenAndOffTheReceptors) {
+// At the default offsets the rating stands low on the left, partly past the screen's edge:
+// it is drawn held inside the screen.
+TEST_P(HudLayoutIn, PopUpsAtTheDefaultOffsetsStayOnTheScreen) {
     PlayState& p = playToTheHit(GetParam());
-    const Box screen{0, 0, static_cast<double>(flixel::FlxG::width), static_cast<double>(flixel::FlxG::height)};
     int framesWithPopUps = 0;
-    std::string fault;
-    for (int f = 0; f < 120 && fault.empty(); ++f) {  // past the digits' fade
-        frame();
-        const std::vector<flixel::FlxSprite*> popUps = shown(p);
-        framesWithPopUps += !popUps.empty();
-        for (flixel::FlxSprite* popUp : popUps) {
-            const Box box = boxOf(*popUp);
-            if (box.left < screen.left || box.top < screen.top || box.right > screen.right || box.bottom > screen.bottom)
-                fault = "a pop-up at " + describe(box) + " leaves the screen";
-            for (const auto& m : p.strumLineNotes->members)
-                if (auto* receptor = dynamic_cast<flixel::FlxObject*>(m.get()); receptor && fault.empty() && overlap(box, boxOf(*receptor)))
-                    fault = "a pop-up at " + describe(box) + " lies under the receptor at " + describe(boxOf(*receptor));
-        }
-    }
-    EXPECT_EQ(fault, "");
+    EXPECT_EQ(flightFault(p, false, framesWithPopUps), "");
+    EXPECT_GT(framesWithPopUps, 10) << "the hit shows no pop-up";
+}
+
+// Offsets of zero leave the pop-ups at their own places, between the receptor rows.
+TEST_P(HudLayoutIn, PopUpsAtZeroOffsetsStayOnTheScreenAndOffTheReceptors) {
+    backend::ClientPrefs::data->comboOffset = runtime::makeArray({0, 0, 0, 0});
+    PlayState& p = playToTheHit(GetParam());
+    int framesWithPopUps = 0;
+    EXPECT_EQ(flightFault(p, true, framesWithPopUps), "");
     EXPECT_GT(framesWithPopUps, 10) << "the hit shows no pop-up";
 }
 
@@ -123,6 +141,22 @@ TEST_P(HudLayoutIn, TheScoreLineHasADarkGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachLayout, HudLayoutIn, ::testing::ValuesIn(kLayouts), [](const auto& info) { return std::string(info.param.name); });
+
+// Offsets that would carry the pop-ups past each edge leave them drawn at that edge.
+TEST_F(HudLayout, OffsetsPastAnEdgeHoldThePopUpsAtIt) {
+    const std::vector<int> cases[] = {{-3000, 0, -3000, 0}, {3000, 0, 3000, 0}, {0, 3000, 0, 3000}, {0, -3000, 0, -3000}};
+    for (const std::vector<int>& offsets : cases) {
+        SCOPED_TRACE(offsets[0] + offsets[1]);
+        backend::ClientPrefs::data->comboOffset = runtime::makeArray({});
+        for (int o : offsets) backend::ClientPrefs::data->comboOffset->push(runtime::Dynamic(o));
+        PlayState& p = playToTheHit(kLayouts[0]);
+        int framesWithPopUps = 0;
+        EXPECT_EQ(flightFault(p, false, framesWithPopUps), "");
+        EXPECT_GT(framesWithPopUps, 10) << "the hit shows no pop-up";
+        driver.reset();
+        resetGame();
+    }
+}
 
 // The rating is the group's first member and the first digit its second (the word "combo"
 // is not shown by default); at the hit they stand where the offsets put them.

@@ -89,14 +89,16 @@ TEST_F(MainMenuTest, TheDebugKeyOpensTheEditorsMenu) {
 }
 
 TEST_F(MainMenuTest, PlayLoadsTheHardChartOfTheBuildSongWhateverWasPlayedBefore) {
-    backend::Difficulty::list = runtime::makeArray({"Hard"});  // a week's own list
+    backend::Difficulty::list = runtime::makeArray({"Easy", "Normal", "Hard", "Extra"});  // another week's list
     flixel::FlxG::sound()->playMusic(runtime::Dynamic(backend::Paths::music("menuTheme")), 1, true, nullptr);
     auto& menu = open();
     tap(KeyCode::RETURN);
     EXPECT_TRUE(menu.selectedSomethin);
     EXPECT_FALSE(menu.persistentUpdate);
     EXPECT_EQ(flixel::FlxG::sound()->music->get_volume(), 0);
-    EXPECT_EQ(backend::PlaySession::storyDifficulty, 2);
+    // The build's week offers only its hard chart, here as in the story and free-play menus.
+    EXPECT_EQ(runtime::toString(runtime::Dynamic(backend::Difficulty::list)), "[Hard]");
+    EXPECT_EQ(runtime::toString(backend::Difficulty::getString()), "Hard");
     EXPECT_FALSE(backend::PlaySession::isStoryMode);
     EXPECT_EQ(runtime::toString(backend::PlaySession::chartField("song")), "Tollgate");
     EXPECT_TRUE(backend::Paths::currentLevel.has_value());

@@ -5,7 +5,8 @@
 // and dialogue portrait editors, the play screen mid-song, amid the player's hits (in
 // upscroll, downscroll and middlescroll) and with the mascot drawn from an animation atlas, the build's stage during
 // its video and during its lyrics, and the character and chart editors opened from the play
-// screen, the chart editor on the build's chart.
+// screen, the chart editor on the build's chart, the pause menu of a song played from it,
+// and the story menu on the build's week and on a mod's week.
 // The pictures are saved as PNGs under screenshots/ in the folder the test runs in (the
 // build folder under CTest), for a person to look at; the test itself fails a frame that
 // is mostly black or nearly flat, which is what a missing or misplaced picture leaves.
@@ -24,7 +25,9 @@
 #include "backend/Conductor.h"
 #include "lime/graphics/ImageCodec.h"
 #include "lime/ui/Window.h"
+#include "flixel/FlxG.h"
 #include "states/PlayState.h"
+#include "states/StoryMenuState.h"
 
 namespace {
 
@@ -303,6 +306,34 @@ const Screen kScreens[] = {
          game.tap(KeyCode::ESCAPE);  // back to the song, started again
          if (!game.waitFor("states.PlayState", 3)) failures += "leaving the character editor did not go back to the song; ";
          return failures;
+     }},
+    {"StoryMenu",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         // A second week of a mod, on the default difficulties, after the build's own.
+         game.write("mods/weeks/tiny.json", R"({"songs": [["Tinysong", "bf", [120, 160, 200]]], "difficulties": "", "startUnlocked": true,
+             "weekCharacters": ["", "bf", ""], "storyName": "Tiny Toll", "weekName": "Tiny", "weekBackground": ""})");
+         for (const char* chart : {"mods/data/tinysong/tinysong-easy.json", "mods/data/tinysong/tinysong.json"})
+             game.write(chart, R"({"song": {"song": "Tinysong", "notes": [], "bpm": 120, "needsVoices": false, "speed": 1}})");
+         flixel::FlxG::switchState(runtime::make<states::StoryMenuState>());
+         game.wait(1.5);
+         std::string failures = shoot(game, shots, "story-menu");
+         game.tap(KeyCode::DOWN);
+         game.wait(1);
+         return failures + shoot(game, shots, "story-menu-second-week");
+     }},
+    {"ChartingPauseMenu",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         if (std::string failure = toThePlayScreen(game); !failure.empty()) return failure;
+         game.wait(1);
+         game.tap(KeyCode::NUMBER_7);
+         if (!game.waitFor("states.editors.ChartingState", 3)) return std::string("the editor key did not open the chart editor; ");
+         game.wait(1);
+         game.tap(KeyCode::RETURN);  // the song from here, in charting mode
+         if (!game.waitFor("states.PlayState", 3)) return std::string("the chart editor did not start the song; ");
+         game.wait(2);
+         game.tap(KeyCode::RETURN);
+         game.wait(1.5);
+         return shoot(game, shots, "charting-pause-menu", 0.95);  // the stage's curtain, dimmed
      }},
     {"ChartEditor",
      [](PlayerSession& game, const std::filesystem::path& shots) {

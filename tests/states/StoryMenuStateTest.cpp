@@ -90,4 +90,23 @@ TEST_F(StoryTest, AFailedStartKeepsTheMenuUsable) {
     EXPECT_TRUE(waitFor("states.MainMenuState"));
 }
 
+// The difficulty selector stands on the screen, each of the build's difficulty pictures
+// between its arrows.
+TEST_F(StoryTest, TheDifficultySelectorFitsTheScreenAndEachNameItsArrows) {
+    write("mods/extra/weeks/plain.json", R"({"songs": [["P"]], "startUnlocked": true, "storyName": "Plain", "weekCharacters": ["dad", "bf", "gf"]})");
+    auto& menu = open();
+    tap(KeyCode::UP);  // the last week, on the default difficulties
+    ASSERT_EQ(runtime::toString(runtime::Dynamic(backend::Difficulty::list)), "[Easy,Normal,Hard]");
+    const flixel::FlxSprite &left = *menu.leftArrow, &right = *menu.rightArrow, &name = *menu.sprDifficulty;
+    EXPECT_GE(left.x, 0);
+    EXPECT_LE(right.x + right.get_width(), W);
+    for (int i = 0; i < 3; ++i) {
+        tap(KeyCode::RIGHT);
+        step(10);  // the picture's drop-in
+        SCOPED_TRACE(StoryMenuState::lastDifficultyName);
+        EXPECT_GE(name.x, left.x + left.get_width());
+        EXPECT_LE(name.x + name.get_width(), right.x);
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "GameStatics.h"
 #include "backend/Conductor.h"
+#include "flixel/text/FlxText.h"
+#include "objects/Alphabet.h"
 #include "runtime/Access.h"
 #include "states/MainMenuState.h"
 #include "substates/PauseSubState.h"
@@ -93,6 +95,28 @@ TEST_F(PauseTest, ChartingModeListsTheEditingItemsAndSkipsTime) {
     tap(KeyCode::RETURN);
     resumed();
     EXPECT_NEAR(backend::Conductor::songPosition, from + 2000, 100);
+}
+
+// Wherever the selection rests, the corner labels lie clear of every entry.
+TEST_F(PauseTest, TheChartingLabelLiesClearOfTheEntriesWhereverTheSelectionRests) {
+    PlayState::chartingMode = true;
+    openPause();
+    const flixel::text::FlxText* label = nullptr;
+    for (const auto& m : pause().members)
+        if (auto* t = dynamic_cast<flixel::text::FlxText*>(m.get()); t && t->get_text() == "CHARTING MODE") label = t;
+    ASSERT_TRUE(label && label->visible);
+    const auto overlap = [](const flixel::FlxObject& a, const flixel::FlxObject& b) {
+        return a.x < b.x + b.get_width() && b.x < a.x + a.get_width() && a.y < b.y + b.get_height() && b.y < a.y + a.get_height();
+    };
+    std::string covered;
+    for (int selected = 0; selected < pause().menuItems->length(); ++selected) {
+        for (int f = 0; f < 60; ++f) frame();  // the entries ease to their rows
+        for (const auto& m : pause().grpMenuShit->members)
+            if (auto* entry = dynamic_cast<objects::Alphabet*>(m.get()); entry && overlap(*entry, *label))
+                covered += entry->get_text() + " (selection " + std::to_string(selected) + "); ";
+        tap(KeyCode::DOWN);
+    }
+    EXPECT_EQ(covered, "");
 }
 
 TEST_F(PauseTest, SkipTimeWrapsBelowZeroAndHoldingRuns) {

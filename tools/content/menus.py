@@ -138,9 +138,12 @@ def menu_bg(c1, c2, seed):
     p = Pen(1280, 720, ss=1)
     p.img, p.d = img, ImageDraw.Draw(img)
     rnd = random.Random(seed)
-    for _ in range(26):
-        x, y = rnd.uniform(0, 1280), rnd.uniform(0, 720)
-        r = rnd.uniform(12, 30)
+    # Stars only in the side margins: menus put their lists, labels and key bindings in the
+    # middle, and a bright star behind a half-transparent entry reads as covering it.
+    for _ in range(16):
+        x = rnd.uniform(20, 140) if rnd.random() < 0.5 else rnd.uniform(1140, 1260)
+        y = rnd.uniform(0, 720)
+        r = rnd.uniform(12, 26)
         p.d.polygon(star(x, y, r, r * 0.45), fill=(255, 255, 255, 90))
     # vignette
     y, x = np.mgrid[0:720, 0:1280]
@@ -240,9 +243,12 @@ def story():
     fr += seq("arrow push left", [arrow("left", True)])
     fr += seq("arrow push right", [arrow("right", True)])
     write_sheet("campaign_menu_UI_assets", fr)
+    # The selector stands right of the first week's title: its arrows are 376 apart and 90
+    # wide, so a title of at most 320 keeps the right arrow on the screen, and a difficulty
+    # picture of at most 218 stays clear of both arrows.
     for name, a, b in (("easy", "b6ff6a", "24a83c"), ("normal", "ffd36a", "e06a1f"), ("hard", "ff7ab8", "c2204a")):
-        save_png(gradient_text(name.upper(), 84, hexcol(a), hexcol(b), ow=8, shadow=6), shared("images", "menudifficulties", name + ".png"))
-    save_png(gradient_text("TOLLGATE", 72, hexcol("ffffff"), hexcol("ffb13d"), ow=8, shadow=6), shared("images", "storymenu", "tollgate.png"))
+        save_png(gradient_text(name.upper(), 45, hexcol(a), hexcol(b), ow=6, shadow=5), shared("images", "menudifficulties", name + ".png"))
+    save_png(gradient_text("TOLLGATE", 54, hexcol("ffffff"), hexcol("ffb13d"), ow=7, shadow=5), shared("images", "storymenu", "tollgate.png"))
     band = vgrad(1280, 400, hexcol("ffcf7a"), hexcol("ff9b6a"))
     d = ImageDraw.Draw(band)
     for x in range(0, 1280, 80):

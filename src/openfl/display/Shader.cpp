@@ -315,6 +315,8 @@ void Shader::applyUniforms() {
     glActiveTexture(GL_TEXTURE0);
 }
 
+void Shader::sourcePoint(double&, double&) const {}
+
 }  // namespace openfl::display
 
 LUMEN_CLASS(openfl::display::Shader, "openfl.display.Shader", void) {

@@ -50,6 +50,11 @@ class Shader : public runtime::Object {
     bool compile();
     const std::string& compileLog() const { return log_; }
 
+    // Where the pixel at (u, v) of a picture drawn through this shader as a filter takes its
+    // colour from, both from 0 to 1 across the picture. Unchanged unless the shader moves
+    // pixels; the game moves the pointer the same way, so it lands on what is shown under it.
+    virtual void sourcePoint(double& u, double& v) const;
+
 private:
     void reflect();
     void applyUniforms();

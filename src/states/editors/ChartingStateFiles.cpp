@@ -46,7 +46,9 @@ void ChartingState::sortEvents() {
 
 void ChartingState::saveLevel() {
     sortEvents();
-    saveText(runtime::printJson(fileOf(_song), "\t"), backend::Paths::formatToSongPath(runtime::toString(play::field(_song, "song"))) + ".json");
+    // The file of the difficulty being edited, so that keeping the proposed name replaces no other chart.
+    const std::string file = backend::Paths::formatToSongPath(runtime::toString(play::field(_song, "song"))) + backend::Difficulty::getFilePath();
+    saveText(runtime::printJson(fileOf(_song), "\t"), file + ".json");
 }
 
 void ChartingState::saveEvents() {

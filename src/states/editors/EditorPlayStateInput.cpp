@@ -296,9 +296,12 @@ void EditorPlayState::popUpScore(const Ref<Note>& note) {
             num->destroy();
         });
         xThing = std::max(xThing, num->get_x());
+        num->holdOnScreen();
         digitText += std::to_string(digits[i]);
     }
     comboSpr->set_x(xThing + 50);
+    ratingSpr->holdOnScreen();
+    comboSpr->holdOnScreen();
     anchor->set_text(digitText);
 
     fadeOut(ratingSpr, 0.2 / rate, beatDelay);

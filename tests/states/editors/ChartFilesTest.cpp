@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "backend/Conductor.h"
+#include "backend/Difficulty.h"
 #include "flixel/FlxG.h"
 #include "flixel/util/FlxSave.h"
 #include "runtime/Access.h"
@@ -37,6 +38,23 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(ChartFiles, SaveProposesTheFileOfTheDifficultyBeingEdited) {
+    writeSong();
+    backend::Difficulty::copyFrom(runtime::makeArray({"Easy", "Normal", "Hard", "Extra Mix"}));
+    const struct {
+        int32_t difficulty;
+        const char* proposed;
+    } cases[] = {{0, "chartest-easy.json"}, {1, "chartest.json"}, {2, "chartest-hard.json"}, {3, "chartest-extra-mix.json"}};
+    for (const auto& c : cases) {
+        PlayState::storyDifficulty = c.difficulty;
+        ChartingState& e = openEditor();
+        AnsweringDialog dialog({Kind::Cancelled, "", ""});
+        e.saveLevel();
+        EXPECT_EQ(std::filesystem::path(dialog.proposed).filename().string(), c.proposed) << c.difficulty;
+        driver.reset();
+    }
+}
 
 TEST_F(ChartFiles, SaveWritesTheWholeChartTabIndentedWithItsEventsInTimeOrder) {
     writeSong();

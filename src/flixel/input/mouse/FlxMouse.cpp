@@ -113,8 +113,10 @@ void FlxMouse::handleEvent(const lime::ui::WindowEvent& e) {
             w->drawableSize(dw, dh);
             if (w->get_width() > 0) density = static_cast<double>(dw) / w->get_width();
         }
-        gx = static_cast<int32_t>(std::floor((wx * density - ox) / scale));
-        gy = static_cast<int32_t>(std::floor((wy * density - oy) / scale));
+        double x = (wx * density - ox) / scale, y = (wy * density - oy) / scale;
+        if (FlxGame* game = FlxG::game()) game->shownPointSource(x, y);
+        gx = static_cast<int32_t>(std::floor(x));
+        gy = static_cast<int32_t>(std::floor(y));
     };
     switch (e.type) {
         case Type::MOUSE_MOVE: toGame(e.x, e.y, screenX, screenY); break;

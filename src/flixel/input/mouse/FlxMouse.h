@@ -2,7 +2,8 @@
 // FlxG.mouse: the pointer in game pixels and its three buttons and wheel.
 //
 // Window events arrive in window pixels; they are turned into game-screen pixels through
-// the game's viewport (the game area is scaled to fit the window and centred). A camera's
+// the game's viewport (the game area is scaled to fit the window and centred), and through
+// the game's filters to the point of the picture they show there. A camera's
 // view of that point undoes the camera's position and zoom (zoom scales about the camera's
 // centre); its world point adds the camera's scroll. x and y are the world point in the
 // main camera (FlxG.camera). update(), once a frame after the events, moves the wheel and
