@@ -188,15 +188,7 @@ int gsub(lua_State* L) {
     return 2;
 }
 
-// Upvalue 1: the library's own function, called once the arguments are known to be sound
-// and the text it builds to fit.
-int callLibrary(lua_State* L) {
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, 1);
-    return 1;
-}
-
+// Upvalue 1: the library's own string.rep, called once the text it builds is known to fit.
 int rep(lua_State* L) {
     const size_t length = checkText(L, 1).size();
     const lua_Integer count = luaL_checkinteger(L, 2);
@@ -206,39 +198,35 @@ int rep(lua_State* L) {
         const auto total = static_cast<unsigned __int128>(count) * length + static_cast<unsigned __int128>(count - 1) * separatorLength;
         StepBudget(L).checkLength(total > SIZE_MAX ? SIZE_MAX : static_cast<size_t>(total));
     }
-    return callLibrary(L);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, 1);
+    return 1;
 }
 
 int concat(lua_State* L) {
     luaL_checktype(L, 1, LUA_TTABLE);
     size_t separatorLength;
-    luaL_optlstring(L, 2, "", &separatorLength);
+    const char* separator = luaL_optlstring(L, 2, "", &separatorLength);
     const lua_Integer first = luaL_optinteger(L, 3, 1);
     const lua_Integer last = lua_isnoneornil(L, 4) ? static_cast<lua_Integer>(lua_objlen(L, 1)) : luaL_checkinteger(L, 4);
     StepBudget budget(L);
-    size_t total = 0;
+    std::string joined;
     for (lua_Integer i = first; i <= last; ++i) {
         budget.step();
         lua_pushinteger(L, i);
         lua_rawget(L, 1);
-        if (!lua_isstring(L, -1))
-            luaL_error(L, "invalid value (%s) at index %d in table for 'concat'", luaL_typename(L, -1), static_cast<int>(i));
         size_t length;
-        lua_tolstring(L, -1, &length);
+        const char* text = lua_isstring(L, -1) ? lua_tolstring(L, -1, &length) : nullptr;
+        if (!text) luaL_error(L, "invalid value (%s) at index %d in table for 'concat'", luaL_typename(L, -1), static_cast<int>(i));
+        budget.checkLength(joined.size() + length + (i < last ? separatorLength : 0));
+        joined.append(text, length);
         lua_pop(L, 1);
-        total += length + (i > first ? separatorLength : 0);
-        budget.checkLength(total);
         if (i == last) break;
+        joined.append(separator, separatorLength);
     }
-    return callLibrary(L);
-}
-
-void replaceWithLibraryCall(lua_State* L, const char* library, const char* name, lua_CFunction check) {
-    lua_getglobal(L, library);
-    lua_getfield(L, -1, name);
-    lua_pushcclosure(L, check, 1);
-    lua_setfield(L, -2, name);
-    lua_pop(L, 1);
+    lua_pushlstring(L, joined.data(), joined.size());
+    return 1;
 }
 
 }  // namespace
@@ -247,9 +235,13 @@ void WatchedLibrary::open(lua_State* L) {
     lua_getglobal(L, LUA_STRLIBNAME);
     const luaL_Reg patterns[] = {{"find", find}, {"match", match}, {"gmatch", gmatch}, {"gsub", gsub}, {nullptr, nullptr}};
     luaL_register(L, nullptr, patterns);
-    lua_pop(L, 1);
-    replaceWithLibraryCall(L, LUA_STRLIBNAME, "rep", rep);
-    replaceWithLibraryCall(L, LUA_TABLIBNAME, "concat", concat);
+    lua_getfield(L, -1, "rep");
+    lua_pushcclosure(L, rep, 1);
+    lua_setfield(L, -2, "rep");
+    lua_getglobal(L, LUA_TABLIBNAME);
+    lua_pushcfunction(L, concat);
+    lua_setfield(L, -2, "concat");
+    lua_pop(L, 2);
 }
 
 }  // namespace llua
