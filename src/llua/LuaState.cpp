@@ -1,6 +1,7 @@
 #include "llua/LuaState.h"
 
 #include "llua/Watchdog.h"
+#include "llua/WatchedLibrary.h"
 #include "runtime/ScriptException.h"
 
 #include <cstring>
@@ -65,6 +66,7 @@ LuaState::LuaState() : L_(luaL_newstate()) {
         lua_pushstring(L_, lib.name);
         lua_call(L_, 1, 0);
     }
+    WatchedLibrary::open(L_);
     luaL_loadbuffer(L_, kTextOnlyLoaders, sizeof kTextOnlyLoaders - 1, "=loaders");
     lua_call(L_, 0, 0);
     lua_pushlightuserdata(L_, const_cast<char*>(&kMainThreadKey));

@@ -7,6 +7,8 @@
 //   bytecode string can read and write any address, text cannot.
 // - The JIT compiler is off. Compiled loops never look at debug hooks, so a loop without end
 //   could not be stopped; in the interpreter the watchdog's hook stops anything (Watchdog).
+// - The library functions that can keep a script in C for long are our own (WatchedLibrary),
+//   which the watch stops too.
 //
 // The state's owner is found again from any of its threads, so a Lua function kept by the
 // game (LuaCallback) holds the owner, not a pointer into a state that may be gone: once the

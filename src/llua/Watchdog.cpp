@@ -8,13 +8,20 @@ namespace {
 
 using runtime::ScriptWatch;
 
+bool timeIsUp(lua_State* L) { return ScriptWatch::timeIsUp() && ScriptWatch::isRunning(LuaState::mainThread(L)); }
+
+[[noreturn]] void stop(lua_State* L) {
+    const std::string message = ScriptWatch::timeUpMessage();
+    luaL_error(L, "%s", message.c_str());
+    __builtin_unreachable();
+}
+
 void stopHook(lua_State* L, lua_Debug*) {
-    if (!ScriptWatch::timeIsUp() || !ScriptWatch::isRunning(LuaState::mainThread(L))) {
+    if (!timeIsUp(L)) {
         lua_sethook(L, nullptr, 0, 0);  // left from a call that has ended
         return;
     }
-    const std::string message = ScriptWatch::timeUpMessage();
-    luaL_error(L, "%s", message.c_str());
+    stop(L);
 }
 
 // On the watch thread, for every state of a call whose time is up: each stops as soon as
@@ -43,6 +50,10 @@ Watchdog::Scope::~Scope() {
         state_.closing_ = false;
         state_.close();
     }
+}
+
+void Watchdog::stopIfTimeUp(lua_State* L) {
+    if (timeIsUp(L)) stop(L);
 }
 
 void Watchdog::closeState(lua_State* L) {

@@ -9,8 +9,9 @@
 // while the call goes on, so the script's own pcall cannot swallow it. Calls into Lua that
 // start after that point are refused (Scope::expired), so scripts that call each other in a
 // tree cannot keep the call going either. The states run interpreted (LuaState), where the
-// hook sees every instruction; a single long C function (a huge string.rep, a pattern match
-// that backtracks) and the game's own functions finish before the hook can act.
+// hook sees every instruction. The hook never fires inside a C function, so the library
+// functions a script can make run long are our own (WatchedLibrary) and look at the watch
+// as they go (stopIfTimeUp).
 #include <lua.hpp>
 
 #include <optional>
@@ -46,6 +47,9 @@ class Watchdog : public runtime::Object {
     // here, where the watch cannot be setting a hook on it.
     static void stateOpened();
     static void closeState(lua_State* L);
+
+    // Raises the time-limit error when the call that `L` runs in is out of time.
+    static void stopIfTimeUp(lua_State* L);
 
 private:
     Watchdog() = default;

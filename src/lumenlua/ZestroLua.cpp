@@ -22,6 +22,7 @@
 #include "runtime/Log.h"
 #include "runtime/ScriptException.h"
 #include "runtime/StringTools.h"
+#include "runtime/SwitchedOffHook.h"
 #include "runtime/Values.h"
 #include "states/PlayState.h"
 
@@ -213,8 +214,9 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         // No Lua code runs while the arguments are pushed, so the list cannot change under us.
         const int count = args ? llua::Convert::argumentsToLua(L, runtime::Args(args->items.data(), args->items.size())) : 0;
         const int status = lua_pcall(L, count, 1, 0);
-        if (watched.ranOutOfTime()) endless_.insert(func);
+        const bool switchedOff = watched.ranOutOfTime() && endless_.insert(func).second;
         CallbackHandler::rethrowPending();
+        if (switchedOff) return hookFailed(L, top, func, runtime::switchedOffHookMessage(scriptName, func), true);
         if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
         Dynamic result = llua::Convert::fromLua(L, -1);
         lua_settop(L, top);
@@ -227,9 +229,9 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
     }
 }
 
-Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, const std::string& why) {
+Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always) {
     lua_settop(L, top);
-    luaTrace("ERROR (" + func + "): " + why, false, false, kErrorRed);
+    luaTrace("ERROR (" + func + "): " + why, always, false, kErrorRed);
     return Dynamic();
 }
 

@@ -78,8 +78,9 @@ private:
     void load(const std::string& asPassed);
     // Pushes this state's own copy of the hook's name, made on the first call of that hook.
     void pushHookName(lua_State* L, const runtime::HookName& hook);
-    // A hook that could not run: the stack back to `top`, the error line shown, no answer.
-    runtime::Dynamic hookFailed(lua_State* L, int top, const std::string& func, const std::string& why);
+    // A hook that could not run: the stack back to `top`, the error line shown (in debug mode
+    // only unless `always`), no answer.
+    runtime::Dynamic hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always = false);
 
     std::string creationName_;
     // What lastCalledFunction reads: the interned name, stored by a call without a copy.

@@ -10,6 +10,7 @@
 #include "runtime/Registry.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/ScriptException.h"
+#include "runtime/SwitchedOffHook.h"
 #include "runtime/Values.h"
 #include "tea/ScriptHost.h"
 #include "tea/backend/ScriptHostException.h"
@@ -111,7 +112,8 @@ const char* ScriptHost::runWatched(const std::string& name, const Dynamic& funct
     } catch (const std::exception& e) {
         error = ScriptHostException::fromCaught(e);
     }
-    if (watched.ranOutOfTime()) endless_.insert(name);
+    if (watched.ranOutOfTime() && endless_.insert(name).second)
+        error = ScriptHostException::fromMessage(runtime::switchedOffHookMessage(scriptName(), name));
     return nullptr;
 }
 

@@ -4,6 +4,9 @@
 //
 // The scripts reach the game through four functions handed to every script the way HScript
 // code hands them (ZestroLua.customFunctions), built on the property paths.
+#include <algorithm>
+#include <chrono>
+
 #include "flixel/FlxCamera.h"
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ModchartSprite.h"
@@ -147,9 +150,49 @@ TEST_F(LuaSong, ErrorsAndEndlessHooksShowInTheDebugListWhileTheSongPlays) {
         function onUpdate() if not failed then failed = true error('oops, broken') end end
     )"}});
     driver->step(3);
-    EXPECT_TRUE(shown("ERROR (onStartCountdown): script ran longer than")) << ::testing::PrintToString(debugLines());
+    EXPECT_TRUE(shown("ERROR (onStartCountdown): mods/scripts/broken.lua: onStartCountdown is switched off for the rest of the song: "
+                      "script ran longer than"))
+        << ::testing::PrintToString(debugLines());
     EXPECT_TRUE(shown("ERROR (onUpdate): mods/scripts/broken.lua:4: oops, broken")) << ::testing::PrintToString(debugLines());
     EXPECT_TRUE(play().startedCountdown);
+    const double position = backend::Conductor::songPosition;
+    driver->step(30);
+    EXPECT_GT(backend::Conductor::songPosition, position + 300);
+}
+
+// Songs whose scripts get a short time limit (the game's start values are set again before
+// the song, so it is set as the scripts are handed out).
+class LuaSongShortLimit : public LuaSong {
+protected:
+    void beforeScripts() override {
+        LuaSong::beforeScripts();
+        runtime::ScriptWatch::timeLimit = 0.2;
+    }
+};
+
+// Without debug mode, in either language: the first stop says which hook of which script is
+// off and why, once; the hook is not called again.
+TEST_F(LuaSongShortLimit, AHookStoppedForItsTimeIsSwitchedOffWithOneLineInEitherLanguage) {
+    start({{"mods/scripts/slow.lua", "function onUpdate() setVar('luaCalls', (getVar('luaCalls') or 0) + 1) while true do end end"},
+           {"mods/scripts/slow.hx", "var calls = 0;\nfunction onUpdate(elapsed) { calls++; setVar('hxCalls', calls); while (true) {} }"}});
+    driver->step(10);
+    for (const auto& [file, calls] : {std::pair{"slow.lua", "luaCalls"}, std::pair{"slow.hx", "hxCalls"}}) {
+        const std::string line = std::string("mods/scripts/") + file + ": onUpdate is switched off for the rest of the song: script ran longer than 0.2 seconds";
+        const std::vector<std::string> lines = debugLines();
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(line) != std::string::npos; }), 1)
+            << ::testing::PrintToString(lines);
+        EXPECT_EQ(number(calls), 1) << file;
+    }
+}
+
+// One pattern match that would run for minutes in C: the song loses the limit, shows why, plays on.
+TEST_F(LuaSongShortLimit, ALongPatternMatchInOnCreatePostCostsTheLimitAndTheSongPlaysOn) {
+    const auto begin = std::chrono::steady_clock::now();
+    start({{"mods/scripts/match.lua", "function onCreatePost() pcall(string.find, string.rep('a', 3000), '.-.-.-.-b') end"}});
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 60);
+    EXPECT_TRUE(shown("ERROR (onCreatePost): mods/scripts/match.lua: onCreatePost is switched off for the rest of the song: "
+                      "script ran longer than 0.2 seconds"))
+        << ::testing::PrintToString(debugLines());
     const double position = backend::Conductor::songPosition;
     driver->step(30);
     EXPECT_GT(backend::Conductor::songPosition, position + 300);

@@ -1,0 +1,18 @@
+#pragma once
+// The library functions a script can keep busy in C for long, in place of LuaJIT's: the
+// pattern functions (string.find, match, gmatch, gsub) run our own matcher (LuaPattern),
+// table.concat is our own too, and string.rep first measures what it would build. Each
+// looks at the script watch as it goes (StepBudget), so one call stops at the time limit
+// with the usual error, and refuses a text past the game's text limit instead of taking the
+// memory. Answers and error texts are the library's.
+#include <lua.hpp>
+
+namespace llua {
+
+class WatchedLibrary {
+public:
+    // Replaces the functions in the state's string and table libraries.
+    static void open(lua_State* L);
+};
+
+}  // namespace llua

@@ -1,0 +1,87 @@
+// One library call that would keep a script in C for minutes, or build text past the
+// game's limit, ends with its error inside the time limit, and the state goes on.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "llua/LuaState.h"
+#include "llua/Watchdog.h"
+#include "runtime/ScriptWatch.h"
+
+namespace {
+
+class LongLibraryCalls : public testing::Test {
+protected:
+    void SetUp() override { runtime::ScriptWatch::timeLimit = 0.2; }
+    void TearDown() override { runtime::ScriptWatch::timeLimit = kept; }
+
+    struct Outcome {
+        std::string error;
+        double seconds;
+    };
+    // Runs the chunk as the game runs a hook: inside a watched call.
+    Outcome run(const std::string& code) {
+        lua_State* L = state->get();
+        const auto start = std::chrono::steady_clock::now();
+        std::string error;
+        {
+            llua::Watchdog::Scope watched(*state);
+            if (luaL_loadbuffer(L, code.data(), code.size(), "=call") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+                error = lua_tostring(L, -1);
+                lua_pop(L, 1);
+            }
+        }
+        return {error, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    }
+
+    const double kept = runtime::ScriptWatch::timeLimit;
+    runtime::Ref<llua::LuaState> state = runtime::make<llua::LuaState>();
+};
+
+// Each case again afterwards: the state still runs the library's functions.
+const char kAfter[] = "assert(string.find('after', 't') == 3 and table.concat({1, 2}) == '12')";
+
+TEST_F(LongLibraryCalls, StopWithinTheTimeLimitAndTheStateGoesOn) {
+    const char* const cases[] = {
+        "pcall(string.find, string.rep('a', 3000), '.-.-.-.-b')",
+        "string.find(string.rep('a', 3000), '.-.-.-.-b')",
+        "string.match(string.rep('a', 3000), '(.-)(.-)(.-)(.-)b')",
+        "string.gsub(string.rep('a', 3000), '.-.-.-.-b', '')",
+        "for w in string.gmatch(string.rep('a', 3000), '.-.-.-.-b') do end",
+        "string.find(string.rep('(', 200000), '%b()')",
+        "string.gsub(string.rep('a', 3000), 'a', function(a) return string.find(string.rep('a', 3000), '.-.-.-.-b') end)",
+        "local t = {} for i = 1, 1e5 do t[i] = i end table.sort(t, function() while true do end end)",
+    };
+    for (const char* code : cases) {
+        const Outcome o = run(code);
+        EXPECT_NE(o.error.find("script ran longer than 0.2 seconds"), std::string::npos) << code << ": " << o.error;
+        EXPECT_LT(o.seconds, 2.0) << code;
+        EXPECT_EQ(run(kAfter).error, "") << code;
+    }
+}
+
+// With the time limit out of the way: these end by the text limit, or by the library's own check.
+TEST_F(LongLibraryCalls, TextPastTheLimitAndOrdersThatNeverSettleAreErrors) {
+    runtime::ScriptWatch::timeLimit = 600;
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"string.gsub(string.rep('a', 2^20), '', string.rep('x', 200))", "Text too long"},
+        {"string.gsub(string.rep('a', 2^12), 'a', function() return string.rep('x', 2^16) end)", "Text too long"},
+        {"string.gsub(string.rep('a', 2^12), 'a', {a = string.rep('x', 2^16)})", "Text too long"},
+        {"string.rep('x', 2^40)", "Text too long"},
+        {"string.rep('ab', 2^26, 'c')", "Text too long"},
+        {"local t = {} for i = 1, 2^16 do t[i] = string.rep('x', 4096) end table.concat(t)", "Text too long"},
+        {"local t = {} for i = 1, 2^17 do t[i] = 'x' end table.concat(t, string.rep(',', 1024))", "Text too long"},
+        {"local t = {} for i = 1, 1e5 do t[i] = i end table.sort(t, function() return true end)", "invalid order function"},
+    };
+    for (const auto& c : cases) {
+        const std::string error = run(c.code).error;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.code << ": " << error;
+        EXPECT_EQ(run(kAfter).error, "") << c.code;
+    }
+}
+
+}  // namespace
