@@ -58,6 +58,10 @@ private:
     size_t groupEnd(int n) const;
     [[noreturn]] void fail(int code) const;
     void requireMatch() const;
+    void setSubject(const std::string& s) {
+        subject_ = s;
+        ++subjects_;
+    }
     // Walks the matches of replace and map (all of them when global), putting each() in
     // place of each match.
     std::string substitute(const std::string& s, const std::function<std::string()>& each);
@@ -67,6 +71,9 @@ private:
     pcre2_real_match_context_8* context_ = nullptr;
     bool global_ = false;
     std::string subject_;
+    // Counts the texts subject_ was given, so a walk over one text knows when a callback ran
+    // this EReg on another without comparing them.
+    uint64_t subjects_ = 0;
     bool matched_ = false;
 };
 

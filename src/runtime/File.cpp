@@ -9,13 +9,17 @@
 #include <iterator>
 
 #include "runtime/ScriptException.h"
+#include "runtime/StringObj.h"
 
 namespace runtime {
 
 std::string File::getContent(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throwError("Could not read file " + path);
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in pieces: a file past the text limit (or one without end) fails before it is held.
+    std::string data;
+    char piece[1 << 16];
+    while (in.read(piece, sizeof piece) || in.gcount() > 0) StringObj::append(data, std::string_view(piece, static_cast<size_t>(in.gcount())));
     if (in.bad()) throwError("Could not read file " + path);
     return data;
 }
