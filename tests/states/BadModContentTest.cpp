@@ -640,6 +640,24 @@ TEST_F(BadModContent, DamagedSavesAreNamedOnTheMainMenuAndKept) {
     for (const std::string& file : files) EXPECT_EQ(support::readText(file + ".bad"), "LUMENSAVE 1\nthis is no save") << file;
 }
 
+// The game's save holding an object that names a shader of the game, cut short after it (it
+// crashed every start): the main menu names the damaged file, and a song plays.
+TEST_F(BadModContent, ASaveNamingAGameClassIsDamagedAndTheGamePlays) {
+    const std::string damaged = "LUMENSAVE 1\no1:s1:aOs17:shaders.ColorSwap0:x";
+    flixel::util::FlxSave slot;
+    slot.bind("zestro", backend::CoolUtil::getSavePath());
+    write(slot.filePath(), damaged);
+    ASSERT_TRUE(startAtTheTitleAndEnterTheMainMenu()) << "the title screen takes Enter";
+    EXPECT_TRUE(wasShown("Your save data could not be read (" + slot.filePath() + "): the game started with fresh settings"))
+        << "on screen: " << allShown();
+    tap(KeyCode::RETURN);
+    ASSERT_TRUE(waitFor("states.PlayState", 4)) << "Enter chooses on the main menu";
+    step(240);
+    EXPECT_EQ(stateName(), "states.PlayState");
+    backend::ClientPrefs::saveSettings();
+    EXPECT_EQ(support::readText(slot.filePath() + ".bad"), damaged) << "kept beside the new save";
+}
+
 // Colours and flags of a week and a mod's pack far past their range: a colour channel reads
 // its bound (a text where the pack wants a number reads the default), a frame rate the
 // largest whole number, and a week hidden by a flag of 1e308 is hidden.
