@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runtime/Values.h"
+
 namespace backend {
 
 std::vector<std::string> LoadFaults::pending_;
@@ -12,6 +14,10 @@ void LoadFaults::report(const std::string& message) {
 }
 
 void LoadFaults::refuse(const std::string& file, const std::string& why) { report("ERROR ON LOADING " + file + ": " + why); }
+
+void LoadFaults::refuseNumber(const std::string& file, const std::string& key, double value, const std::string& used) {
+    refuse(file, "its \"" + key + "\" " + runtime::toString(runtime::Dynamic(value)) + " cannot be shown, " + used + " is used");
+}
 
 std::vector<std::string> LoadFaults::take() { return std::exchange(pending_, {}); }
 

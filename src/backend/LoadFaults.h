@@ -16,6 +16,9 @@ public:
     static void report(const std::string& message);
     // Reports "ERROR ON LOADING <file>: <why>", the form every refused file is named in.
     static void refuse(const std::string& file, const std::string& why);
+    // Reports a number of `file` that cannot be shown: its key and value, and what is used
+    // instead.
+    static void refuseNumber(const std::string& file, const std::string& key, double value, const std::string& used);
     // The messages reported since the last call, oldest first.
     static std::vector<std::string> take();
     // Forgets what was reported: a new play screen reports its files again.

@@ -239,10 +239,11 @@ protected:
                 // On the stage and of a size that shows it.
                 EXPECT_LT(std::fabs(who->x) + std::fabs(who->y), 4 * backend::kMaxCoordinate) << who->curCharacter;
                 EXPECT_LE(std::fabs(who->scale().x), 20) << who->curCharacter;
+                EXPECT_GE(std::fabs(who->scale().x), 0.05) << who->curCharacter;
             }
             EXPECT_LT(std::fabs(play.camFollow->x) + std::fabs(play.camFollow->y), 8 * backend::kMaxCoordinate);
             EXPECT_TRUE(std::isfinite(play.camGame->scroll().x) && play.camGame->get_zoom() > 0 && play.camGame->get_zoom() <= 20);
-            EXPECT_LE(play.get_songSpeed(), backend::ChartCheck::kMaxScrollSpeed);
+            EXPECT_TRUE(backend::ChartCheck::usableScrollSpeed(play.get_songSpeed())) << play.get_songSpeed();
             if (*c.shown) {
                 EXPECT_LE(debugLinesWith(c.shown), 1);
             }
@@ -425,6 +426,20 @@ const BrokenFile kDataValues[] = {
     {"CharacterScaleHuge", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 1e9, "position": [1e308, 0], "camera_position": [0, -1e308])"),
      true, ""},
     {"ChartSpeedHuge", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e308)"), true, ""},
+    // Numbers that read but cannot be shown: the fallback plays and the file is named.
+    {"CharacterScaleTiny", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 0.001)"), true,
+     "ERROR ON LOADING characters/dad.json: its \"scale\" 0.001 cannot be shown, 1 is used"},
+    {"CharacterScaleVanishing", Path::StoryMenu, "characters/dad.json", opponent(R"("scale": 1e-9)"), true,
+     "characters/dad.json: its \"scale\""},
+    {"CharacterPlacedFarAway", Path::MainMenu, "characters/dad.json", opponent(R"("position": [-90000, 0], "camera_position": [0, 50000])"),
+     true, "characters/dad.json: its \"position\" -90000 cannot be shown, 0 is used"},
+    {"StageOpponentFarLeft", Path::MainMenu, "stages/stage.json", R"({"opponent": [-90000, 450]})", true,
+     "stages/stage.json: its \"opponent\" -90000 cannot be shown"},
+    {"StageBoyfriendFarAway", Path::MainMenu, "stages/stage.json", R"({"boyfriend": [90000, 90000], "camera_boyfriend": [0, -30000]})", true,
+     "stages/stage.json: its \"boyfriend\" 90000 cannot be shown"},
+    {"StageZoomVanishing", Path::MainMenu, "stages/stage.json", R"({"defaultZoom": 0.001})", true,
+     "stages/stage.json: its \"defaultZoom\" 0.001 cannot be shown, 0.9 is used"},
+    {"ChartSpeedVanishing", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e-9)"), true, "-hard.json: its \"speed\""},
     {"PackValuesHoldingThemselves", Path::MainMenu, "pack.json",
      R"({"name": )" + ringOf(4) + R"(, "discordRPC": {"id": )" + ringOf(4) + R"(}, "runsGlobally": true})", true, ""},
 };
