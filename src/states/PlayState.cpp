@@ -574,12 +574,22 @@ void PlayState::generateSong(const Dynamic&) {
             const auto suffixOf = [](const Ref<objects::Character>& c, const char* fallback) {
                 return c && !c->vocalsFile.empty() ? c->vocalsFile : std::string(fallback);
             };
-            auto playerTrack = backend::Paths::voices(songTitle, suffixOf(boyfriend, "Player"));
-            if (!playerTrack) playerTrack = backend::Paths::voices(songTitle);
-            if (!playerTrack) reportSilentTrack("voices", "Voices.ogg");
+            // Every track the song has that does not load is named as it is; the shared
+            // track is named missing only when there is no other.
+            using backend::Paths;
+            const std::string playerSuffix = suffixOf(boyfriend, "Player"), opponentSuffix = suffixOf(dad, "Opponent");
+            auto playerTrack = Paths::voices(songTitle, playerSuffix);
+            if (!playerTrack) {
+                const bool ownTrack = Paths::hasVoicesFile(songTitle, playerSuffix);
+                if (ownTrack) reportSilentTrack("voices", Paths::voicesFileName(playerSuffix));
+                playerTrack = Paths::voices(songTitle);
+                if (!playerTrack && (!ownTrack || Paths::hasVoicesFile(songTitle))) reportSilentTrack("voices", Paths::voicesFileName());
+            }
             vocals->loadEmbedded(Dynamic(playerTrack), false, false, Dynamic());
-            if (auto opponentTrack = backend::Paths::voices(songTitle, suffixOf(dad, "Opponent")))
+            if (auto opponentTrack = Paths::voices(songTitle, opponentSuffix))
                 opponentVocals->loadEmbedded(Dynamic(opponentTrack), false, false, Dynamic());
+            else if (Paths::hasVoicesFile(songTitle, opponentSuffix))
+                reportSilentTrack("opponent's voices", Paths::voicesFileName(opponentSuffix));
         }
     } catch (const std::exception&) {
         // A track that fails to load plays as silence.

@@ -511,7 +511,10 @@ TEST_P(BadModTrack, PlaysInSilenceWithTheClockRunning) {
 const BrokenFile kTracks[] = {
     {"MusicEmpty", Path::MainMenu, "songs/tollgate/Inst.ogg", "", true, "the song's music (songs/tollgate/Inst.ogg)"},
     {"MusicIsText", Path::MainMenu, "songs/tollgate/Inst.ogg", "this is the instrumental\n", true, "the song's music (songs/tollgate/Inst.ogg)"},
-    {"VoicesEmpty", Path::MainMenu, "songs/tollgate/Voices-Player.ogg", "", true, "the song's voices (songs/tollgate/Voices.ogg)"},
+    // The song has a track for each side and none shared: the broken one is named as it is.
+    {"VoicesEmpty", Path::MainMenu, "songs/tollgate/Voices-Player.ogg", "", true, "the song's voices (songs/tollgate/Voices-Player.ogg)"},
+    {"OpponentVoicesIsText", Path::MainMenu, "songs/tollgate/Voices-Opponent.ogg", "the opponent sings\n", true,
+     "the song's opponent's voices (songs/tollgate/Voices-Opponent.ogg)"},
 };
 INSTANTIATE_TEST_SUITE_P(Tracks, BadModTrack, ::testing::ValuesIn(kTracks), [](const auto& info) { return std::string(info.param.name); });
 
