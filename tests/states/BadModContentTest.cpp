@@ -633,6 +633,9 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
         << "on screen: " << allShown();
     EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("accept"))), "[32,13]");
     EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("note_left"))), "[65]") << "the song's keys stay as saved";
+    EXPECT_TRUE(wasShown("The saved controls put pause, reset on keys that play notes")) << "on screen: " << allShown();
+    EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("pause"))), "[13,27]") << "a note key pauses nothing";
+    EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("reset"))), "[82]") << "nor ends the song";
     tap(KeyCode::DOWN);
     tap(KeyCode::UP);
     tap(KeyCode::RETURN);
