@@ -19,6 +19,10 @@ void LoadFaults::refuseNumber(const std::string& file, const std::string& key, d
     refuse(file, "its \"" + key + "\" " + runtime::toString(runtime::Dynamic(value)) + " cannot be shown, " + used + " is used");
 }
 
+void LoadFaults::refuseShader(const std::string& name, const std::string& log) {
+    refuse("shaders/" + name + ".frag/.vert", "it does not compile: " + log.substr(0, log.find('\n')));
+}
+
 std::vector<std::string> LoadFaults::take() { return std::exchange(pending_, {}); }
 
 void LoadFaults::reset() {
