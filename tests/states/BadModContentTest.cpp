@@ -620,6 +620,10 @@ TEST_F(BadModContent, AnAtlasBeyondTheLimitsIsRefusedAndNamed) {
 // A controls save with every action on one key: the menus' accept, back and moves get their
 // defaults back and the main menu says so; Enter then starts a song.
 TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
+    // The bindings are the game's statics: the tests after this one get the defaults again.
+    struct DefaultKeysAfter {
+        ~DefaultKeysAfter() { backend::ClientPrefs::resetKeys(); }
+    } defaultKeysAfter;
     {
         flixel::util::FlxSave binds;
         binds.bind("controls_v3", backend::CoolUtil::getSavePath());
