@@ -11,24 +11,31 @@
 // reading. Choose `base` so that reading it takes a millisecond or so.
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <functional>
 
 namespace support {
 
+// Seconds of processor time this thread has used.
+inline double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 inline ::testing::AssertionResult growsLinearly(const std::function<void(size_t n)>& read, size_t base) {
-    using Clock = std::chrono::steady_clock;
     constexpr double kBound = 30;
     auto best = [&](size_t n) {
-        auto shortest = Clock::duration::max();
+        double shortest = 1e300;
         for (int run = 0; run < 3; ++run) {
-            const auto start = Clock::now();
+            const double start = threadSeconds();
             read(n);
-            shortest = std::min(shortest, Clock::now() - start);
+            shortest = std::min(shortest, threadSeconds() - start);
         }
-        // Below a tenth of a millisecond the clock and the scheduler decide, not the reader.
-        return std::max(std::chrono::duration<double>(shortest).count(), 1e-4);
+        // Below a tenth of a millisecond the clock's grain decides, not the reader.
+        return std::max(shortest, 1e-4);
     };
     double previous = best(base);
     for (size_t n = base * 10; n <= base * 100; n *= 10) {
