@@ -239,10 +239,11 @@ protected:
                 // On the stage and of a size that shows it.
                 EXPECT_LT(std::fabs(who->x) + std::fabs(who->y), 4 * backend::kMaxCoordinate) << who->curCharacter;
                 EXPECT_LE(std::fabs(who->scale().x), 20) << who->curCharacter;
+                EXPECT_GE(std::fabs(who->scale().x), 0.05) << who->curCharacter;
             }
             EXPECT_LT(std::fabs(play.camFollow->x) + std::fabs(play.camFollow->y), 8 * backend::kMaxCoordinate);
             EXPECT_TRUE(std::isfinite(play.camGame->scroll().x) && play.camGame->get_zoom() > 0 && play.camGame->get_zoom() <= 20);
-            EXPECT_LE(play.get_songSpeed(), backend::ChartCheck::kMaxScrollSpeed);
+            EXPECT_TRUE(backend::ChartCheck::usableScrollSpeed(play.get_songSpeed())) << play.get_songSpeed();
             if (*c.shown) {
                 EXPECT_LE(debugLinesWith(c.shown), 1);
             }
@@ -425,6 +426,20 @@ const BrokenFile kDataValues[] = {
     {"CharacterScaleHuge", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 1e9, "position": [1e308, 0], "camera_position": [0, -1e308])"),
      true, ""},
     {"ChartSpeedHuge", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e308)"), true, ""},
+    // Numbers that read but cannot be shown: the fallback plays and the file is named.
+    {"CharacterScaleTiny", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 0.001)"), true,
+     "ERROR ON LOADING characters/dad.json: its \"scale\" 0.001 cannot be shown, 1 is used"},
+    {"CharacterScaleVanishing", Path::StoryMenu, "characters/dad.json", opponent(R"("scale": 1e-9)"), true,
+     "characters/dad.json: its \"scale\""},
+    {"CharacterPlacedFarAway", Path::MainMenu, "characters/dad.json", opponent(R"("position": [-90000, 0], "camera_position": [0, 50000])"),
+     true, "characters/dad.json: its \"position\" -90000 cannot be shown, 0 is used"},
+    {"StageOpponentFarLeft", Path::MainMenu, "stages/stage.json", R"({"opponent": [-90000, 450]})", true,
+     "stages/stage.json: its \"opponent\" -90000 cannot be shown"},
+    {"StageBoyfriendFarAway", Path::MainMenu, "stages/stage.json", R"({"boyfriend": [90000, 90000], "camera_boyfriend": [0, -30000]})", true,
+     "stages/stage.json: its \"boyfriend\" 90000 cannot be shown"},
+    {"StageZoomVanishing", Path::MainMenu, "stages/stage.json", R"({"defaultZoom": 0.001})", true,
+     "stages/stage.json: its \"defaultZoom\" 0.001 cannot be shown, 0.9 is used"},
+    {"ChartSpeedVanishing", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e-9)"), true, "-hard.json: its \"speed\""},
     {"PackValuesHoldingThemselves", Path::MainMenu, "pack.json",
      R"({"name": )" + ringOf(4) + R"(, "discordRPC": {"id": )" + ringOf(4) + R"(}, "runsGlobally": true})", true, ""},
 };
@@ -496,7 +511,10 @@ TEST_P(BadModTrack, PlaysInSilenceWithTheClockRunning) {
 const BrokenFile kTracks[] = {
     {"MusicEmpty", Path::MainMenu, "songs/tollgate/Inst.ogg", "", true, "the song's music (songs/tollgate/Inst.ogg)"},
     {"MusicIsText", Path::MainMenu, "songs/tollgate/Inst.ogg", "this is the instrumental\n", true, "the song's music (songs/tollgate/Inst.ogg)"},
-    {"VoicesEmpty", Path::MainMenu, "songs/tollgate/Voices-Player.ogg", "", true, "the song's voices (songs/tollgate/Voices.ogg)"},
+    // The song has a track for each side and none shared: the broken one is named as it is.
+    {"VoicesEmpty", Path::MainMenu, "songs/tollgate/Voices-Player.ogg", "", true, "the song's voices (songs/tollgate/Voices-Player.ogg)"},
+    {"OpponentVoicesIsText", Path::MainMenu, "songs/tollgate/Voices-Opponent.ogg", "the opponent sings\n", true,
+     "the song's opponent's voices (songs/tollgate/Voices-Opponent.ogg)"},
 };
 INSTANTIATE_TEST_SUITE_P(Tracks, BadModTrack, ::testing::ValuesIn(kTracks), [](const auto& info) { return std::string(info.param.name); });
 
@@ -602,6 +620,10 @@ TEST_F(BadModContent, AnAtlasBeyondTheLimitsIsRefusedAndNamed) {
 // A controls save with every action on one key: the menus' accept, back and moves get their
 // defaults back and the main menu says so; Enter then starts a song.
 TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
+    // The bindings are the game's statics: the tests after this one get the defaults again.
+    struct DefaultKeysAfter {
+        ~DefaultKeysAfter() { backend::ClientPrefs::resetKeys(); }
+    } defaultKeysAfter;
     {
         flixel::util::FlxSave binds;
         binds.bind("controls_v3", backend::CoolUtil::getSavePath());
@@ -615,6 +637,9 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
         << "on screen: " << allShown();
     EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("accept"))), "[32,13]");
     EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("note_left"))), "[65]") << "the song's keys stay as saved";
+    EXPECT_TRUE(wasShown("The saved controls put pause, reset on keys that play notes")) << "on screen: " << allShown();
+    EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("pause"))), "[13,27]") << "a note key pauses nothing";
+    EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("reset"))), "[82]") << "nor ends the song";
     tap(KeyCode::DOWN);
     tap(KeyCode::UP);
     tap(KeyCode::RETURN);

@@ -9,6 +9,7 @@
 #include "lime/ui/Window.h"
 #include "openfl/display/ShaderSourceScan.h"
 #include "runtime/Log.h"
+#include "runtime/StringTools.h"
 #include "runtime/Values.h"
 
 namespace openfl::display {
@@ -66,11 +67,6 @@ vec4 flixel_texture2D(sampler2D tex, vec2 coord) {
 
 const char* kFragmentBody = "gl_FragColor = flixel_texture2D(bitmap, openfl_TextureCoordv);\n";
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
-    return s;
-}
-
 std::string expand(const std::string& source, const char* header, const char* body) {
     std::string version = "#version 120\n";
     std::string text = source;
@@ -81,8 +77,8 @@ std::string expand(const std::string& source, const char* header, const char* bo
     }
     // GLSL 1.20 has no precision statements.
     if (version.find("120") != std::string::npos || version.find("110") != std::string::npos) text = ShaderSourceScan::withoutPrecision(text);
-    text = replaceAll(text, "#pragma header", header);
-    text = replaceAll(text, "#pragma body", body);
+    text = runtime::StringTools::replace(text, "#pragma header", header);
+    text = runtime::StringTools::replace(text, "#pragma body", body);
     return version + text;
 }
 
