@@ -69,6 +69,7 @@
 #include "hscriptBase/Operators.h"
 #include "runtime/Dynamic.h"
 #include "runtime/EnumInfo.h"
+#include "runtime/StackRoom.h"
 #include "runtime/Symbol.h"
 
 namespace hscriptBase {
@@ -288,6 +289,15 @@ void forEachChild(E* e, F&& fn) {
             break;
         default: break;
     }
+}
+
+// For the recursive walks over trees (compiling, resolving, printing, reflecting): throws the
+// nesting error at e when the native stack is nearly spent, so a tree within kMaxTreeDepth
+// still cannot overflow a thread with less stack than the walk needs.
+[[noreturn]] void refuseNested(const Expr* e);
+inline void needRoom(const Expr* e) {
+    if (runtime::StackRoom::low()) [[unlikely]]
+        refuseNested(e);
 }
 
 // Owner of every node, type and list of one parse. Allocation only ever appends; everything

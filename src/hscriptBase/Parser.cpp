@@ -187,7 +187,7 @@ Expr* Parser::unexpected(const Token& t) {
     return nullptr;
 }
 
-void Parser::tooDeep(int32_t pmin, int32_t pmax) { error(ErrorKind::ECustom, {Dynamic("Expression is nested too deeply")}, pmin, pmax); }
+void Parser::tooDeep(int32_t pmin, int32_t pmax) { error(ErrorKind::ECustom, {Dynamic(kNestedTooDeeply)}, pmin, pmax); }
 
 void Parser::invalidChar(int c) { error(ErrorKind::EInvalidChar, {Dynamic(c)}, readPos - 1, readPos - 1); }
 

@@ -133,7 +133,7 @@ private:
     bool skipping() const { return falseChains_ > 0 && conditionReads_ == 0; }
 
     // One more level of nesting while it lives; empty (false), with the error raised, when
-    // kMaxNesting levels are open already.
+    // kMaxNesting levels are open already or the native stack is nearly spent.
     struct Level {
         explicit Level(int* n = nullptr) : nesting(n) {}
         Level(const Level&) = delete;
@@ -144,7 +144,7 @@ private:
         explicit operator bool() const { return nesting != nullptr; }
     };
     Level deeper() {
-        if (nesting_ >= kMaxNesting) {
+        if (nesting_ >= kMaxNesting || runtime::StackRoom::low()) {
             tooDeep(tokenMin, tokenMax);
             // Resuming must still move on: a list of items would read the same token for ever.
             if (resumeErrors) token();

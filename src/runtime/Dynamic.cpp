@@ -36,11 +36,16 @@ void Dynamic::reset() noexcept {
     kind_ = ValueKind::Null;
     i64_ = 0;
     if (kind < ValueKind::String) return;
-    if (o->refCount() != 1) return o->release();
+    // Nested values are freed through release() once the stack runs low (Object::dispose).
+    if (o->refCount() != 1 || StackRoom::low()) return o->release();
     switch (kind) {
         case ValueKind::String: return destroyUnshared(static_cast<StringObj*>(o));
-        case ValueKind::Array: return destroyUnshared(static_cast<ArrayObj*>(o));
-        case ValueKind::Anon: return destroyUnshared(static_cast<AnonObj*>(o));
+        case ValueKind::Array:
+            destroyUnshared(static_cast<ArrayObj*>(o));
+            return Object::afterFree();
+        case ValueKind::Anon:
+            destroyUnshared(static_cast<AnonObj*>(o));
+            return Object::afterFree();
         default: return o->release();
     }
 }
