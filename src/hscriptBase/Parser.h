@@ -27,6 +27,8 @@ namespace hscriptBase {
 
 // How deep brackets, blocks, bodies and types may nest in one text.
 constexpr int kMaxNesting = 500;
+// The longest script text read, in bytes (the largest scripts mods ship are a few hundred KB).
+constexpr size_t kMaxScriptBytes = 2u << 20;
 
 class Parser : public runtime::Object {
     LUMEN_OBJECT(Parser)
@@ -77,6 +79,7 @@ class Parser : public runtime::Object {
 
     // Starts a text without parsing it (for tests of the lexer, and scripts' `input`).
     void beginText(std::string_view text, std::string_view origin = "ScriptHost");
+    Tree parseText(std::string_view text, std::string_view origin);
     // The text being read (or last read), as UTF-8.
     std::string inputText() const;
 
