@@ -235,9 +235,9 @@ class FieldNode final : public Node {
 public:
     FieldNode(const Expr* e, Node* obj) : Node(e, Target::Field), obj(obj), name(e->name) {}
     Dynamic eval(Frame& f) override {
-        needRoom(f);
         f.in->curExpr = e;
         if (const Dynamic* o = ownLocal(f, obj)) return f.in->getCached(*o, name, readCache);
+        needRoom(f);
         Dynamic o = obj->eval(f);
         if (jumped(f)) return {};
         return f.in->getCached(o, name, readCache);
@@ -302,7 +302,6 @@ private:
 }
 
 inline Dynamic IndexNode::read(Frame& f) {
-    needRoom(f);
     f.in->curExpr = e;
     // A local container and a local or literal index are read in place.
     if (const Dynamic* pc = quickOperand(f, container))
@@ -310,6 +309,7 @@ inline Dynamic IndexNode::read(Frame& f) {
             f.in->curExpr = index->e;
             return readIndex(*f.in, *pc, *pi);
         }
+    needRoom(f);
     Dynamic c = container->eval(f);
     if (jumped(f)) return {};
     Dynamic i = index->eval(f);
@@ -1413,8 +1413,8 @@ class CallNode final : public Node {
 public:
     CallNode(const Expr* e, const Program* p, Node* callee, std::vector<Node*> args)
         : Node(e), program_(p), callee_(callee), args_(std::move(args)) {}
+    // A direct call's arguments check for themselves, and entering the callee checks again.
     Dynamic eval(Frame& f) override {
-        needRoom(f);
         f.in->curExpr = e;
         if (direct_) return callDirect(f, *direct_);
         return callAny(f);
@@ -1428,6 +1428,7 @@ private:
 
     // Kept out of line so that the direct call's native frame stays small.
     [[gnu::noinline]] Dynamic callAny(Frame& f) {
+        needRoom(f);  // the callee may be a call itself: f()()()
         ArgBuffer argv(args_.size());
         for (Node* a : args_) {
             argv.push(a->eval(f));

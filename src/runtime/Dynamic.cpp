@@ -36,14 +36,17 @@ void Dynamic::reset() noexcept {
     kind_ = ValueKind::Null;
     i64_ = 0;
     if (kind < ValueKind::String) return;
-    // Nested values are freed through release() once the stack runs low (Object::dispose).
-    if (o->refCount() != 1 || StackRoom::low()) return o->release();
+    if (o->refCount() != 1) return o->release();
+    // Containers nest: once the stack runs low they are freed through release(), which
+    // holds them back until there is room (Object::dispose).
     switch (kind) {
         case ValueKind::String: return destroyUnshared(static_cast<StringObj*>(o));
         case ValueKind::Array:
+            if (StackRoom::low()) return o->release();
             destroyUnshared(static_cast<ArrayObj*>(o));
             return Object::afterFree();
         case ValueKind::Anon:
+            if (StackRoom::low()) return o->release();
             destroyUnshared(static_cast<AnonObj*>(o));
             return Object::afterFree();
         default: return o->release();

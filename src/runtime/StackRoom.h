@@ -30,15 +30,29 @@ public:
     // The sanitizer build's frames are several times larger.
     static constexpr size_t kReserve = kSanitized ? 1u << 20 : 256u << 10;
 
-    // Whether the caller's frame is within kReserve of the end of this thread's stack.
+    // Whether the caller's stack pointer is within kReserve of the end of this thread's stack.
     [[gnu::always_inline]] static bool low() noexcept {
-        const auto at = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+        const uintptr_t at = stackPointer();
         if (at >= limit_) [[likely]] return false;
         return measure(at);
     }
 
 private:
     [[gnu::noinline]] static bool measure(uintptr_t at) noexcept;
+
+    // Read from the register: the frame address would make every caller set up a frame
+    // pointer, and a local's address may lie on the sanitizer's separate stack.
+    [[gnu::always_inline]] static uintptr_t stackPointer() noexcept {
+        uintptr_t sp;
+#if defined(__x86_64__)
+        asm volatile("mov %%rsp, %0" : "=r"(sp));
+#elif defined(__aarch64__)
+        asm volatile("mov %0, sp" : "=r"(sp));
+#else
+        sp = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+#endif
+        return sp;
+    }
 
     // The lowest frame address allowed (the stack grows down); the highest address until the
     // thread's bounds are read, so the first check reads them.
