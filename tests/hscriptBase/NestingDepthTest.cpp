@@ -12,11 +12,13 @@
 #include "hscriptBase/Parser.h"
 #include "hscriptBase/Printer.h"
 #include "runtime/ScriptException.h"
+#include "runtime/StackRoom.h"
 #include "runtime/Values.h"
 
 namespace {
 
-constexpr size_t kSmallStack = 1u << 20;
+// The sanitizer build's frames are several times larger, and so is its reserve.
+constexpr size_t kSmallStack = runtime::kSanitized ? 4u << 20 : 1u << 20;
 const std::string kTooDeep = hscriptBase::kNestedTooDeeply;
 
 // What work() gives, run on a fresh thread with a stack of kSmallStack bytes.
