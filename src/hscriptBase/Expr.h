@@ -58,7 +58,8 @@
 //
 // Depth: no tree is deeper than kMaxTreeDepth (each node records its own `depth`, 1 for a
 // leaf), so a recursive walker needs at most that many nested frames; the parser refuses
-// deeper input with an ECustom error "Expression is nested too deeply".
+// deeper input with an ECustom error "Expression is nested too deeply", and every recursive
+// walk (needRoom below) gives the same error where the thread's stack would run out first.
 #include <cstdint>
 #include <memory>
 #include <new>
