@@ -92,8 +92,13 @@ std::string destroyWindows() {
 }
 
 // Once told to end, the game has this long (far more than it takes) before the test gives up
-// on it: SIGALRM ends the child, which the verdict names.
+// on it: SIGALRM ends the child, which the verdict names. The sanitizers' shutdown and leak
+// scan take seconds of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kSecondsToEnd = 60;
+#else
 constexpr unsigned kSecondsToEnd = 10;
+#endif
 
 std::string endTheGame(PlayerSession& game, const Case& c, pid_t xServer) {
     if (std::string failure = reach(game, c.where); !failure.empty()) return failure;

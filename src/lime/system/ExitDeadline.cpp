@@ -15,7 +15,7 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizers' shutdown and leak scan take seconds of their own.
-constexpr int64_t kDeadlineMs = 20000;
+constexpr int64_t kDeadlineMs = 5000;
 #else
 constexpr int64_t kDeadlineMs = 1000;
 #endif

@@ -108,7 +108,7 @@ void System::catchTerminationSignals() {
     terminate.sa_handler = onTerminationSignal;
     terminate.sa_flags = SA_RESTART | SA_ONSTACK;
     sigemptyset(&terminate.sa_mask);
-    for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(sig, &terminate, nullptr);
+    for (int sig : {SIGTERM, SIGINT}) ::sigaction(sig, &terminate, nullptr);
 }
 
 void System::takeTerminationRequest() {

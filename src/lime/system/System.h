@@ -29,7 +29,7 @@ class System : public runtime::Object {
     static void exit(int32_t code);
     // What the main loop returns: the requested code, 0 when none was asked for.
     static int32_t exitCode();
-    // From now on a termination signal (SIGTERM, SIGINT, SIGHUP) asks for exit(0) whatever
+    // From now on a termination signal (SIGTERM, SIGINT) asks for exit(0) whatever
     // the loop is doing: the loop takes the request at its next poll, and the exit deadline
     // ends the process if that poll never comes. Before SDL starts, which keeps its own
     // handlers off then.
