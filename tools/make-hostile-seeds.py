@@ -5,7 +5,8 @@ Shapes that readers of outside data get wrong: nesting far past any sane depth,
 references to themselves and to what comes later, numbers too big or not finite,
 files cut short, byte-order marks, UTF-16, NULs, long runs of one key, and for
 zips, bombs and headers that lie. Deterministic: running it again writes the
-same bytes. Run with Debian's /usr/bin/python3 from anywhere:
+same bytes; inputs a fuzzer found are kept beside these as hostile-found-* and are left
+alone. Run with Debian's /usr/bin/python3 from anywhere:
     tools/make-hostile-seeds.py
 """
 
