@@ -1,13 +1,10 @@
 #include "lime/system/ExitDeadline.h"
 
-#include <semaphore.h>
+#include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
-#include <cstdio>
-#include <ctime>
-#include <thread>
 
 namespace lime::system {
 
@@ -15,38 +12,19 @@ namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizers' shutdown and leak scan take seconds of their own.
-constexpr int64_t kDeadlineMs = 5000;
+constexpr long kDeadlineMs = 5000;
 #else
-constexpr int64_t kDeadlineMs = 1000;
+constexpr long kDeadlineMs = 1000;
 #endif
 
-sem_t gArmed;
-sem_t gDone;
-std::atomic<bool> gRequested{false};
-std::atomic<int32_t> gCode{0};
-std::atomic<bool> gStopping{false};
+// A timer rather than a thread of its own: arming it is safe in a signal handler, and no
+// thread is left to join.
+timer_t gTimer{};
 std::atomic<bool> gKeeping{false};
-std::thread* gKeeper = nullptr;
+std::atomic<bool> gArmed{false};
+std::atomic<int32_t> gCode{0};
 
-void keep() {
-    while (sem_wait(&gArmed) != 0 && errno == EINTR) {
-    }
-    if (gStopping) return;
-    timespec until{};
-    clock_gettime(CLOCK_REALTIME, &until);
-    until.tv_sec += kDeadlineMs / 1000;
-    until.tv_nsec += (kDeadlineMs % 1000) * 1000000;
-    if (until.tv_nsec >= 1000000000) until.tv_sec += 1, until.tv_nsec -= 1000000000;
-    int waited = 0;
-    while ((waited = sem_timedwait(&gDone, &until)) != 0 && errno == EINTR) {
-    }
-    if (waited == 0 || gStopping) return;
-    // The stuck thread may hold a stream's lock: what cannot be had is left unflushed.
-    for (FILE* stream : {stdout, stderr})
-        if (::ftrylockfile(stream) == 0) {
-            ::fflush_unlocked(stream);
-            ::funlockfile(stream);
-        }
+void onDeadline(int) {
     static const char kMessage[] = "The game did not shut down in time after it was told to end: ending it now.\n";
     (void)!::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
     ::_exit(gCode);
@@ -55,32 +33,33 @@ void keep() {
 }  // namespace
 
 void ExitDeadline::start() {
-    if (gKeeper) return;
-    sem_init(&gArmed, 0, 0);
-    sem_init(&gDone, 0, 0);
-    gStopping = false;
-    gRequested = false;
-    gKeeper = new std::thread(keep);
+    if (gKeeping) return;
+    const int signal = SIGRTMIN + 2;
+    struct sigaction fire {};
+    fire.sa_handler = onDeadline;
+    fire.sa_flags = SA_ONSTACK;
+    sigemptyset(&fire.sa_mask);
+    if (::sigaction(signal, &fire, nullptr) != 0) return;
+    sigevent event{};
+    event.sigev_notify = SIGEV_SIGNAL;
+    event.sigev_signo = signal;
+    if (::timer_create(CLOCK_MONOTONIC, &event, &gTimer) != 0) return;
+    gArmed = false;
     gKeeping = true;
 }
 
 void ExitDeadline::arm(int32_t code) {
-    if (!gKeeping || gRequested.exchange(true)) return;
+    if (!gKeeping || gArmed.exchange(true)) return;
     gCode = code;
-    sem_post(&gArmed);
+    itimerspec once{};
+    once.it_value.tv_sec = kDeadlineMs / 1000;
+    once.it_value.tv_nsec = kDeadlineMs % 1000 * 1000000;
+    ::timer_settime(gTimer, 0, &once, nullptr);
 }
 
 void ExitDeadline::stop() {
-    if (!gKeeper) return;
-    gKeeping = false;
-    gStopping = true;
-    sem_post(&gDone);
-    sem_post(&gArmed);
-    gKeeper->join();
-    delete gKeeper;
-    gKeeper = nullptr;
-    sem_destroy(&gArmed);
-    sem_destroy(&gDone);
+    if (!gKeeping.exchange(false)) return;
+    ::timer_delete(gTimer);
 }
 
 }  // namespace lime::system

@@ -37,8 +37,8 @@ class System : public runtime::Object {
     // Turns a termination signal that came into the exit request; the window's poll calls it.
     static void takeTerminationRequest();
     // Ends the platform once the game is down: the audio device, the window with its GL
-    // context, and SDL, joining the threads they started (the mixer's, the GL driver's),
-    // then the exit deadline's.
+    // context, and SDL, joining the threads they started (the mixer's, the GL driver's);
+    // then the exit deadline is over.
     static void shutdown();
     // Resident memory of the process, in bytes (0 when unknown).
     static double get_processMemory();
