@@ -775,6 +775,15 @@ const BrokenFile kScripts[] = {
      "function onUpdate(elapsed) { while (true) { try { while (true) {} } catch (e) {} } }", true, "script ran longer than"},
     {"SleepsInCreatePost", Path::MainMenu, "scripts/sleep.hx", "function onCreatePost() { Sys.sleep(1000); }", true,
      "ERROR (onCreatePost) - script would run longer than"},
+    {"CallChainDeeperThanTheStack", Path::MainMenu, "scripts/chain.hx",
+     "function f() return f;\nfunction onCreatePost() { var x = f" + [] {
+         std::string calls;
+         for (int i = 0; i < 12000; ++i) calls += "()";
+         return calls;
+     }() + "; }",
+     true, "Expression is nested too deeply"},
+    {"LongLuaPatternMatch", Path::MainMenu, "scripts/find.lua",
+     "function onCreatePost() pcall(string.find, string.rep('a', 3000), '.-.-.-.-b') end", true, "script ran longer than"},
     {"EndlessRecursionOnBeat", Path::MainMenu, "scripts/recurse.hx", "function deeper(n) { return deeper(n + 1) + 1; }\nfunction onBeatHit() { deeper(0); }",
      true, "Stack overflow"},
     {"TimerCallbackThrows", Path::MainMenu, "scripts/timer.hx",
