@@ -4,6 +4,10 @@
 // any script call, so no time limit races them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -80,7 +84,19 @@ TEST(BuildLimits, OperationsFailBeforeTheyPassTheLimit) {
              for (size_t i = 0; i < kText / 8; ++i) format += "%s";
              st("DateTools", "format", {Dynamic(runtime::make<runtime::Date>(1.6e12)), Dynamic(format)});
          }, tooLong},
-        {"a file without end", [] { st("sys.io.File", "getContent", {Dynamic("/dev/zero")}); }, tooLong},
+        {"a file past the limit",
+         [] {
+             // Sparse: it takes no room on disk, yet reads as kText + 1 bytes.
+             const std::filesystem::path big = std::filesystem::temp_directory_path() / ("lumen-big-" + std::to_string(getpid()));
+             { std::ofstream{big}; }
+             std::filesystem::resize_file(big, kText + 1);
+             struct Remove {
+                 std::filesystem::path p;
+                 ~Remove() { std::filesystem::remove(p); }
+             } remove{big};
+             st("sys.io.File", "getContent", {Dynamic(big.string())});
+         },
+         tooLong},
     };
     for (const auto& c : cases) {
         const std::string error = errorOf(c.build);
