@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto character = runtime::make<objects::Character>(0, 0, "fuzz", size > 0 && (data[0] & 1));
     if (runtime::ArrayObj* animations = character->animationsArray.arrayPtr())
         for (const runtime::Dynamic& animation : animations->items) {
+            // The list is the file's own: an entry may be null or no record at all.
             runtime::Dynamic name;
-            if (runtime::tryGetField(animation, runtime::Symbol("anim"), name)) character->playAnim(runtime::toString(name), true);
+            if (animation.isAnon() && runtime::tryGetField(animation, runtime::Symbol("anim"), name))
+                character->playAnim(runtime::toString(name), true);
             character->update(1 / 24.0);
         }
     for (int beat = 0; beat < 4; ++beat) {

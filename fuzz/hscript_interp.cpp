@@ -36,20 +36,46 @@ class StepBudget {
 public:
     explicit StepBudget(hscriptBase::ExprArena& arena) : arena_(arena) {}
 
-    // Adds the budget calls below e; false when the program leaves the interpreter.
-    bool instrument(Expr* e) {
-        if (!e) return true;
-        switch (e->kind) {
+    // Adds the budget calls below root; false when the program leaves the interpreter. A
+    // loop, not a recursion: the trees go as deep as the parser allows, and the run must
+    // reach the interpreter's own limits, not this walk's.
+    bool instrument(Expr* root) {
+        struct Visit {
+            Expr* e;
+            bool childrenDone;
+        };
+        std::vector<Visit> todo{{root, false}};
+        while (!todo.empty()) {
+            const Visit v = todo.back();
+            if (!v.e) {
+                todo.pop_back();
+                continue;
+            }
+            if (!v.childrenDone) {
+                if (leavesInterpreter(*v.e)) return false;
+                todo.back().childrenDone = true;
+                hscriptBase::forEachChild(v.e, [&](Expr* child) { todo.push_back({child, false}); });
+                continue;
+            }
+            todo.pop_back();
+            finish(v.e);
+        }
+        return true;
+    }
+
+private:
+    static bool leavesInterpreter(const Expr& e) {
+        switch (e.kind) {
             case ExprKind::EImport:
             case ExprKind::EImportStar:
-            case ExprKind::EUsing: return false;
-            case ExprKind::ENew:
-                if (std::find(std::begin(kPlainClasses), std::end(kPlainClasses), e->name.str()) == std::end(kPlainClasses)) return false;
-                break;
-            default: break;
+            case ExprKind::EUsing: return true;
+            case ExprKind::ENew: return std::find(std::begin(kPlainClasses), std::end(kPlainClasses), e.name.str()) == std::end(kPlainClasses);
+            default: return false;
         }
-        bool ok = true;
-        hscriptBase::forEachChild(e, [&](Expr* child) { ok = ok && instrument(child); });
+    }
+
+    // Once e's children are done: the budget call in its body, and its depth anew.
+    void finish(Expr* e) {
         switch (e->kind) {
             case ExprKind::EWhile:
             case ExprKind::EDoWhile:
@@ -61,10 +87,8 @@ public:
         for (const Expr* child : {e->e1, e->e2, e->e3})
             if (child) deepest = std::max(deepest, child->depth);
         e->depth = std::max(e->depth, deepest + 1);
-        return ok;
     }
 
-private:
     Expr* node(ExprKind kind, const Expr& at) {
         Expr* e = arena_.newExpr();
         e->kind = kind;

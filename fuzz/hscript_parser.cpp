@@ -9,6 +9,17 @@
 #include "hscriptBase/Parser.h"
 #include "hscriptBase/Printer.h"
 #include "runtime/ScriptException.h"
+#include "runtime/Values.h"
+
+namespace {
+
+// The refusal of a walk over a tree nested deeper than the stack left allows.
+bool refusedAsTooDeep(const runtime::ScriptException& ex) {
+    if (const hscriptBase::Error* err = hscriptBase::errorOf(ex.value())) return err->e.message() == hscriptBase::kNestedTooDeeply;
+    return runtime::toString(ex.value()) == "Stack overflow";
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
@@ -19,9 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parser.resumeErrors = data[0] & 2;
     parser.allowTypes = !(data[0] & 4);
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    hscriptBase::Tree tree;
     try {
-        hscriptBase::Tree tree = parser.parseString(text);
-        if (tree.root && tree.root->depth > hscriptBase::kMaxTreeDepth) __builtin_trap();
+        tree = parser.parseString(text);
+    } catch (const runtime::ScriptException& ex) {
+        if (parser.resumeErrors || hscriptBase::errorOf(ex.value()) == nullptr) __builtin_trap();
+        return 0;
+    }
+    if (tree.root && tree.root->depth > hscriptBase::kMaxTreeDepth) __builtin_trap();
+    try {
         runtime::Dynamic value = hscriptBase::exprToValue(tree.root);
         auto arena = runtime::make<hscriptBase::ExprArena>();
         const hscriptBase::Expr* back = hscriptBase::exprFromValue(value, *arena);
@@ -32,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // a function type with an untyped argument has no text
         }
     } catch (const runtime::ScriptException& ex) {
-        if (parser.resumeErrors || hscriptBase::errorOf(ex.value()) == nullptr) __builtin_trap();
+        // A tree within the parser's cap may still be deeper than the walks have stack for.
+        if (!refusedAsTooDeep(ex)) __builtin_trap();
     }
     return 0;
 }

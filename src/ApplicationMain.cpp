@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "ManifestResources.h"
 #include "lime/app/Application.h"
+#include "lime/system/ExitDeadline.h"
 #include "lime/system/System.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
@@ -56,6 +57,9 @@ lime::ui::WindowAttributes ApplicationMain::windowAttributes(const runtime::Dyna
 runtime::Ref<lime::ui::Window> ApplicationMain::create(const runtime::Dynamic& config) {
     // Before the window: the GL driver starts its threads with it.
     runtime::HeapPolicy::apply();
+    // Before SDL starts, so that its handlers stay off and a signal reaches the game's loop.
+    lime::system::System::catchTerminationSignals();
+    lime::system::ExitDeadline::start();
     ManifestResources::init(config);
     setMetadata();
     return lime::ui::Window::create(windowAttributes(config));

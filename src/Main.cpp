@@ -24,6 +24,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/SignalFrontEnd.h"
 #include "flixel/util/FlxSignal.h"
+#include "lime/system/SignalStack.h"
 #include "lime/system/System.h"
 #include "lime/ui/Window.h"
 #include "runtime/Access.h"
@@ -130,7 +131,6 @@ const char* signalName(int sig) {
 // with source positions, which needs the heap and addr2line. No message box: it would wait
 // for a player over a broken process.
 void onSignal(int sig) {
-    std::signal(sig, SIG_DFL);
     char stamp[32], name[96], path[128];
     localStamp(stamp);
     formatCrashFileName(stamp, name, sizeof name);
@@ -314,7 +314,14 @@ void Main::installCrashHandler() {
     std::tm local{};
     if (::localtime_r(&now, &local)) gUtcOffset = local.tm_gmtoff;
     lime::system::CallStack::prepare();
-    for (int sig : {SIGSEGV, SIGFPE, SIGILL, SIGBUS}) std::signal(sig, onSignal);
+    // On a stack of its own, so a stack overflow still gets its dump; once only: a fault in
+    // the handler ends the process as the system does.
+    lime::system::SignalStack::forThisThread();
+    struct sigaction fatal {};
+    fatal.sa_handler = onSignal;
+    fatal.sa_flags = SA_ONSTACK | SA_RESETHAND;
+    sigemptyset(&fatal.sa_mask);
+    for (int sig : {SIGSEGV, SIGFPE, SIGILL, SIGBUS}) ::sigaction(sig, &fatal, nullptr);
 }
 
 LUMEN_CLASS(Main, "Main", void) {

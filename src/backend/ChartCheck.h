@@ -21,8 +21,11 @@ public:
     // Notes and hold pieces a chart may make together: several times the densest charts
     // played, and still far within memory.
     static constexpr int64_t kMaxNotes = 300000;
-    // Scroll speed: past this notes cross the screen between two frames; it plays at 1.
+    // Scroll speed: past kMaxScrollSpeed notes cross the screen between two frames, below
+    // kMinScrollSpeed they stay on the receptors all song; out of range it plays at 1.
     static constexpr double kMaxScrollSpeed = 20;
+    static constexpr double kMinScrollSpeed = 0.1;
+    static bool usableScrollSpeed(double speed) { return speed >= kMinScrollSpeed && speed <= kMaxScrollSpeed; }
     // Beats in one section; the music clock counts round(beats x 4) steps for it.
     static constexpr double kMaxSectionBeats = 1000;
 

@@ -113,6 +113,43 @@ std::vector<std::string> keepMenusReachable(runtime::MapObj& live, const runtime
     return restored;
 }
 
+// In a song a key that plays a note must not also pause or reset it (a reset is an instant
+// game over), nor one key do both of those. Such keys are taken off pause and reset, which get
+// their defaults when nothing is left, minus the keys the notes hold; the notes keep the keys
+// the player chose. Says which actions changed.
+std::vector<std::string> keepPlayKeysApart(runtime::MapObj& live, const runtime::MapObj& defaults) {
+    std::set<int64_t> taken;
+    const auto codesOf = [](const runtime::MapObj& binds, const char* action) {
+        std::vector<int64_t> codes;
+        if (const runtime::ArrayObj* list = binds.get(runtime::Dynamic(action)).arrayPtr())
+            for (const runtime::Dynamic& code : list->items)
+                if (code.isNumber() && runtime::toInt(code) >= 0) codes.push_back(runtime::toInt(code));
+        return codes;
+    };
+    for (const char* note : {"note_left", "note_down", "note_up", "note_right"})
+        for (int64_t code : codesOf(live, note)) taken.insert(code);
+    std::vector<std::string> changed;
+    for (const char* action : {"pause", "reset"}) {
+        const std::vector<int64_t> codes = codesOf(live, action);
+        const auto free = [&](const std::vector<int64_t>& from) {
+            std::vector<runtime::Dynamic> kept;
+            for (int64_t code : from)
+                if (!taken.count(code)) kept.emplace_back(static_cast<int32_t>(code));
+            return kept;
+        };
+        if (std::none_of(codes.begin(), codes.end(), [&](int64_t code) { return taken.count(code) > 0; })) {
+            taken.insert(codes.begin(), codes.end());
+            continue;
+        }
+        std::vector<runtime::Dynamic> kept = free(codes);
+        if (kept.empty()) kept = free(codesOf(defaults, action));
+        for (const runtime::Dynamic& code : kept) taken.insert(runtime::toInt(code));
+        live.set(runtime::Dynamic(action), runtime::Dynamic(runtime::makeArray(std::move(kept))));
+        changed.emplace_back(action);
+    }
+    return changed;
+}
+
 // Whether a stored value can go into a field that now holds `current`: same kind, with a
 // whole Float accepted for an Int and an Int for a Float.
 bool fitsField(const runtime::Dynamic& current, const runtime::Dynamic& stored) {
@@ -233,14 +270,18 @@ void ClientPrefs::loadPrefs() {
     if (storedValue(binds.get(), "gamepad", stored)) restoreBindings(*gamepadBinds, stored);
     for (auto [live, defaults, device] : {std::tuple{keyBinds.get(), defaultKeys.get(), "keys"},
                                           std::tuple{gamepadBinds.get(), defaultButtons.get(), "buttons"}}) {
-        const std::vector<std::string> restored = keepMenusReachable(*live, *defaults);
-        if (restored.empty()) continue;
-        std::string names;
-        for (const std::string& action : restored) names += (names.empty() ? "" : ", ") + action;
-        const std::string notice = "The saved controls left the menus without " + names + " of their own " + device +
-                                   ": those are back to their defaults.";
-        LUMEN_LOG(notice);
-        addNotice(notice);
+        const auto tell = [&](const std::vector<std::string>& actions, const std::string& before, const std::string& after) {
+            if (actions.empty()) return;
+            std::string names;
+            for (const std::string& action : actions) names += (names.empty() ? "" : ", ") + action;
+            const std::string notice = before + names + after;
+            LUMEN_LOG(notice);
+            addNotice(notice);
+        };
+        tell(keepMenusReachable(*live, *defaults), "The saved controls left the menus without ",
+             std::string(" of their own ") + device + ": those are back to their defaults.");
+        tell(keepPlayKeysApart(*live, *defaults), "The saved controls put ",
+             std::string(" on ") + device + " that play notes or do both: those are taken off, or back to the defaults.");
     }
     reloadVolumeKeys();
 }

@@ -29,9 +29,10 @@ inline int32_t wholeWithin(double v, int32_t lo, int32_t hi, int32_t ifNaN) {
 }
 
 // A place or offset in pixels from a data file (a character on the stage, a camera offset).
-// Beyond kMaxCoordinate it cannot be shown: it pulls the camera off the stage and, far
-// enough, breaks the drawing's arithmetic. NaN and infinities are no place either.
-inline constexpr double kMaxCoordinate = 100000;
+// Beyond kMaxCoordinate it cannot be shown: a camera that follows it leaves every stage's
+// pictures behind and shows black, and far enough it breaks the drawing's arithmetic. NaN
+// and infinities are no place either. Stages span a few thousand pixels.
+inline constexpr double kMaxCoordinate = 20000;
 inline bool showableCoordinate(double v) { return std::fabs(v) <= kMaxCoordinate; }
 
 }  // namespace backend

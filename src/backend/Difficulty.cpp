@@ -11,6 +11,40 @@ namespace backend {
 
 using runtime::Dynamic;
 
+namespace {
+
+// The entries the walk leaves: from the last entry down to the second, trim it, and when
+// that leaves it empty drop the first empty entry of the list (an earlier one when there is
+// one). Done in one pass: entries the walk has not reached are empty only when they were
+// split empty, and those are dropped front first; an entry left empty stays where the walk is
+// and drops one of them a step until none is before it, then itself.
+std::vector<std::string> walkedBack(std::vector<std::string> diffs) {
+    std::vector<size_t> splitEmpty;
+    for (size_t i = 0; i < diffs.size(); ++i)
+        if (diffs[i].empty()) splitEmpty.push_back(i);
+    std::vector<bool> dropped(diffs.size());
+    std::vector<std::string> walked;  // the entries kept behind the walk, last first
+    size_t nextEmpty = 0, left = diffs.size(), at = diffs.size() - 1;
+    for (; left >= 2; --left) {
+        while (dropped[at]) --at;
+        diffs[at] = CoolUtil::trim(diffs[at]);
+        if (!diffs[at].empty()) {
+            walked.push_back(std::move(diffs[at]));
+            dropped[at--] = true;
+            continue;
+        }
+        while (nextEmpty < splitEmpty.size() && dropped[splitEmpty[nextEmpty]]) ++nextEmpty;
+        const size_t first = nextEmpty < splitEmpty.size() ? std::min(splitEmpty[nextEmpty], at) : at;
+        dropped[first] = true;
+        if (first == at) --at;
+    }
+    while (dropped[at]) --at;
+    walked.push_back(std::move(diffs[at]));
+    return {walked.rbegin(), walked.rend()};
+}
+
+}  // namespace
+
 runtime::Ref<runtime::ArrayObj> Difficulty::defaultList = runtime::makeArray({"Easy", "Normal", "Hard"});
 std::string Difficulty::defaultDifficulty = "Normal";
 runtime::Ref<runtime::ArrayObj> Difficulty::list = runtime::makeArray();
@@ -57,18 +91,7 @@ void Difficulty::loadFromWeek(const runtime::Ref<WeekData>& given) {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    // From the last entry down to the second: trim it, and when that leaves it empty drop
-    // the first empty entry of the list (an earlier one when there is one).
-    for (size_t i = diffs.size() - 1; i >= 1; --i) {
-        if (i >= diffs.size()) continue;
-        diffs[i] = CoolUtil::trim(diffs[i]);
-        if (diffs[i].empty())
-            for (auto it = diffs.begin(); it != diffs.end(); ++it)
-                if (it->empty()) {
-                    diffs.erase(it);
-                    break;
-                }
-    }
+    diffs = walkedBack(std::move(diffs));
     if (diffs.empty() || diffs[0].empty()) return;
     auto next = runtime::makeArray();
     for (std::string& d : diffs) next->items.emplace_back(std::move(d));

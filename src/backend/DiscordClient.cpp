@@ -10,6 +10,7 @@
 
 #include "backend/Mods.h"
 #include "backend/SettingField.h"
+#include "lime/system/SignalStack.h"
 #include "llua/LuaState.h"
 #include "llua/Lua_helper.h"
 #include "runtime/Access.h"
@@ -77,6 +78,7 @@ void stopWorker() {
 }
 
 void workerLoop(std::string startedFor) {
+    lime::system::SignalStack::forThisThread();
     Client& c = client();
     while (c.running) {
         {

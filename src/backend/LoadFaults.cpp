@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "runtime/Values.h"
+
 namespace backend {
 
 std::vector<std::string> LoadFaults::pending_;
@@ -12,6 +14,14 @@ void LoadFaults::report(const std::string& message) {
 }
 
 void LoadFaults::refuse(const std::string& file, const std::string& why) { report("ERROR ON LOADING " + file + ": " + why); }
+
+void LoadFaults::refuseNumber(const std::string& file, const std::string& key, double value, const std::string& used) {
+    refuse(file, "its \"" + key + "\" " + runtime::toString(runtime::Dynamic(value)) + " cannot be shown, " + used + " is used");
+}
+
+void LoadFaults::refuseShader(const std::string& name, const std::string& log) {
+    refuse("shaders/" + name + ".frag/.vert", "it does not compile: " + log.substr(0, log.find('\n')));
+}
 
 std::vector<std::string> LoadFaults::take() { return std::exchange(pending_, {}); }
 

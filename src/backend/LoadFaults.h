@@ -16,6 +16,12 @@ public:
     static void report(const std::string& message);
     // Reports "ERROR ON LOADING <file>: <why>", the form every refused file is named in.
     static void refuse(const std::string& file, const std::string& why);
+    // Reports a number of `file` that cannot be shown: its key and value, and what is used
+    // instead.
+    static void refuseNumber(const std::string& file, const std::string& key, double value, const std::string& used);
+    // Reports the shader of `name` (shaders/<name>.frag and .vert) that the graphics driver
+    // refused, with the first line of the driver's `log`.
+    static void refuseShader(const std::string& name, const std::string& log);
     // The messages reported since the last call, oldest first.
     static std::vector<std::string> take();
     // Forgets what was reported: a new play screen reports its files again.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unordered_set>
 
 #include "backend/CoolUtil.h"
 #include "backend/Paths.h"
@@ -71,16 +72,15 @@ runtime::Ref<runtime::ArrayObj> Mods::getModDirectories() {
 
 void Mods::updateModList() {
     std::vector<std::pair<std::string, bool>> entries;
-    std::vector<std::string> taken;
-    auto isTaken = [&](const std::string& f) { return std::find(taken.begin(), taken.end(), f) != taken.end(); };
+    std::unordered_set<std::string> taken;
     try {
         const auto lines = CoolUtil::coolTextFile(kListFile);
         for (const Dynamic& line : lines->items) {
             std::vector<std::string> parts = splitBar(line.stringValue());
             const std::string& folder = parts[0];
-            if (!trim(folder).empty() && SafePath::isDirectory(Paths::mods(folder)) && !isTaken(folder)) {
+            if (!trim(folder).empty() && !taken.contains(folder) && SafePath::isDirectory(Paths::mods(folder))) {
                 entries.emplace_back(folder, parts.size() > 1 && parts[1] == "1");
-                taken.push_back(folder);
+                taken.insert(folder);
             }
         }
     } catch (const std::exception& e) {
@@ -89,10 +89,7 @@ void Mods::updateModList() {
     const auto found = getModDirectories();
     for (const Dynamic& d : found->items) {
         const std::string& folder = d.stringValue();
-        if (!trim(folder).empty() && !isTaken(folder)) {
-            entries.emplace_back(folder, true);
-            taken.push_back(folder);
-        }
+        if (!trim(folder).empty() && taken.insert(folder).second) entries.emplace_back(folder, true);
     }
     std::string text;
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -196,13 +193,14 @@ runtime::Ref<runtime::ArrayObj> Mods::mergeAllTextsNamed(const std::string& path
     if (!dir.ends_with('/')) dir += '/';
     if (!dir.starts_with("assets/")) dir = "assets/" + dir;
     auto merged = runtime::makeArray();
+    std::unordered_set<std::string> seen;
     const auto places = directoriesWithFile(dir, path);
     for (const Dynamic& file : places->items) {
         const auto lines = CoolUtil::coolTextFile(file.stringValue());
         for (const Dynamic& line : lines->items) {
             const std::string& text = line.stringValue();
             if (text.empty()) continue;
-            if (allowDuplicates || !contains(*merged, text)) merged->items.push_back(line);
+            if (allowDuplicates || seen.insert(text).second) merged->items.push_back(line);
         }
     }
     return merged;

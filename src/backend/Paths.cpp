@@ -342,19 +342,33 @@ runtime::Ref<FlxGraphic> Paths::cacheBitmap(const std::string& file, const runti
     return graphic;
 }
 
-runtime::Ref<Sound> Paths::returnSound(const std::optional<std::string>& path, const std::string& key, const std::optional<std::string>& library) {
+namespace {
+
+// Where a sound key is looked for in the mods, and its id in the game's library.
+std::string modSoundName(const std::optional<std::string>& path, const std::string& key, const std::optional<std::string>& library) {
     std::string modName;
     if (library) modName += *library + "/";
     if (path) modName += *path + "/";
-    modName += key + "." + SOUND_EXTENSION;
-    const std::string modFile = modFolders(modName);
+    return modName + key + "." + Paths::SOUND_EXTENSION;
+}
+std::string librarySoundId(const std::optional<std::string>& path, const std::string& key, const std::optional<std::string>& library) {
+    return Paths::getPath((path ? *path + "/" : std::string()) + key + "." + Paths::SOUND_EXTENSION, "SOUND", library);
+}
+std::string voicesKey(const std::string& song, const std::optional<std::string>& postfix) {
+    return Paths::formatToSongPath(song) + "/Voices" + (postfix ? "-" + *postfix : "");
+}
+
+}  // namespace
+
+runtime::Ref<Sound> Paths::returnSound(const std::optional<std::string>& path, const std::string& key, const std::optional<std::string>& library) {
+    const std::string modFile = modFolders(modSoundName(path, key, library));
     if (SafePath::isFile(modFile)) {
         if (!currentTrackedSounds->exists(runtime::Dynamic(modFile)))
             currentTrackedSounds->set(runtime::Dynamic(modFile), runtime::Dynamic(Sound::fromFile(modFile)));
         track(modFile);
         return runtime::Ref<Sound>(currentTrackedSounds->get(runtime::Dynamic(modFile)).as<Sound>());
     }
-    const std::string id = getPath((path ? *path + "/" : std::string()) + key + "." + SOUND_EXTENSION, "SOUND", library);
+    const std::string id = librarySoundId(path, key, library);
     const std::string gotten = libraryFile(id);
     if (!currentTrackedSounds->exists(runtime::Dynamic(gotten))) {
         const std::string source = (path && *path == "songs" ? "songs:" : "") + id;
@@ -381,7 +395,17 @@ runtime::Ref<Sound> Paths::inst(const std::string& song) {
 }
 
 runtime::Ref<Sound> Paths::voices(const std::string& song, const std::optional<std::string>& postfix) {
-    return returnSound(std::nullopt, formatToSongPath(song) + "/Voices" + (postfix ? "-" + *postfix : ""), std::string("songs"));
+    return returnSound(std::nullopt, voicesKey(song, postfix), std::string("songs"));
+}
+
+bool Paths::hasVoicesFile(const std::string& song, const std::optional<std::string>& postfix) {
+    const std::string key = voicesKey(song, postfix);
+    return SafePath::isFile(modFolders(modSoundName(std::nullopt, key, "songs"))) ||
+           libraryHas(librarySoundId(std::nullopt, key, "songs"));
+}
+
+std::string Paths::voicesFileName(const std::optional<std::string>& postfix) {
+    return std::string("Voices") + (postfix ? "-" + *postfix : "") + "." + SOUND_EXTENSION;
 }
 
 void Paths::excludeAsset(const std::string& key) {

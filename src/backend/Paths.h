@@ -106,6 +106,11 @@ class Paths : public runtime::Object {
                                                           const std::optional<std::string>& library = std::nullopt);
     static runtime::Ref<openfl::media::Sound> inst(const std::string& song);
     static runtime::Ref<openfl::media::Sound> voices(const std::string& song, const std::optional<std::string>& postfix = std::nullopt);
+    // Whether the vocal track `voices` would load has a file, in a mod or the game (it may
+    // still not load).
+    static bool hasVoicesFile(const std::string& song, const std::optional<std::string>& postfix = std::nullopt);
+    // The name of that file in its song's folder: "Voices.ogg", "Voices-Player.ogg".
+    static std::string voicesFileName(const std::optional<std::string>& postfix = std::nullopt);
     static void excludeAsset(const std::string& key);
     static void clearStoredMemory();
     static void clearUnusedMemory();

@@ -1,5 +1,6 @@
 #include "backend/SafePath.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,19 +23,36 @@ bool SafePath::allowed(std::string_view path) {
     return true;
 }
 
+// The lexical rule alone lets a link inside the trees point anywhere: a path is used only when
+// its resolved form lies inside one of the two trees as they resolve themselves (either may
+// be a link, as a shared assets folder is).
+bool SafePath::confined(std::string_view path) {
+    if (!allowed(path)) return false;
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(fs::path(path), ec);
+    if (ec) return false;
+    for (const char* root : {"assets", "mods"}) {
+        const fs::path top = fs::weakly_canonical(fs::path(root), ec);
+        if (ec) continue;
+        const auto [end, _] = std::mismatch(top.begin(), top.end(), resolved.begin(), resolved.end());
+        if (end == top.end()) return true;
+    }
+    return false;
+}
+
 bool SafePath::exists(std::string_view path) {
     std::error_code ec;
-    return allowed(path) && fs::exists(fs::path(path), ec);
+    return confined(path) && fs::exists(fs::path(path), ec);
 }
 
 bool SafePath::isFile(std::string_view path) {
     std::error_code ec;
-    return allowed(path) && fs::is_regular_file(fs::path(path), ec);
+    return confined(path) && fs::is_regular_file(fs::path(path), ec);
 }
 
 bool SafePath::isDirectory(std::string_view path) {
     std::error_code ec;
-    return allowed(path) && fs::is_directory(fs::path(path), ec);
+    return confined(path) && fs::is_directory(fs::path(path), ec);
 }
 
 std::optional<std::string> SafePath::readText(std::string_view path) {

@@ -4,7 +4,9 @@
 // game's assets/ or mods/ tree. A path is allowed when it is relative, starts with "assets/"
 // or "mods/", and holds no ".." part (with "/" or "\" as separator), no ":" (drive letters,
 // library prefixes, alternate streams) and no NUL. Every loader tests and reads files
-// through these functions, so a refused path is simply a file that does not exist.
+// through these functions, so a refused path is simply a file that does not exist. Those
+// functions also resolve links first: what the path finally names must lie inside the
+// assets/ or mods/ folder (each as it resolves).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,7 +16,10 @@ namespace backend {
 
 class SafePath {
 public:
+    // The lexical rule, for paths that are not on disk yet.
     static bool allowed(std::string_view path);
+    // The lexical rule, and the path with its links resolved stays inside the trees.
+    static bool confined(std::string_view path);
     // Existence tests and reads; all answer "nothing there" for a refused path.
     static bool exists(std::string_view path);
     static bool isFile(std::string_view path);

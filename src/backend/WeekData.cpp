@@ -1,6 +1,7 @@
 #include "backend/WeekData.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "backend/CoolUtil.h"
 #include "backend/DataField.h"
@@ -40,6 +41,7 @@ bool passes(const WeekData& week, bool storyMode) {
 struct Loader {
     std::vector<std::string> directories;
     size_t baseCount = 2;
+    std::unordered_set<std::string> reported;  // the lines of WeekData::loadErrors
 
     bool loaded(const std::string& name) const { return WeekData::weeksLoaded->exists(Dynamic(name)); }
 
@@ -63,7 +65,7 @@ struct Loader {
     }
 
     // The week file, or null (the reason noted) when the lenient reader rejects it.
-    static Dynamic read(const std::string& path) {
+    Dynamic read(const std::string& path) {
         try {
             return WeekData::getWeekFile(path);
         } catch (const std::exception& e) {
@@ -71,7 +73,7 @@ struct Loader {
             // The reader's message starts with the file's name.
             const std::string line = "ERROR ON LOADING " + why.substr(0, why.find('\n'));
             // The lists and the folder scan may name the same file: it is reported once.
-            if (WeekData::loadErrors.find(line + "\n") != std::string::npos) return Dynamic();
+            if (!reported.insert(line).second) return Dynamic();
             LUMEN_LOG(line);
             WeekData::loadErrors += line + "\n";
             return Dynamic();
@@ -130,7 +132,7 @@ void WeekData::reloadWeekFiles(const std::optional<bool>& isStoryMode) {
     for (const Dynamic& line : baseList->items) {
         const std::string& name = line.stringValue();
         for (size_t i = 0; i < loader.directories.size() && !loader.loaded(name); ++i) {
-            Dynamic file = Loader::read(loader.directories[i] + "weeks/" + name + ".json");
+            Dynamic file = loader.read(loader.directories[i] + "weeks/" + name + ".json");
             if (isRecord(file)) loader.store(name, file, i, storyMode);
         }
     }

@@ -229,9 +229,9 @@ int32_t FlxGame::run() {
     auto* window = lime::ui::Window::current();
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    bool running = true;
-    while (running) {
-        if (window) running = window->pollEvents();
+    for (;;) {
+        // A quit seen by the poll ends the loop at once: no step, draw or swap after it.
+        if (window && !window->pollEvents()) break;
         const auto now = clock::now();
         double elapsed = std::chrono::duration<double>(now - last).count();
         last = now;
@@ -241,6 +241,8 @@ int32_t FlxGame::run() {
         }
         if (FlxG::fixedTimestep) elapsed = 1.0 / updateFramerate;
         step(elapsed);
+        // Nothing goes to a display that was lost: its quit is already asked for.
+        if (lime::ui::Window::displayLost()) break;
         draw();
         if (window) window->swap();
         const double budget = 1.0 / drawFramerate;

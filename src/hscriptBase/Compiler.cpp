@@ -2,7 +2,6 @@
 // come from SlotResolver and the module statements are ModuleNode. The nodes stay in one
 // unit so that they inline into each other (an operator reading a local or an index in place,
 // a call entering a script function).
-#include <sys/resource.h>
 
 #include <cmath>
 #include <tuple>
@@ -24,6 +23,7 @@
 #include "hscriptBase/Error.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
+#include "runtime/StackRoom.h"
 #include "runtime/UncaughtErrorReporter.h"
 #include "runtime/Values.h"
 
@@ -54,6 +54,14 @@ Op builtinOpOf(const Dynamic& entry) {
 }
 
 inline bool jumped(const Frame& f) { return f.in->signal != Signal::None; }
+
+[[gnu::noinline, noreturn]] void refuseDeeper(Interp& in) { in.raise(ErrorKind::ECustom, {Dynamic(kNestedTooDeeply)}); }
+
+// Checked by every node that evaluates a child, so no nesting can spend the native stack.
+[[gnu::always_inline]] inline void needRoom(Frame& f) {
+    if (runtime::StackRoom::low()) [[unlikely]]
+        refuseDeeper(*f.in);
+}
 inline bool truth(const Dynamic& v) { return v.isBool() ? v.boolValue() : runtime::isTrue(v); }
 
 [[gnu::noinline, noreturn]] void ranOutOfTime(Interp& in) { in.raise(ErrorKind::ECustom, {Dynamic(runtime::ScriptWatch::timeUpMessage())}); }
@@ -231,6 +239,7 @@ public:
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
         if (const Dynamic* o = ownLocal(f, obj)) return f.in->getCached(*o, name, readCache);
+        needRoom(f);
         Dynamic o = obj->eval(f);
         if (jumped(f)) return {};
         return f.in->getCached(o, name, readCache);
@@ -257,6 +266,7 @@ class SafeFieldNode final : public Node {
 public:
     SafeFieldNode(const Expr* e, Node* obj) : Node(e), obj_(obj), name_(e->name) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         Dynamic o = obj_->eval(f);
         if (jumped(f) || o.isNull()) return {};
@@ -301,6 +311,7 @@ inline Dynamic IndexNode::read(Frame& f) {
             f.in->curExpr = index->e;
             return readIndex(*f.in, *pc, *pi);
         }
+    needRoom(f);
     Dynamic c = container->eval(f);
     if (jumped(f)) return {};
     Dynamic i = index->eval(f);
@@ -322,6 +333,7 @@ public:
     CoalesceNode(const Expr* e, Node* l, Node* r) : Node(e), l_(l), r_(r), assign_(e->flag) { kind = Kind::Coalesce; }
     Dynamic eval(Frame& f) override { return value(f); }
     [[gnu::always_inline]] Dynamic value(Frame& f) {
+        needRoom(f);
         f.in->curExpr = e;
         Dynamic a = evalIndexed(f, l_);
         if (jumped(f)) return {};
@@ -664,6 +676,7 @@ class BinNode final : public Node, public OwnUpdate {
 public:
     BinNode(const Expr* e, Node* l, Node* r) : Node(e), l(l), r(r), reads_(plainOperands(op) && (readInline(l) || readInline(r))) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
             return tableOp(f, e, l, r);
@@ -713,6 +726,7 @@ class TableOpNode final : public Node {
 public:
     TableOpNode(const Expr* e, Node* l, Node* r) : Node(e), l_(l), r_(r) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         return tableOp(f, e, l_, r_);
     }
@@ -727,6 +741,7 @@ class IndexAssignNode final : public Node {
 public:
     IndexAssignNode(const Expr* e, IndexNode* target, Node* rhs) : Node(e), target_(target), rhs_(rhs) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
             return tableOp(f, e, target_, rhs_);
@@ -735,6 +750,7 @@ public:
         return v;
     }
     void exec(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]] {
             tableOp(f, e, target_, rhs_);
@@ -756,6 +772,7 @@ public:
     ModConstNode(const Expr* e, Node* l, Node* r)
         : Node(e), l_(l), r_(r), d_(static_cast<uint32_t>(r->constant->intValue())), reciprocal_(UINT64_MAX / d_ + 1) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
             return tableOp(f, e, l_, r_);
@@ -811,6 +828,7 @@ class SwitchBinopNode final : public Node {
 public:
     SwitchBinopNode(const Expr* e, Node* s, Node* a, Node* b) : Node(e), s_(s), a_(a), b_(b) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         Dynamic s = s_->eval(f);
         if (jumped(f)) return {};
@@ -834,6 +852,7 @@ public:
     enum class Kind : uint8_t { Not, Neg, BitNot, Invalid };
     UnopNode(const Expr* e, Kind k, Node* v) : Node(e), kind_(k), v_(v) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         if (kind_ == Kind::Invalid) {
             f.in->error(ErrorKind::EInvalidOp, {Dynamic(e->name.str())});
@@ -857,6 +876,7 @@ class IncrNode final : public Node {
 public:
     IncrNode(const Expr* e, Node* target, int step) : Node(e), target_(target), prefix_(e->flag), step_(step) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         Interp& in = *f.in;
         in.curExpr = e;
         in.curExpr = target_->e;
@@ -948,6 +968,7 @@ public:
     // block that declares nothing has nothing to undo.
     BlockNode(const Expr* e, std::vector<Node*> body, bool declares) : Node(e), body_(std::move(body)), declares_(declares) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         Interp& in = *f.in;
         in.curExpr = e;
         if (body_.empty()) return Dynamic();
@@ -970,6 +991,7 @@ public:
         return v;
     }
     void exec(Frame& f) override {
+        needRoom(f);
         Interp& in = *f.in;
         in.curExpr = e;
         if (!declares_) {
@@ -1068,6 +1090,7 @@ public:
         return Dynamic();
     }
     void exec(Frame& f) override {
+        needRoom(f);
         Interp& in = *f.in;
         in.curExpr = e;
         Dynamic v;
@@ -1107,6 +1130,7 @@ class IfNode final : public Node {
 public:
     IfNode(const Expr* e, Node* c, Node* t, Node* el) : Node(e), c_(c), t_(t), e_(el) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         bool c = c_->test(f);
         if (jumped(f)) return {};
@@ -1114,6 +1138,7 @@ public:
         return e_ ? e_->eval(f) : Dynamic();
     }
     void exec(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         bool c = c_->test(f);
         if (jumped(f)) return;
@@ -1131,6 +1156,7 @@ class WhileNode final : public Node {
 public:
     WhileNode(const Expr* e, Node* c, Node* b, bool doWhile) : Node(e), c_(c), b_(b), do_(doWhile) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         size_t mark = f.in->logMark();
         bool stop = false;
@@ -1174,6 +1200,7 @@ public:
     bool boxed = true;  // settled once the whole program is compiled
 
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         Interp& in = *f.in;
         in.curExpr = e;
         size_t mark = in.logMark();
@@ -1273,6 +1300,7 @@ public:
         return Dynamic();
     }
     void exec(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         if (s_ == Signal::Return) {
             Dynamic v = value_ ? value_->eval(f) : Dynamic();
@@ -1300,6 +1328,7 @@ class ThrowNode final : public Node {
 public:
     ThrowNode(const Expr* e, Node* v) : Node(e), v_(v) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         Dynamic v = v_->eval(f);
         if (jumped(f)) return {};
@@ -1327,6 +1356,7 @@ class TryNode final : public Node {
 public:
     TryNode(const Expr* e, Node* body, uint32_t slot, Node* handler) : Node(e), body_(body), slot_(slot), handler_(handler) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         Interp& in = *f.in;
         in.curExpr = e;
         size_t old = in.logMark();
@@ -1381,6 +1411,7 @@ public:
     SwitchNode(const Expr* e, Node* subject, std::vector<Case> cases, Node* def)
         : Node(e), subject_(subject), cases_(std::move(cases)), default_(def) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         Dynamic s = subject_->eval(f);
         if (jumped(f)) return {};
@@ -1420,6 +1451,7 @@ class CallNode final : public Node {
 public:
     CallNode(const Expr* e, const Program* p, Node* callee, std::vector<Node*> args)
         : Node(e), program_(p), callee_(callee), args_(std::move(args)) {}
+    // A direct call's arguments check for themselves, and entering the callee checks again.
     Dynamic eval(Frame& f) override {
         f.in->curExpr = e;
         if (direct_) return callDirect(f, *direct_);
@@ -1434,6 +1466,7 @@ private:
 
     // Kept out of line so that the direct call's native frame stays small.
     [[gnu::noinline]] Dynamic callAny(Frame& f) {
+        needRoom(f);  // the callee may be a call itself: f()()()
         ArgBuffer argv(args_.size());
         for (Node* a : args_) {
             argv.push(a->eval(f));
@@ -1500,6 +1533,7 @@ class NewNode final : public Node {
 public:
     NewNode(const Expr* e, std::vector<Node*> args) : Node(e), name_(e->name.str()), args_(std::move(args)) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         ArgBuffer argv(args_.size());
         for (Node* a : args_) {
@@ -1518,6 +1552,7 @@ class ArrayDeclNode final : public Node {
 public:
     ArrayDeclNode(const Expr* e, std::vector<Node*> items) : Node(e), items_(std::move(items)) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         std::vector<Dynamic> values;
         values.reserve(items_.size());
@@ -1537,6 +1572,7 @@ public:
     // key null: an element that is not a "=>" pair
     MapDeclNode(const Expr* e, std::vector<std::pair<Node*, Node*>> pairs) : Node(e), pairs_(std::move(pairs)) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         bool texts = true, ints = true, objects = true, enums = true;
         std::vector<Dynamic> keys, values;
@@ -1572,6 +1608,7 @@ class ObjectNode final : public Node {
 public:
     ObjectNode(const Expr* e, std::vector<std::pair<Symbol, Node*>> fields) : Node(e), fields_(std::move(fields)) {}
     Dynamic eval(Frame& f) override {
+        needRoom(f);
         f.in->curExpr = e;
         auto o = runtime::makeAnon();
         for (const auto& [name, n] : fields_) {
@@ -1687,6 +1724,7 @@ struct Compiler : SlotResolver {
     }
 
     Node* compile(Unit& u, const Expr* e) {
+        needRoom(e);
         switch (e->kind) {
             case ExprKind::EConst: {
                 Dynamic v = e->value;
@@ -1861,30 +1899,6 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
 
 namespace {
 
-// How much of the thread's stack nested script calls may use, measured from the outermost
-// call of any interpreter on this thread.
-size_t stackBudget() {
-    static const size_t budget = [] {
-        size_t size = 8u << 20;
-        rlimit r{};
-        if (getrlimit(RLIMIT_STACK, &r) == 0 && r.rlim_cur != RLIM_INFINITY) size = static_cast<size_t>(r.rlim_cur);
-        return size / 2;
-    }();
-    return budget;
-}
-thread_local int callNesting = 0;
-thread_local uintptr_t stackLimit = 0;  // the lowest address calls may reach (the stack grows down)
-
-bool stackExhausted() {
-    auto at = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    if (callNesting == 0) [[unlikely]] {
-        size_t budget = stackBudget();
-        stackLimit = at > budget ? at - budget : 0;
-        return false;
-    }
-    return at < stackLimit;
-}
-
 // Puts the caller's frame and depth back however the call ends, and drops the call's
 // declarations (they belong to the call's own slots, which its caller drops next).
 struct CallScope {
@@ -1894,7 +1908,6 @@ struct CallScope {
     size_t base;
     CallScope(Interp& i, Frame* f) : in(i), savedFrame(i.frame), savedDepth(i.depth), base(f->declaredBase) {
         ++in.depth;
-        ++callNesting;
         in.frame = f;
     }
     ~CallScope() {
@@ -1904,7 +1917,6 @@ struct CallScope {
         }
         in.frame = savedFrame;
         in.depth = savedDepth;
-        --callNesting;
     }
 };
 
@@ -1986,7 +1998,7 @@ Dynamic ScriptFunction::call(Args args) {
 }
 
 Dynamic ScriptFunction::enter(Interp& in, Slot* slots) {
-    if (in.depth >= Interp::kMaxCallDepth || stackExhausted() || runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+    if (in.depth >= Interp::kMaxCallDepth || runtime::StackRoom::low() || runtime::ScriptWatch::timeIsUp()) [[unlikely]]
         refuseCall(in);
     const Unit& u = *unit_;
     for (const auto& [own, record] : captured) slots[own] = record;

@@ -93,6 +93,10 @@ void Error::raise(ErrorDef e, int32_t pmin, int32_t pmax, std::string origin, in
     throw runtime::ScriptException(runtime::Dynamic(runtime::make<Error>(std::move(e), pmin, pmax, std::move(origin), line)));
 }
 
+void Error::raiseOutOfMemory(std::string origin, int32_t line) {
+    raise(ErrorDef::make(ErrorKind::ECustom, {runtime::Dynamic("Not enough memory to load the script")}), 0, 0, std::move(origin), line);
+}
+
 Error* errorOf(const runtime::Dynamic& thrown) { return thrown.as<Error>(); }
 
 }  // namespace hscriptBase

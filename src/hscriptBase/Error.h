@@ -65,7 +65,13 @@ class Error : public runtime::Object {
 
     // Throws a new record as a runtime::ScriptException.
     [[noreturn]] static void raise(ErrorDef e, int32_t pmin, int32_t pmax, std::string origin, int32_t line);
+    // The error of a script that could not be loaded for want of memory, naming it.
+    [[noreturn]] static void raiseOutOfMemory(std::string origin, int32_t line);
 };
+
+// The ECustom message of a script nested deeper than the native stack (or the parser's cap)
+// allows, whichever step refuses it.
+inline constexpr const char* kNestedTooDeeply = "Expression is nested too deeply";
 
 // The Error record a caught exception carries, or null when it carries something else.
 Error* errorOf(const runtime::Dynamic& thrown);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "hscriptBase/Error.h"
+
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/EnumValueObj.h"
@@ -10,6 +12,11 @@
 #include "runtime/Values.h"
 
 namespace hscriptBase {
+
+void refuseNested(const Expr* e) {
+    Error::raise(ErrorDef::make(ErrorKind::ECustom, {runtime::Dynamic(kNestedTooDeeply)}), e->pmin, e->pmax, e->origin.str(), e->line);
+}
+
 namespace {
 
 struct KindRow {
@@ -198,6 +205,7 @@ runtime::Dynamic argToValue(const FunctionArg& a) {
 runtime::Dynamic exprToValue(const Expr* e) {
     using runtime::Dynamic;
     if (e == nullptr) return Dynamic();
+    needRoom(e);
     std::vector<Dynamic> a;
     switch (e->kind) {
         case ExprKind::EConst: a = {constToValue(e->constKind, e->value)}; break;
@@ -291,7 +299,7 @@ public:
         runtime::AnonObj* rec = v.anonPtr();
         if (rec == nullptr) runtime::throwError("Invalid Cast");
         const runtime::EnumValueObj* def = enumOf(rec->get("e"), exprDefEnum());
-        if (++depth_ > kMaxTreeDepth) runtime::throwError("Stack overflow");
+        if (++depth_ > kMaxTreeDepth || runtime::StackRoom::low()) runtime::throwError("Stack overflow");
         Expr* e = arena_.newExpr();
         e->kind = static_cast<ExprKind>(def->index);
         const std::vector<Dynamic>& a = def->args;
@@ -455,7 +463,7 @@ public:
         using runtime::Dynamic;
         if (v.isNull()) return nullptr;
         const runtime::EnumValueObj* def = enumOf(v, ctypeEnum());
-        if (++depth_ > kMaxTreeDepth) runtime::throwError("Stack overflow");
+        if (++depth_ > kMaxTreeDepth || runtime::StackRoom::low()) runtime::throwError("Stack overflow");
         CType* t = arena_.newType();
         t->kind = static_cast<CTypeKind>(def->index);
         const std::vector<Dynamic>& a = def->args;

@@ -58,7 +58,8 @@
 //
 // Depth: no tree is deeper than kMaxTreeDepth (each node records its own `depth`, 1 for a
 // leaf), so a recursive walker needs at most that many nested frames; the parser refuses
-// deeper input with an ECustom error "Expression is nested too deeply".
+// deeper input with an ECustom error "Expression is nested too deeply", and every recursive
+// walk (needRoom below) gives the same error where the thread's stack would run out first.
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -69,6 +70,7 @@
 #include "hscriptBase/Operators.h"
 #include "runtime/Dynamic.h"
 #include "runtime/EnumInfo.h"
+#include "runtime/StackRoom.h"
 #include "runtime/Symbol.h"
 
 namespace hscriptBase {
@@ -288,6 +290,15 @@ void forEachChild(E* e, F&& fn) {
             break;
         default: break;
     }
+}
+
+// For the recursive walks over trees (compiling, resolving, printing, reflecting): throws the
+// nesting error at e when the native stack is nearly spent, so a tree within kMaxTreeDepth
+// still cannot overflow a thread with less stack than the walk needs.
+[[noreturn]] void refuseNested(const Expr* e);
+inline void needRoom(const Expr* e) {
+    if (runtime::StackRoom::low()) [[unlikely]]
+        refuseNested(e);
 }
 
 // Owner of every node, type and list of one parse. Allocation only ever appends; everything

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <new>
 #include <optional>
 
 #include "hscriptBase/InterpIterator.h"
@@ -612,7 +613,13 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
     if (runtime::ScriptWatch::idle()) watched.emplace();
     ExecuteScope scope(*this);
-    if (!program_ || program_->root != root) program_ = Program::compile(arena, root);
+    if (!program_ || program_->root != root) {
+        try {
+            program_ = Program::compile(arena, root);
+        } catch (const std::bad_alloc&) {
+            Error::raiseOutOfMemory(root->origin.str(), root->line);
+        }
+    }
     depth = 0;
     signal = Signal::None;
     topSlots_.assign(program_->main->slotCount(), Slot());

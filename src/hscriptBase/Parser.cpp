@@ -3,6 +3,8 @@
 // ParserExpressions, ParserStatements and ParserTypes. Registration for scripts at the end.
 #include "hscriptBase/Parser.h"
 
+#include <new>
+
 #include "hscriptBase/Error.h"
 #include "hscriptBase/ParserShared.h"
 #include "hscriptBase/ParserSteps.h"
@@ -149,6 +151,23 @@ void Parser::beginText(std::string_view text, std::string_view o) {
 }
 
 Tree Parser::parseString(std::string_view text, std::string_view o) {
+    // A script's tree and compiled form take some hundred bytes per node, a few bytes of text
+    // each: a text past the cap is refused before anything is built for it.
+    if (text.size() > kMaxScriptBytes)
+        Error::raise(ErrorDef::make(ErrorKind::ECustom, {Dynamic("Script is too large: " + std::to_string(text.size()) + " bytes, at most " +
+                                                                  std::to_string(kMaxScriptBytes))}),
+                     0, 0, std::string(o), line);
+    try {
+        return parseText(text, o);
+    } catch (const std::bad_alloc&) {
+        arena_ = nullptr;
+        input_.clear();
+        input_.shrink_to_fit();
+        Error::raiseOutOfMemory(std::string(o), line);
+    }
+}
+
+Tree Parser::parseText(std::string_view text, std::string_view o) {
     beginText(text, o);
     std::vector<Expr*> exprs;
     for (;;) {
@@ -187,7 +206,7 @@ Expr* Parser::unexpected(const Token& t) {
     return nullptr;
 }
 
-void Parser::tooDeep(int32_t pmin, int32_t pmax) { error(ErrorKind::ECustom, {Dynamic("Expression is nested too deeply")}, pmin, pmax); }
+void Parser::tooDeep(int32_t pmin, int32_t pmax) { error(ErrorKind::ECustom, {Dynamic(kNestedTooDeeply)}, pmin, pmax); }
 
 void Parser::invalidChar(int c) { error(ErrorKind::EInvalidChar, {Dynamic(c)}, readPos - 1, readPos - 1); }
 

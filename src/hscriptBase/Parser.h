@@ -27,6 +27,8 @@ namespace hscriptBase {
 
 // How deep brackets, blocks, bodies and types may nest in one text.
 constexpr int kMaxNesting = 500;
+// The longest script text read, in bytes (the largest scripts mods ship are a few hundred KB).
+constexpr size_t kMaxScriptBytes = 2u << 20;
 
 class Parser : public runtime::Object {
     LUMEN_OBJECT(Parser)
@@ -77,6 +79,7 @@ class Parser : public runtime::Object {
 
     // Starts a text without parsing it (for tests of the lexer, and scripts' `input`).
     void beginText(std::string_view text, std::string_view origin = "ScriptHost");
+    Tree parseText(std::string_view text, std::string_view origin);
     // The text being read (or last read), as UTF-8.
     std::string inputText() const;
 
@@ -133,7 +136,7 @@ private:
     bool skipping() const { return falseChains_ > 0 && conditionReads_ == 0; }
 
     // One more level of nesting while it lives; empty (false), with the error raised, when
-    // kMaxNesting levels are open already.
+    // kMaxNesting levels are open already or the native stack is nearly spent.
     struct Level {
         explicit Level(int* n = nullptr) : nesting(n) {}
         Level(const Level&) = delete;
@@ -144,7 +147,7 @@ private:
         explicit operator bool() const { return nesting != nullptr; }
     };
     Level deeper() {
-        if (nesting_ >= kMaxNesting) {
+        if (nesting_ >= kMaxNesting || runtime::StackRoom::low()) {
             tooDeep(tokenMin, tokenMax);
             // Resuming must still move on: a list of items would read the same token for ever.
             if (resumeErrors) token();

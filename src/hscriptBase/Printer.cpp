@@ -134,6 +134,7 @@ void Printer::expr(const Expr* e) {
         buf += "??NULL??";
         return;
     }
+    needRoom(e);
     switch (e->kind) {
         case ExprKind::EConst:
             switch (e->constKind) {

@@ -40,10 +40,10 @@ void eachHeld(Object* o, F&& f) {
         for (const Dynamic& v : a->items)
             if (Object* c = counted(v)) f(c);
     } else if (auto* m = dynamic_cast<runtime::MapObj*>(o)) {
-        for (const Dynamic& k : m->keys())
+        m->forEachEntry([&](const Dynamic& k, const Dynamic& v) {
             if (Object* c = counted(k)) f(c);
-        for (const Dynamic& v : m->values())
             if (Object* c = counted(v)) f(c);
+        });
     } else if (auto* anon = dynamic_cast<runtime::AnonObj*>(o)) {
         for (const auto& field : anon->fields())
             if (Object* c = counted(field.value)) f(c);
@@ -63,7 +63,7 @@ void empty(Object* o) {
     } else if (auto* m = dynamic_cast<runtime::MapObj*>(o)) {
         m->clear();
     } else if (auto* anon = dynamic_cast<runtime::AnonObj*>(o)) {
-        while (!anon->fields().empty()) anon->remove(anon->fields().front().name);
+        anon->clear();
     } else if (auto* fn = dynamic_cast<ScriptFunction*>(o)) {
         fn->captured.clear();
     } else if (auto* cell = dynamic_cast<Cell*>(o)) {

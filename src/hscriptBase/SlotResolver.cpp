@@ -17,6 +17,7 @@ Unit* SlotResolver::newUnit(Unit* parent, const Expr* fn) {
 }
 
 void SlotResolver::collect(Unit& u, const Expr* e) {
+    needRoom(e);
     switch (e->kind) {
         case ExprKind::EVar:
         case ExprKind::EFinal:
@@ -39,19 +40,25 @@ uint32_t SlotResolver::addSlot(Unit& u, Symbol name) {
 }
 
 int32_t SlotResolver::slotFor(Unit& u, Symbol name) {
-    if (auto it = u.slotOf.find(name.id()); it != u.slotOf.end()) return static_cast<int32_t>(it->second);
-    if (u.declares.count(name.id())) return static_cast<int32_t>(addSlot(u, name));
-    if (u.parent) {
-        int32_t ps = slotFor(*u.parent, name);
-        if (ps >= 0) {
-            uint32_t s = addSlot(u, name);
-            u.captures.emplace_back(static_cast<uint32_t>(ps), s);
-            u.parent->boxed[ps] = 1;
-            u.boxed[s] = 1;
-            return static_cast<int32_t>(s);
-        }
+    // The nearest body that has the name, then a capture in each body below it down to u,
+    // outermost first: a loop, as bodies may nest as deep as a tree.
+    std::vector<Unit*> below;
+    int32_t found = -1;
+    for (Unit* at = &u; at && found < 0; at = at->parent) {
+        if (auto it = at->slotOf.find(name.id()); it != at->slotOf.end()) found = static_cast<int32_t>(it->second);
+        else if (at->declares.count(name.id())) found = static_cast<int32_t>(addSlot(*at, name));
+        else below.push_back(at);
     }
-    return -1;
+    if (found < 0) return -1;
+    for (auto it = below.rbegin(); it != below.rend(); ++it) {
+        Unit& b = **it;
+        uint32_t s = addSlot(b, name);
+        b.captures.emplace_back(static_cast<uint32_t>(found), s);
+        b.parent->boxed[found] = 1;
+        b.boxed[s] = 1;
+        found = static_cast<int32_t>(s);
+    }
+    return found;
 }
 
 const DeclType* SlotResolver::declType(const CType* ct) {
@@ -73,6 +80,7 @@ const DeclType* SlotResolver::declType(const CType* ct) {
 }
 
 bool SlotResolver::declaresIntoBlock(const Expr* e) {
+    needRoom(e);
     switch (e->kind) {
         case ExprKind::EVar:
         case ExprKind::EFinal: return true;

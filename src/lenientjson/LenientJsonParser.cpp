@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <unordered_map>
 #include <unordered_set>
 
 #if defined(__SSE2__)
@@ -441,6 +442,7 @@ Dynamic LenientJsonParser::readObject() {
     cache->items.push_back(current);
     open_.push_back(true);
     const size_t fieldBase = fieldStack_.size();
+    std::unordered_map<runtime::Symbol, size_t> places;  // field name to its place, once indexed
     bool fromClass = false;
     for (size_t keyIndex = 0; pos_ < text().size();) {
         Token key{};
@@ -481,13 +483,25 @@ Dynamic LenientJsonParser::readObject() {
             runtime::setField(current, name, value);
             continue;
         }
-        // A repeated key keeps its first place and takes the last value.
-        auto field = fieldStack_.begin() + static_cast<ptrdiff_t>(fieldBase);
-        while (field != fieldStack_.end() && field->name != name) ++field;
-        if (field != fieldStack_.end())
-            field->value = std::move(value);
-        else
+        // A repeated key keeps its first place and takes the last value. A record's few keys
+        // are searched; past kSearchedFields they are indexed, so no object costs the square
+        // of its keys.
+        if (fieldStack_.size() - fieldBase < kSearchedFields) {
+            auto field = fieldStack_.begin() + static_cast<ptrdiff_t>(fieldBase);
+            while (field != fieldStack_.end() && field->name != name) ++field;
+            if (field != fieldStack_.end())
+                field->value = std::move(value);
+            else
+                fieldStack_.push_back({name, std::move(value)});
+            continue;
+        }
+        if (places.empty())
+            for (size_t i = fieldBase; i < fieldStack_.size(); ++i) places.emplace(fieldStack_[i].name, i);
+        const auto [place, added] = places.try_emplace(name, fieldStack_.size());
+        if (added)
             fieldStack_.push_back({name, std::move(value)});
+        else
+            fieldStack_[place->second].value = std::move(value);
     }
     throwError("Unexpected end of file. Expected '}'");
 }

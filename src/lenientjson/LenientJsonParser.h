@@ -100,6 +100,7 @@ private:
         runtime::Symbol name;
     };
     static constexpr int kKeyDepths = 16;
+    static constexpr size_t kSearchedFields = 16;
     std::array<std::vector<KeySlot>, kKeyDepths> keys_;
 };
 

@@ -125,10 +125,7 @@ Dynamic LuaUtils::setVarInArray(const Dynamic& instance, const std::string& vari
             }
             if (container.isNull()) runtime::throwError("Null Object Reference");
             runtime::ArrayObj* a = container.arrayPtr();
-            if (a && index >= 0) {
-                if (static_cast<size_t>(index) >= a->items.size()) a->items.resize(static_cast<size_t>(index) + 1);
-                a->items[static_cast<size_t>(index)] = value;
-            }
+            if (a && index >= 0) a->set(index, value);  // past the end grows, within the array limit
         }
         return container;
     }

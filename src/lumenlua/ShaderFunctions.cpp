@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "backend/ClientPrefs.h"
+#include "backend/LoadFaults.h"
 #include "backend/Paths.h"
 #include "flixel/FlxSprite.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
@@ -54,6 +55,7 @@ bool setSpriteShader(ZestroLua& script, const LuaFunctionArgs& a) {
     // Built now, while a script can still be told; without a context it is built on first draw.
     if (lime::ui::Window::contextId() != 0 && !shader->compile()) {
         complain("setSpriteShader: Shader " + name + " failed to compile: " + shader->compileLog());
+        backend::LoadFaults::refuseShader(name, shader->compileLog());
         return false;
     }
     sprite->shader = shader;

@@ -169,6 +169,10 @@ int pushGlobal(lua_State* L, const std::string& name) {
 }  // namespace
 
 void ZestroLua::pushHookName(lua_State* L, const runtime::HookName& hook) {
+    if (!hook.kept()) {
+        lua_pushlstring(L, hook.text.data(), hook.text.size());
+        return;
+    }
     if (hook.slot >= hookNameRefs_.size()) hookNameRefs_.resize(hook.slot + 1, LUA_NOREF);
     int& ref = hookNameRefs_[hook.slot];
     if (ref == LUA_NOREF) {
@@ -179,19 +183,31 @@ void ZestroLua::pushHookName(lua_State* L, const runtime::HookName& hook) {
 }
 
 Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& args) {
-    const Dynamic answer = callHook(runtime::HookName::of(func), args);
+    std::optional<runtime::HookName> spare;
+    const Dynamic answer = callHook(runtime::HookName::of(func, spare), args);
     return answer.isNull() ? LuaUtils::continueMarker() : answer;
 }
 
 const std::string& ZestroLua::lastCalledFunction() const {
-    static const std::string none;
-    return lastCalledHook_ ? lastCalledHook_->text : none;
+    return lastCalledHook_ ? lastCalledHook_->text : lastCalledText_;
+}
+
+void ZestroLua::setLastCalledFunction(const std::string& name) {
+    std::optional<runtime::HookName> spare;
+    const runtime::HookName& hook = runtime::HookName::of(name, spare);
+    lastCalledHook_ = hook.kept() ? &hook : nullptr;
+    lastCalledText_ = hook.kept() ? std::string() : name;
 }
 
 Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::ArrayObj>& args) {
     // Null answers are read as Function_Continue by the callers.
     if (closed) return Dynamic();
-    lastCalledHook_ = &hook;
+    if (hook.kept()) {
+        lastCalledHook_ = &hook;
+    } else {
+        lastCalledHook_ = nullptr;
+        lastCalledText_ = hook.text;
+    }
     lastCalledScript = this;
     const std::string& func = hook.text;
     if (!state() || (!endless_.empty() && endless_.count(func))) return Dynamic();

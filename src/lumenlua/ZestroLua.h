@@ -59,7 +59,7 @@ class ZestroLua : public LuaHookTarget, public runtime::UncaughtErrorReporter {
     const std::string& creationName() const { return creationName_; }
     // The name this script was last called by ("" before its first call).
     const std::string& lastCalledFunction() const;
-    void setLastCalledFunction(const std::string& name) { lastCalledHook_ = &runtime::HookName::of(name); }
+    void setLastCalledFunction(const std::string& name);
 
     static runtime::Ref<runtime::MapObj> customFunctions;
     // The script most recently given a call. Not counted, so a call stores it for nothing:
@@ -83,8 +83,10 @@ private:
     runtime::Dynamic hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always = false);
 
     std::string creationName_;
-    // What lastCalledFunction reads: the interned name, stored by a call without a copy.
+    // What lastCalledFunction reads: a kept name, stored by a call without a copy, or else
+    // the text of one that is not kept.
     const runtime::HookName* lastCalledHook_ = nullptr;
+    std::string lastCalledText_;
     // Registry references to the hook names as Lua strings, by HookName slot (LUA_NOREF: not yet made).
     std::vector<int> hookNameRefs_;
     // Hooks stopped for running past the time limit: they are not called again.

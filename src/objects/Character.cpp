@@ -6,6 +6,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/DataField.h"
+#include "backend/LoadFaults.h"
 #include "backend/Paths.h"
 #include "backend/PlaySession.h"
 #include "backend/SafePath.h"
@@ -50,18 +51,23 @@ double entry(const Dynamic& list, size_t i) {
 }
 
 // A position or camera offset whose coordinates cannot be shown reads 0 in each of those, as
-// a missing one does.
-Dynamic showablePlace(const Dynamic& v) {
+// a missing one does, and the file `key` of `file` is named for it.
+Dynamic showablePlace(const Dynamic& v, const std::string& file, const char* key) {
     const runtime::ArrayObj* a = v.arrayPtr();
     if (!a) return v;
     auto place = runtime::makeArray(a->items);
     for (Dynamic& c : place->items)
-        if (c.isNumber() && !backend::showableCoordinate(c.number())) c = Dynamic(0);
+        if (c.isNumber() && !backend::showableCoordinate(c.number())) {
+            backend::LoadFaults::refuseNumber(file, key, c.number(), "0");
+            c = Dynamic(0);
+        }
     return Dynamic(place);
 }
 
-// A scale beyond this covers the stage with a block of a few pixels.
+// A scale beyond kMaxScale covers the stage with a block of a few pixels; below kMinScale the
+// character is a speck nobody sees.
 constexpr double kMaxScale = 20;
+constexpr double kMinScale = 0.05;
 
 bool isGirlfriend(const std::string& name) { return name == "gf" || name.rfind("gf-", 0) == 0; }
 
@@ -141,15 +147,20 @@ void Character::loadCharacterFile(const Dynamic& json) {
     Dynamic scaleValue = field(json, "scale");
     // A file without "scale" would leave the character scaled to nothing; it means 1.
     jsonScale = scaleValue.isNull() ? 1 : runtime::toFloat(scaleValue);
-    // Nor may a scale that is no number (or 1e999), or one far too large, make it vanish or
-    // cover the stage and throw the camera off.
-    if (!(std::fabs(jsonScale) <= kMaxScale) || jsonScale == 0) jsonScale = 1;
+    // Nor may a scale that is no number (or 1e999), one far too small or one far too large
+    // make it vanish or cover the stage and throw the camera off.
+    const std::string file = "characters/" + curCharacter + ".json";
+    if (!(std::fabs(jsonScale) >= kMinScale && std::fabs(jsonScale) <= kMaxScale)) {
+        // A value of the wrong kind fails the file's reading, which names it already.
+        if (scaleValue.isNumber()) backend::LoadFaults::refuseNumber(file, "scale", jsonScale, "1");
+        jsonScale = 1;
+    }
     if (jsonScale != 1) {
         scale().set(jsonScale, jsonScale);
         updateHitbox();
     }
-    positionArray = showablePlace(field(json, "position"));
-    cameraPosition = showablePlace(field(json, "camera_position"));
+    positionArray = showablePlace(field(json, "position"), file, "position");
+    cameraPosition = showablePlace(field(json, "camera_position"), file, "camera_position");
     healthIcon = runtime::toString(field(json, "healthicon"));
     singDuration = runtime::toFloat(field(json, "sing_duration"));
     Dynamic flip = field(json, "flip_x");

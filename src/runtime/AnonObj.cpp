@@ -23,4 +23,9 @@ bool AnonObj::remove(Symbol name) {
     return false;
 }
 
+void AnonObj::clear() {
+    Fields gone;
+    gone.swap(fields_);
+}
+
 }  // namespace runtime

@@ -45,6 +45,8 @@ public:
     // The value of the i-th field (i < fields().size()).
     Dynamic& valueAt(size_t i) { return fields_[i].value; }
     bool remove(Symbol name);
+    // Drops every field at once; the values go after the object is already empty.
+    void clear();
     const Fields& fields() const { return fields_; }
 
 private:

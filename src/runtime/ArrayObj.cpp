@@ -61,9 +61,8 @@ int32_t ArrayObj::push(const Dynamic& v) {
     return length();
 }
 
-void ArrayObj::checkGrowth(size_t more) const {
-    if (items.size() + more > static_cast<size_t>(kMaxLength))
-        throwError("Array too long: more than " + std::to_string(kMaxLength) + " items");
+void ArrayObj::checkLength(size_t items) {
+    if (items > static_cast<size_t>(kMaxLength)) throwError("Array too long: more than " + std::to_string(kMaxLength) + " items");
 }
 
 Dynamic ArrayObj::pop() {
@@ -121,10 +120,8 @@ std::string ArrayObj::join(const std::string& sep) const {
     std::string out;
     for (size_t i = 0; i < items.size(); ++i) {
         ScriptWatch::checkTime();
-        if (i) out += sep;
-        // The text of other values is bounded where it is made.
-        if (items[i].isString()) StringObj::checkLength(out.size() + items[i].stringValue().size());
-        appendString(out, items[i]);
+        if (i) StringObj::append(out, sep);
+        appendText(out, items[i]);
     }
     return out;
 }

@@ -33,6 +33,9 @@ public:
     // The most items an array holds: a write far past the end, or growth without end (`a =
     // a.concat(a)` in a loop), fails instead of allocating without limit.
     static constexpr int64_t kMaxLength = int64_t(1) << 26;
+    // Fails when an array of this many items would pass kMaxLength: for code that builds one,
+    // before it allocates.
+    static void checkLength(size_t items);
 
     // Reading past the end gives null; writing past it grows the array with nulls.
     Dynamic get(int64_t i) const { return i >= 0 && static_cast<size_t>(i) < items.size() ? items[i] : Dynamic(); }
@@ -78,7 +81,7 @@ public:
 private:
     void setOutside(int64_t i, Dynamic v);
     // Fails when `more` items would take the array past kMaxLength.
-    void checkGrowth(size_t more) const;
+    void checkGrowth(size_t more) const { checkLength(items.size() + more); }
 };
 
 inline Ref<ArrayObj> makeArray() { return makeValue<ArrayObj>(); }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "runtime/ScriptException.h"
+#include "runtime/StringObj.h"
 
 namespace runtime {
 
@@ -17,20 +18,20 @@ std::string DateTools::format(const Ref<Date>& d, const std::string& f) {
     std::string out;
     for (size_t i = 0; i < f.size(); ++i) {
         if (f[i] != '%') {
-            out += f[i];
+            StringObj::append(out, std::string_view(f).substr(i, 1));
             continue;
         }
         if (i + 1 >= f.size()) throwError("DateTools.format: the format ends with %");
         char c = f[++i];
         if (c == 's') {
-            out += std::to_string(static_cast<long long>(secs));
+            StringObj::append(out, std::to_string(static_cast<long long>(secs)));
             continue;
         }
         if (codes.find(c) == std::string_view::npos) throwError(std::string("DateTools.format: %") + c + " is not supported");
         char spec[3] = {'%', c, 0};
         char buf[128];
         size_t n = std::strftime(buf, sizeof buf, spec, &t);
-        out.append(buf, n);
+        StringObj::append(out, std::string_view(buf, n));
     }
     return out;
 }

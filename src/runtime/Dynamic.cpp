@@ -37,10 +37,18 @@ void Dynamic::reset() noexcept {
     i64_ = 0;
     if (kind < ValueKind::String) return;
     if (o->refCount() != 1) return o->release();
+    // Containers nest: once the stack runs low they are freed through release(), which
+    // holds them back until there is room (Object::dispose).
     switch (kind) {
         case ValueKind::String: return destroyUnshared(static_cast<StringObj*>(o));
-        case ValueKind::Array: return destroyUnshared(static_cast<ArrayObj*>(o));
-        case ValueKind::Anon: return destroyUnshared(static_cast<AnonObj*>(o));
+        case ValueKind::Array:
+            if (StackRoom::low()) return o->release();
+            destroyUnshared(static_cast<ArrayObj*>(o));
+            return Object::afterFree();
+        case ValueKind::Anon:
+            if (StackRoom::low()) return o->release();
+            destroyUnshared(static_cast<AnonObj*>(o));
+            return Object::afterFree();
         default: return o->release();
     }
 }

@@ -2,9 +2,13 @@
 
 #include <pcre2.h>
 
+#include <algorithm>
+
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
 #include "runtime/ScriptWatch.h"
+#include "runtime/StringObj.h"
 #include "runtime/Values.h"
 
 namespace runtime {
@@ -128,6 +132,9 @@ Ref<ArrayObj> EReg::split(const std::string& s) {
     setSubject(s);
     Ref<ArrayObj> out = makeArray();
     size_t piece = 0, from = 0;
+    // Where the pieces are, counted before any is made: a split past the array limit takes
+    // nothing more than their places.
+    std::vector<std::pair<size_t, size_t>> pieces;
     while (from < subject_.size() && search(from, subject_.size())) {
         size_t ms = groupStart(0), me = groupEnd(0);
         if (ms >= subject_.size()) break;
@@ -135,11 +142,14 @@ Ref<ArrayObj> EReg::split(const std::string& s) {
             from = nextChar(subject_, ms);
             continue;
         }
-        out->items.emplace_back(subject_.substr(piece, ms - piece));
+        ArrayObj::checkLength(pieces.size() + 2);
+        pieces.emplace_back(piece, ms - piece);
         piece = from = me;
         if (!global_) break;
     }
-    out->items.emplace_back(subject_.substr(piece));
+    pieces.emplace_back(piece, subject_.size() - piece);
+    out->items.reserve(pieces.size());
+    for (const auto& [at, length] : pieces) out->items.emplace_back(subject_.substr(at, length));
     return out;
 }
 
@@ -151,22 +161,22 @@ std::string EReg::substitute(const std::string& s, const std::function<std::stri
     while (pos <= text.size()) {
         if (!search(pos, text.size())) break;
         size_t ms = groupStart(0), me = groupEnd(0);
-        out.append(text, pos, ms - pos);
+        StringObj::append(out, std::string_view(text).substr(pos, ms - pos));
         const uint64_t set = subjectsSet_;
-        out += each();
+        StringObj::append(out, each());
         if (subjectsSet_ != set) setSubject(text);
         if (me > ms) {
             pos = me;
         } else if (ms < text.size()) {  // an empty match: keep the next character and move on
             size_t next = nextChar(text, ms);
-            out.append(text, ms, next - ms);
+            StringObj::append(out, std::string_view(text).substr(ms, next - ms));
             pos = next;
         } else {
             pos = text.size() + 1;
         }
         if (!global_) break;
     }
-    if (pos < text.size()) out.append(text, pos);
+    if (pos < text.size()) StringObj::append(out, std::string_view(text).substr(pos));
     return out;
 }
 
@@ -184,7 +194,7 @@ std::string EReg::replace(const std::string& s, const std::string& by) {
                 }
                 if (c >= '0' && c <= '9' && static_cast<uint32_t>(c - '0') < groups) {
                     int g = c - '0';
-                    if (groupStart(g) != PCRE2_UNSET) r.append(subject_, groupStart(g), groupEnd(g) - groupStart(g));
+                    if (groupStart(g) != PCRE2_UNSET) StringObj::append(r, std::string_view(subject_).substr(groupStart(g), groupEnd(g) - groupStart(g)));
                     ++i;
                     continue;
                 }
@@ -204,6 +214,7 @@ std::string EReg::map(const std::string& s, const Dynamic& f) {
 
 std::string EReg::escape(const std::string& s) {
     static const std::string special = "\\^$.|?*+()[]{}/-";
+    StringObj::checkLength(s.size() + static_cast<size_t>(std::count_if(s.begin(), s.end(), [](char c) { return special.find(c) != std::string::npos; })));
     std::string out;
     for (char c : s) {
         if (special.find(c) != std::string::npos) out += '\\';

@@ -39,6 +39,10 @@ size_t utf8Length(std::string_view s) {
     return 0;
 }
 
+// The most a printer adds between two checks of the text limit: a number, a keyword, the
+// separators and brackets around one value.
+constexpr size_t kPieceBytes = 64;
+
 class Printer {
 public:
     Printer(const Dynamic& replacer, std::string_view indent) : replacer_(replacer), indent_(indent) {}
@@ -51,15 +55,14 @@ public:
 private:
     void newline(int depth) {
         if (indent_.empty()) return;
+        StringObj::checkLength(out_.size() + 1 + static_cast<size_t>(depth) * indent_.size() + kPieceBytes);
         out_ += '\n';
         for (int k = 0; k < depth; ++k) out_ += indent_;
     }
 
     void write(const Dynamic& key, const Dynamic& raw, int depth) {
         if (depth > kMaxJsonDepth) throwError("JSON value nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
-        // A value shared many times over prints in full each time: bounded by the text
-        // limit and the script's time.
-        StringObj::checkLength(out_.size());
+        StringObj::checkLength(out_.size() + kPieceBytes);
         ScriptWatch::checkTime();
         Dynamic v = raw;
         if (!replacer_.isNull()) {
@@ -154,9 +157,13 @@ void appendJsonString(std::string& out, std::string_view s) {
         out += hex[c >> 4];
         out += hex[c & 15];
     };
+    // Every byte left takes at least one: checked at the start and at each escape, the text
+    // never grows past the limit.
+    StringObj::checkLength(out.size() + s.size() + 2);
     out += '"';
     for (size_t i = 0; i < s.size();) {
         auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) StringObj::checkLength(out.size() + 6 + (s.size() - i) + 1);
         switch (c) {
             case '"': out += "\\\""; ++i; continue;
             case '\\': out += "\\\\"; ++i; continue;

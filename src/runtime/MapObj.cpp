@@ -207,6 +207,14 @@ Member method(const char* name, int args, Member::Call call) {
     return m;
 }
 
+// A map's keys, values or entries as a script array, within the array limit: checked before
+// the copy is made.
+template <std::vector<Dynamic> (MapObj::*List)() const>
+Dynamic listed(Object* o, Args) {
+    ArrayObj::checkLength(self(o)->size());
+    return Dynamic(makeArray((self(o)->*List)()));
+}
+
 // The script methods, shared by the four map classes.
 std::vector<Member> mapMethods() {
     return {
@@ -217,10 +225,10 @@ std::vector<Member> mapMethods() {
         }),
         method("exists", 1, +[](Object* o, Args a) { return Dynamic(self(o)->exists(a[0])); }),
         method("remove", 1, +[](Object* o, Args a) { return Dynamic(self(o)->remove(a[0])); }),
-        method("keys", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->keys())); }),
-        method("values", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->values())); }),
-        method("iterator", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->values())); }),
-        method("keyValueIterator", 0, +[](Object* o, Args) { return Dynamic(makeArray(self(o)->pairs())); }),
+        method("keys", 0, &listed<&MapObj::keys>),
+        method("values", 0, &listed<&MapObj::values>),
+        method("iterator", 0, &listed<&MapObj::values>),
+        method("keyValueIterator", 0, &listed<&MapObj::pairs>),
         method("clear", 0, +[](Object* o, Args) {
             self(o)->clear();
             return Dynamic();

@@ -38,6 +38,13 @@ public:
     bool remove(const Dynamic& key);
     void clear();
     size_t size() const { return live_; }
+    // Calls f(key, value) on each live entry in insertion order, without copying (walks that
+    // read reference counts see only the map's own); f must not change the map.
+    template <class F>
+    void forEachEntry(F&& f) const {
+        for (size_t i = 0; i < entries_.size(); ++i)
+            if (!removed_[i]) f(entries_[i].first, entries_[i].second);
+    }
     // Live keys and values in insertion order.
     std::vector<Dynamic> keys() const;
     std::vector<Dynamic> values() const;

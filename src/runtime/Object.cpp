@@ -45,6 +45,9 @@ struct PendingCreations {
 
 thread_local PendingCreations tPending;
 
+thread_local std::vector<Object*> tWaitingFrees;
+thread_local bool tFreeingWaiting = false;
+
 }  // namespace
 
 void* Object::operator new(std::size_t size) {
@@ -65,6 +68,27 @@ void Object::takeCreationHold() noexcept {
     if (!tPending.count || !tPending.remove(this)) return;
     refs_ = 1;
     held_ = true;
+}
+
+void Object::freeLater() noexcept {
+    try {
+        tWaitingFrees.push_back(this);
+        freesWaiting_ = true;
+    } catch (...) {  // no memory for the list: freed here, as before
+        delete this;
+    }
+}
+
+void Object::freeWaiting() noexcept {
+    if (tFreeingWaiting) return;  // the loop below is already emptying the list
+    tFreeingWaiting = true;
+    while (!tWaitingFrees.empty()) {
+        Object* o = tWaitingFrees.back();
+        tWaitingFrees.pop_back();
+        delete o;
+    }
+    freesWaiting_ = false;
+    tFreeingWaiting = false;
 }
 
 void Object::leaveSuspects() noexcept { RingSuspects::forget(this); }

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "runtime/SmallBlockPool.h"
+#include "runtime/StackRoom.h"
 #include "runtime/ValueKind.h"
 
 namespace runtime {
@@ -54,17 +55,39 @@ public:
 
     void retain() noexcept { ++refs_; }
     void release() noexcept {
-        if (--refs_ == 0) delete this;
+        if (--refs_ == 0) dispose();
     }
     uint32_t refCount() const noexcept { return refs_; }
 
     bool isDestroyed() const noexcept { return destroyed_; }
+
+    // For code that frees an object itself rather than through release(): frees what waited
+    // for more stack (see dispose).
+    static void afterFree() noexcept {
+        if (freesWaiting_) [[unlikely]]
+            freeWaiting();
+    }
 
 protected:
     void markDestroyed() noexcept { destroyed_ = true; }
 
 private:
     friend class RingSuspects;
+    // Deletes the object. Freeing nested values recurses through their destructors, so one
+    // reached with the native stack nearly spent (deep in a long chain) waits in a list that
+    // the nearest free above it empties: freeing never overflows the stack, however deep.
+    void dispose() noexcept {
+        if (StackRoom::low()) [[unlikely]] {
+            freeLater();
+            return;
+        }
+        delete this;
+        afterFree();
+    }
+    void freeLater() noexcept;
+    static void freeWaiting() noexcept;
+    static inline thread_local bool freesWaiting_ = false;
+
     void takeCreationHold() noexcept;
     void leaveSuspects() noexcept;
 

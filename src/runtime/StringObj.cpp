@@ -36,7 +36,15 @@ int32_t StringObj::lastIndexOf(const std::string& sub, std::optional<int32_t> st
 }
 
 Dynamic StringObj::split(const std::string& delimiter) const {
-    std::vector<Dynamic> parts;
+    // The pieces are counted before any is made, so a split past the array limit takes nothing.
+    size_t pieces = text.size();
+    if (!delimiter.empty()) {
+        pieces = 1;
+        for (size_t hit = 0; (hit = text.find(delimiter, hit)) != std::string::npos; hit += delimiter.size()) ++pieces;
+    }
+    ArrayObj::checkLength(pieces);
+    ArrayItems parts;
+    parts.reserve(pieces);
     if (delimiter.empty()) {
         for (char c : text) parts.emplace_back(std::string(1, c));
         return Dynamic(makeArray(std::move(parts)));

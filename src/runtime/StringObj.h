@@ -30,6 +30,11 @@ public:
         if (bytes > kMaxBytes) [[unlikely]]
             tooLong(bytes);
     }
+    // Appends a piece to text being built, failing first when the whole would pass kMaxBytes.
+    static void append(std::string& out, std::string_view piece) {
+        checkLength(out.size() + piece.size());
+        out.append(piece);
+    }
 
     // "" outside the text.
     std::string charAt(int32_t index) const;

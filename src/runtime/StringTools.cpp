@@ -19,7 +19,7 @@ void replaceAll(std::string& s, std::string_view from, std::string_view to) {
         out.append(s, at, hit - at);
         out.append(to);
     }
-    out.append(s, at);
+    StringObj::append(out, std::string_view(s).substr(at));
     s = std::move(out);
 }
 
@@ -41,7 +41,11 @@ bool StringTools::startsWith(const std::string& s, const std::string& start) { r
 bool StringTools::endsWith(const std::string& s, const std::string& end) { return s.ends_with(end); }
 
 std::string StringTools::htmlEscape(const std::string& s, bool quotes) {
+    size_t length = 0;
+    for (char c : s) length += c == '&' ? 5 : c == '<' || c == '>' ? 4 : quotes && (c == '"' || c == '\'') ? 6 : 1;
+    StringObj::checkLength(length);
     std::string out;
+    out.reserve(length);
     for (char c : s) {
         switch (c) {
             case '&': out += "&amp;"; break;
@@ -65,9 +69,19 @@ std::string StringTools::htmlUnescape(const std::string& s) {
     return out;
 }
 
+namespace {
+// The length padding s with whole copies of c up to l bytes gives.
+size_t paddedLength(const std::string& s, const std::string& c, int32_t l) {
+    const int64_t missing = static_cast<int64_t>(l) - static_cast<int64_t>(s.size());
+    if (missing <= 0) return s.size();
+    const auto copies = (static_cast<size_t>(missing) + c.size() - 1) / c.size();
+    return s.size() + copies * c.size();
+}
+}  // namespace
+
 std::string StringTools::lpad(const std::string& s, const std::string& c, int32_t l) {
     if (c.empty()) return s;
-    if (l > 0) StringObj::checkLength(static_cast<size_t>(l));
+    StringObj::checkLength(paddedLength(s, c, l));
     std::string pad;
     growTo(pad, c, static_cast<int64_t>(l) - static_cast<int64_t>(s.size()));
     return pad + s;
@@ -75,7 +89,7 @@ std::string StringTools::lpad(const std::string& s, const std::string& c, int32_
 
 std::string StringTools::rpad(const std::string& s, const std::string& c, int32_t l) {
     if (c.empty()) return s;
-    if (l > 0) StringObj::checkLength(static_cast<size_t>(l));
+    StringObj::checkLength(paddedLength(s, c, l));
     std::string out = s;
     growTo(out, c, l);
     return out;
@@ -151,12 +165,22 @@ std::string StringTools::replace(const std::string& s, const std::string& sub, c
     return out;
 }
 
+namespace {
+bool plainInUrl(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~';
+}
+}  // namespace
+
 std::string StringTools::urlEncode(const std::string& s) {
     static const char symbols[] = "0123456789ABCDEF";
+    size_t length = 0;
+    for (char ch : s) length += plainInUrl(static_cast<unsigned char>(ch)) ? 1 : 3;
+    StringObj::checkLength(length);
     std::string out;
+    out.reserve(length);
     for (char ch : s) {
         auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.' || c == '~') {
+        if (plainInUrl(c)) {
             out += ch;
         } else {
             out += '%';

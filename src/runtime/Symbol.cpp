@@ -24,6 +24,12 @@ uint32_t Symbol::intern(std::string_view name) {
     return id;
 }
 
+Symbol Symbol::existing(std::string_view name) {
+    const Table& t = table();
+    auto it = t.ids.find(name);
+    return Symbol(it == t.ids.end() ? 0 : it->second);
+}
+
 const std::string& Symbol::str() const { return table().names[id_]; }
 
 }  // namespace runtime

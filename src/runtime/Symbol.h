@@ -14,12 +14,16 @@ public:
     Symbol(const char* name) : Symbol(std::string_view(name)) {}
     Symbol(const std::string& name) : Symbol(std::string_view(name)) {}
 
+    // The symbol of a name interned already, else the empty one: a lookup that adds nothing.
+    static Symbol existing(std::string_view name);
+
     uint32_t id() const { return id_; }
     const std::string& str() const;
     bool operator==(const Symbol&) const = default;
 
 private:
     static uint32_t intern(std::string_view name);
+    explicit Symbol(uint32_t id) : id_(id) {}
     uint32_t id_ = 0;  // 0 is the empty name
 };
 

@@ -54,7 +54,7 @@ void emptyContainer(const Dynamic& v) {
     if (ArrayObj* a = v.arrayPtr()) {
         a->items.clear();
     } else if (AnonObj* o = v.anonPtr()) {
-        while (!o->fields().empty()) o->remove(o->fields().front().name);
+        o->clear();
     } else if (MapObj* m = v.mapPtr()) {
         m->clear();
     } else if (v.isObject()) {

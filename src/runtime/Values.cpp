@@ -73,6 +73,8 @@ int compareTexts(const std::string& a, const std::string& b) {
 // print k^depth leaves). Texts are never cut: a text is printed whole or not at all.
 constexpr int kMaxTextDepth = 16;
 constexpr size_t kMaxTextBytes = size_t{1} << 20;
+// What may still follow a text in a print: a closing bracket for each open container and a "...".
+constexpr size_t kClosingBytes = 2 * kMaxTextDepth + 3;
 
 class TextPrinter {
 public:
@@ -90,7 +92,15 @@ public:
             case ValueKind::Bool: out_ += v.boolValue() ? "true" : "false"; return;
             case ValueKind::Int: out_ += std::to_string(v.intValue()); return;
             case ValueKind::Float: out_ += formatFloat(v.floatValue()); return;
-            case ValueKind::String: out_ += v.stringValue(); return;
+            case ValueKind::String:
+                // Whole or not at all, and never past what a script's text may hold.
+                if (out_.size() + v.stringValue().size() + kClosingBytes > StringObj::kMaxBytes) {
+                    out_ += "...";
+                    cut_ = true;
+                    return;
+                }
+                out_ += v.stringValue();
+                return;
             case ValueKind::Function: out_ += "<function>"; return;
             case ValueKind::Class: out_ += v.classPtr()->name; return;
             case ValueKind::Enum: out_ += v.enumPtr()->name; return;
@@ -317,9 +327,8 @@ Dynamic add(const Dynamic& a, const Dynamic& b) {
         return Dynamic::fromNumber(a.number() + b.number());
     }
     std::string s;
-    appendString(s, a);
-    if (b.isString()) StringObj::checkLength(s.size() + b.stringValue().size());
-    appendString(s, b);
+    appendText(s, a);
+    appendText(s, b);
     return Dynamic(std::move(s));
 }
 
@@ -342,6 +351,13 @@ std::string toString(const Dynamic& v) {
 }
 
 void appendString(std::string& out, const Dynamic& v) { TextPrinter(out).value(v); }
+
+void appendText(std::string& out, const Dynamic& v) {
+    if (v.isString()) return StringObj::append(out, v.stringValue());
+    std::string piece;  // bounded as every print is
+    appendString(piece, v);
+    StringObj::append(out, piece);
+}
 
 std::string typeName(const Dynamic& v, bool fullPath) {
     switch (v.kind()) {

@@ -39,6 +39,9 @@ Dynamic add(const Dynamic& a, const Dynamic& b);
 // print as "...".
 std::string toString(const Dynamic& v);
 void appendString(std::string& out, const Dynamic& v);
+// As appendString, for text a script builds: fails before out would pass the text limit
+// (StringObj::kMaxBytes).
+void appendText(std::string& out, const Dynamic& v);
 std::string formatFloat(double f);
 
 // The run-time type name of a value: "Int", "Float", "Bool", "String", "Array", the class

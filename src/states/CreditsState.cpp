@@ -18,6 +18,7 @@
 #include "objects/Alphabet.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "runtime/StringTools.h"
 #include "shaders/EffectFilters.h"
 #include "states/MainMenuState.h"
 #include "states/MenuActions.h"
@@ -64,11 +65,6 @@ std::vector<std::string> split(const std::string& text, const std::string& by) {
     }
 }
 
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) text.replace(at, from.size(), to);
-    return text;
-}
-
 runtime::Ref<runtime::ArrayObj> textsOf(const std::vector<std::string>& parts) {
     auto row = runtime::makeArray();
     for (const std::string& p : parts) row->items.emplace_back(p);
@@ -97,7 +93,7 @@ void CreditsState::pushModCreditsToList(const std::optional<std::string>& folder
     std::optional<std::string> contents = backend::SafePath::readText(path);
     if (!contents) return;
     for (const std::string& line : split(*contents, "\n")) {
-        std::vector<std::string> parts = split(replaceAll(line, "\\n", "\n"), "::");
+        std::vector<std::string> parts = split(runtime::StringTools::replace(line, "\\n", "\n"), "::");
         if (parts.size() >= 5) parts.push_back(named ? *folder : std::string());
         creditsStuff->items.emplace_back(textsOf(parts));
     }

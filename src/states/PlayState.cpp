@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <unordered_set>
 
 #include "backend/ByClassName.h"
 #include "backend/ChartCheck.h"
@@ -99,6 +100,7 @@ Dynamic gameplaySetting(const char* key) { return ClientPrefs::getGameplaySettin
 
 // A stage file's camera values beyond these show nothing a player can use.
 constexpr double kMaxCamZoom = 20;
+constexpr double kMinCamZoom = 0.05;
 constexpr double kMaxCameraSpeed = 100;
 
 
@@ -159,8 +161,7 @@ double PlayState::set_playbackRate(double value) {
 }
 
 double PlayState::set_songSpeed(double value) {
-    // Notes faster than kMaxScrollSpeed cross the screen between two frames.
-    value = value <= backend::ChartCheck::kMaxScrollSpeed ? positiveOr(value, 1) : 1;
+    if (!backend::ChartCheck::usableScrollSpeed(value)) value = 1;
     if (generatedMusic) {
         const double ratio = value / songSpeed_;
         if (ratio != 1) {
@@ -254,10 +255,17 @@ void PlayState::create() {
         stageData = Dynamic();
     }
     if (stageData.isNull()) stageData = backend::StageData::dummy();
-    // A zoom of 0 (a missing key) would show nothing, nor would one past kMaxCamZoom show
-    // more than a few pixels: the default stage's zoom stands in.
-    defaultCamZoom = positiveOr(number(field(stageData, "defaultZoom")), 0.9);
-    if (defaultCamZoom > kMaxCamZoom) defaultCamZoom = 0.9;
+    // Numbers the stage cannot be shown with take the default stage's, and the file is named.
+    const std::string stageFile = "stages/" + curStage + ".json";
+    const auto refused = [&](const char* key, double value, double used) {
+        backend::LoadFaults::refuseNumber(stageFile, key, value, runtime::toString(Dynamic(used)));
+        return used;
+    };
+    // A zoom of 0 (a missing key) would show nothing, nor would one below kMinCamZoom show
+    // more than a speck or one past kMaxCamZoom more than a few pixels.
+    const Dynamic zoom = field(stageData, "defaultZoom");
+    defaultCamZoom = positiveOr(number(zoom), 0.9);
+    if (zoom.isNumber() && !(zoom.number() >= kMinCamZoom && zoom.number() <= kMaxCamZoom)) defaultCamZoom = refused("defaultZoom", zoom.number(), 0.9);
     stageUI = "normal";
     const std::string ui = backend::CoolUtil::trim(text(field(stageData, "stageUI")));
     if (!ui.empty())
@@ -269,18 +277,28 @@ void PlayState::create() {
     objects::Note::globalRgbShaders = runtime::makeArray();
     // Positions the stage file lacks keep the defaults.
     const Dynamic bfPos = field(stageData, "boyfriend"), gfPos = field(stageData, "girlfriend"), dadPos = field(stageData, "opponent");
-    BF_X = coordinate(bfPos, 0, BF_X);
-    BF_Y = coordinate(bfPos, 1, BF_Y);
-    GF_X = coordinate(gfPos, 0, GF_X);
-    GF_Y = coordinate(gfPos, 1, GF_Y);
-    DAD_X = coordinate(dadPos, 0, DAD_X);
-    DAD_Y = coordinate(dadPos, 1, DAD_Y);
+    // Either coordinate of a place may be out; the message is the same for both.
+    const auto place = [&](const Dynamic& pair, size_t i, double fallback, const char* key) {
+        const double v = element(pair, i, fallback);
+        if (backend::showableCoordinate(v)) return v;
+        backend::LoadFaults::refuseNumber(stageFile, key, v, "the default place");
+        return fallback;
+    };
+    BF_X = place(bfPos, 0, BF_X, "boyfriend");
+    BF_Y = place(bfPos, 1, BF_Y, "boyfriend");
+    GF_X = place(gfPos, 0, GF_X, "girlfriend");
+    GF_Y = place(gfPos, 1, GF_Y, "girlfriend");
+    DAD_X = place(dadPos, 0, DAD_X, "opponent");
+    DAD_Y = place(dadPos, 1, DAD_Y, "opponent");
     // Past kMaxCameraSpeed the camera jumps to its target at once anyway.
     const double stageCameraSpeed = number(field(stageData, "camera_speed"), cameraSpeed);
-    if (stageCameraSpeed >= 0 && stageCameraSpeed <= kMaxCameraSpeed) cameraSpeed = stageCameraSpeed;
+    if (stageCameraSpeed >= 0 && stageCameraSpeed <= kMaxCameraSpeed)
+        cameraSpeed = stageCameraSpeed;
+    else
+        refused("camera_speed", stageCameraSpeed, cameraSpeed);
     const auto offsetOf = [&](const char* key) {
         const Dynamic v = field(stageData, key);
-        return list({coordinate(v, 0), coordinate(v, 1)});
+        return list({place(v, 0, 0, key), place(v, 1, 0, key)});
     };
     boyfriendCameraOffset = offsetOf("camera_boyfriend");
     opponentCameraOffset = offsetOf("camera_opponent");
@@ -536,6 +554,8 @@ void PlayState::queueEvents(const Dynamic& events) {
 void PlayState::generateSong(const Dynamic&) {
     using flixel::FlxG;
     const Dynamic chartSpeed = field(SONG, "speed");
+    if (chartSpeed.isNumber() && !backend::ChartCheck::usableScrollSpeed(chartSpeed.number()))
+        backend::LoadFaults::refuseNumber(songName + "/" + songName + backend::Difficulty::getFilePath() + ".json", "speed", chartSpeed.number(), "1");
     set_songSpeed(number(chartSpeed, 1));
     songSpeedType = text(gameplaySetting("scrolltype"));
     if (songSpeedType == "multiplicative")
@@ -554,12 +574,22 @@ void PlayState::generateSong(const Dynamic&) {
             const auto suffixOf = [](const Ref<objects::Character>& c, const char* fallback) {
                 return c && !c->vocalsFile.empty() ? c->vocalsFile : std::string(fallback);
             };
-            auto playerTrack = backend::Paths::voices(songTitle, suffixOf(boyfriend, "Player"));
-            if (!playerTrack) playerTrack = backend::Paths::voices(songTitle);
-            if (!playerTrack) reportSilentTrack("voices", "Voices.ogg");
+            // Every track the song has that does not load is named as it is; the shared
+            // track is named missing only when there is no other.
+            using backend::Paths;
+            const std::string playerSuffix = suffixOf(boyfriend, "Player"), opponentSuffix = suffixOf(dad, "Opponent");
+            auto playerTrack = Paths::voices(songTitle, playerSuffix);
+            if (!playerTrack) {
+                const bool ownTrack = Paths::hasVoicesFile(songTitle, playerSuffix);
+                if (ownTrack) reportSilentTrack("voices", Paths::voicesFileName(playerSuffix));
+                playerTrack = Paths::voices(songTitle);
+                if (!playerTrack && (!ownTrack || Paths::hasVoicesFile(songTitle))) reportSilentTrack("voices", Paths::voicesFileName());
+            }
             vocals->loadEmbedded(Dynamic(playerTrack), false, false, Dynamic());
-            if (auto opponentTrack = backend::Paths::voices(songTitle, suffixOf(dad, "Opponent")))
+            if (auto opponentTrack = Paths::voices(songTitle, opponentSuffix))
                 opponentVocals->loadEmbedded(Dynamic(opponentTrack), false, false, Dynamic());
+            else if (Paths::hasVoicesFile(songTitle, opponentSuffix))
+                reportSilentTrack("opponent's voices", Paths::voicesFileName(opponentSuffix));
         }
     } catch (const std::exception&) {
         // A track that fails to load plays as silence.
@@ -595,11 +625,17 @@ void PlayState::generateSong(const Dynamic&) {
     play::ChartNoteRules rules;
     rules.playbackRate = get_playbackRate();
     if (!noteTypes) noteTypes = runtime::makeArray();  // generated again after the set-up dropped the list
-    play::appendChartNotes(SONG, *unspawnNotes, rules, [this](Note& head) {
-        const Dynamic recorded = head.get_noteType() ? Dynamic(*head.get_noteType()) : Dynamic();
-        bool known = false;
-        for (const Dynamic& t : noteTypes->items) known = known || runtime::equals(t, recorded);
-        if (!known) noteTypes->items.push_back(recorded);
+    std::unordered_set<std::string> knownTypes;
+    bool knownNone = false;
+    for (const Dynamic& t : noteTypes->items) {
+        if (t.isString()) knownTypes.insert(t.stringValue());
+        knownNone = knownNone || t.isNull();
+    }
+    play::appendChartNotes(SONG, *unspawnNotes, rules, [&](Note& head) {
+        // Each type once, found in a set: a chart may name a new type on every note.
+        const std::optional<std::string>& type = head.get_noteType();
+        if (type ? knownTypes.insert(*type).second : !std::exchange(knownNone, true))
+            noteTypes->items.push_back(type ? Dynamic(*type) : Dynamic());
     });
     // A note-type file read only in part says so, once per file.
     const std::string noteTypeErrors = std::exchange(backend::NoteTypesConfig::loadErrors, std::string());

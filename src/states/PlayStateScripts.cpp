@@ -58,7 +58,8 @@ Dynamic PlayState::callOnLuas(const std::string& funcToCall, const Dynamic& args
                               const Dynamic& excludeValues) {
     const Dynamic& resume = LuaUtils::continueMarker();
     Dynamic answer(resume);
-    const runtime::HookName& hook = runtime::HookName::of(funcToCall);
+    std::optional<runtime::HookName> spare;
+    const runtime::HookName& hook = runtime::HookName::of(funcToCall, spare);
     const Ref<ArrayObj> argList = listOr(args, {});
     const ArrayObj* names = exclusions.as<ArrayObj>();
     const ArrayObj* values = excludeValues.as<ArrayObj>();
@@ -93,7 +94,8 @@ Dynamic PlayState::callOnHScript(const std::string& funcToCall, const Dynamic& a
                                  const Dynamic& excludeValues) {
     const Dynamic& resume = LuaUtils::continueMarker();
     Dynamic answer(resume);
-    const runtime::HookName& hook = runtime::HookName::of(funcToCall);
+    std::optional<runtime::HookName> spare;
+    const runtime::HookName& hook = runtime::HookName::of(funcToCall, spare);
     const Ref<ArrayObj> argList = listOr(args, {});
     const ArrayObj* names = exclusions.as<ArrayObj>();
     // Function_Continue is excluded on top of the caller's values.

@@ -1,6 +1,7 @@
 // Runtime shaders for scripts, built from ".frag" and ".vert" files found by name in the
 // content folders, and the screen effects shown on a camera as its filters.
 #include "backend/ClientPrefs.h"
+#include "backend/LoadFaults.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
 #include "backend/SafePath.h"
@@ -8,6 +9,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
+#include "lime/ui/Window.h"
 #include "shaders/EffectFilters.h"
 #include "states/PlayState.h"
 #include "states/PlaySupport.h"
@@ -61,7 +63,11 @@ Ref<FlxRuntimeShader> PlayState::createRuntimeShader(const std::string& name) {
         auto* pair = sources.as<runtime::ArrayObj>();
         return pair && i < pair->items.size() && pair->items[i].isString() ? pair->items[i].stringValue() : std::string();
     };
-    return runtime::make<FlxRuntimeShader>(source(0), source(1));
+    auto shader = runtime::make<FlxRuntimeShader>(source(0), source(1));
+    // Built now so that a shader that does not compile is named on screen; without a context
+    // it is built on first draw.
+    if (lime::ui::Window::contextId() != 0 && !shader->compile()) backend::LoadFaults::refuseShader(name, shader->compileLog());
+    return shader;
 }
 
 void PlayState::addCamEffect(const Dynamic& effect, const Ref<flixel::FlxCamera>& camera, const Ref<runtime::ArrayObj>& list) {

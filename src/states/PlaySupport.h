@@ -37,13 +37,6 @@ inline double element(const runtime::Dynamic& list, size_t i, double fallback = 
     return a && i < a->items.size() ? number(a->items[i], fallback) : fallback;
 }
 
-// Element i as a place on the stage or a camera offset; one that cannot be shown reads
-// `fallback`, as a missing one does.
-inline double coordinate(const runtime::Dynamic& list, size_t i, double fallback = 0) {
-    const double v = element(list, i, fallback);
-    return backend::showableCoordinate(v) ? v : fallback;
-}
-
 // A native function value calling an ease curve.
 inline runtime::Dynamic ease(double (*curve)(double)) {
     return runtime::Dynamic(runtime::makeFunction([curve](runtime::Args a) {

@@ -183,6 +183,12 @@ bool ScriptHost::findHook(const runtime::HookName& hook, Dynamic& out) {
     if (_destroyed || !active || !interp) return false;
     if (findLocal(hook.symbol, out)) return true;
     const runtime::MapObj& variables = *interp->variables;
+    if (!hook.kept()) {
+        const size_t at = variables.position(Dynamic(hook.text));
+        if (at == runtime::MapObj::npos) return false;
+        out = variables.valueAt(at);
+        return true;
+    }
     if (hook.slot >= hookLookups_.size()) hookLookups_.resize(hook.slot + 1);
     HookLookup& seen = hookLookups_[hook.slot];
     if (seen.map != &variables || seen.layout != variables.layoutStamp() || seen.size != variables.size())

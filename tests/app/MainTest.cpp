@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -28,6 +29,14 @@ namespace {
 [[gnu::noinline]] void faultDeepInside() {
     std::raise(SIGSEGV);
     asm volatile("");  // keeps the call from becoming a jump, so this frame stays on the stack
+}
+volatile bool gDeeper = true;
+// Recurses until the thread's stack runs out: the fault then comes with no stack left.
+[[gnu::noinline]] int overflowDeepInside(int depth) {
+    volatile char room[512];
+    room[0] = static_cast<char>(depth);
+    const int below = gDeeper ? overflowDeepInside(depth + 1) : 0;
+    return below + room[0];
 }
 
 std::string readAll(const fs::path& p) {
@@ -71,8 +80,17 @@ TEST(Crash, UncaughtErrorLeavesADumpWithTheStack) {
     EXPECT_NE(text.find("\nUncaught Error: forced failure\n"), std::string::npos) << text;
 }
 
-TEST(Crash, FatalSignalLeavesADumpWithTheStack) {
-    const std::string text = dumpAfter(faultDeepInside);
+struct FatalSignal {
+    const char* name;
+    void (*crash)();
+    const char* function;
+};
+void PrintTo(const FatalSignal& c, std::ostream* out) { *out << c.name; }
+
+class FatalSignalCrash : public ::testing::TestWithParam<FatalSignal> {};
+
+TEST_P(FatalSignalCrash, LeavesADumpWithTheStack) {
+    const std::string text = dumpAfter(GetParam().crash);
     const size_t error = text.find("\nUncaught Error: signal 11 (Segmentation fault)\n");
     ASSERT_NE(error, std::string::npos) << text;
     // The frames written inside the handler come first: module and offset of each.
@@ -80,9 +98,14 @@ TEST(Crash, FatalSignalLeavesADumpWithTheStack) {
     const size_t positions = text.find("The same stack with source positions:");
     ASSERT_NE(positions, std::string::npos) << text;
     // A source position where the build has debug information, else the function's name.
-    EXPECT_TRUE(text.find("MainTest.cpp (line ", positions) != std::string::npos || text.find("faultDeepInside", positions) != std::string::npos)
+    EXPECT_TRUE(text.find("MainTest.cpp (line ", positions) != std::string::npos || text.find(GetParam().function, positions) != std::string::npos)
         << text;
 }
+
+INSTANTIATE_TEST_SUITE_P(Crash, FatalSignalCrash,
+                         ::testing::Values(FatalSignal{"Raised", faultDeepInside, "faultDeepInside"},
+                                           FatalSignal{"StackOverflow", [] { overflowDeepInside(0); }, "overflowDeepInside"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Crash, ReportAndFileName) {
     using Frame = lime::system::CallStack::Frame;

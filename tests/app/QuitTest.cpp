@@ -1,12 +1,14 @@
 // The game started from its entry and ended every way a game can end: the player closing the
-// window, a termination signal, the window destroyed under the game, the X server killed
-// under it, a mod's script exiting (in either language). Each run is a child process that leaves through the real
+// window, a termination signal (also while the loop is stuck), the window destroyed under the
+// game, the X server killed under it, a mod's script exiting (in either language). Each ends
+// within a bound. Each run is a child process that leaves through the real
 // main loop and exit path, so the process's exit code (and, in the sanitizer build, the leak
 // check and any error report at exit) is the verdict: no signal, the code asked for.
 #include <gtest/gtest.h>
 
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -26,7 +28,7 @@ extern char** environ;
 
 namespace {
 
-enum class Way { CloseWindow, Terminate, DestroyWindow, KillXServer, ScriptExit, HScriptExit };
+enum class Way { CloseWindow, Terminate, TerminateStuck, DestroyWindow, KillXServer, ScriptExit, HScriptExit };
 enum class Where { Song, Paused, GameOver, Menu };
 
 struct Case {
@@ -42,11 +44,14 @@ const Case kCases[] = {
     {"CloseWindowInTheSong", Way::CloseWindow, Where::Song, 0},
     {"CloseWindowPaused", Way::CloseWindow, Where::Paused, 0},
     {"TerminateInTheSong", Way::Terminate, Where::Song, 0},
+    {"TerminateInTheMenu", Way::Terminate, Where::Menu, 0},
+    {"TerminateWithTheLoopStuck", Way::TerminateStuck, Where::Menu, 0},
     {"WindowDestroyedInTheSong", Way::DestroyWindow, Where::Song, 1},
     {"WindowDestroyedPaused", Way::DestroyWindow, Where::Paused, 1},
     {"WindowDestroyedAtGameOver", Way::DestroyWindow, Where::GameOver, 1},
     {"WindowDestroyedInTheMenu", Way::DestroyWindow, Where::Menu, 1},
     {"XServerKilledInTheSong", Way::KillXServer, Where::Song, 1},
+    {"XServerKilledInTheMenu", Way::KillXServer, Where::Menu, 1},
     {"ScriptExitsInTheSong", Way::ScriptExit, Where::Song, 7},
     {"HScriptExitsInTheSong", Way::HScriptExit, Where::Song, 9},
 };
@@ -89,14 +94,28 @@ std::string destroyWindows() {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "xdotool found no window to destroy";
 }
 
+// Once told to end, the game has this long (far more than it takes) before the test gives up
+// on it: SIGALRM ends the child, which the verdict names. The sanitizers' shutdown and leak
+// scan take seconds of their own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kSecondsToEnd = 60;
+#else
+constexpr unsigned kSecondsToEnd = 10;
+#endif
+
 std::string endTheGame(PlayerSession& game, const Case& c, pid_t xServer) {
     if (std::string failure = reach(game, c.where); !failure.empty()) return failure;
+    alarm(kSecondsToEnd);
     switch (c.way) {
         case Way::CloseWindow: game.closeWindowAndExit();
         case Way::Terminate:
             // The rest is the game's own: its loop sees the signal, then the process ends as it does.
             std::raise(SIGTERM);
             break;
+        case Way::TerminateStuck:
+            // A loop that never polls again (a wait that never returns) still ends.
+            std::raise(SIGTERM);
+            for (;;) pause();
         case Way::DestroyWindow:
             if (std::string failure = destroyWindows(); !failure.empty()) return failure;
             break;

@@ -195,6 +195,42 @@ TEST_F(SettingsSave, StoredBindingsOnlyReplaceKnownActions) {
     EXPECT_EQ(text(ClientPrefs::gamepadBinds->get("accept")), "[0,7]");  // no stored gamepad map
 }
 
+TEST_F(SettingsSave, PauseAndResetNeverShareAKeyWithTheNotesOrEachOther) {
+    struct Case {
+        std::map<std::string, std::vector<int>> saved;  // on top of the defaults
+        const char* pause;
+        const char* reset;
+        const char* noteLeft;
+    };
+    const Case cases[] = {
+        // Every action on one key: the notes keep it, pause and reset get their defaults.
+        {{{"note_left", {65}}, {"note_down", {65}}, {"note_up", {65}}, {"note_right", {65}}, {"pause", {65}}, {"reset", {65}}},
+         "[13,27]", "[82]", "[65]"},
+        // Only the shared key goes when another is left.
+        {{{"pause", {13, 65}}, {"reset", {82, 83}}}, "[13]", "[82]", "[65,37]"},
+        // The notes hold the defaults too: nothing is left.
+        {{{"note_left", {13, 27}}, {"note_down", {82}}, {"pause", {13}}, {"reset", {82}}}, "[]", "[]", "[13,27]"},
+        // Pause and reset on one key: pause keeps it, reset takes its default.
+        {{{"pause", {80}}, {"reset", {80}}}, "[80]", "[82]", "[65,37]"},
+        // Keys of their own stay as chosen.
+        {{{"pause", {80, -1}}, {"reset", {75}}}, "[80,-1]", "[75]", "[65,37]"},
+    };
+    for (const Case& c : cases) {
+        ClientPrefs::resetKeys();
+        bindMainSave();
+        auto binds = runtime::make<flixel::util::FlxSave>();
+        binds->bind("controls_v3", backend::CoolUtil::getSavePath());
+        auto keyboard = runtime::makeMap(runtime::MapObj::Flavor::String);
+        for (const auto& [action, codes] : c.saved) keyboard->set(Dynamic(action), runtime::toDynamic(codes));
+        runtime::setField(binds->data, "keyboard", Dynamic(keyboard));
+        binds->flush(0);
+        ClientPrefs::loadPrefs();
+        EXPECT_EQ(text(ClientPrefs::keyBinds->get("pause")), c.pause) << c.pause;
+        EXPECT_EQ(text(ClientPrefs::keyBinds->get("reset")), c.reset) << c.reset;
+        EXPECT_EQ(text(ClientPrefs::keyBinds->get("note_left")), c.noteLeft) << c.noteLeft;
+    }
+}
+
 TEST_F(SettingsSave, VolumeHotKeysFollowTheBindingsOnlyWhenReloaded) {
     auto* sound = flixel::FlxG::sound();
     ClientPrefs::reloadVolumeKeys();

@@ -3,6 +3,7 @@
 #include "backend/TempTree.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Values.h"
+#include "support/LinearTime.h"
 
 using backend::Mods;
 using runtime::Dynamic;
@@ -100,6 +101,18 @@ TEST_F(ModsTest, FilesAreGatheredFromEveryFolderInOrder) {
               "[assets/shared/data/list.txt]");
     EXPECT_EQ(runtime::toString(Dynamic(Mods::mergeAllTextsNamed("data/list.txt", std::string("shared")))), "[a,b,c,d,e]");
     EXPECT_EQ(runtime::toString(Dynamic(Mods::mergeAllTextsNamed("data/list.txt", std::nullopt, true))), "[a,b,b,c,d,a,e]");
+}
+
+TEST_F(ModsTest, LongTextListsMergeInTimeInProportionToTheirLength) {
+    // Lines repeat, so the duplicates are found while the list still grows.
+    EXPECT_TRUE(support::growsLinearly(
+        [&](size_t n) {
+            std::string text;
+            for (size_t i = 0; i < n; ++i) text += "line" + std::to_string(i % (n / 2 + 1)) + "--words\n";
+            write("assets/shared/data/introText.txt", text);
+            ASSERT_EQ(Mods::mergeAllTextsNamed("data/introText.txt")->items.size(), n / 2 + 1);
+        },
+        600));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "backend/SafePath.h"
 #include "backend/TempTree.h"
+#include "support/GameFolder.h"
 
 using backend::Paths;
 using backend::SafePath;
@@ -44,6 +45,37 @@ TEST(SafePathRule, OnlyPathsInsideTheTwoTreesAreAllowed) {
     };
     for (const auto& [path, ok] : cases) EXPECT_EQ(SafePath::allowed(path), ok) << path;
     EXPECT_FALSE(SafePath::allowed(std::string("mods/a\0b", 8)));
+}
+
+TEST(SafePathRule, LinksAreFollowedBeforeTheTreesAreChecked) {
+    namespace fs = std::filesystem;
+    support::GameFolder game;  // its assets/ is itself a link to the game's folder
+    game.write("outside/secret.json", "{\"image\": \"secret\"}");
+    game.write("mods/m/characters/own.json", "{}");
+    const fs::path root = game.root();
+    fs::create_directories(root / "mods/m/stages");
+    fs::create_symlink(root / "outside/secret.json", root / "mods/m/characters/linked.json");
+    fs::create_directory_symlink(root / "outside", root / "mods/m/images");
+    fs::create_symlink(root / "mods/m/characters/own.json", root / "mods/m/stages/same.json");
+    fs::create_symlink(root / "assets/shared/images/alphabet.png", root / "mods/m/alphabet.png");
+    fs::create_symlink("../../../outside/secret.json", root / "mods/m/stages/relative.json");
+    const std::pair<const char*, bool> cases[] = {
+        {"mods/m/characters/own.json", true},
+        {"mods/m/stages/same.json", true},
+        {"mods/m/alphabet.png", true},
+        {"assets/shared/images/alphabet.png", true},
+        {"mods/m/characters/linked.json", false},
+        {"mods/m/stages/relative.json", false},
+        {"mods/m/images/secret.json", false},
+    };
+    for (const auto& [path, readable] : cases) {
+        EXPECT_EQ(SafePath::isFile(path), readable) << path;
+        EXPECT_EQ(SafePath::exists(path), readable) << path;
+        EXPECT_EQ(SafePath::readText(path).has_value(), readable) << path;
+    }
+    EXPECT_FALSE(SafePath::isDirectory("mods/m/images"));
+    EXPECT_TRUE(SafePath::list("mods/m/images").empty());
+    EXPECT_TRUE(SafePath::isDirectory("assets/shared"));
 }
 
 class PathsTest : public TempTree {};

@@ -6,6 +6,7 @@
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
+#include "support/LinearTime.h"
 
 using backend::WeekData;
 using runtime::Dynamic;
@@ -126,6 +127,14 @@ TEST_F(DifficultyList, EntriesAreTrimmedFromTheBackAndBlanksRemoved) {
         {",Easy, ,Hard", "[Easy,Hard]"},
         {"Hard,,Easy", "[Hard,Easy]"},
         {"  Solo  ", "[Solo]"},
+        // An entry the walk leaves empty drops the earlier empty entries first, then itself.
+        {"A,,B, ,C", "[A,B,C]"},
+        {",, ,A", "[Previous]"},
+        {"A, , ,,", "[A]"},
+        {",A, ,", "[A]"},
+        {"A ,, B,,,", "[A ,B]"},
+        {", ,A,B", "[Previous]"},
+        {"A,,,B,,  ,C, ", "[A,B,C]"},
     };
     for (const Case& c : cases) {
         backend::Difficulty::list = runtime::makeArray({"Previous"});
@@ -134,6 +143,19 @@ TEST_F(DifficultyList, EntriesAreTrimmedFromTheBackAndBlanksRemoved) {
         backend::Difficulty::loadFromWeek(w);
         EXPECT_EQ(runtime::toString(Dynamic(backend::Difficulty::list)), c.list) << c.text;
     }
+}
+
+TEST_F(DifficultyList, ReadingTakesTimeInProportionToTheText) {
+    auto w = runtime::make<WeekData>();
+    EXPECT_TRUE(support::growsLinearly(
+        [&](size_t n) {
+            std::string text = "Easy";
+            for (size_t i = 0; i < n; ++i) text += i % 3 ? "," : ", Hard ,";
+            w->difficulties = Dynamic(text);
+            backend::Difficulty::loadFromWeek(w);
+        },
+        2000));
+    EXPECT_EQ(runtime::toString(Dynamic(backend::Difficulty::list)).substr(0, 14), "[Easy,Hard,Har");
 }
 
 TEST_F(DifficultyList, SuffixesFollowTheDefaultDifficulty) {

@@ -2,8 +2,10 @@
 
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
-#include "runtime/FunctionObj.h"
 #include "flixel/FlxSprite.h"
+#include "runtime/Access.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/Values.h"
 #include "flixel/graphics/frames/FlxFramesCollection.h"
 #include "runtime/FunctionObj.h"
 
@@ -93,4 +95,45 @@ TEST(AnimationController, GlobalTimeScaleAndFrameCallback) {
     EXPECT_EQ(shown, (std::vector<int32_t>{0, 1, 2}));
     a.play("missing", false, false, 0);  // logs, keeps the current animation
     EXPECT_EQ(a.get_name(), "loop");
+}
+
+// A script writes an animation's frame list and position by name; whatever it writes, the
+// position stays within the list and the sprite shows the frame it now names.
+TEST(AnimationController, FramesAScriptWritesAreReadWithinTheirList) {
+    struct Case {
+        std::vector<int32_t> frames;
+        int32_t startAt;
+        std::vector<runtime::Dynamic> writes;  // pairs: field name, value
+        int32_t curFrame, curIndex;
+        const char* shown;
+    };
+    auto list = [](std::vector<runtime::Dynamic> items) { return runtime::Dynamic(runtime::makeArray(std::move(items))); };
+    const Case cases[] = {
+        {{0, 1, 2, 3}, 3, {"frames", list({1})}, 0, 1, "idle0001"},
+        {{0, 1, 2, 3}, 3, {"frames", list({2, 0})}, 1, 0, "idle0000"},
+        {{0, 1, 2, 3}, 1, {"frames", list({3, 2, 1})}, 1, 2, "idle0002"},
+        {{2}, 0, {"frames", list({3})}, 0, 3, "idle0003"},  // a looped single frame does not tick
+        {{0, 1, 2, 3}, 2, {"frames", list({})}, 0, 0, "idle0000"},
+        {{0, 1, 2, 3}, 2, {"frames", list({}), "frames", list({1, 3})}, 0, 1, "idle0001"},
+        {{0, 1, 2, 3}, 0, {"curFrame", -5}, 0, 0, "idle0000"},
+        {{0, 1, 2, 3}, 0, {"curFrame", 2000000000}, 3, 3, "idle0003"},
+        {{0, 1, 2, 3}, 0, {"frames", list({}), "curFrame", 7}, 0, 0, "idle0000"},
+        {{0, 1, 2, 3}, 3, {"frames", list({1}), "curFrame", 3}, 0, 1, "idle0001"},
+        {{1, 2}, 1, {"frames", list({99})}, 0, 99, "idle0002"},  // no such frame: the last one stays
+    };
+    for (const Case& c : cases) {
+        auto s = namedSprite();
+        auto& a = s->animation();
+        a.add("a", c.frames, 10, true, false, false);
+        a.play("a", true, false, c.startAt);
+        const runtime::Dynamic anim(a.get_curAnim());
+        for (size_t i = 0; i + 1 < c.writes.size(); i += 2)
+            runtime::setField(anim, runtime::Symbol(c.writes[i].stringValue()), c.writes[i + 1]);
+        const std::string label = runtime::toString(runtime::Dynamic(runtime::makeArray(c.writes)));
+        EXPECT_EQ(runtime::getField(anim, runtime::Symbol("curFrame")).intValue(), c.curFrame) << label;
+        EXPECT_EQ(runtime::getField(anim, runtime::Symbol("curIndex")).intValue(), c.curIndex) << label;
+        EXPECT_EQ(s->get_frame()->name, c.shown) << label;
+        s->update(0.25);
+        EXPECT_LT(a.get_curAnim()->get_curFrame(), std::max<int32_t>(1, a.get_curAnim()->get_numFrames())) << label;
+    }
 }

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
+#include "runtime/ValueRings.h"
 #include "runtime/Values.h"
 #include "support/TextFiles.h"
 
@@ -135,7 +138,11 @@ TEST_F(FlxSaveTest, EveryValueKindRoundTrips) {
     ASSERT_TRUE(again.bind("roundtrip", std::string("SaffraVale/Tollgate")));
     Dynamic g = again.data;
     auto get = [&](const char* k) { return runtime::getField(g, runtime::Symbol(k)); };
-    EXPECT_EQ(runtime::toString(g), runtime::toString(save.data).replace(runtime::toString(save.data).find("<function>"), 10, "null"));
+    // A function is stored as null, and the registered object comes back as a record of its fields.
+    std::string want = runtime::toString(save.data);
+    want.replace(want.find("<function>"), 10, "null");
+    want.replace(want.find("savefixture.Score"), 17, "{ song : tollgate, points : 98765, accuracy : 0.975, extra : { a : 1 } }");
+    EXPECT_EQ(runtime::toString(g), want);
     EXPECT_TRUE(get("nothing").isNull());
     EXPECT_TRUE(get("yes").boolValue());
     EXPECT_FALSE(get("no").boolValue());
@@ -156,18 +163,118 @@ TEST_F(FlxSaveTest, EveryValueKindRoundTrips) {
     EXPECT_TRUE(runtime::equals(get("custom"), diff.create(1, {Dynamic(2), Dynamic("x")})));
     EXPECT_EQ(get("aClass").classPtr(), runtime::Registry::findClass("flixel.util.FlxSave"));
     EXPECT_EQ(get("anEnum").enumPtr(), &diff);
-    auto* s = get("score").as<savefixture::Score>();
-    ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->song, "tollgate");
-    EXPECT_EQ(s->points, 98765);
-    EXPECT_EQ(s->accuracy, 0.975);
-    EXPECT_EQ(s->extra.anonPtr()->get("a").intValue(), 1);
+    const Dynamic s = get("score");
+    ASSERT_TRUE(s.isAnon());
+    EXPECT_EQ(runtime::getField(s, runtime::Symbol("song")).stringValue(), "tollgate");
+    EXPECT_EQ(runtime::getField(s, runtime::Symbol("points")).intValue(), 98765);
+    EXPECT_EQ(runtime::getField(s, runtime::Symbol("accuracy")).floatValue(), 0.975);
+    EXPECT_EQ(runtime::getField(s, runtime::Symbol("extra")).anonPtr()->get("a").intValue(), 1);
     runtime::ArrayObj* c = get("cyclic").arrayPtr();
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->items.at(0).arrayPtr(), c);
     EXPECT_TRUE(get("fn").isNull());
     c->items.clear();  // break the loops so the test leaks nothing
     cyclic->items.clear();
+}
+
+namespace {
+
+std::string savedText(const std::string& s) { return "s" + std::to_string(s.size()) + ":" + s; }
+
+// The instance fields a class and its ancestors can be written, as a save would name them.
+std::vector<std::string> writableFields(const runtime::ClassInfo* c) {
+    std::vector<std::string> names;
+    for (; c; c = c->parent)
+        for (const runtime::Member& m : c->members)
+            if (!m.isStatic && !m.isMethod() && m.set && std::find(names.begin(), names.end(), m.name.str()) == names.end())
+                names.push_back(m.name.str());
+    return names;
+}
+
+// What a read gives: its text form, or "damage" when it refuses. Nothing it reaches may be an
+// object of a registered class; its rings are broken so the test leaks nothing.
+std::string readOutcome(const std::string& text) {
+    Dynamic v;
+    try {
+        v = FlxSaveFormat::read(text);
+    } catch (const FlxSaveFormat::FormatError&) {
+        return "damage";
+    }
+    std::string out = runtime::toString(v);
+    for (const Dynamic& c : runtime::containersReachable(v))
+        if (c.isObject()) out += " holding a " + runtime::typeName(c, true);
+    runtime::emptyReachable(v);
+    return out;
+}
+
+}  // namespace
+
+// A save names classes as it likes; whatever it names, reading gives plain data or damage and
+// builds no object of the game (building one and emptying it again crashed in shaders).
+TEST(FlxSaveFormatClasses, AnObjectNamingAnyClassReadsAsARecordOfItsFields) {
+    for (const char* name : {"shaders.ColorSwap", "shaders.RGBPalette", "hscriptBase.Parser", "states.stages.StageWeek1",
+                             "flixel.addons.ui.FlxUISlider"})
+        ASSERT_NE(runtime::Registry::findClass(name), nullptr) << name;
+    for (const runtime::ClassInfo* c : runtime::Registry::classes()) {
+        const std::string obj = "O" + savedText(c->name);
+        std::string fields, nulls;
+        const std::vector<std::string> names = writableFields(c);
+        for (size_t i = 0; i < names.size(); ++i) {
+            fields += savedText(names[i]) + (i % 2 ? "n" : "i1;");
+            nulls += (i ? ", " : "") + names[i] + " : " + (i % 2 ? "null" : "1");
+        }
+        const std::string record = names.empty() ? "{}" : "{ " + nulls + " }";
+        const std::pair<std::string, std::string> cases[] = {
+            {obj + "0:", "{}"},
+            {"o1:s1:a" + obj + "0:x", "damage"},
+            {obj + std::to_string(names.size()) + ":" + fields, record},
+            {"a2:" + obj + std::to_string(names.size()) + ":" + fields + "x", "damage"},
+            {obj + "1:s4:selfr0;", "{ self : ... }"},
+            {"a2:" + obj + "1:s4:selfr1;i1", "damage"},
+        };
+        for (const auto& [text, outcome] : cases) EXPECT_EQ(readOutcome(text), outcome) << text;
+    }
+}
+
+// Reading time grows with the fields, not with their square: repeated names and the emptying
+// of a read that fails included. A record of n fields is timed against n records of one field
+// each, the same names and values read the same way, at 2,000, 20,000 and 200,000 fields.
+TEST(FlxSaveFormatClasses, RecordsOfManyFieldsReadInLinearTime) {
+    auto fields = [](size_t n, const char* each) {
+        std::string text;
+        for (size_t i = 0; i < n; ++i) text += each + savedText("k" + std::to_string(i)) + "a1:i1;";
+        return text;
+    };
+    auto record = [&](size_t n) { return "o" + std::to_string(n) + ":" + fields(n, ""); };
+    auto records = [&](size_t n) { return "a" + std::to_string(n) + ":" + fields(n, "o1:"); };
+    auto fastest = [](const std::string& text) {
+        double best = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            try {
+                FlxSaveFormat::read(text);
+            } catch (const FlxSaveFormat::FormatError&) {
+            }
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    for (const char* ending : {"", "x"})
+        for (size_t n : {2000, 20000, 200000}) {
+            const double one = fastest(record(n) + ending), many = fastest(records(n) + ending);
+            // (A quadratic read would take hours at the larger sizes: stop at the first miss.)
+            ASSERT_LT(one, 10 * std::max(many, 1e-4)) << n << " fields" << ending;
+        }
+
+
+    // A repeated name takes the last value in its first place, few fields or many.
+    for (int n : {3, 40}) {
+        std::string text = "o" + std::to_string(2 * n) + ":", want;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < n; ++i) text += savedText("k" + std::to_string(i)) + "i" + std::to_string(pass * 100 + i) + ";";
+        for (int i = 0; i < n; ++i) want += (i ? ", k" : "{ k") + std::to_string(i) + " : " + std::to_string(100 + i);
+        EXPECT_EQ(runtime::toString(FlxSaveFormat::read(text)), want + " }") << n;
+    }
 }
 
 // A score whose extra refers back to the score is a ring; a read that fails after it, or that
@@ -238,6 +345,10 @@ TEST_F(FlxSaveTest, CorruptSaveLoadsEmptyWithOneLogLineAndIsKeptUntilAGoodFlush)
                                         "LUMENSAVE 1\nmE2:s1:xi1;a1:r0;i2;",
                                         // map keys that are no key of their map: an array holding itself four times, a text
                                         "LUMENSAVE 1\no1:s1:xmS1:a4:r2;r2;r2;r2;n", "LUMENSAVE 1\no1:s1:xmI1:s1:1n"};
+    // Objects naming classes of the game, cut short after them.
+    for (const std::string name : {"shaders.ColorSwap", "shaders.RGBPalette", "hscriptBase.Parser", "states.stages.StageWeek1",
+                                   "flixel.addons.ui.FlxUISlider"})
+        damaged.push_back("LUMENSAVE 1\no1:s1:aOs" + std::to_string(name.size()) + ":" + name + "0:x");
     for (size_t n = 0; n + 1 < valid.size(); ++n) damaged.push_back(valid.substr(0, n));
     for (const std::string& bytes : damaged) {
         support::writeText(good.filePath(), bytes);

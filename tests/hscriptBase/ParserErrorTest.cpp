@@ -119,3 +119,18 @@ TEST(ParserErrors, Origins) {
     hscriptBase::Tree t = p.parseString("x");
     EXPECT_EQ(t.root->origin.str(), "ScriptHost");
 }
+
+// A text past the size cap is refused, naming the script, before anything is built for it.
+TEST(ParserErrors, TextsPastTheSizeCapAreRefusedByName) {
+    hscriptBase::Parser p;
+    const std::string atTheCap = "var x = 1; //" + std::string(hscriptBase::kMaxScriptBytes - 13, 'x');
+    EXPECT_NE(p.parseString(atTheCap, "mods/scripts/big.hx").root, nullptr);
+    try {
+        p.parseString(atTheCap + "x", "mods/scripts/big.hx");
+        FAIL();
+    } catch (const runtime::ScriptException& ex) {
+        EXPECT_STREQ(ex.what(), ("mods/scripts/big.hx:1: Script is too large: " + std::to_string(hscriptBase::kMaxScriptBytes + 1) +
+                                 " bytes, at most " + std::to_string(hscriptBase::kMaxScriptBytes))
+                                    .c_str());
+    }
+}

@@ -7,6 +7,7 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
+#include "support/LinearTime.h"
 
 using lenientjson::LenientJson;
 using runtime::Dynamic;
@@ -142,6 +143,59 @@ TEST(LenientJsonParser, FieldsKeepTheirOrderAndValuesTheirKinds) {
     EXPECT_TRUE(fields[0].value.isInt());
     EXPECT_TRUE(fields[2].value.arrayPtr()->items[0].isFloat());
     EXPECT_TRUE(fields[2].value.arrayPtr()->items[1].isNull());
+}
+
+TEST(LenientJsonParser, ARepeatedKeyKeepsItsPlaceAndTakesTheLastValueAtAnySize) {
+    for (int keys : {3, 40}) {
+        std::string text = "{";
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 0; i < keys; ++i) text += "k" + std::to_string(i) + ": " + std::to_string(pass * 100 + i) + ",";
+        text += "k1: 'last', extra: {k1: 7, k1: 8}}";
+        Dynamic v = parse(text);
+        const auto& fields = v.anonPtr()->fields();
+        ASSERT_EQ(fields.size(), static_cast<size_t>(keys + 1)) << keys;
+        EXPECT_EQ(runtime::toString(fields[0].value), "100") << keys;
+        EXPECT_EQ(runtime::toString(fields[1].value), "last") << keys;
+        EXPECT_EQ(runtime::toString(fields[2].value), "102") << keys;
+        EXPECT_EQ(runtime::toString(fields[static_cast<size_t>(keys)].value), "{ k1 : 8 }") << keys;
+    }
+}
+
+TEST(LenientJsonParser, ObjectsOfManyKeysReadInTimeInProportionToTheirText) {
+    struct Shape {
+        const char* what;
+        std::string (*build)(size_t n);
+    };
+    const Shape shapes[] = {
+        {"distinct keys", [](size_t n) {
+             std::string t = "{";
+             for (size_t i = 0; i < n; ++i) t += "\"key" + std::to_string(i) + "\": " + std::to_string(i) + ",";
+             return t + "}";
+         }},
+        {"every key twice", [](size_t n) {
+             std::string t = "{";
+             for (size_t pass = 0; pass < 2; ++pass)
+                 for (size_t i = 0; i < n / 2; ++i) t += "key" + std::to_string(i) + ": " + std::to_string(pass) + ",";
+             return t + "}";
+         }},
+        {"a stage with extra keys", [](size_t n) {
+             std::string t = "{\"defaultZoom\": 0.9, \"boyfriend\": [770, 100], ";
+             for (size_t i = 0; i < n; ++i) t += "\"x" + std::to_string(i) + "\": [1, {\"a\": " + std::to_string(i) + "}], ";
+             return t + "\"opponent\": [100, 100]}";
+         }},
+    };
+    // Twenty objects of n keys each: the names stay few enough that the memory caches time
+    // every size alike, while a search of an object's keys for each new one still shows.
+    for (const Shape& shape : shapes)
+        EXPECT_TRUE(support::growsLinearly(
+            [&](size_t n) {
+                const std::string one = shape.build(n);
+                std::string text = "[";
+                for (int copy = 0; copy < 20; ++copy) text += one + ",";
+                parse(text + "]");
+            },
+            100))
+            << shape.what;
 }
 
 TEST(LenientJsonParser, FailuresNameTheFileLineAndReason) {

@@ -8,6 +8,9 @@
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ModchartSprite.h"
 #include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/ScriptException.h"
 #include "runtime/Values.h"
 #include "support/GameFolder.h"
 
@@ -80,6 +83,17 @@ TEST_F(ScriptVocabulary, PathsAndTaggedObjects) {
     LuaUtils::resetSpriteTag("box");
     EXPECT_FALSE(play().modchartSprites->exists(Dynamic("box")));
     EXPECT_TRUE(sprite->isDestroyed());
+}
+
+// A write by index past an array's end grows it, and one past the array limit fails before
+// anything is allocated.
+TEST_F(ScriptVocabulary, AnIndexedWriteGrowsAnArrayWithinItsLimit) {
+    auto owner = runtime::makeAnon();
+    owner->set("list", Dynamic(runtime::makeArray({1, 2})));
+    LuaUtils::setVarInArray(Dynamic(owner), "list[3]", Dynamic(7));
+    EXPECT_EQ(runtime::toString(owner->get("list")), "[1,2,null,7]");
+    EXPECT_THROW(LuaUtils::setVarInArray(Dynamic(owner), "list[2000000000]", Dynamic(1)), runtime::ScriptException);
+    EXPECT_EQ(owner->get("list").arrayPtr()->items.size(), 4u);
 }
 
 TEST_F(ScriptVocabulary, AScriptSpritesOffsetFollowsTheAnimationsThatHaveOne) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "backend/ClientPrefs.h"
+#include "backend/LoadFaults.h"
 #include "flixel/FlxSprite.h"
 #include "lime/graphics/ImageCodec.h"
 #include "lumenlua/ScriptedSong.h"
@@ -144,6 +145,25 @@ TEST_F(ShaderFunctions, AShaderThatDoesNotCompileLeavesTheSpriteDrawingAsBefore)
     EXPECT_TRUE(shown("setSpriteShader: Shader broken failed to compile:")) << ::testing::PrintToString(debugLines());
     EXPECT_EQ(centre(), kRed) << std::hex << centre();
     EXPECT_EQ(runInProbe("return getShaderFloat('box', 'amount')"), "1");
+}
+
+TEST_F(ShaderFunctions, AShaderThatDoesNotCompileIsNamedOnScreenWhicheverScriptAsks) {
+    startWithBox();
+    const std::string named = "ERROR ON LOADING shaders/broken.frag/.vert: it does not compile";
+    // A script without debug mode, as most mods ship theirs.
+    auto quiet = runtime::make<lumenlua::ZestroLua>("function test() return setSpriteShader('box', 'broken') end");
+    EXPECT_EQ(runtime::toString(quiet->call("test", runtime::makeArray())), "false");
+    step();
+    EXPECT_TRUE(shown(named)) << ::testing::PrintToString(debugLines());
+    // The play screen's own maker, which HScript calls, on a shader not asked for before.
+    const auto tint = play().createRuntimeShader("tint");
+    ASSERT_TRUE(tint);
+    step();
+    EXPECT_FALSE(shown("ERROR ON LOADING shaders/tint")) << ::testing::PrintToString(debugLines());
+    backend::LoadFaults::reset();
+    play().createRuntimeShader("broken");
+    step();
+    EXPECT_TRUE(shown(named)) << ::testing::PrintToString(debugLines());
 }
 
 TEST_F(ShaderFunctions, WithShadersSwitchedOffNoneIsPutOnButOneCanBeTakenOff) {

@@ -149,6 +149,30 @@ TEST(ShaderReflection, ShadersOfOneSourceHaveTheirOwnParametersAndSizes) {
     EXPECT_TRUE(b->parameter("amount"));
 }
 
+TEST(ShaderReflection, ManyUniformsAreReadAndFoundInLinearTime) {
+    // 400000 uniforms, half of them samplers, each declared twice: reading them or looking
+    // each one up with a scan over the rest takes longer than the test run allows.
+    constexpr int kUniforms = 400000;
+    std::string source = "#pragma header\n";
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < kUniforms; ++i) source += (i % 2 ? "uniform sampler2D u" : "uniform float u") + std::to_string(i) + ";\n";
+    source += "void main(void) {\n#pragma body\n}\n";
+    auto shader = make<openfl::display::Shader>(source, "");
+    ASSERT_EQ(shader->get_data()->fields().size(), size_t(kUniforms) + 1) << "and the prelude's bitmap";
+    std::vector<openfl::display::ShaderParameter*> parameters;
+    for (int i = 0; i < kUniforms; i += 2) {
+        const std::string name = "u" + std::to_string(i);
+        ASSERT_TRUE(shader->parameter(name)) << name;
+        ASSERT_FALSE(shader->input(name)) << name;
+        ASSERT_TRUE(shader->input("u" + std::to_string(i + 1))) << i + 1;
+        parameters.push_back(shader->parameter(name));
+    }
+    // Set again, the names that stay keep their objects, which scripts may hold.
+    shader->set_glFragmentSource(source + "uniform float extra;\n");
+    EXPECT_TRUE(shader->parameter("extra"));
+    for (int i = 0; i < kUniforms; i += 2) ASSERT_EQ(shader->parameter("u" + std::to_string(i)), parameters[i / 2]) << i;
+}
+
 TEST_F(GameTest, EveryShaderCompilesThroughTheDialect) {
     std::vector<Ref<openfl::display::Shader>> all = {make<shaders::RGBPaletteShader>(), make<shaders::White>(),
                                                      make<shaders::TRC>(), make<shaders::Bloomfast>(), make<shaders::ColorSwapShader>()};

@@ -239,10 +239,11 @@ protected:
                 // On the stage and of a size that shows it.
                 EXPECT_LT(std::fabs(who->x) + std::fabs(who->y), 4 * backend::kMaxCoordinate) << who->curCharacter;
                 EXPECT_LE(std::fabs(who->scale().x), 20) << who->curCharacter;
+                EXPECT_GE(std::fabs(who->scale().x), 0.05) << who->curCharacter;
             }
             EXPECT_LT(std::fabs(play.camFollow->x) + std::fabs(play.camFollow->y), 8 * backend::kMaxCoordinate);
             EXPECT_TRUE(std::isfinite(play.camGame->scroll().x) && play.camGame->get_zoom() > 0 && play.camGame->get_zoom() <= 20);
-            EXPECT_LE(play.get_songSpeed(), backend::ChartCheck::kMaxScrollSpeed);
+            EXPECT_TRUE(backend::ChartCheck::usableScrollSpeed(play.get_songSpeed())) << play.get_songSpeed();
             if (*c.shown) {
                 EXPECT_LE(debugLinesWith(c.shown), 1);
             }
@@ -425,6 +426,20 @@ const BrokenFile kDataValues[] = {
     {"CharacterScaleHuge", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 1e9, "position": [1e308, 0], "camera_position": [0, -1e308])"),
      true, ""},
     {"ChartSpeedHuge", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e308)"), true, ""},
+    // Numbers that read but cannot be shown: the fallback plays and the file is named.
+    {"CharacterScaleTiny", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 0.001)"), true,
+     "ERROR ON LOADING characters/dad.json: its \"scale\" 0.001 cannot be shown, 1 is used"},
+    {"CharacterScaleVanishing", Path::StoryMenu, "characters/dad.json", opponent(R"("scale": 1e-9)"), true,
+     "characters/dad.json: its \"scale\""},
+    {"CharacterPlacedFarAway", Path::MainMenu, "characters/dad.json", opponent(R"("position": [-90000, 0], "camera_position": [0, 50000])"),
+     true, "characters/dad.json: its \"position\" -90000 cannot be shown, 0 is used"},
+    {"StageOpponentFarLeft", Path::MainMenu, "stages/stage.json", R"({"opponent": [-90000, 450]})", true,
+     "stages/stage.json: its \"opponent\" -90000 cannot be shown"},
+    {"StageBoyfriendFarAway", Path::MainMenu, "stages/stage.json", R"({"boyfriend": [90000, 90000], "camera_boyfriend": [0, -30000]})", true,
+     "stages/stage.json: its \"boyfriend\" 90000 cannot be shown"},
+    {"StageZoomVanishing", Path::MainMenu, "stages/stage.json", R"({"defaultZoom": 0.001})", true,
+     "stages/stage.json: its \"defaultZoom\" 0.001 cannot be shown, 0.9 is used"},
+    {"ChartSpeedVanishing", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e-9)"), true, "-hard.json: its \"speed\""},
     {"PackValuesHoldingThemselves", Path::MainMenu, "pack.json",
      R"({"name": )" + ringOf(4) + R"(, "discordRPC": {"id": )" + ringOf(4) + R"(}, "runsGlobally": true})", true, ""},
 };
@@ -496,7 +511,10 @@ TEST_P(BadModTrack, PlaysInSilenceWithTheClockRunning) {
 const BrokenFile kTracks[] = {
     {"MusicEmpty", Path::MainMenu, "songs/tollgate/Inst.ogg", "", true, "the song's music (songs/tollgate/Inst.ogg)"},
     {"MusicIsText", Path::MainMenu, "songs/tollgate/Inst.ogg", "this is the instrumental\n", true, "the song's music (songs/tollgate/Inst.ogg)"},
-    {"VoicesEmpty", Path::MainMenu, "songs/tollgate/Voices-Player.ogg", "", true, "the song's voices (songs/tollgate/Voices.ogg)"},
+    // The song has a track for each side and none shared: the broken one is named as it is.
+    {"VoicesEmpty", Path::MainMenu, "songs/tollgate/Voices-Player.ogg", "", true, "the song's voices (songs/tollgate/Voices-Player.ogg)"},
+    {"OpponentVoicesIsText", Path::MainMenu, "songs/tollgate/Voices-Opponent.ogg", "the opponent sings\n", true,
+     "the song's opponent's voices (songs/tollgate/Voices-Opponent.ogg)"},
 };
 INSTANTIATE_TEST_SUITE_P(Tracks, BadModTrack, ::testing::ValuesIn(kTracks), [](const auto& info) { return std::string(info.param.name); });
 
@@ -602,6 +620,10 @@ TEST_F(BadModContent, AnAtlasBeyondTheLimitsIsRefusedAndNamed) {
 // A controls save with every action on one key: the menus' accept, back and moves get their
 // defaults back and the main menu says so; Enter then starts a song.
 TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
+    // The bindings are the game's statics: the tests after this one get the defaults again.
+    struct DefaultKeysAfter {
+        ~DefaultKeysAfter() { backend::ClientPrefs::resetKeys(); }
+    } defaultKeysAfter;
     {
         flixel::util::FlxSave binds;
         binds.bind("controls_v3", backend::CoolUtil::getSavePath());
@@ -615,6 +637,9 @@ TEST_F(BadModContent, ControlsThatStrandTheMenusGetTheirDefaultsBack) {
         << "on screen: " << allShown();
     EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("accept"))), "[32,13]");
     EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("note_left"))), "[65]") << "the song's keys stay as saved";
+    EXPECT_TRUE(wasShown("The saved controls put pause, reset on keys that play notes")) << "on screen: " << allShown();
+    EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("pause"))), "[13,27]") << "a note key pauses nothing";
+    EXPECT_EQ(runtime::toString(backend::ClientPrefs::keyBinds->get(runtime::Dynamic("reset"))), "[82]") << "nor ends the song";
     tap(KeyCode::DOWN);
     tap(KeyCode::UP);
     tap(KeyCode::RETURN);
@@ -638,6 +663,24 @@ TEST_F(BadModContent, DamagedSavesAreNamedOnTheMainMenuAndKept) {
     EXPECT_EQ(backend::ClientPrefs::data->noteOffset, 0);
     backend::ClientPrefs::saveSettings();
     for (const std::string& file : files) EXPECT_EQ(support::readText(file + ".bad"), "LUMENSAVE 1\nthis is no save") << file;
+}
+
+// The game's save holding an object that names a shader of the game, cut short after it (it
+// crashed every start): the main menu names the damaged file, and a song plays.
+TEST_F(BadModContent, ASaveNamingAGameClassIsDamagedAndTheGamePlays) {
+    const std::string damaged = "LUMENSAVE 1\no1:s1:aOs17:shaders.ColorSwap0:x";
+    flixel::util::FlxSave slot;
+    slot.bind("zestro", backend::CoolUtil::getSavePath());
+    write(slot.filePath(), damaged);
+    ASSERT_TRUE(startAtTheTitleAndEnterTheMainMenu()) << "the title screen takes Enter";
+    EXPECT_TRUE(wasShown("Your save data could not be read (" + slot.filePath() + "): the game started with fresh settings"))
+        << "on screen: " << allShown();
+    tap(KeyCode::RETURN);
+    ASSERT_TRUE(waitFor("states.PlayState", 4)) << "Enter chooses on the main menu";
+    step(240);
+    EXPECT_EQ(stateName(), "states.PlayState");
+    backend::ClientPrefs::saveSettings();
+    EXPECT_EQ(support::readText(slot.filePath() + ".bad"), damaged) << "kept beside the new save";
 }
 
 // Colours and flags of a week and a mod's pack far past their range: a colour channel reads
@@ -732,6 +775,15 @@ const BrokenFile kScripts[] = {
      "function onUpdate(elapsed) { while (true) { try { while (true) {} } catch (e) {} } }", true, "script ran longer than"},
     {"SleepsInCreatePost", Path::MainMenu, "scripts/sleep.hx", "function onCreatePost() { Sys.sleep(1000); }", true,
      "ERROR (onCreatePost) - script would run longer than"},
+    {"CallChainDeeperThanTheStack", Path::MainMenu, "scripts/chain.hx",
+     "function f() return f;\nfunction onCreatePost() { var x = f" + [] {
+         std::string calls;
+         for (int i = 0; i < 12000; ++i) calls += "()";
+         return calls;
+     }() + "; }",
+     true, "Expression is nested too deeply"},
+    {"LongLuaPatternMatch", Path::MainMenu, "scripts/find.lua",
+     "function onCreatePost() pcall(string.find, string.rep('a', 3000), '.-.-.-.-b') end", true, "script ran longer than"},
     {"EndlessRecursionOnBeat", Path::MainMenu, "scripts/recurse.hx", "function deeper(n) { return deeper(n + 1) + 1; }\nfunction onBeatHit() { deeper(0); }",
      true, "Stack overflow"},
     {"TimerCallbackThrows", Path::MainMenu, "scripts/timer.hx",

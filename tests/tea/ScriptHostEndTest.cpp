@@ -106,6 +106,7 @@ TEST_F(ScriptHostEnd, RingsTheTopLevelDropsAreFreedOnceItHasRun) {
              "for (i in 0...3) { var r = [newCanary()]; r.push(r); }",
              "try { var t = [newCanary()]; t.push(t); throw 'out'; } catch (e) {}",
              "var x = [[newCanary()]]; x[0].push(x[0]);",    // only a value the drop frees held it
+             "var m = ['k' => [[newCanary()]]]; m['k'][0].push(m['k'][0]);",
              "var a = [newCanary()]; a.push(a); var a = 0;",  // the name's older record
          }) {
         auto h = host(source);
@@ -157,6 +158,8 @@ TEST_F(ScriptHostEnd, RingsLetGoOfWhileTheScriptRunsAreFreedAsItGoesOn) {
              "function make() { var b = [newCanary()]; b.push(b); }",
              "function make() { var o = {c: newCanary()}; o.self = o; }",
              "function make() { var x = [[newCanary()]]; x[0].push(x[0]); }",  // only a value the drop frees held it
+             "function make() { var m = ['k' => [[newCanary()]]]; m['k'][0].push(m['k'][0]); }",  // the same under a map
+             "function make() { var m = [[newCanary()] => 1]; for (k in m.keys()) k.push(k); }",     // and as a map's key
              "function make() { var c = newCanary(); var f = null; f = function() { return [f, c]; }; }",
              "function make() { for (i in 0...2) { var r = [newCanary()]; r.push(r); } }",
              "function make() { var b = [newCanary()]; b.push(b); b = null; }",

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "GameStatics.h"
 #include "hscriptBase/Parser.h"
 #include "runtime/Access.h"
+#include "runtime/HookName.h"
 #include "runtime/Registry.h"
 #include "runtime/Values.h"
 #include "tea/ScriptHost.h"
@@ -174,6 +176,39 @@ TEST_F(ScriptHostTest, HookCallsFollowTheScriptsGlobals) {
     EXPECT_NE(tea::backend::ScriptHostException::messageOf(failed.value).find("boom"), std::string::npos);
     script->destroy();
     EXPECT_EQ(call(runtime::HookName::of("two")).outcome, Outcome::Missing);
+}
+
+// Hook names a script makes (a new one every frame, if it likes) are not kept for ever: past
+// the table's room a new name takes no slot and interns no symbol, and calling by it still
+// reaches the script's function of that name.
+TEST_F(ScriptHostTest, HookNamesScriptsMakeAreNotKeptForEver) {
+    using Outcome = tea::HScriptHookTarget::HookAnswer::Outcome;
+    auto script = host("function madeLate() { return 6; } function madeEarly() { return 5; }");
+    std::optional<runtime::HookName> spare;
+    const runtime::HookName& early = runtime::HookName::of("madeEarly", spare);
+    EXPECT_TRUE(early.kept());
+    for (size_t i = 0; i < 2 * runtime::HookName::kMaxKept; ++i) runtime::HookName::of("made by a script " + std::to_string(i), spare);
+    const struct {
+        const char* name;
+        bool kept;
+        Outcome outcome;
+        int answer;
+    } cases[] = {
+        {"madeEarly", true, Outcome::Returned, 5},
+        {"madeLate", false, Outcome::Returned, 6},
+        {"made by a script at last", false, Outcome::Missing, 0},
+    };
+    for (const auto& c : cases) {
+        std::optional<runtime::HookName> own;
+        const runtime::HookName& hook = runtime::HookName::of(c.name, own);
+        EXPECT_EQ(hook.kept(), c.kept) << c.name;
+        const auto answer = script->callHook(hook, runtime::makeArray());
+        EXPECT_EQ(answer.outcome, c.outcome) << c.name;
+        if (c.outcome == Outcome::Returned) EXPECT_EQ(runtime::toInt(answer.value), c.answer) << c.name;
+    }
+    EXPECT_EQ(runtime::Symbol::existing("made by a script at last").id(), 0u) << "no symbol is made for it";
+    EXPECT_EQ(runtime::Symbol::existing("made by a script " + std::to_string(runtime::HookName::kMaxKept)).id(), 0u);
+    script->destroy();
 }
 
 TEST_F(ScriptHostTest, VariablesClassesAndTheirRefusals) {

@@ -29,6 +29,14 @@ int32_t FlxAnimation::set_curFrame(int32_t frame) {
     return curFrame_;
 }
 
+void FlxAnimation::set_frames(const runtime::Dynamic& v) {
+    const int32_t shown = get_curIndex();
+    frames = runtime::fromDynamic<std::vector<int32_t>>(v);
+    const int32_t before = curFrame_;
+    curFrame_ = frames.empty() ? 0 : std::clamp(curFrame_, 0, get_numFrames() - 1);
+    if (parent_) parent_->frameChanged(this, curFrame_ != before || get_curIndex() != shown);
+}
+
 void FlxAnimation::play(bool force, bool rev, int32_t frame) {
     if (!force && !finished && reversed == rev) {
         paused = false;
@@ -74,11 +82,11 @@ void FlxAnimation::update(double elapsed) {
         timer_ -= frameDuration;
         if (!reversed) {
             if (curFrame_ < last) set_curFrame(curFrame_ + 1);
-            else if (looped) set_curFrame(std::min(loopPoint, last));
+            else if (looped) set_curFrame(std::clamp(loopPoint, 0, last));
             else finished = true;
         } else {
             if (curFrame_ > 0) set_curFrame(curFrame_ - 1);
-            else if (looped) set_curFrame(std::max(0, last - loopPoint));
+            else if (looped) set_curFrame(last - std::clamp(loopPoint, 0, last));
             else finished = true;
         }
         if (finished && parent_) parent_->animationFinished(this);

@@ -31,10 +31,12 @@ class FlxAnimation : public runtime::Object {
     int32_t get_curFrame() const { return curFrame_; }
     int32_t set_curFrame(int32_t frame);
     int32_t get_numFrames() const { return static_cast<int32_t>(frames.size()); }
-    // The index into the sprite's frames shown now.
+    // The index into the sprite's frames shown now; curFrame is kept within the list whenever
+    // the list changes, so this never reads past it.
     int32_t get_curIndex() const { return frames.empty() ? 0 : frames[curFrame_]; }
     runtime::Dynamic get_frames() const { return runtime::toDynamic(frames); }
-    void set_frames(const runtime::Dynamic& v) { frames = runtime::fromDynamic<std::vector<int32_t>>(v); }
+    // A new list shows at once: the same position in it, or its last frame when shorter.
+    void set_frames(const runtime::Dynamic& v);
     double get_delay() const { return frameDuration; }
 
     // Starts from `frame` (counted from the end when reversed; negative picks one at random).

@@ -124,7 +124,7 @@ bool FlxSave::bind(const std::string& name, const std::optional<std::string>& pa
         runtime::Dynamic loaded = FlxSaveFormat::read(std::string_view(text).substr(kHeader.size()));
         if (!loaded.isAnon()) throw FlxSaveFormat::FormatError("the stored data is not a record");
         data = loaded;
-    } catch (const FlxSaveFormat::FormatError& e) {
+    } catch (const std::exception& e) {  // whatever goes wrong, a save that does not read is damage
         LUMEN_LOG("Save " + filePath() + " is damaged (" + e.what() + "); starting with empty data");
         damaged_ = !text.empty();
     }

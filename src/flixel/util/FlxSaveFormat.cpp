@@ -210,16 +210,7 @@ public:
                 for (size_t i = 0; i < n; ++i) a->items.push_back(value(depth + 1));
                 return Dynamic(a);
             }
-            case 'o': {
-                auto o = runtime::makeAnon();
-                refs_.emplace_back(o);
-                size_t n = count();
-                for (size_t i = 0; i < n; ++i) {
-                    std::string key = string();
-                    o->set(runtime::Symbol(key), value(depth + 1));
-                }
-                return Dynamic(o);
-            }
+            case 'o': return record(depth);
             case 'm': {
                 MapObj::Flavor f;
                 switch (next()) {
@@ -239,28 +230,11 @@ public:
                 }
                 return Dynamic(m);
             }
-            case 'O': {
-                std::string className = string();
-                const runtime::ClassInfo* c = runtime::Registry::findClass(className);
-                runtime::Ref<runtime::Object> obj = c && c->createEmpty ? c->createEmpty() : nullptr;
-                Dynamic result = obj ? Dynamic(obj) : Dynamic(runtime::makeAnon());
-                refs_.push_back(result);
-                size_t n = count();
-                for (size_t i = 0; i < n; ++i) {
-                    runtime::Symbol field(string());
-                    Dynamic v = value(depth + 1);
-                    if (!obj) {
-                        result.anonPtr()->set(field, v);
-                    } else if (const runtime::Member* m = c->findInstance(field); m && m->set && !m->isMethod()) {
-                        try {
-                            m->set(obj.get(), v);
-                        } catch (const std::exception&) {
-                            // a field whose type changed keeps its default
-                        }
-                    }
-                }
-                return result;
-            }
+            case 'O':
+                // Whatever class the file names, its fields read as a record: a file never
+                // chooses what the game constructs.
+                string();
+                return record(depth);
             default: fail("unknown value tag");
         }
     }
@@ -284,6 +258,29 @@ public:
     }
 
 private:
+    // An anonymous object of n (name value) pairs; a repeated name replaces the value in its
+    // first place. Past a few fields the names are indexed, so a record of any size reads in
+    // time linear in its fields.
+    Dynamic record(int depth) {
+        constexpr size_t kScanned = 16;
+        auto o = runtime::makeAnon();
+        refs_.emplace_back(o);
+        size_t n = count();
+        std::unordered_map<uint32_t, size_t> index;
+        for (size_t i = 0; i < n; ++i) {
+            runtime::Symbol key(string());
+            Dynamic v = value(depth + 1);
+            if (n <= kScanned) {
+                o->set(key, std::move(v));
+            } else if (auto [at, fresh] = index.try_emplace(key.id(), o->fields().size()); fresh) {
+                o->add(key, std::move(v));
+            } else {
+                o->valueAt(at->second) = std::move(v);
+            }
+        }
+        return Dynamic(o);
+    }
+
     [[noreturn]] void fail(const char* what) const {
         throw FlxSaveFormat::FormatError(std::string(what) + " at byte " + std::to_string(pos_));
     }

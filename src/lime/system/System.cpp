@@ -1,6 +1,7 @@
 #include "lime/system/System.h"
 
 #include <SDL.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <thread>
 
 #include "lime/media/AudioManager.h"
+#include "lime/system/ExitDeadline.h"
 #include "lime/ui/Window.h"
 #include "runtime/Log.h"
 
@@ -26,6 +28,12 @@ namespace {
 
 std::atomic<bool> gExitRequested{false};
 std::atomic<int32_t> gExitCode{0};
+std::atomic<bool> gTerminated{false};
+
+void onTerminationSignal(int) {
+    gTerminated = true;
+    ExitDeadline::arm(0);
+}
 
 bool launch(const std::string& arg) {
     char* argv[] = {const_cast<char*>(System::opener.c_str()), const_cast<char*>(arg.c_str()), nullptr};
@@ -94,6 +102,19 @@ void System::exit(int32_t code) {
 
 int32_t System::exitCode() { return gExitCode; }
 
+void System::catchTerminationSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction terminate {};
+    terminate.sa_handler = onTerminationSignal;
+    terminate.sa_flags = SA_RESTART | SA_ONSTACK;
+    sigemptyset(&terminate.sa_mask);
+    for (int sig : {SIGTERM, SIGINT}) ::sigaction(sig, &terminate, nullptr);
+}
+
+void System::takeTerminationRequest() {
+    if (gTerminated.exchange(false)) exit(0);
+}
+
 void System::shutdown() {
     media::AudioManager::shutdown();
     if (ui::Window* window = ui::Window::current()) window->close();
@@ -101,6 +122,7 @@ void System::shutdown() {
     // once the X server has died: Xlib ends the process as SDL closes its second connection.
     SDL_TLSCleanup();
     SDL_Quit();
+    ExitDeadline::stop();
 }
 
 double System::get_processMemory() {

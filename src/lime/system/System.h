@@ -29,8 +29,16 @@ class System : public runtime::Object {
     static void exit(int32_t code);
     // What the main loop returns: the requested code, 0 when none was asked for.
     static int32_t exitCode();
+    // From now on a termination signal (SIGTERM, SIGINT) asks for exit(0) whatever
+    // the loop is doing: the loop takes the request at its next poll, and the exit deadline
+    // ends the process if that poll never comes. Before SDL starts, which keeps its own
+    // handlers off then.
+    static void catchTerminationSignals();
+    // Turns a termination signal that came into the exit request; the window's poll calls it.
+    static void takeTerminationRequest();
     // Ends the platform once the game is down: the audio device, the window with its GL
-    // context, and SDL, joining the threads they started (the mixer's, the GL driver's).
+    // context, and SDL, joining the threads they started (the mixer's, the GL driver's);
+    // then the exit deadline is over.
     static void shutdown();
     // Resident memory of the process, in bytes (0 when unknown).
     static double get_processMemory();

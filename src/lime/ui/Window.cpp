@@ -108,7 +108,10 @@ runtime::Ref<Window> Window::create(const WindowAttributes& a) {
 }
 
 Window* Window::current() { return gCurrent; }
-uint64_t Window::contextId() { return gContextId; }
+// A context on a lost display is gone with it: what it made is forgotten, never deleted,
+// since every GL call there waits on the driver's thread, which waits on the dead display.
+uint64_t Window::contextId() { return X11Errors::lost() ? 0 : gContextId; }
+bool Window::displayLost() { return X11Errors::lost(); }
 
 Window::~Window() { close(); }
 
@@ -119,7 +122,7 @@ void Window::close() {
         gContextId = 0;
     }
     X11Errors::answerForLostWindow();
-    SDL_GL_DeleteContext(context_);
+    if (!X11Errors::lost()) SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
     X11Errors::settle();
     window_ = nullptr;
@@ -184,7 +187,7 @@ void Window::alert(const std::string& message, const std::string& title) {
 }
 
 void Window::swap() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (window_ && !X11Errors::lost()) SDL_GL_SwapWindow(window_);
 }
 
 std::vector<uint32_t> Window::readPixels(int32_t& width, int32_t& height) const {
@@ -206,16 +209,24 @@ void Window::inject(WindowEvent event) {
 }
 
 bool Window::pollEvents() {
-    bool running = true;
+    system::System::takeTerminationRequest();
+    bool running = dispatchInjected();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (auto event = fromSDL(e)) running = dispatch(*event) && running;
+    // What the platform's callbacks queued while it was polled (a lost display's quit) is
+    // seen now, before anything more is drawn.
+    return dispatchInjected() && running;
+}
+
+bool Window::dispatchInjected() {
     std::vector<WindowEvent> queued;
     {
         std::lock_guard lock(gInjectedLock);
         queued.swap(injected());
     }
+    bool running = true;
     for (const WindowEvent& e : queued) running = dispatch(e) && running;
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-        if (auto event = fromSDL(e)) running = dispatch(*event) && running;
     return running;
 }
 

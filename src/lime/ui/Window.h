@@ -43,6 +43,9 @@ class Window : public runtime::Object {
     // Identifies the live GL context; 0 when none is open. Textures remember it so that they
     // are only deleted by the context that made them.
     static uint64_t contextId();
+    // Whether the display under the window was lost (its window destroyed, its server gone):
+    // from then on nothing is drawn or swapped, and the context is left alone.
+    static bool displayLost();
     ~Window() override;
 
     int32_t get_width() const;
@@ -78,6 +81,8 @@ class Window : public runtime::Object {
 
 private:
     Window() = default;
+    // Delivers the injected events queued so far; false when one of them was the quit.
+    bool dispatchInjected();
     // Focus, size and quit for the window itself, then the listeners; false on quit.
     bool dispatch(const WindowEvent& event);
     WindowAttributes attributes_;

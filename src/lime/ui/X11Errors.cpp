@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdio>
 
+#include "lime/system/ExitDeadline.h"
 #include "lime/system/System.h"
 
 // Last: the X headers it brings define macros (Bool, None, ...) that would break ours.
@@ -32,6 +33,7 @@ std::atomic<bool> gLost{false};
 
 void reportLost(const char* what) {
     if (gLost.exchange(true)) return;
+    system::ExitDeadline::arm(kLostDisplayExitCode);
     std::fprintf(stderr, "The display was lost (%s): the game is quitting.\n", what);
     std::fflush(stderr);
 }
@@ -94,6 +96,8 @@ void X11Errors::answerForLostWindow() {
     unmapped.xunmap.window = unmapped.xunmap.event = gWindow;
     gPutBackEvent(gDisplay, &unmapped);
 }
+
+bool X11Errors::lost() { return gLost; }
 
 void X11Errors::settle() {
     if (gDisplay && gSync) gSync(gDisplay, 0);

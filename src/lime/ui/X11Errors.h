@@ -7,8 +7,10 @@
 // - a lost connection (the X server died) ends the game with exit code 1. Xlib calls the
 //   IO-error exit handler after the IO-error handler; since libX11 1.7 that handler may
 //   return, after which the display is dead but inert (no more requests go out), so the
-//   loop leaves at its next poll and the game shuts down against a display that does no
-//   more. SDL's second connection, out of reach of that handler, still fails when SDL_Quit
+//   loop leaves at once (nothing more is drawn or swapped: the GL driver's thread waits on
+//   the dead connection, and whatever waits on that thread would wait for ever) and the
+//   game shuts down against a display that does no more, its context left alone. Either
+//   loss arms the exit deadline, which ends the process should anything still block. SDL's second connection, out of reach of that handler, still fails when SDL_Quit
 //   closes it, and Xlib's own exit(1) ends the process there, after the game's teardown.
 //   An older libX11 has no such handler and exits when ours returns, so there the
 //   handler ends the process itself, flushing the logs first, with no teardown at all: a
@@ -30,6 +32,8 @@ public:
     // SDL waits for the server to say a window it hides is unmapped, which it never says of a
     // window already gone or over a broken connection: this queues that answer beforehand.
     static void answerForLostWindow();
+    // Whether the window or the connection to its display was lost.
+    static bool lost();
 };
 
 }  // namespace lime::ui

@@ -9,6 +9,7 @@
 #include "lime/ui/Window.h"
 #include "openfl/display/ShaderSourceScan.h"
 #include "runtime/Log.h"
+#include "runtime/StringTools.h"
 #include "runtime/Values.h"
 
 namespace openfl::display {
@@ -66,11 +67,6 @@ vec4 flixel_texture2D(sampler2D tex, vec2 coord) {
 
 const char* kFragmentBody = "gl_FragColor = flixel_texture2D(bitmap, openfl_TextureCoordv);\n";
 
-std::string replaceAll(std::string s, const std::string& from, const std::string& to) {
-    for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size()) s.replace(pos, from.size(), to);
-    return s;
-}
-
 std::string expand(const std::string& source, const char* header, const char* body) {
     std::string version = "#version 120\n";
     std::string text = source;
@@ -81,8 +77,8 @@ std::string expand(const std::string& source, const char* header, const char* bo
     }
     // GLSL 1.20 has no precision statements.
     if (version.find("120") != std::string::npos || version.find("110") != std::string::npos) text = ShaderSourceScan::withoutPrecision(text);
-    text = replaceAll(text, "#pragma header", header);
-    text = replaceAll(text, "#pragma body", body);
+    text = runtime::StringTools::replace(text, "#pragma header", header);
+    text = runtime::StringTools::replace(text, "#pragma body", body);
     return version + text;
 }
 
@@ -174,27 +170,34 @@ std::string Shader::set_glVertexSource(const std::string& s) {
 
 void Shader::reflect() {
     // Keep the objects of names that survive, so scripts holding a parameter still see it.
-    auto old = data_;
+    std::unordered_map<std::string, runtime::Dynamic> prior;
+    if (data_)
+        for (const auto& field : data_->fields()) prior.emplace(field.name.str(), field.value);
     data_ = runtime::makeAnon();
     params_.clear();
     samplers_.clear();
+    paramAt_.clear();
+    samplerAt_.clear();
     int32_t index = 0;
     for (const Reading::Uniform& u : reading(vertexSource_, fragmentSource_).uniforms) {
-        if (builtIn(u.name) || data_->has(runtime::Symbol(u.name))) continue;
-        const runtime::Dynamic prior = old ? old->get(runtime::Symbol(u.name)) : runtime::Dynamic();
+        if (builtIn(u.name) || paramAt_.count(u.name) || samplerAt_.count(u.name)) continue;
+        const auto before = prior.find(u.name);
+        const runtime::Dynamic was = before == prior.end() ? runtime::Dynamic() : before->second;
         if (u.type == "sampler2D") {
-            runtime::Ref<ShaderInput> in(prior.as<ShaderInput>());
+            runtime::Ref<ShaderInput> in(was.as<ShaderInput>());
             if (!in) in = runtime::make<ShaderInput>(u.name, index);
             in->index = index;
+            samplerAt_.emplace(u.name, samplers_.size());
             samplers_.push_back({in, -1});
-            data_->set(runtime::Symbol(u.name), runtime::Dynamic(in));
+            data_->add(runtime::Symbol(u.name), runtime::Dynamic(in));
         } else {
-            runtime::Ref<ShaderParameter> p(prior.as<ShaderParameter>());
+            runtime::Ref<ShaderParameter> p(was.as<ShaderParameter>());
             if (!p || p->type != u.type) p = runtime::make<ShaderParameter>(u.name, u.type, index);
             p->index = index;
             p->arraySize = u.arraySize;
+            paramAt_.emplace(u.name, params_.size());
             params_.push_back({p, -1});
-            data_->set(runtime::Symbol(u.name), runtime::Dynamic(p));
+            data_->add(runtime::Symbol(u.name), runtime::Dynamic(p));
         }
         ++index;
     }
@@ -203,15 +206,13 @@ void Shader::reflect() {
 }
 
 ShaderParameter* Shader::parameter(const std::string& name) const {
-    for (const Slot& s : params_)
-        if (s.param->name == name) return s.param.get();
-    return nullptr;
+    const auto at = paramAt_.find(name);
+    return at == paramAt_.end() ? nullptr : params_[at->second].param.get();
 }
 
 ShaderInput* Shader::input(const std::string& name) const {
-    for (const Sampler& s : samplers_)
-        if (s.input->name == name) return s.input.get();
-    return nullptr;
+    const auto at = samplerAt_.find(name);
+    return at == samplerAt_.end() ? nullptr : samplers_[at->second].input.get();
 }
 
 bool Shader::compile() {

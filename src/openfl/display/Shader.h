@@ -11,6 +11,7 @@
 // program is compiled; the program is built on first draw, in the GL context.
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "lime/graphics/Program.h"
@@ -71,6 +72,9 @@ private:
     };
     std::vector<Slot> params_;
     std::vector<Sampler> samplers_;
+    // Where each uniform's name is in params_ or samplers_: a mod's shader may declare
+    // thousands, and scripts look them up by name.
+    std::unordered_map<std::string, size_t> paramAt_, samplerAt_;
     std::shared_ptr<lime::graphics::Program> program_;
     uint64_t programContext_ = 0;
     bool dirty_ = true;

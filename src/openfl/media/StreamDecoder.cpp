@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "lime/system/SignalStack.h"
+
 namespace openfl::media {
 
 namespace {
@@ -68,6 +70,7 @@ int64_t StreamDecoder::read(int16_t* out, int64_t count, VorbisFile::Stop& stop)
 }
 
 void StreamDecoder::run() {
+    lime::system::SignalStack::forThisThread();
     std::unique_lock lock(mutex_);
     for (;;) {
         changed_.wait(lock, [this] { return quit_ || room() > 0; });

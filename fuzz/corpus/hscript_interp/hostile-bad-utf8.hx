@@ -1,0 +1,5 @@
+function onCrí €Ãtí €() {
+  vÃr x = 1;
+  trÃce('a' + x);
+}
+ÿþø

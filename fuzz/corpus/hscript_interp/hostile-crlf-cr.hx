@@ -1,0 +1,1 @@
+function onCreate() {  var x = 1;  trace('a' + x);}

@@ -1,0 +1,4 @@
+﻿﻿function onCreate() {
+  var x = 1;
+  trace('a' + x);
+}

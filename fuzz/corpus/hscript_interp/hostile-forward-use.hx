@@ -1,0 +1,2 @@
+var x = later(); function later() return x;
+var y = z; var z = y;

@@ -1,0 +1,3 @@
+function a(n) return b(n);
+function b(n) return a(n);
+a(0);

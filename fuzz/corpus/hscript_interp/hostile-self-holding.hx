@@ -1,0 +1,1 @@
+var a = []; a.push(a); var m = ['k' => a]; a.push(m); trace(a); trace(m);

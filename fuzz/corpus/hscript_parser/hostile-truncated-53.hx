@@ -1,0 +1,3 @@
+function onCreate() {
+  var x = 1;
+  trace('a' + x);

@@ -1,0 +1,2 @@
+function onCreate() {
+ var m = ["a" => [1, 2, {x: (3 + 

@@ -1,0 +1,3 @@
+#pragma header
+uniform float amount;
+uniform vec2 

@@ -1,0 +1,5 @@
+#pragma header
+uniform float amount;
+uniform vec2 offset;
+void main() {
+   
