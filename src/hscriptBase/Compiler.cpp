@@ -4,6 +4,7 @@
 // a call entering a script function).
 
 #include <cmath>
+#include <tuple>
 #include <typeinfo>
 
 #include "hscriptBase/Interp.h"
@@ -648,8 +649,30 @@ Dynamic tableOp(Frame& f, const Expr* e, Node* l, Node* r) {
     return runtime::call(entry, Args(nodes, 2));
 }
 
+// A compound assignment's operands once the program's slots are settled: a target that is a
+// local no function value shares, and a literal or another such local as the value. The
+// update then goes to both records directly, without asking each node what it is.
+struct OwnUpdate {
+    int32_t targetSlot = -1;  // -1 when the operands are of another kind
+    int32_t operandSlot = -1;
+    const Dynamic* operand = nullptr;  // the literal value
+    void settle(Node* l, Node* r) {
+        auto unshared = [](Node* n) {
+            auto* id = static_cast<IdentNode*>(n);
+            return n->target == Node::Target::Name && !id->boxed ? id->slot : -1;
+        };
+        int32_t t = unshared(l);
+        if (t < 0) return;
+        if (r->constant)
+            operand = r->constant;
+        else if ((operandSlot = unshared(r)) < 0)
+            return;
+        targetSlot = t;
+    }
+};
+
 template <Op op>
-class BinNode final : public Node {
+class BinNode final : public Node, public OwnUpdate {
 public:
     BinNode(const Expr* e, Node* l, Node* r) : Node(e), l(l), r(r), reads_(plainOperands(op) && (readInline(l) || readInline(r))) {}
     Dynamic eval(Frame& f) override {
@@ -664,7 +687,8 @@ public:
     void exec(Frame& f) override {
         if constexpr (isCompoundAssign(op)) {
             f.in->curExpr = e;
-            if (f.in->opsPristine() && compoundFast<op>(f, l, r)) return;
+            if (f.in->opsPristine()) [[likely]]
+                if ((targetSlot >= 0 && updateOwn(f)) || compoundFast<op>(f, l, r)) return;
         }
         eval(f);
     }
@@ -681,6 +705,19 @@ public:
     Node* const r;
 
 private:
+    // False when a record is missing (the name is not a local yet): the general path decides.
+    [[gnu::always_inline]] bool updateOwn(Frame& f) {
+        LocalState& a = f.slots[targetSlot].s;
+        const LocalState* b = operand ? nullptr : &f.slots[operandSlot].s;
+        if (!a.present() || (b && !b->present())) return false;
+        const Dynamic& v = b ? b->r : *operand;
+        if (a.r.isNumber() && v.isNumber())
+            a.r = combine<op>(a.r, v);
+        else
+            combineOther<op>(a, v);
+        return true;
+    }
+
     const bool reads_;  // an operand is evaluated in place (evalReads)
 };
 
@@ -1635,6 +1672,7 @@ struct Compiler : SlotResolver {
     std::vector<std::pair<IdentNode*, Unit*>> idents;
     std::vector<std::pair<ForNode*, Unit*>> loops;
     std::vector<std::pair<VarNode*, Unit*>> vars;
+    std::vector<std::tuple<OwnUpdate*, Node*, Node*>> updates;
 
     template <class T, class... A>
     T* make(A&&... args) {
@@ -1732,7 +1770,10 @@ struct Compiler : SlotResolver {
                 Node* l = compile(u, e->e1);
                 Node* r = compile(u, e->e2);
                 if (e->op == Op::Assign && l->target == Node::Target::Index) return make<IndexAssignNode>(e, static_cast<IndexNode*>(l), r);
-                return makeBinNode(p, e, l, r);
+                Node* n = makeBinNode(p, e, l, r);
+                if (isCompoundAssign(e->op))
+                    if (auto* own = dynamic_cast<OwnUpdate*>(n)) updates.emplace_back(own, l, r);
+                return n;
             }
             case ExprKind::ESwitchBinop: return make<SwitchBinopNode>(e, compile(u, e->e1), compile(u, e->e2), compile(u, e->e3));
             case ExprKind::EUnop: {
@@ -1835,11 +1876,12 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     auto p = runtime::make<Program>();
     p->arena = std::move(arena);
     p->root = root;
-    Compiler c{{*p}, {}, {}, {}};
+    Compiler c{{*p}, {}, {}, {}, {}};
     p->main = c.newUnit(nullptr, nullptr);
     c.collect(*p->main, root);
     p->main->body = c.compile(*p->main, root);
     for (auto& [id, unit] : c.idents) id->boxed = id->slot >= 0 && unit->boxed[id->slot];
+    for (auto& [own, l, r] : c.updates) own->settle(l, r);
     for (auto& [loop, unit] : c.loops) loop->boxed = unit->boxed[loop->slot()];
     for (auto& [var, unit] : c.vars) {
         var->boxed = unit->boxed[var->slot()];

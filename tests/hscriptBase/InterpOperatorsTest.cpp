@@ -135,6 +135,22 @@ TEST_F(InterpTest, CompoundAssignmentEvaluatesItsTargetOnce) {
     EXPECT_EQ(text("var v = 7; v %= 4; v -= 0.5; v /= 5; v"), "0.5");
 }
 
+// The update of a plain local reads both records directly; a shared local, a name that has
+// no local record yet and a value of another kind take the general path.
+TEST_F(InterpTest, CompoundAssignmentOnLocalsOfEveryKind) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"var s = 250; var i = 10; s += i; s -= 1; s", "259"},
+        {"var s = 2147483647; var i = 1; s += i; s", "2147483648"},
+        {"var s = 0.5; var i = 2; s *= i; s /= 4; s", "0.25"},
+        {"var s = 'n'; var i = 1; s += i; s", "n1"},
+        {"function f() { var a = 1; var g = function() return a; a += 2; return g(); }; f()", "3"},
+        {"function f() { var b = 1; var a = 5; var g = function() return b; b += 1; a += b; return [a, g()]; }; f()", "[7,2]"},
+        {"function f() { var d = 4; g += d; var g = 10; return g; }; try f() catch (x:Dynamic) 'failed'", "failed"},
+        {"function f() { var d = 4; d += e; var e = 1; return d; }; try f() catch (x:Dynamic) 'failed'", "failed"},
+    };
+    for (const auto& [source, expected] : cases) EXPECT_EQ(text(source), expected) << source;
+}
+
 TEST_F(InterpTest, IncrementAndDecrement) {
     const Case cases[] = {
         {"var x = 5; [x++, x]", "[5,6]"},
