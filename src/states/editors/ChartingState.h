@@ -43,6 +43,8 @@
 
 namespace states::editors {
 
+class GridSpritePool;
+
 class ChartingState : public backend::MusicBeatState {
     LUMEN_OBJECT(ChartingState)
     ChartingState(runtime::Dynamic transIn = nullptr, runtime::Dynamic transOut = nullptr);
@@ -301,6 +303,21 @@ private:
     // The shown section's note entries, or null.
     runtime::ArrayObj* shownNotes() const;
     void applyTempo();
+    // Where a grid's notes go, read once for all of them: the shown section's start and
+    // length, and whether the next one has its sides the other way round.
+    struct NotePlacement {
+        double sectionStart;
+        double sectionBeats;
+        bool nextSidesSwapped;
+    };
+    NotePlacement notePlacement() const;
+    // The sprites of the shown and the next section, made anew; a section change lets them
+    // show its notes on the last grid's note sprites (`reuseNoteSprites`) instead.
+    void showSections(bool reuseNoteSprites);
+    // An entry's sprite, from the pool when it has one that looks the same.
+    runtime::Ref<objects::Note> gridNote(const runtime::Dynamic& entry, bool isNextSection, const NotePlacement& placement,
+                                         GridSpritePool& pool);
+    runtime::Ref<flixel::FlxSprite> holdBar(const objects::Note& note, GridSpritePool& pool) const;
     void endOfSong();
     // The selection when it is a note, or when it is an event group; else null.
     runtime::ArrayObj* selectedNoteEntry() const;

@@ -15,6 +15,7 @@
 #include "states/PlaySupport.h"
 #include "states/editors/AttachedFlxText.h"
 #include "states/editors/ChartingState.h"
+#include "states/editors/GridSpritePool.h"
 
 namespace states::editors {
 
@@ -49,12 +50,6 @@ Ref<flixel::FlxSprite> gridOf(int32_t columns, int32_t rows) {
     grid->scale().set(ChartingState::GRID_SIZE, ChartingState::GRID_SIZE);
     grid->updateHitbox();
     return grid;
-}
-
-void emptyGroup(flixel::group::FlxTypedGroup& group) {
-    for (const auto& member : group.members)
-        if (member && member->alive) member->destroy();
-    group.clear();
 }
 
 Ref<AttachedFlxText> labelFor(const Ref<objects::Note>& note, double width, int32_t size, const std::string& text,
@@ -185,11 +180,24 @@ void ChartingState::applyTempo() {
     backend::Conductor::set_bpm(tempo);
 }
 
-void ChartingState::updateGrid() {
-    for (auto* group : {curRenderedNotes.get(), curRenderedSustains.get(), curRenderedNoteType.get(), nextRenderedNotes.get(),
-                        nextRenderedSustains.get()})
-        emptyGroup(*group);
+void ChartingState::updateGrid() { showSections(false); }
+
+void ChartingState::showSections(bool reuseNoteSprites) {
+    // The last grid's sprites go, but for the chart notes and hold bars the pool takes to
+    // show this grid's notes; what it holds unused at the end goes with it.
+    GridSpritePool pool;
+    using Offer = bool (GridSpritePool::*)(const Ref<flixel::FlxBasic>&);
+    const std::pair<flixel::group::FlxTypedGroup*, Offer> groups[] = {
+        {curRenderedNotes.get(), &GridSpritePool::offerNote},         {curRenderedSustains.get(), &GridSpritePool::offerHoldBar},
+        {curRenderedNoteType.get(), nullptr},                         {nextRenderedNotes.get(), &GridSpritePool::offerNote},
+        {nextRenderedSustains.get(), &GridSpritePool::offerHoldBar}};
+    for (const auto& [group, offer] : groups) {
+        for (const auto& member : group->members)
+            if (member && member->alive && !(reuseNoteSprites && offer && (pool.*offer)(member))) member->destroy();
+        group->clear();
+    }
     applyTempo();
+    const NotePlacement placement = notePlacement();
 
     const Dynamic shown = section(curSec);
     const bool mustHit = play::flag(shown, "mustHitSection");
@@ -198,9 +206,9 @@ void ChartingState::updateGrid() {
         for (const Dynamic& entry : entries) {
             auto* list = entry.as<runtime::ArrayObj>();
             if (!list) continue;
-            auto note = setupNoteData(entry, false);
+            auto note = gridNote(entry, false, placement, pool);
             curRenderedNotes->add(note);
-            if (note->sustainLength > 0) curRenderedSustains->add(setupSusNote(note, getSectionBeats()));
+            if (note->sustainLength > 0) curRenderedSustains->add(holdBar(*note, pool));
             const auto type = note->get_noteType();
             if (!list->get(3).isNull() && type && !type->empty()) {
                 const int32_t index = curNoteTypes->indexOf(Dynamic(*type), std::nullopt);
@@ -213,13 +221,13 @@ void ChartingState::updateGrid() {
         }
     }
 
-    const double start = sectionStartTime(), next = sectionStartTime(1), afterNext = sectionStartTime(2);
+    const double start = placement.sectionStart, next = sectionStartTime(1), afterNext = sectionStartTime(2);
     auto* events = play::field(_song, "events").as<runtime::ArrayObj>();
     if (events) {
         for (const Dynamic& entry : runtime::ArrayItems(events->items)) {
             const double t = play::element(entry, 0, NAN);
             if (!(t >= start && t < next)) continue;
-            auto note = setupNoteData(entry, false);
+            auto note = gridNote(entry, false, placement, pool);
             curRenderedNotes->add(note);
             std::string label = note->eventLength > 1
                                     ? std::to_string(note->eventLength) + " Events:\n" + note->eventName
@@ -237,10 +245,10 @@ void ChartingState::updateGrid() {
         if (auto* notes = play::field(section(curSec + 1), "sectionNotes").as<runtime::ArrayObj>()) {
             for (const Dynamic& entry : runtime::ArrayItems(notes->items)) {
                 if (!entry.isArray()) continue;
-                auto note = setupNoteData(entry, true);
+                auto note = gridNote(entry, true, placement, pool);
                 note->set_alpha(0.6);
                 nextRenderedNotes->add(note);
-                if (note->sustainLength > 0) nextRenderedSustains->add(setupSusNote(note, getSectionBeats(curSec + 1)));
+                if (note->sustainLength > 0) nextRenderedSustains->add(holdBar(*note, pool));
             }
         }
     }
@@ -248,19 +256,30 @@ void ChartingState::updateGrid() {
         for (const Dynamic& entry : runtime::ArrayItems(events->items)) {
             const double t = play::element(entry, 0, NAN);
             if (!(t >= next && t < afterNext)) continue;
-            auto note = setupNoteData(entry, true);
+            auto note = gridNote(entry, true, placement, pool);
             note->set_alpha(0.6);
             nextRenderedNotes->add(note);
         }
     }
 }
 
+ChartingState::NotePlacement ChartingState::notePlacement() const {
+    return {sectionStartTime(), getSectionBeats(),
+            play::flag(section(curSec), "mustHitSection") != play::flag(section(curSec + 1), "mustHitSection")};
+}
+
 Ref<objects::Note> ChartingState::setupNoteData(const Dynamic& entry, bool isNextSection) {
+    GridSpritePool none;
+    return gridNote(entry, isNextSection, notePlacement(), none);
+}
+
+Ref<objects::Note> ChartingState::gridNote(const Dynamic& entry, bool isNextSection, const NotePlacement& placement,
+                                           GridSpritePool& pool) {
     auto* list = entry.as<runtime::ArrayObj>();
     int32_t d = list ? runtime::toInt(list->get(1)) : 0;
     const double t = play::element(entry, 0);
     const Dynamic sustain = list ? list->get(2) : Dynamic();
-    auto note = runtime::make<objects::Note>(t, d % 4, nullptr, false, true);
+    Ref<objects::Note> note;
 
     if (!sustain.isNull()) {
         // A type written as a name stays as read, even the empty one, so that saving an
@@ -269,10 +288,16 @@ Ref<objects::Note> ChartingState::setupNoteData(const Dynamic& entry, bool isNex
             list->set(3, list->get(3).isNumber() ? curNoteTypes->get(runtime::toInt(list->get(3))) : Dynamic());
             if (list->get(3).isNull() || list->get(3).stringValue().empty()) list->splice(3, 1);
         }
+        const Dynamic typeValue = list->get(3);
+        const auto type = typeValue.isString() ? std::optional<std::string>(typeValue.stringValue()) : std::nullopt;
+        note = pool.note(d % 4, type, t);
+        if (!note) {
+            note = runtime::make<objects::Note>(t, d % 4, nullptr, false, true);
+            note->set_noteType(type);
+        }
         note->sustainLength = play::number(sustain);
-        const Dynamic type = list->get(3);
-        note->set_noteType(type.isString() ? std::optional<std::string>(type.stringValue()) : std::nullopt);
     } else {
+        note = runtime::make<objects::Note>(t, d % 4, nullptr, false, true);
         note->loadGraphic(Dynamic(backend::Paths::image("eventArrow")), false, 0, 0, false, "");
         if (note->rgbShader) note->rgbShader->set_enabled(false);
         const Dynamic group = list ? list->get(1) : Dynamic();
@@ -291,24 +316,34 @@ Ref<objects::Note> ChartingState::setupNoteData(const Dynamic& entry, bool isNex
     note->setGraphicSize(GRID_SIZE, GRID_SIZE);
     note->updateHitbox();
     note->x = std::floor(d * GRID_SIZE) + GRID_SIZE;
-    if (isNextSection && play::flag(section(curSec), "mustHitSection") != play::flag(section(curSec + 1), "mustHitSection")) {
+    if (isNextSection && placement.nextSidesSwapped) {
         if (d > 3) note->x -= GRID_SIZE * 4;
         else if (!sustain.isNull()) note->x += GRID_SIZE * 4;
     }
-    note->y = getYfromStrumNotes(t - sectionStartTime(), getSectionBeats());
+    note->y = getYfromStrumNotes(t - placement.sectionStart, placement.sectionBeats);
     if (!(note->y >= -150)) note->y = -150;
     return note;
 }
 
 Ref<flixel::FlxSprite> ChartingState::setupSusNote(const Ref<objects::Note>& note, double) {
+    GridSpritePool none;
+    return holdBar(*note, none);
+}
+
+Ref<flixel::FlxSprite> ChartingState::holdBar(const objects::Note& note, GridSpritePool& pool) const {
     const double z = zoom();
-    const double length = flixel::math::FlxMath::remapToRange(note->sustainLength, 0, backend::Conductor::stepCrochet * 16, 0,
+    const double length = flixel::math::FlxMath::remapToRange(note.sustainLength, 0, backend::Conductor::stepCrochet * 16, 0,
                                                               GRID_SIZE * 16 * z);
     double height = std::floor(length + GRID_SIZE * z - GRID_SIZE / 2.0);
     const double minimum = std::trunc(GRID_SIZE * z / 2 + GRID_SIZE / 2.0);
     height = std::clamp(std::max(height, minimum), 1.0, static_cast<double>(kMaxSustainHeight));
-    auto bar = runtime::make<flixel::FlxSprite>(note->x + GRID_SIZE * 0.5 - 4, note->y + GRID_SIZE / 2.0);
-    bar->makeGraphic(8, static_cast<int32_t>(height), static_cast<int32_t>(0xFFFFFFFF), false, "");
+    Ref<flixel::FlxSprite> bar = pool.holdBar(static_cast<int32_t>(height));
+    if (!bar) {
+        bar = runtime::make<flixel::FlxSprite>();
+        bar->makeGraphic(8, static_cast<int32_t>(height), static_cast<int32_t>(0xFFFFFFFF), false, "");
+    }
+    bar->x = note.x + GRID_SIZE * 0.5 - 4;
+    bar->y = note.y + GRID_SIZE / 2.0;
     return bar;
 }
 
@@ -330,7 +365,7 @@ void ChartingState::changeSection(int32_t sec, bool updateMusic) {
             reloadGridLayer();
             rebuilt = true;
         } else {
-            updateGrid();
+            showSections(true);
         }
         updateSectionUI();
     } else if (!section(0).isNull()) {

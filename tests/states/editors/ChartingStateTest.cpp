@@ -167,3 +167,62 @@ TEST(AttachedFlxText, FollowsItsSpriteWithItsAngleAndAlpha) {
     runtime::setField(Dynamic(made), runtime::Symbol("sprTracker"), Dynamic(3));
     EXPECT_TRUE(runtime::getField(Dynamic(made), runtime::Symbol("sprTracker")).isNull());
 }
+
+namespace {
+
+// What the grid shows, sprite by sprite, group by group.
+std::vector<std::string> gridSprites(ChartingState& e) {
+    std::vector<std::string> out;
+    for (auto* group : {e.curRenderedNotes.get(), e.curRenderedSustains.get(), e.nextRenderedNotes.get(), e.nextRenderedSustains.get()}) {
+        out.push_back("--");
+        for (const auto& m : group->members) {
+            auto* sprite = dynamic_cast<flixel::FlxSprite*>(m.get());
+            if (!sprite) continue;
+            std::string line = runtime::formatFloat(sprite->x) + "," + runtime::formatFloat(sprite->y) + " h" +
+                               runtime::formatFloat(sprite->get_height()) + " a" + runtime::formatFloat(sprite->get_alpha()) + " c" +
+                               std::to_string(sprite->get_color());
+            if (auto* note = objects::Note::of(sprite))
+                line += " t" + runtime::formatFloat(note->strumTime) + " d" + std::to_string(note->noteData) + " s" +
+                        runtime::formatFloat(note->sustainLength) + " type:" + note->get_noteType().value_or("-") +
+                        (note->mustPress ? " must" : "") + (note->tooLate || note->wasGoodHit ? " passed" : "");
+            out.push_back(line);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A section change shows its notes on the last grid's sprites where it can: what it shows
+// must be what a grid made anew shows, moving on, back, by several and onto itself.
+TEST_F(ChartEditor, ASectionChangeShowsWhatAFreshGridShows) {
+    writeSong(R"({"song": {"song": "Chartest", "bpm": 120, "player1": "bf", "player2": "dad",
+        "events": [[2500, [["Hey!", "BF", "0.5"]]], [4100, [["Hey!", "", ""]]]],
+        "notes": [{"sectionNotes": [[0, 0, 0], [500, 5, 300], [1000, 2, 0, "Hurt Note"]], "mustHitSection": true},
+                  {"sectionNotes": [[2000, 1, 0], [2250, 4, 0], [2500, 0, 600, "Hurt Note"], [3000, 6, 0]], "mustHitSection": false},
+                  {"sectionNotes": [[4000, 0, 300], [4500, 7, 0], [5000, 3, 0]], "mustHitSection": true},
+                  {"sectionNotes": [[6000, 2, 0], [6500, 2, 300]], "mustHitSection": true}]}})",
+              10);
+    ChartingState& e = openEditor();
+    // The first note is selected and greyed while it blinks; its grey must not follow its sprite.
+    e.curSelectedNote = notesOf(e._song, 0).items[0];
+    step(3);
+    auto* selected = dynamic_cast<flixel::FlxSprite*>(e.curRenderedNotes->members.front().get());
+    ASSERT_NE(selected, nullptr);
+    ASSERT_NE(selected->get_color(), static_cast<int32_t>(0xFFFFFFFF));
+
+    const struct { int32_t section; std::vector<double> shownTimes; } moves[] = {
+        {1, {2000, 2250, 2500, 3000, 2500}}, {2, {4000, 4500, 5000, 4100}}, {1, {2000, 2250, 2500, 3000, 2500}},
+        {3, {6000, 6500}},                   {0, {0, 500, 1000}},           {0, {0, 500, 1000}}};
+    for (const auto& move : moves) {
+        step(2);  // the shown notes pass the strum line and take their frame's alpha
+        e.changeSection(move.section);
+        const auto shown = gridSprites(e);
+        std::vector<double> times;
+        for (const auto& m : e.curRenderedNotes->members)
+            if (auto* note = objects::Note::of(m.get())) times.push_back(note->strumTime);
+        EXPECT_EQ(times, move.shownTimes) << "section " << move.section;
+        e.updateGrid();
+        EXPECT_EQ(shown, gridSprites(e)) << "section " << move.section;
+    }
+}
