@@ -24,6 +24,7 @@
 #include "openfl/events/Event.h"
 #include "openfl/filters/ShaderFilter.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/HeapPolicy.h"
 
 namespace flixel {
 
@@ -102,6 +103,8 @@ void FlxGame::switchState() {
     state_->created = true;
     state_->create();
     FlxG::signals()->postStateSwitch->dispatch({});
+    sinceSwitch_ = 0;
+    gaveBackAfterSwitch_ = false;
 }
 
 void FlxGame::step(double elapsed) {
@@ -119,6 +122,11 @@ void FlxGame::step(double elapsed) {
     state_->tryUpdate(FlxG::elapsed);
     FlxG::cameras()->update(FlxG::elapsed);
     FlxG::signals()->postUpdate->dispatch({});
+    sinceSwitch_ += elapsed;
+    if (!gaveBackAfterSwitch_ && sinceSwitch_ >= kSettleSeconds) {
+        gaveBackAfterSwitch_ = true;
+        runtime::HeapPolicy::giveBackFree();
+    }
 }
 
 void FlxGame::viewport(double& scale, double& ox, double& oy) const {

@@ -81,6 +81,12 @@ private:
     void drawOverlays(openfl::display::OpenGLRenderer& renderer, int32_t width, int32_t height);
     bool focusLost_ = false;
     bool started_ = false;
+    // Game time since the last screen switch, until the freed memory is handed back: the old
+    // screen's pictures, sounds and threads are let go of over the new screen's first frames,
+    // after the old screen's own trim, and the heap would otherwise keep them resident.
+    double sinceSwitch_ = 0;
+    bool gaveBackAfterSwitch_ = true;
+    static constexpr double kSettleSeconds = 0.5;
 };
 
 }  // namespace flixel

@@ -7,8 +7,9 @@
 // through the game's own shutdown, is the verdict.
 //
 // "Holds" is the heap's live bytes (the GL driver's textures are among them). The resident
-// size is printed beside it, but it is no verdict: with the same live bytes it was seen 25 MB
-// apart from one run to the next, by where the driver's threads left their pages.
+// size, what the player's own read-out shows, is held too: the menu after each song within
+// 30 MB of the menu before the first, with no trim of the test's own (the game hands freed
+// memory back itself once a new screen has settled).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,7 +22,6 @@
 
 #include "backend/ClientPrefs.h"
 #include "lime/system/System.h"
-#include "runtime/HeapPolicy.h"
 #include "runtime/MapObj.h"
 #include "states/PlayState.h"
 #include "support/PlayerSession.h"
@@ -41,6 +41,7 @@ constexpr int kSongs = 10;
 // 27 MB at the third song, flat after it. The songs after these must add nothing.
 constexpr int kWarmUpSongs = 5;
 constexpr double kMenuSlack = 20e6;  // bytes the menu may hold after a song more than before it
+constexpr double kResidentSlack = 30e6;  // and bytes it may have resident more than before it
 constexpr double kSongEndMs = 286000;  // the build's song is 4:46 long
 constexpr double kPlayedMs = 30000;
 
@@ -62,10 +63,10 @@ double settledMemory() {
     return lowest;
 }
 
+double residentMemory() { return static_cast<double>(lime::system::System::get_processMemory()); }
+
 void printMemory(const std::string& when, double held) {
-    runtime::HeapPolicy::giveBackFree();
-    std::printf("memory in the menu %s: %.1f MB held, %.1f MB resident\n", when.c_str(), held / 1e6,
-                lime::system::System::get_processMemory() / 1e6);
+    std::printf("memory in the menu %s: %.1f MB held, %.1f MB resident\n", when.c_str(), held / 1e6, residentMemory() / 1e6);
 }
 
 std::string playSongs(PlayerSession& game) {
@@ -73,6 +74,7 @@ std::string playSongs(PlayerSession& game) {
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
     game.wait(0.7);  // the menu's fade-in
     const double beforeSongs = settledMemory();
+    const double residentBefore = residentMemory();
     printMemory("before the first song", beforeSongs);
     double warmedUp = 0;
     for (int song = 1; song <= kSongs; ++song) {
@@ -91,6 +93,13 @@ std::string playSongs(PlayerSession& game) {
                                 std::chrono::milliseconds(250)))
             return "the menu holds " + std::to_string(static_cast<int>(held / 1e6)) + " MB after the first song against " +
                    std::to_string(static_cast<int>(beforeSongs / 1e6)) + " MB before it";
+        double resident = residentMemory();
+        if (kCompareMemory &&
+            !support::waitUntil([&] { return (resident = std::min(resident, residentMemory())) <= residentBefore + kResidentSlack; },
+                                "the menu's resident size after the song within 30 MB of before it", support::kWaitDeadline,
+                                std::chrono::milliseconds(250)))
+            return "the menu has " + std::to_string(static_cast<int>(resident / 1e6)) + " MB resident after song " + std::to_string(song) +
+                   " against " + std::to_string(static_cast<int>(residentBefore / 1e6)) + " MB before the first";
         if (song <= kWarmUpSongs) warmedUp = std::max(warmedUp, held);
         // On a busy machine those threads may let go later still: the bound is waited for.
         else if (kCompareMemory && song == kSongs &&
