@@ -658,8 +658,9 @@ struct OwnUpdate {
     const Dynamic* operand = nullptr;  // the literal value
     void settle(Node* l, Node* r) {
         auto unshared = [](Node* n) {
+            if (n->target != Node::Target::Name) return -1;
             auto* id = static_cast<IdentNode*>(n);
-            return n->target == Node::Target::Name && !id->boxed ? id->slot : -1;
+            return id->boxed ? -1 : id->slot;
         };
         int32_t t = unshared(l);
         if (t < 0) return;
