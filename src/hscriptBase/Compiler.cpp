@@ -1918,6 +1918,8 @@ struct CallScope {
         }
         in.frame = savedFrame;
         in.depth = savedDepth;
+        if (in.hasIdleWork()) [[unlikely]]
+            in.runIdleWork();
     }
 };
 

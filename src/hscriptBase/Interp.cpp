@@ -604,9 +604,19 @@ struct ExecuteScope {
             in.running_ = false;
         }
         RingBreaker::collectSuspects(mark);
+        if (in.hasIdleWork()) [[unlikely]]
+            in.runIdleWork();
     }
     void noteLeftovers() { in.noteDropped(0, in.topSlots_); }
 };
+
+void Interp::runIdleWork() {
+    if (!idleWork_ || busy()) return;
+    const Ref<Interp> keep(this);
+    const std::function<void()> work = std::move(idleWork_);
+    idleWork_ = nullptr;
+    work();
+}
 
 Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     if (!root) return Dynamic();

@@ -9,6 +9,7 @@
 //
 // Always held by a runtime::Ref (make<Interp>()): function values refer to it through a
 // handle that goes null when it is destroyed, so an orphaned function fails cleanly.
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -106,6 +107,16 @@ class Interp : public runtime::Object {
     }
     // The locals of the last program's top level, which live on after it ran.
     const std::vector<Slot>& topLevelSlots() const { return topSlots_; }
+
+    // Whether a call or a run of this interpreter is on the stack.
+    bool busy() const { return depth > 0 || running_; }
+    // Runs `work` once no call or run of this interpreter is on the stack: at the end of the
+    // outermost one. A script host destroyed from inside its own call is torn down there.
+    void whenIdle(std::function<void()> work) { idleWork_ = std::move(work); }
+    bool hasIdleWork() const { return static_cast<bool>(idleWork_); }
+    // At the end of each call and run: the waiting work, once idle. May free this interpreter,
+    // so the caller touches it no more.
+    void runIdleWork();
 
     // Script-visible state (reflection reads and writes these by name).
     runtime::Ref<runtime::MapObj> variables;
@@ -275,6 +286,7 @@ private:
     const runtime::MapObj* failedOps_ = nullptr;  // the last table found not pristine
     uint64_t failedVersion_ = 0;
     bool running_ = false;  // inside execute
+    std::function<void()> idleWork_;
     const Symbol specialObjField_{"obj"};
     runtime::Ref<Program> program_;  // the last program run (its top-level frame lives on)
     std::vector<Slot> topSlots_;

@@ -218,6 +218,13 @@ void ScriptHost::execute() {
 
 void ScriptHost::destroy() {
     if (_destroyed) return;
+    // Destroyed from inside its own call: the call finishes on what it holds, and the host is
+    // torn down after it (the work holds the host until then).
+    if (interp && interp->busy()) {
+        active = false;
+        interp->whenIdle([self = Ref<ScriptHost>(this)] { self->destroy(); });
+        return;
+    }
     // What the script holds, gathered before it lets go, so the rings in it can be broken after.
     hscriptBase::RingBreaker rings;
     if (interp) rings.addHeldBy(*interp);

@@ -104,6 +104,7 @@ Dynamic ScriptHost::call(const std::string& func, const Ref<ArrayObj>& args) { r
 
 const char* ScriptHost::runWatched(const std::string& name, const Dynamic& function, const ArrayObj* args, Dynamic& result,
                                    Dynamic& error) {
+    const Ref<ScriptHost> keep(this);  // a hook may let go of its own host
     const runtime::ScriptWatch::Call watched;
     if (const char* refused = watched.refusal()) return refused;
     try {

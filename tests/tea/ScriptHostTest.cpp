@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 
@@ -147,6 +148,35 @@ TEST_F(ScriptHostTest, CallsAnswerWithARecordWhateverHappens) {
     EXPECT_EQ(firstException(fromFile->callFunction(Dynamic("five"), Dynamic())), path + " is not active.");
     fromFile->destroy();
     EXPECT_EQ(firstException(fromFile->callFunction(Dynamic("five"), Dynamic())), "ScriptHost instance is destroyed.");
+}
+
+// A script that destroys its own host while it runs (in a call, in a callback the game calls
+// later, at its top level) finishes that run on what it holds, a ring included; the host is
+// torn down after it.
+TEST_F(ScriptHostTest, AHostDestroyedFromInsideItsOwnRunIsTornDownAfterIt) {
+    const std::string ring = "var r = [1]; r.push(r); me.destroy(); ";
+    const struct {
+        const char* way;
+        std::string source;
+        std::function<Dynamic(ScriptHost&)> run;
+    } cases[] = {
+        {"a call", "function f() { " + ring + "return r.length; }",
+         [](ScriptHost& h) { return field(h.callFunction(Dynamic("f"), Dynamic()), "returnValue"); }},
+        {"a callback", "function make() return function() { " + ring + "return r.length; };",
+         [](ScriptHost& h) { return runtime::call(field(h.callFunction(Dynamic("make"), Dynamic()), "returnValue"), {}); }},
+        {"the top level", "", [&ring](ScriptHost& h) {
+             h.doString(ring + "r.length;");
+             return h.returnValue;
+         }},
+    };
+    for (const auto& c : cases) {
+        auto h = host();
+        h->set("me", Dynamic(h));
+        if (!c.source.empty()) h->doString(c.source);
+        EXPECT_EQ(runtime::toInt(c.run(*h)), 2) << c.way;
+        EXPECT_TRUE(h->get_variables().isNull()) << c.way << ": torn down once the run ended";
+        EXPECT_FALSE(h->active) << c.way;
+    }
 }
 
 // The play screen's way in remembers where each hook was found: a hook defined, replaced or
