@@ -127,16 +127,6 @@ std::string shootTheOptions(PlayerSession& game, const std::filesystem::path& sh
     return failures;
 }
 
-// A click of the mouse at a point of the window.
-void click(PlayerSession& game, int32_t x, int32_t y) {
-    lime::ui::Window::inject(lime::ui::WindowEvent::mouseMove(x, y));
-    game.step();
-    lime::ui::Window::inject(lime::ui::WindowEvent::mousePress(lime::ui::MouseButton::LEFT, true, x, y));
-    game.step();
-    lime::ui::Window::inject(lime::ui::WindowEvent::mousePress(lime::ui::MouseButton::LEFT, false, x, y));
-    game.step();
-}
-
 // The editors' menu from the main menu's debug key.
 std::string toTheEditors(PlayerSession& game) {
     game.tap(KeyCode::NUMBER_7);
@@ -179,6 +169,16 @@ std::string toThePlayScreen(PlayerSession& game) {
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
     game.tap(KeyCode::RETURN);
     return game.waitFor("states.PlayState", 3) ? "" : "\"play\" did not start the play screen; ";
+}
+
+// The chart editor on the song, opened by the play screen's editor key.
+std::string toTheChartEditor(PlayerSession& game) {
+    if (std::string failure = toThePlayScreen(game); !failure.empty()) return failure;
+    game.wait(1);
+    game.tap(KeyCode::NUMBER_7);
+    if (!game.waitFor("states.editors.ChartingState", 3)) return "the editor key did not open the chart editor; ";
+    game.wait(1);
+    return "";
 }
 
 constexpr double kStep = 60000.0 / 160 / 4;  // a step of the song's tempo, in ms
@@ -259,7 +259,7 @@ const Screen kScreens[] = {
          if (failure.empty()) failure = openEditor(game, 2, "states.editors.WeekEditorState");
          if (!failure.empty()) return failure;
          game.wait(1.5);
-         click(game, 640, 660);  // "Freeplay"
+         game.clickAt(640, 660);  // "Freeplay"
          if (!game.waitFor("states.editors.WeekEditorFreeplayState", 3)) return std::string("the week editor did not open its free-play view; ");
          game.wait(1.5);
          const std::string failures = shoot(game, shots, "week-editor-freeplay");
@@ -323,11 +323,7 @@ const Screen kScreens[] = {
      }},
     {"ChartingPauseMenu",
      [](PlayerSession& game, const std::filesystem::path& shots) {
-         if (std::string failure = toThePlayScreen(game); !failure.empty()) return failure;
-         game.wait(1);
-         game.tap(KeyCode::NUMBER_7);
-         if (!game.waitFor("states.editors.ChartingState", 3)) return std::string("the editor key did not open the chart editor; ");
-         game.wait(1);
+         if (std::string failure = toTheChartEditor(game); !failure.empty()) return failure;
          game.tap(KeyCode::RETURN);  // the song from here, in charting mode
          if (!game.waitFor("states.PlayState", 3)) return std::string("the chart editor did not start the song; ");
          game.wait(2);
@@ -337,13 +333,8 @@ const Screen kScreens[] = {
      }},
     {"ChartEditor",
      [](PlayerSession& game, const std::filesystem::path& shots) {
-         if (std::string failure = toThePlayScreen(game); !failure.empty()) return failure;
-         game.wait(1);
-         // The play screen's editor key opens the chart editor on the song; a few sections
-         // on, where the song has notes on both sides.
-         game.tap(KeyCode::NUMBER_7);
-         if (!game.waitFor("states.editors.ChartingState", 3)) return std::string("the editor key did not open the chart editor; ");
-         game.wait(1);
+         // A few sections on, where the song has notes on both sides.
+         if (std::string failure = toTheChartEditor(game); !failure.empty()) return failure;
          for (int i = 0; i < 12; ++i) game.tap(KeyCode::D);
          game.wait(0.5);
          return shoot(game, shots, "chart-editor", 0.85);

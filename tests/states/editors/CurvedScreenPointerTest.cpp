@@ -30,15 +30,6 @@ void shownAt(double wantU, double wantV, double& u, double& v) {
     }
 }
 
-void click(PlayerSession& game, int32_t x, int32_t y) {
-    lime::ui::Window::inject(lime::ui::WindowEvent::mouseMove(x, y));
-    game.step();
-    lime::ui::Window::inject(lime::ui::WindowEvent::mousePress(lime::ui::MouseButton::LEFT, true, x, y));
-    game.step();
-    lime::ui::Window::inject(lime::ui::WindowEvent::mousePress(lime::ui::MouseButton::LEFT, false, x, y));
-    game.step();
-}
-
 }  // namespace
 
 TEST_F(CurvedScreenPointer, AClickWhereAFieldOfAnEditorIsShownFocusesIt) {
@@ -62,7 +53,7 @@ TEST_F(CurvedScreenPointer, AClickWhereAFieldOfAnEditorIsShownFocusesIt) {
                   const double shownX = u * width, shownY = v * height;
                   if (std::fabs(shownY - middleY) < field.get_height()) return "the field is shown where it lies";
                   if (field.get_hasFocus()) return "the field has the focus before the click";
-                  click(game, static_cast<int32_t>(shownX), static_cast<int32_t>(shownY));
+                  game.clickAt(static_cast<int32_t>(shownX), static_cast<int32_t>(shownY));
                   if (!field.get_hasFocus())
                       return "a click at (" + std::to_string(shownX) + ", " + std::to_string(shownY) + "), where the field is shown, missed it";
                   return "";
