@@ -104,7 +104,7 @@ void FlxGame::switchState() {
     state_->create();
     FlxG::signals()->postStateSwitch->dispatch({});
     sinceSwitch_ = 0;
-    gaveBackAfterSwitch_ = false;
+    givenBack_ = 0;
 }
 
 void FlxGame::step(double elapsed) {
@@ -123,8 +123,8 @@ void FlxGame::step(double elapsed) {
     FlxG::cameras()->update(FlxG::elapsed);
     FlxG::signals()->postUpdate->dispatch({});
     sinceSwitch_ += elapsed;
-    if (!gaveBackAfterSwitch_ && sinceSwitch_ >= kSettleSeconds) {
-        gaveBackAfterSwitch_ = true;
+    if (givenBack_ < std::size(kGiveBackAfterSwitch) && sinceSwitch_ >= kGiveBackAfterSwitch[givenBack_]) {
+        ++givenBack_;
         runtime::HeapPolicy::giveBackFree();
     }
 }

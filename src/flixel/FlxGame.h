@@ -10,6 +10,7 @@
 // such as videos) draw in window pixels over the cameras and under the overlays. Each step
 // first sends the stage's "enterFrame" listeners their event.
 #include <functional>
+#include <iterator>
 #include <vector>
 
 #include "flixel/FlxCamera.h"
@@ -81,12 +82,13 @@ private:
     void drawOverlays(openfl::display::OpenGLRenderer& renderer, int32_t width, int32_t height);
     bool focusLost_ = false;
     bool started_ = false;
-    // Game time since the last screen switch, until the freed memory is handed back: the old
-    // screen's pictures, sounds and threads are let go of over the new screen's first frames,
-    // after the old screen's own trim, and the heap would otherwise keep them resident.
+    // Game time since the last screen switch, and how many of the times below have passed:
+    // at each, the heap hands back what it holds free. The old screen's pictures, sounds and
+    // threads are let go of over the new screen's first frames and seconds, after the old
+    // screen's own trim, and would otherwise stay resident.
+    static constexpr double kGiveBackAfterSwitch[] = {0.5, 2, 5, 10, 20};
     double sinceSwitch_ = 0;
-    bool gaveBackAfterSwitch_ = true;
-    static constexpr double kSettleSeconds = 0.5;
+    size_t givenBack_ = std::size(kGiveBackAfterSwitch);
 };
 
 }  // namespace flixel

@@ -9,7 +9,7 @@
 // "Holds" is the heap's live bytes (the GL driver's textures are among them). The resident
 // size, what the player's own read-out shows, is held too: the menu after each song within
 // 30 MB of the menu before the first, with no trim of the test's own (the game hands freed
-// memory back itself once a new screen has settled).
+// memory back itself over the seconds after a screen switch).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +65,13 @@ double settledMemory() {
 
 double residentMemory() { return static_cast<double>(lime::system::System::get_processMemory()); }
 
+// What the menu holds after half a second more of it: what the song's sounds and threads
+// still held a moment ago is let go of as the menu runs.
+double heldMenuMemory(PlayerSession& game) {
+    game.wait(0.5);
+    return heldMemory();
+}
+
 void printMemory(const std::string& when, double held) {
     std::printf("memory in the menu %s: %.1f MB held, %.1f MB resident\n", when.c_str(), held / 1e6, residentMemory() / 1e6);
 }
@@ -88,14 +95,17 @@ std::string playSongs(PlayerSession& game) {
         printMemory("after song " + std::to_string(song), held);
         // The play screen's pictures go with it: the menu holds what it held before the song.
         if (kCompareMemory && song == 1 &&
-            !support::waitUntil([&] { return (held = std::min(held, heldMemory())) <= beforeSongs + kMenuSlack; },
+            !support::waitUntil([&] { return (held = std::min(held, heldMenuMemory(game))) <= beforeSongs + kMenuSlack; },
                                 "the menu's memory after the song within 20 MB of before it", support::kWaitDeadline,
                                 std::chrono::milliseconds(250)))
             return "the menu holds " + std::to_string(static_cast<int>(held / 1e6)) + " MB after the first song against " +
                    std::to_string(static_cast<int>(beforeSongs / 1e6)) + " MB before it";
         double resident = residentMemory();
         if (kCompareMemory &&
-            !support::waitUntil([&] { return (resident = std::min(resident, residentMemory())) <= residentBefore + kResidentSlack; },
+            !support::waitUntil([&] {
+                                    game.wait(0.5);  // the game hands back freed memory as it runs
+                                    return (resident = std::min(resident, residentMemory())) <= residentBefore + kResidentSlack;
+                                },
                                 "the menu's resident size after the song within 30 MB of before it", support::kWaitDeadline,
                                 std::chrono::milliseconds(250)))
             return "the menu has " + std::to_string(static_cast<int>(resident / 1e6)) + " MB resident after song " + std::to_string(song) +
@@ -103,7 +113,7 @@ std::string playSongs(PlayerSession& game) {
         if (song <= kWarmUpSongs) warmedUp = std::max(warmedUp, held);
         // On a busy machine those threads may let go later still: the bound is waited for.
         else if (kCompareMemory && song == kSongs &&
-                 !support::waitUntil([&] { return (held = std::min(held, heldMemory())) <= warmedUp * 1.05; },
+                 !support::waitUntil([&] { return (held = std::min(held, heldMenuMemory(game))) <= warmedUp * 1.05; },
                                      "the menu's memory within 5 % of the first songs'", support::kWaitDeadline,
                                      std::chrono::milliseconds(250)))
             return "the menu holds " + std::to_string(static_cast<int>(held / 1e6)) + " MB after the last song against " +
