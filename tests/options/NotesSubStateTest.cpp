@@ -33,7 +33,7 @@ protected:
     }
     // Types six hex digits into the selected colour.
     void typeHex(const char* digits) {
-        click(917, 50);
+        clickAt(917, 50);
         for (const char* d = digits; *d; ++d) {
             const char c = static_cast<char>(std::tolower(*d));
             tap(c <= '9' ? static_cast<KeyCode>(static_cast<int>(KeyCode::NUMBER_0) + (c - '0'))
@@ -64,12 +64,12 @@ TEST_F(NoteColorsTest, TypingPastingAndResetChangeTheSettingInPlace) {
     EXPECT_EQ(editor.hexTypeNum, -1);  // the sixth digit ends typing
 
     lime::system::Clipboard::set_text("  #0x00ff7f ");
-    click(1200, 90);  // paste
+    clickAt(1200, 90);  // paste
     EXPECT_EQ(color(0, 0), 0xFF00FF7Fu);
     lime::system::Clipboard::set_text("ABCDE");
-    click(1200, 90);
+    clickAt(1200, 90);
     EXPECT_EQ(color(0, 0), 0xFF00FF7Fu);
-    click(780, 90);  // copy
+    clickAt(780, 90);  // copy
     EXPECT_EQ(lime::system::Clipboard::get_text(), "00FF7F");
 
     tap(KeyCode::R);
@@ -78,11 +78,11 @@ TEST_F(NoteColorsTest, TypingPastingAndResetChangeTheSettingInPlace) {
 
 TEST_F(NoteColorsTest, ThePaletteAndTheWheelPickColours) {
     NotesSubState& editor = openEditor();
-    click(825, 585);  // the palette's first pixel
+    clickAt(825, 585);  // the palette's first pixel
     EXPECT_EQ(color(0, 0), static_cast<uint32_t>(editor.colorPalette->get_pixels()->getPixel32(0, 0)));
     typeHex("FF0000");
     // Straight right of the wheel's centre: hue 90 at (nearly) full saturation, the stored brightness.
-    click(1040 + 179, 380);
+    clickAt(1040 + 179, 380);
     EXPECT_EQ((color(0, 0) >> 8) & 0xFF, 0xFFu);
     EXPECT_NEAR(static_cast<int>((color(0, 0) >> 16) & 0xFF), 0x80, 2);
     EXPECT_LT(color(0, 0) & 0xFF, 4u);
@@ -104,7 +104,7 @@ TEST_F(NoteColorsTest, TheWheelPicksTheColourUnderThePointer) {
         typeHex("FFFFFF");  // full brightness, which the wheel keeps
         const double a = point.degrees * std::numbers::pi / 180, radius = 179;
         const int32_t dx = static_cast<int32_t>(std::lround(std::sin(a) * radius)), dy = static_cast<int32_t>(std::lround(-std::cos(a) * radius));
-        click(1040 + dx, 380 + dy);
+        clickAt(1040 + dx, 380 + dy);
         const uint32_t under = static_cast<uint32_t>(editor.colorWheel->get_pixels()->getPixel32(180 + dx, 180 + dy));
         for (int shift : {16, 8, 0}) {
             const int chosen = static_cast<int>((color(0, 0) >> shift) & 0xFF);

@@ -56,14 +56,6 @@ protected:
     void tap(KeyCode key, int times) {
         for (int i = 0; i < times; ++i) tap(key);
     }
-    void click(int32_t x, int32_t y) {
-        driver->mouseMove(x, y);
-        step();
-        driver->mouseButton(MouseButton::LEFT, true, x, y);
-        step();
-        driver->mouseButton(MouseButton::LEFT, false, x, y);
-        step();
-    }
 
     // The overlay open on the current state, if any.
     template <class T>

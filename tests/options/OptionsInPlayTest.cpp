@@ -153,7 +153,7 @@ TEST_F(OptionsInPlayTest, ANoteColourPickedInTheEditorDrawsOnTheNotesOfTheSong) 
     openCategory(0);  // Note Colors: the left lane's body colour is selected
     ASSERT_NE(overlay<options::NotesSubState>(), nullptr);
     step(2);
-    click(917, 50);  // typing into the hex text
+    clickAt(917, 50);  // typing into the hex text
     for (KeyCode digit : {KeyCode::NUMBER_2, KeyCode::NUMBER_0, KeyCode::D, KeyCode::NUMBER_0, KeyCode::A, KeyCode::NUMBER_0}) tap(digit);
     const uint32_t picked = 0xFF20D0A0u;
     ASSERT_EQ(static_cast<uint32_t>(runtime::toInt(backend::ClientPrefs::data->arrowRGB->get(0).arrayPtr()->get(0))), picked);
