@@ -216,8 +216,9 @@ void Interp::restore(int32_t length) {
 void Interp::resetLocals() {
     logDeferred();
     // What the scope held may be rings that nothing else reaches any longer.
+    Frame* const local = localFrame();
     const size_t base = frame ? frame->declaredBase : 0;
-    const std::span<Slot> slots = frame ? std::span<Slot>(frame->slots, frame->unit->slotCount()) : std::span<Slot>();
+    const std::span<Slot> slots = local ? std::span<Slot>(local->slots, local->unit->slotCount()) : std::span<Slot>();
     const uint32_t mark = runtime::RingSuspects::mark();
     noteDropped(base, slots);
     declared.resize(base);
@@ -227,9 +228,9 @@ void Interp::resetLocals() {
 
 Ref<MapObj> Interp::localsMap() {
     auto m = runtime::makeMap(MapObj::Flavor::String);
-    if (frame)
-        for (size_t i = 0; i < frame->unit->slotCount(); ++i)
-            if (const LocalState& s = frame->slots[i].state(); s.present()) m->set(Dynamic(frame->unit->slotNames[i].str()), recordOf(s));
+    if (Frame* const local = localFrame())
+        for (size_t i = 0; i < local->unit->slotCount(); ++i)
+            if (const LocalState& s = local->slots[i].state(); s.present()) m->set(Dynamic(local->unit->slotNames[i].str()), recordOf(s));
     return m;
 }
 
@@ -237,7 +238,8 @@ Ref<ArrayObj> Interp::declaredArray() {
     logDeferred();
     auto a = runtime::makeArray();
     for (const Undo& u : declared) {
-        Dynamic name = frame && u.slot < frame->unit->slotCount() ? Dynamic(frame->unit->slotNames[u.slot].str()) : Dynamic();
+        Frame* const local = localFrame();
+        Dynamic name = local && u.slot < local->unit->slotCount() ? Dynamic(local->unit->slotNames[u.slot].str()) : Dynamic();
         Slot old = u.old;
         a->items.push_back(Dynamic(record({{"n", name}, {"old", old.state().present() ? recordOf(old.state()) : Dynamic()}})));
     }
@@ -302,10 +304,10 @@ Dynamic Interp::resolveGlobalSlow(Symbol name, const Dynamic& key, GlobalCache& 
 void Interp::unknownVariable(const Dynamic& name) { error(ErrorKind::EUnknownVariable, {name}); }
 
 Dynamic Interp::resolve(Symbol name) {
-    if (frame) {
-        auto it = frame->unit->slotOf.find(name.id());
-        if (it != frame->unit->slotOf.end())
-            if (const LocalState& s = frame->slots[it->second].state(); s.present()) return s.r;
+    if (Frame* const local = localFrame()) {
+        auto it = local->unit->slotOf.find(name.id());
+        if (it != local->unit->slotOf.end())
+            if (const LocalState& s = local->slots[it->second].state(); s.present()) return s.r;
     }
     GlobalCache cache;
     return resolveGlobal(name, Dynamic(name.str()), cache);
@@ -476,10 +478,10 @@ Dynamic Interp::cnew(std::string_view className, Args args) {
     Dynamic found;
     Symbol name(className);
     bool known = false;  // a local, a special-object field or a variable, even a null one
-    if (frame) {
-        auto it = frame->unit->slotOf.find(name.id());
-        if (it != frame->unit->slotOf.end())
-            if (const LocalState& s = frame->slots[it->second].state(); s.present()) found = s.r, known = true;
+    if (Frame* const local = localFrame()) {
+        auto it = local->unit->slotOf.find(name.id());
+        if (it != local->unit->slotOf.end())
+            if (const LocalState& s = local->slots[it->second].state(); s.present()) found = s.r, known = true;
     }
     if (!known) known = fromSpecialObject(name, found);
     if (!known) {
@@ -683,15 +685,16 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
                    // A map replaces the scope: names the running code has slots for take the
                    // values of their records; any other name has no slot and is dropped.
                    self(o)->resetLocals();
-                   if (auto m = mapOrNull(v); m && self(o)->frame)
+                   if (auto m = mapOrNull(v); m && self(o)->localFrame())
                        for (const Dynamic& k : m->keys()) {
-                           auto it = self(o)->frame->unit->slotOf.find(runtime::Symbol(k.stringValue()).id());
+                           hscriptBase::Frame& local = *self(o)->localFrame();
+                           auto it = local.unit->slotOf.find(runtime::Symbol(k.stringValue()).id());
                            Dynamic rec = m->get(k);
-                           if (it != self(o)->frame->unit->slotOf.end() && !rec.isNull()) {
-                               hscriptBase::Slot& s = self(o)->frame->slots[it->second];
+                           if (it != local.unit->slotOf.end() && !rec.isNull()) {
+                               hscriptBase::Slot& s = local.slots[it->second];
                                hscriptBase::LocalState st{runtime::Dynamic(), nullptr, hscriptBase::LocalState::Present};
                                runtime::tryGetField(rec, "r", st.r);
-                               if (self(o)->frame->unit->boxed[it->second]) {
+                               if (local.unit->boxed[it->second]) {
                                    s.box = runtime::make<hscriptBase::Cell>();
                                    s.box->s = st;
                                } else {

@@ -108,6 +108,10 @@ class Interp : public runtime::Object {
     // The locals of the last program's top level, which live on after it ran.
     const std::vector<Slot>& topLevelSlots() const { return topSlots_; }
 
+    // The frame whose locals a name may be, or null before any program has run (the top
+    // frame has no unit then).
+    Frame* localFrame() const { return frame && frame->unit ? frame : nullptr; }
+
     // Whether a call or a run of this interpreter is on the stack.
     bool busy() const { return depth > 0 || running_; }
     // Runs `work` once no call or run of this interpreter is on the stack: at the end of the
