@@ -1,20 +1,22 @@
 #!/usr/bin/python3
-"""Writes the hostile fuzz seeds: fuzz/corpus/<target>/hostile-*.
+"""Writes the hostile fuzz seeds: <folder>/<target>/hostile-*.
 
 Shapes that readers of outside data get wrong: nesting far past any sane depth,
 references to themselves and to what comes later, numbers too big or not finite,
 files cut short, byte-order marks, UTF-16, NULs, long runs of one key, and for
 zips, bombs and headers that lie. Deterministic: running it again writes the
-same bytes; inputs a fuzzer found are kept beside these as hostile-found-* and are left
-alone. Run with Debian's /usr/bin/python3 from anywhere:
-    tools/make-hostile-seeds.py
+same bytes, so they are made where a fuzz build runs (its fuzz_seeds target writes them to
+build-fuzz/seeds/) instead of being kept in the repository; inputs a fuzzer found are kept in
+fuzz/corpus/ as hostile-found-*. Run with any Python 3 from anywhere:
+    tools/make-hostile-seeds.py <folder>
 """
 
 import os
 import struct
+import sys
 import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz", "corpus")
+ROOT = sys.argv[1] if len(sys.argv) == 2 else sys.exit("usage: make-hostile-seeds.py <folder>")
 DEEP = 100_000  # the simplest nesting of each kind
 NEST = 20_000  # every other nesting
 MAX_SEED = 1 << 20

@@ -1,1 +1,0 @@
-var a = [1]; while (true) a = a.concat(a);

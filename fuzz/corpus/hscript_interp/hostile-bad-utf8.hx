@@ -1,5 +1,0 @@
-function onCrí €Ãtí €() {
-  vÃr x = 1;
-  trÃce('a' + x);
-}
-ÿþø

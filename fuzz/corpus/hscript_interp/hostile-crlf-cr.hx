@@ -1,1 +1,0 @@
-function onCreate() {  var x = 1;  trace('a' + x);}

@@ -1,2 +1,0 @@
-var x = later(); function later() return x;
-var y = z; var z = y;

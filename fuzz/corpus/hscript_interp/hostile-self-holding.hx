@@ -1,1 +1,0 @@
-var a = []; a.push(a); var m = ['k' => a]; a.push(m); trace(a); trace(m);

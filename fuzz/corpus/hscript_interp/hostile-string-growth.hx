@@ -1,1 +1,0 @@
-var s = "x"; while (true) s += s;

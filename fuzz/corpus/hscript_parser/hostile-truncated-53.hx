@@ -1,3 +1,0 @@
-function onCreate() {
-  var x = 1;
-  trace('a' + x);

@@ -1,3 +1,0 @@
-#pragma header
-uniform float amount;
-uniform vec2 

@@ -1,5 +1,0 @@
-#pragma header
-uniform float amount;
-uniform vec2 offset;
-void main() {
-   
