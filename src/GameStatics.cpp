@@ -114,5 +114,5 @@ void GameStatics::reset() {
     lumenlua::ZestroLua::customFunctions = runtime::makeMap(runtime::MapObj::Flavor::String);
     llua::Lua_helper::sendErrorsToLua = true;
     llua::Lua_helper::trace = llua::Lua_helper::defaultTrace();
-    runtime::ScriptWatch::timeLimit = 5;
+    runtime::ScriptWatch::timeLimit = runtime::ScriptWatch::TimeLimit::startingSeconds;
 }

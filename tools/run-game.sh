@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export CCACHE_BASEDIR="$PWD"
-cmake -S . -B build -G Ninja -DLUMEN_TESTS=OFF -DLUMEN_BENCH=OFF >/dev/null
+# The same build folder as the tests, configured the same way: only the game is built here,
+# and the test command finds its tests whichever of the two ran first.
+cmake -S . -B build -G Ninja -DLUMEN_TESTS=ON >/dev/null
 cmake --build build -j"$(nproc)" --target LumenEngine
 exec build/LumenEngine "$@"

@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 export CCACHE_BASEDIR="$PWD"
 build=${LUMEN_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DLUMEN_SANITIZE="${LUMEN_SANITIZE:-OFF}" >/dev/null
+# Tests on, whatever an earlier configure of this folder chose; a run that finds none fails.
+cmake -S . -B "$build" -G Ninja -DLUMEN_TESTS=ON -DLUMEN_SANITIZE="${LUMEN_SANITIZE:-OFF}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --timeout 300
+ctest --test-dir "$build" -j"$(nproc)" --output-on-failure --timeout 300 --no-tests=error

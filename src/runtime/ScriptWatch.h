@@ -28,6 +28,10 @@ public:
     public:
         // An hour: longer waits mean the game is frozen, not a script being slow.
         static constexpr double kLongest = 3600;
+        // What every game starts with (GameStatics::reset puts it back). The test programs
+        // start theirs with the limit out of the way, so only the tests of the limit meet it,
+        // however busy the machine.
+        static inline double startingSeconds = 5;
         constexpr TimeLimit() noexcept : seconds_(5) {}
         TimeLimit& operator=(double seconds);
         operator double() const noexcept { return seconds_.load(std::memory_order_relaxed); }

@@ -7,7 +7,6 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Registry.h"
-#include "support/ScriptTimeLimit.h"
 
 using runtime::Dynamic;
 
@@ -51,7 +50,6 @@ TEST_F(InterpTest, LoopErrors) {
 // Text a script keeps doubling or pads without end fails once it would pass 128 MiB, before
 // that much is taken.
 TEST_F(InterpTest, TextStopsGrowingAtItsLimit) {
-    const support::ScriptTimeLimit untimed(support::ScriptTimeLimit::kOutOfTheWay);
     const Case cases[] = {
         {"var s = 'x'; while (true) s += s;", "value: Text too long: 268435456 bytes, more than 134217728"},
         {"var s = 'x'; while (true) s = s + s;", "value: Text too long: 268435456 bytes, more than 134217728"},

@@ -6,7 +6,6 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/Registry.h"
 #include "runtime/Access.h"
-#include "support/ScriptTimeLimit.h"
 
 using runtime::Dynamic;
 
@@ -236,7 +235,6 @@ TEST_F(InterpTest, SpecialObjectFieldsAreBareNames) {
 }
 
 TEST_F(InterpTest, CallDepthIsLimitedAndRestored) {
-    const support::ScriptTimeLimit untimed(support::ScriptTimeLimit::kOutOfTheWay);
     hscriptBase::Error* err = thrownError("function down(n) return down(n + 1); down(0)");
     ASSERT_NE(err, nullptr);
     EXPECT_EQ(err->e.message().rfind("Stack overflow: more than ", 0), 0u) << err->e.message();

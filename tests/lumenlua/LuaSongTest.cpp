@@ -142,8 +142,17 @@ TEST_F(LuaSong, AScriptsSpriteIsDrawnWhereItsPathsPutIt) {
     EXPECT_NE(driver->pixel(20, 700) & 0x00FFFFFF, 0x0000FF00u);
 }
 
-TEST_F(LuaSong, ErrorsAndEndlessHooksShowInTheDebugListWhileTheSongPlays) {
-    runtime::ScriptWatch::timeLimit = 0.3;
+// Songs whose scripts get a short time limit (the game's start values are set again before
+// the song, so it is set as the scripts are handed out).
+class LuaSongShortLimit : public LuaSong {
+protected:
+    void beforeScripts() override {
+        LuaSong::beforeScripts();
+        runtime::ScriptWatch::timeLimit = 0.2;
+    }
+};
+
+TEST_F(LuaSongShortLimit, ErrorsAndEndlessHooksShowInTheDebugListWhileTheSongPlays) {
     start({{"mods/scripts/broken.lua", R"(
         luaDebugMode = true
         function onStartCountdown() while true do end end
@@ -159,16 +168,6 @@ TEST_F(LuaSong, ErrorsAndEndlessHooksShowInTheDebugListWhileTheSongPlays) {
     driver->step(30);
     EXPECT_GT(backend::Conductor::songPosition, position + 300);
 }
-
-// Songs whose scripts get a short time limit (the game's start values are set again before
-// the song, so it is set as the scripts are handed out).
-class LuaSongShortLimit : public LuaSong {
-protected:
-    void beforeScripts() override {
-        LuaSong::beforeScripts();
-        runtime::ScriptWatch::timeLimit = 0.2;
-    }
-};
 
 // Without debug mode, in either language: the first stop says which hook of which script is
 // off and why, once; the hook is not called again.

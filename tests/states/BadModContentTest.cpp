@@ -752,21 +752,34 @@ protected:
             framesAtTheLimit_ += seconds >= kLimit;
         }
     }
+    void playsToItsEndWithTheErrorShown() {
+        const BrokenFile& c = GetParam();
+        write("mods/badmod/" + c.file, c.text);
+        ASSERT_TRUE(choose(c.path)) << "on screen: " << allShown();
+        // The song's length in frames, and as many again for a machine ten times slower to leave.
+        for (int frames = 0; frames < static_cast<int>(kSongSeconds / frameTime) * 2 && stateName() == "states.PlayState"; ++frames) step();
+        EXPECT_NE(stateName(), "states.PlayState") << "the song did not reach its end; on screen: " << allShown();
+        EXPECT_TRUE(wasShown(c.shown)) << "wanted \"" << c.shown << "\", on screen: " << allShown();
+        EXPECT_LE(framesAtTheLimit_, 1);
+        EXPECT_LT(longestFrame_, kLimit + 2);
+    }
     double longestFrame_ = 0;
     int framesAtTheLimit_ = 0;
 };
 
-TEST_P(BadModScript, CostsTheSongAtMostTheLimitShowsTheErrorAndTheSongPlaysToItsEnd) {
-    const BrokenFile& c = GetParam();
-    write("mods/badmod/" + c.file, c.text);
-    ASSERT_TRUE(choose(c.path)) << "on screen: " << allShown();
-    // The song's length in frames, and as many again for a machine ten times slower to leave.
-    for (int frames = 0; frames < static_cast<int>(kSongSeconds / frameTime) * 2 && stateName() == "states.PlayState"; ++frames) step();
-    EXPECT_NE(stateName(), "states.PlayState") << "the song did not reach its end; on screen: " << allShown();
-    EXPECT_TRUE(wasShown(c.shown)) << "wanted \"" << c.shown << "\", on screen: " << allShown();
-    EXPECT_LE(framesAtTheLimit_, 1);
-    EXPECT_LT(longestFrame_, kLimit + 2);
-}
+TEST_P(BadModScript, CostsTheSongAtMostTheLimitShowsTheErrorAndTheSongPlaysToItsEnd) { playsToItsEndWithTheErrorShown(); }
+
+// Faults that end on their own, by the stack's and the nesting's checks or a callback's error:
+// the limit is out of their way, so a busy machine's clock cannot reach it first.
+class BadModScriptFault : public BadModScript {
+protected:
+    void SetUp() override {
+        BadModScript::SetUp();
+        runtime::ScriptWatch::timeLimit = runtime::ScriptWatch::TimeLimit::kLongest;
+    }
+};
+
+TEST_P(BadModScriptFault, ShowsTheErrorAndTheSongPlaysToItsEnd) { playsToItsEndWithTheErrorShown(); }
 
 const BrokenFile kScripts[] = {
     {"EndlessLoopInUpdate", Path::MainMenu, "scripts/loop.hx", "function onUpdate(elapsed) { while (true) {} }", true,
@@ -775,6 +788,12 @@ const BrokenFile kScripts[] = {
      "function onUpdate(elapsed) { while (true) { try { while (true) {} } catch (e) {} } }", true, "script ran longer than"},
     {"SleepsInCreatePost", Path::MainMenu, "scripts/sleep.hx", "function onCreatePost() { Sys.sleep(1000); }", true,
      "ERROR (onCreatePost) - script would run longer than"},
+    {"LongLuaPatternMatch", Path::MainMenu, "scripts/find.lua",
+     "function onCreatePost() pcall(string.find, string.rep('a', 3000), '.-.-.-.-b') end", true, "script ran longer than"},
+};
+INSTANTIATE_TEST_SUITE_P(Scripts, BadModScript, ::testing::ValuesIn(kScripts), [](const auto& info) { return std::string(info.param.name); });
+
+const BrokenFile kScriptFaults[] = {
     {"CallChainDeeperThanTheStack", Path::MainMenu, "scripts/chain.hx",
      "function f() return f;\nfunction onCreatePost() { var x = f" + [] {
          std::string calls;
@@ -782,8 +801,6 @@ const BrokenFile kScripts[] = {
          return calls;
      }() + "; }",
      true, "Expression is nested too deeply"},
-    {"LongLuaPatternMatch", Path::MainMenu, "scripts/find.lua",
-     "function onCreatePost() pcall(string.find, string.rep('a', 3000), '.-.-.-.-b') end", true, "script ran longer than"},
     {"EndlessRecursionOnBeat", Path::MainMenu, "scripts/recurse.hx", "function deeper(n) { return deeper(n + 1) + 1; }\nfunction onBeatHit() { deeper(0); }",
      true, "Stack overflow"},
     {"TimerCallbackThrows", Path::MainMenu, "scripts/timer.hx",
@@ -812,6 +829,6 @@ const BrokenFile kScripts[] = {
      "end",
      true, "ERROR (callback) - the lua signal broke"},
 };
-INSTANTIATE_TEST_SUITE_P(Scripts, BadModScript, ::testing::ValuesIn(kScripts), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scripts, BadModScriptFault, ::testing::ValuesIn(kScriptFaults), [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // Whether a reader's cost grows in proportion to its input: the same run times the reading of
-// n, 10n and 100n items and compares each step with the one before, so the machine's speed
-// cancels out. A linear reader takes about 10 times longer a step; the bound allows 30, which
-// a busy machine's noise does not reach (each size is timed three times and the best counts)
-// while a reader that is quadratic in its input takes about 100.
+// n and 100n items, so the machine's speed cancels out. A linear reader takes about 100 times
+// longer, a quadratic one about 10,000 times; the bound is the middle of the two, 1,000, which
+// a busy machine does not reach (each size is timed three times and the best counts; other
+// work crowding the memory caches slows the large input more than the small one, by a few
+// times at most), while a reader that searches its input for each item does.
 //
 //   EXPECT_TRUE(support::growsLinearly([](size_t n) { readList(std::string(n, ',')); }, 1000));
 //
@@ -26,7 +27,8 @@ inline double threadSeconds() {
 }
 
 inline ::testing::AssertionResult growsLinearly(const std::function<void(size_t n)>& read, size_t base) {
-    constexpr double kBound = 30;
+    constexpr size_t kGrowth = 100;
+    constexpr double kBound = 1000;
     auto best = [&](size_t n) {
         double shortest = 1e300;
         for (int run = 0; run < 3; ++run) {
@@ -37,14 +39,11 @@ inline ::testing::AssertionResult growsLinearly(const std::function<void(size_t 
         // Below a tenth of a millisecond the clock's grain decides, not the reader.
         return std::max(shortest, 1e-4);
     };
-    double previous = best(base);
-    for (size_t n = base * 10; n <= base * 100; n *= 10) {
-        const double took = best(n);
-        if (took > kBound * previous)
-            return ::testing::AssertionFailure() << n << " items took " << took / previous << " times as long as " << n / 10
-                                                 << " (" << took << " s)";
-        previous = took;
-    }
+    const double small = best(base);
+    const double large = best(base * kGrowth);
+    if (large > kBound * small)
+        return ::testing::AssertionFailure() << base * kGrowth << " items took " << large / small << " times as long as " << base << " ("
+                                             << large << " s)";
     return ::testing::AssertionSuccess();
 }
 

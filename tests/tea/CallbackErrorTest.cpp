@@ -9,6 +9,7 @@
 #include "GameStatics.h"
 #include "runtime/Access.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
 #include "tea/ScriptHost.h"
 #include "tea/backend/ScriptHostException.h"
@@ -38,6 +39,7 @@ protected:
 }  // namespace
 
 TEST_F(CallbackError, ACallbacksErrorNamesItsScriptAndLine) {
+    runtime::ScriptWatch::timeLimit = 5;  // the sleep is refused against it
     struct Case {
         const char* source;  // `make()` gives the function the game keeps and calls with one argument
         const char* reported;
