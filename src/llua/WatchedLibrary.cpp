@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "llua/LuaPattern.h"
+#include "llua/StackGuard.h"
 
 namespace llua {
 
@@ -131,12 +132,14 @@ private:
 void replace(lua_State* L, LuaPattern& m, Replaced& out, std::string_view subject, size_t start, size_t end) {
     switch (lua_type(L, 3)) {
     case LUA_TFUNCTION: {
+        StackGuard::check(L);
         lua_pushvalue(L, 3);
         const int count = m.pushCaptures(start, end, true);
         lua_call(L, count, 1);
         break;
     }
     case LUA_TTABLE:
+        StackGuard::check(L);  // an `__index` function runs from here
         m.pushCapture(0, start, end);
         lua_gettable(L, 3);
         break;

@@ -1,0 +1,81 @@
+#include "llua/StackGuard.h"
+
+#include "runtime/StackRoom.h"
+
+namespace llua {
+
+namespace {
+
+// Called from the guards, which are Lua functions: level 2 is the script that called one.
+int checkFromGuard(lua_State* L) {
+    if (!runtime::StackRoom::low()) return 0;
+    luaL_where(L, 2);
+    lua_pushstring(L, StackGuard::kMessage);
+    lua_concat(L, 2);
+    return lua_error(L);
+}
+
+// Upvalue 1: the library's tostring, for values without `__tostring`.
+int tostring(lua_State* L) {
+    luaL_checkany(L, 1);
+    lua_settop(L, 1);
+    if (luaL_getmetafield(L, 1, "__tostring")) {
+        StackGuard::check(L);
+        lua_pushvalue(L, 1);
+        lua_call(L, 1, LUA_MULTRET);
+        return lua_gettop(L) - 1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, 1, 1);
+    return 1;
+}
+
+// Each guard checks, then tail-calls the library's function, which thus answers and fails
+// as if called directly. A wrapped coroutine's function is guarded each time it is resumed.
+const char kGuards[] = R"(
+local check = ...
+local type = type
+local function guard(f)
+  return function(...)
+    check()
+    return f(...)
+  end
+end
+coroutine.resume = guard(coroutine.resume)
+local wrap = coroutine.wrap
+coroutine.wrap = function(f)
+  if type(f) ~= "function" then return wrap(f) end
+  return guard(wrap(f))
+end
+table.sort = guard(table.sort)
+string.format = guard(string.format)
+_G.print = guard(print)
+_G.load = guard(load)
+_G.require = guard(require)
+os.time = guard(os.time)
+)";
+
+}  // namespace
+
+int StackGuard::pcall(lua_State* L, int arguments, int results) {
+    if (!runtime::StackRoom::low()) return lua_pcall(L, arguments, results, 0);
+    lua_pop(L, arguments + 1);
+    lua_pushstring(L, kMessage);
+    return LUA_ERRRUN;
+}
+
+void StackGuard::check(lua_State* L) {
+    if (runtime::StackRoom::low()) luaL_error(L, "%s", kMessage);
+}
+
+void StackGuard::open(lua_State* L) {
+    lua_getglobal(L, "tostring");
+    lua_pushcclosure(L, tostring, 1);
+    lua_setglobal(L, "tostring");
+    luaL_loadbuffer(L, kGuards, sizeof kGuards - 1, "=guards");
+    lua_pushcfunction(L, checkFromGuard);
+    lua_call(L, 1, 0);
+}
+
+}  // namespace llua
