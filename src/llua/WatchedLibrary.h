@@ -4,7 +4,9 @@
 // table.concat is our own too, and string.rep first measures what it would build. Each
 // looks at the script watch as it goes (StepBudget), so one call stops at the time limit
 // with the usual error, and refuses a text past the game's text limit instead of taking the
-// memory. Answers and error texts are the library's.
+// memory. table.insert is our own so that no position makes it loop longer than the table
+// is. Answers and error texts are the library's, numbers read as the library reads them
+// (to 32 bits); only a table.insert position past 32 bits is refused.
 #include <lua.hpp>
 
 namespace llua {

@@ -71,7 +71,7 @@ TEST_F(LongLibraryCalls, TextPastTheLimitAndOrdersThatNeverSettleAreErrors) {
         {"string.gsub(string.rep('a', 2^20), '', string.rep('x', 200))", "Text too long"},
         {"string.gsub(string.rep('a', 2^12), 'a', function() return string.rep('x', 2^16) end)", "Text too long"},
         {"string.gsub(string.rep('a', 2^12), 'a', {a = string.rep('x', 2^16)})", "Text too long"},
-        {"string.rep('x', 2^40)", "Text too long"},
+        {"string.rep('x', 2^31 - 1)", "Text too long"},
         {"string.rep('ab', 2^26, 'c')", "Text too long"},
         {"local t = {} for i = 1, 2^16 do t[i] = string.rep('x', 4096) end table.concat(t)", "Text too long"},
         {"local t = {} for i = 1, 2^17 do t[i] = 'x' end table.concat(t, string.rep(',', 1024))", "Text too long"},
@@ -82,6 +82,35 @@ TEST_F(LongLibraryCalls, TextPastTheLimitAndOrdersThatNeverSettleAreErrors) {
         EXPECT_NE(error.find(c.error), std::string::npos) << c.code << ": " << error;
         EXPECT_EQ(run(kAfter).error, "") << c.code;
     }
+}
+
+// The library's table.insert moves every slot from the end of the table down to the position,
+// in C where no limit stops it: a position far below the items took it 12 to 42 seconds.
+TEST_F(LongLibraryCalls, AnInsertFarFromTheItemsEndsAtOnce) {
+    runtime::ScriptWatch::timeLimit = 600;
+    const char* const refused = "bad argument #2 to 'insert' (position out of bounds)";
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"table.insert({}, 2^31, 1)", refused},
+        {"table.insert({1, 2, 3}, -2^31 - 1, 1)", refused},
+        {"table.insert({}, 2^53, 1)", refused},
+        {"table.insert({}, 0/0, 1)", refused},
+        {"local t = {1, 2, 3} table.insert(t, -2^31, 'x')\n"
+         "assert(t[-2^31] == 'x' and t[1] == nil and t[2] == 1 and t[4] == 3)", ""},
+        {"local t = {[-2^31 + 1] = 'a', [7] = 'b', 1} table.insert(t, -2^31, 'x')\n"
+         "assert(t[-2^31] == 'x' and t[-2^31 + 1] == nil and t[-2^31 + 2] == 'a' and t[1] == nil and t[2] == 1 and t[7] == 'b')", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run(c.code);
+        if (*c.error)
+            EXPECT_NE(o.error.find(c.error), std::string::npos) << c.code << ": " << o.error;
+        else
+            EXPECT_EQ(o.error, "") << c.code;
+        EXPECT_LT(o.seconds, 2.0) << c.code;
+    }
+    EXPECT_EQ(run(kAfter).error, "");
 }
 
 }  // namespace

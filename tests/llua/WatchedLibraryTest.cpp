@@ -8,7 +8,8 @@
 
 namespace {
 
-// Lists the values of a gmatch loop, and marks each value's type so "1" and 1 differ.
+// Lists the values of a gmatch loop, and marks each value's type so "1" and 1 differ; lists
+// what a table holds after an insert, keys in order.
 const char kPrelude[] = R"(
 function pack(...) return select('#', ...), {...} end
 local function show(v) return type(v) .. ':' .. tostring(v) end
@@ -17,6 +18,15 @@ function each(s, p)
   for a, b, c in string.gmatch(s, p) do out = out .. show(a) .. '/' .. show(b) .. '/' .. show(c) .. ';' end
   return out
 end
+function contents(t)
+  local keys = {}
+  for k in pairs(t) do keys[#keys + 1] = k end
+  table.sort(keys, function(a, b) if type(a) ~= type(b) then return type(a) < type(b) end return a < b end)
+  local out = {}
+  for i, k in ipairs(keys) do out[i] = tostring(k) .. '=' .. tostring(t[k]) end
+  return table.concat(out, ' ')
+end
+function inserted(t, ...) table.insert(t, ...) return contents(t) end
 )";
 
 // Runs the chunk and answers every result (or the error) as text.
@@ -258,6 +268,84 @@ TEST_F(WatchedLibrary, RepAndConcatAnswerAsTheLibrary) {
         "table.concat('x')",
         "table.concat({'a', 'b'}, 7)",
         "table.concat(setmetatable({}, {__index = function() return 'x' end}), '', 1, 2)",
+    };
+    expectSameAnswers(cases, countOf(cases));
+}
+
+TEST_F(WatchedLibrary, InsertAnswersAsTheLibrary) {
+    const char* const cases[] = {
+        "inserted({1, 2, 3}, 'x')",
+        "inserted({1, 2, 3}, 1, 'x')",
+        "inserted({1, 2, 3}, 3, 'x')",
+        "inserted({1, 2, 3}, 4, 'x')",
+        "inserted({1, 2, 3}, 10, 'x')",
+        "inserted({}, 2^31 - 1, 'x')",
+        "inserted({1, 2, 3}, 2.7, 'x')",
+        "inserted({1, 2, 3}, '2', 'x')",
+        "inserted({1, 2, 3}, 1, nil)",
+        "inserted({1, nil, 3}, 1, 'x')",
+        // below 1 the slots from there up move too
+        "inserted({1, 2, 3}, 0, 'x')",
+        "inserted({1, 2, 3}, -0.5, 'x')",
+        "inserted({1, 2, 3}, -2, 'x')",
+        "inserted({[0] = 'z', [-1] = 'y', 1, 2}, -3, 'x')",
+        "inserted({[-5] = 'a', [-3] = 'b', [-2] = 'c', 1}, -4, 'x')",
+        "inserted({[-5] = 'a', [-3] = 'b', 1}, -3, 'x')",
+        "inserted({[-1.5] = 'h', a = 'k', [-7] = 'far', 1}, -2, 'x')",
+        "inserted({}, -2^16, 'x')",
+        "inserted({[-2^16] = 'a', [-2^16 + 1] = 'b', 1}, -2^16, 'x')",
+        // errors
+        "table.insert({})",
+        "table.insert({}, 1, 2, 3)",
+        "table.insert(1, 2)",
+        "table.insert({}, 'x', 2)",
+        "table.insert({}, nil, 2)",
+    };
+    expectSameAnswers(cases, countOf(cases));
+}
+
+// LuaJIT reads a whole-number argument to 32 bits: a number past them reads as the lowest.
+TEST_F(WatchedLibrary, NumbersPast32BitsAnswerAsTheLibrary) {
+    const char* const cases[] = {
+        "string.find('abc', 'b', 2^31)",
+        "string.find('abc', 'b', 2^31 - 1)",
+        "string.find('abc', 'b', 2^32 + 3)",
+        "string.find('abc', 'b', -2^31)",
+        "string.find('abc', 'b', -2^31 - 1)",
+        "string.find('abc', 'b', 2^53)",
+        "string.find('abc', 'b', 0/0)",
+        "string.find('abc', 'b', 1/0)",
+        "string.find('abc', 'b', -1/0)",
+        "string.find('abc', 'b', 2^31, true)",
+        "string.find('abc', '()b', 2^63)",
+        "string.match('abc', 'b', 2^31)",
+        "string.match('abc', '()', 2^32 + 2)",
+        "string.gsub('abc', 'b', 'x', 2^31)",
+        "string.gsub('abc', 'b', 'x', 2^32 + 1)",
+        "string.gsub('abc', '', 'x', 2^31 - 1)",
+        "string.gsub('abc', '.', 'x', 0/0)",
+        "string.rep('x', 2^31)",
+        "string.rep('x', 2^32 + 3)",
+        "string.rep('x', -2^31, ',')",
+        "string.rep('ab', 0/0)",
+        "table.concat({'a', 'b'}, '', 2^32 + 1)",
+        "table.concat({'a'}, '', 2^31, 2^31)",
+        "table.concat({'a', 'b'}, '', 1, 2^32 + 2)",
+        "table.concat({'a'}, '', 2^31 - 1, 2^31 - 1)",
+        "table.concat({'a'}, '', -2^31, 2^31 - 1)",
+        // the library's own functions, ending on their own bounds
+        "table.remove({1, 2, 3}, -2^31)",
+        "table.remove({1, 2, 3}, 2^31)",
+        "table.remove({1, 2, 3}, 2^32 + 1)",
+        "unpack({}, 1, 2^31 - 1)",
+        "unpack({}, -2^31, 2^31 - 1)",
+        "unpack({1, 2}, 2^32 + 1, 2^32 + 2)",
+        "string.sub('abc', -2^31, 2^31)",
+        "string.sub('abc', 2^32 + 1, 2^32 + 3)",
+        "string.byte('abc', -2^31, 2^31 - 1)",
+        "string.char(2^31)",
+        "select(2^31, 1)",
+        "select(-2^31, 1)",
     };
     expectSameAnswers(cases, countOf(cases));
 }
