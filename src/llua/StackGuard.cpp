@@ -19,8 +19,8 @@ int checkFromGuard(lua_State* L) {
 int tostring(lua_State* L) {
     luaL_checkany(L, 1);
     lua_settop(L, 1);
+    StackGuard::check(L);
     if (luaL_getmetafield(L, 1, "__tostring")) {
-        StackGuard::check(L);
         lua_pushvalue(L, 1);
         lua_call(L, 1, LUA_MULTRET);
         return lua_gettop(L) - 1;

@@ -23,15 +23,8 @@ std::string_view checkText(lua_State* L, int arg) {
 
 bool fitsInt32(lua_Number n) { return n > -2147483649.0 && n < 2147483648.0; }
 
-// A whole-number argument as the library reads it: truncated to 32 bits, and a number outside
-// them (or NaN) is the lowest one, as the processor's conversion gives.
-int32_t libraryInteger(lua_State* L, int arg) {
-    const lua_Number n = luaL_checknumber(L, arg);
-    return fitsInt32(n) ? static_cast<int32_t>(n) : INT32_MIN;
-}
-
 int32_t optLibraryInteger(lua_State* L, int arg, int32_t fallback) {
-    return lua_isnoneornil(L, arg) ? fallback : libraryInteger(L, arg);
+    return lua_isnoneornil(L, arg) ? fallback : WatchedLibrary::integerArgument(L, arg);
 }
 
 // A start position as the library reads it: negative counts from the end, clamped to the text.
@@ -208,10 +201,12 @@ int gsub(lua_State* L) {
     return 2;
 }
 
-// Upvalue 1: the library's own string.rep, called once the text it builds is known to fit.
+// Upvalue 1: the library's own string.rep, called once the text it builds is known to fit
+// (a script can put its own function there: an entry into Lua like any other).
 int rep(lua_State* L) {
+    StackGuard::check(L);
     const size_t length = checkText(L, 1).size();
-    const int32_t count = libraryInteger(L, 2);
+    const int32_t count = WatchedLibrary::integerArgument(L, 2);
     size_t separatorLength;
     luaL_optlstring(L, 3, "", &separatorLength);
     if (count > 0) {
@@ -229,7 +224,7 @@ int concat(lua_State* L) {
     size_t separatorLength;
     const char* separator = luaL_optlstring(L, 2, "", &separatorLength);
     const int32_t first = optLibraryInteger(L, 3, 1);
-    const int32_t last = lua_isnoneornil(L, 4) ? static_cast<int32_t>(lua_objlen(L, 1)) : libraryInteger(L, 4);
+    const int32_t last = lua_isnoneornil(L, 4) ? static_cast<int32_t>(lua_objlen(L, 1)) : WatchedLibrary::integerArgument(L, 4);
     StepBudget budget(L);
     std::string joined;
     for (int64_t i = first; i <= last; ++i) {
@@ -302,6 +297,11 @@ int insert(lua_State* L) {
 }
 
 }  // namespace
+
+int32_t WatchedLibrary::integerArgument(lua_State* L, int arg) {
+    const lua_Number n = luaL_checknumber(L, arg);
+    return fitsInt32(n) ? static_cast<int32_t>(n) : INT32_MIN;
+}
 
 void WatchedLibrary::open(lua_State* L) {
     lua_getglobal(L, LUA_STRLIBNAME);

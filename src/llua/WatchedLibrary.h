@@ -9,12 +9,17 @@
 // (to 32 bits); only a table.insert position past 32 bits is refused.
 #include <lua.hpp>
 
+#include <cstdint>
+
 namespace llua {
 
 class WatchedLibrary {
 public:
     // Replaces the functions in the state's string and table libraries.
     static void open(lua_State* L);
+    // A whole-number argument as the library's functions read it: truncated to 32 bits, and a
+    // number outside them (or NaN) is the lowest one, as the processor's conversion gives.
+    static int32_t integerArgument(lua_State* L, int arg);
 };
 
 }  // namespace llua

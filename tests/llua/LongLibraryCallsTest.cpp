@@ -1,9 +1,15 @@
 // One library call that would keep a script in C for minutes, or build text past the
 // game's limit, ends with its error inside the time limit, and the state goes on.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "llua/LuaState.h"
 #include "llua/Watchdog.h"
@@ -28,7 +34,8 @@ protected:
         {
             llua::Watchdog::Scope watched(*state);
             if (luaL_loadbuffer(L, code.data(), code.size(), "=call") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
-                error = lua_tostring(L, -1);
+                const char* message = lua_tostring(L, -1);
+                error = message ? message : "(not a text)";
                 lua_pop(L, 1);
             }
         }
@@ -111,6 +118,55 @@ TEST_F(LongLibraryCalls, AnInsertFarFromTheItemsEndsAtOnce) {
         EXPECT_LT(o.seconds, 2.0) << c.code;
     }
     EXPECT_EQ(run(kAfter).error, "");
+}
+
+// Reads from a device without end stop at the text limit: the library's read of a line from
+// /dev/zero never ends, and of the whole of it takes a gigabyte before it fails.
+TEST_F(LongLibraryCalls, ReadsFromADeviceWithoutEndStopAtTheTextLimit) {
+    runtime::ScriptWatch::timeLimit = 600;
+    for (const char* code : {"io.lines('/dev/zero')()", "io.open('/dev/zero'):read('*a')", "io.open('/dev/zero'):read('*L')",
+                             "io.open('/dev/zero'):read(-1)", "io.open('/dev/zero'):read(2^31 - 1)"}) {
+        const std::string error = run(code).error;
+        EXPECT_NE(error.find("Text too long"), std::string::npos) << code << ": " << error;
+    }
+    EXPECT_EQ(run("assert(#io.open('/dev/zero'):read(100000) == 100000)").error, "");
+}
+
+// A FIFO no one writes, or a pipe whose writer writes nothing: the library opens the one and
+// reads the other for good. Ours stop at the time limit, opening and reading, and a FIFO that
+// is written reads as the library reads it.
+TEST_F(LongLibraryCalls, ReadsFromAFifoOrAPipeThatGivesNothingStopAtTheTimeLimit) {
+    char pattern[] = "/tmp/lua-fifo-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern, fifo = folder + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);  // the test holds the writing end
+    lua_State* L = state->get();
+    lua_pushstring(L, fifo.c_str());
+    lua_setglobal(L, "FIFO");
+    lua_pushstring(L, ("/proc/self/fd/" + std::to_string(ends[0])).c_str());
+    lua_setglobal(L, "PIPE");
+    for (const char* code : {"io.open(FIFO):read('*a')", "for line in io.lines(FIFO) do end", "io.open(FIFO):read(0)",
+                             "io.open(PIPE):read(1)", "io.open(PIPE):read('*n')", "io.open(PIPE):lines()()",
+                             "io.input(PIPE) io.read()"}) {
+        const Outcome o = run(code);
+        EXPECT_NE(o.error.find("script ran longer than 0.2 seconds"), std::string::npos) << code << ": " << o.error;
+        EXPECT_LT(o.seconds, 2.0) << code;
+    }
+    EXPECT_EQ(run("collectgarbage() local f, e = io.open(FIFO, 'w') assert(not f and e:find('No such device'))").error, "");
+    runtime::ScriptWatch::timeLimit = 600;
+    std::thread writer([&] {
+        const int fd = open(fifo.c_str(), O_WRONLY);  // waits for the script to open the reading end
+        EXPECT_EQ(write(fd, "a\n\nb", 4), 4);
+        close(fd);
+    });
+    EXPECT_EQ(run("local out = {} for line in io.lines(FIFO) do out[#out + 1] = line end\n"
+                  "assert(table.concat(out, ',') == 'a,,b', table.concat(out, ','))").error, "");
+    writer.join();
+    close(ends[0]);
+    close(ends[1]);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

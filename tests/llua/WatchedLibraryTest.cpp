@@ -1,10 +1,13 @@
-// The string and table functions our states use in place of LuaJIT's give the same answers
-// and errors as LuaJIT's own, run side by side in a state of the game and a plain one.
+// The string, table and file functions our states use in place of LuaJIT's give the same
+// answers and errors as LuaJIT's own, run side by side in a state of the game and a plain one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "llua/LuaState.h"
+#include "support/TextFiles.h"
 
 namespace {
 
@@ -346,6 +349,76 @@ TEST_F(WatchedLibrary, NumbersPast32BitsAnswerAsTheLibrary) {
         "string.char(2^31)",
         "select(2^31, 1)",
         "select(-2^31, 1)",
+    };
+    expectSameAnswers(cases, countOf(cases));
+}
+
+// Text files named by the globals TEXT (lines of all kinds) and NUMBERS.
+class WatchedFileReads : public WatchedLibrary {
+protected:
+    void SetUp() override {
+        WatchedLibrary::SetUp();
+        char pattern[] = "/tmp/lua-reads-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        support::writeText(folder + "/text", "first line\nsecond\r\n\n  trailing  \nlast without newline");
+        support::writeText(folder + "/numbers", "  12 -3.5e2\n0x1F .5 +4 0x1p4 -.25E-1\t 1e5x 9 7abc");
+        for (lua_State* L : {plain, ours->get()}) {
+            lua_pushstring(L, (folder + "/text").c_str());
+            lua_setglobal(L, "TEXT");
+            lua_pushstring(L, (folder + "/numbers").c_str());
+            lua_setglobal(L, "NUMBERS");
+        }
+    }
+    void TearDown() override {
+        WatchedLibrary::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    std::string folder;
+};
+
+TEST_F(WatchedFileReads, ReadsAndLinesAnswerAsTheLibrary) {
+    const char* const cases[] = {
+        "io.open(TEXT):read()",
+        "io.open(TEXT):read('*l', '*l', '*L', '*L', 'l', 'L', 'l')",
+        "io.open(TEXT):read(0, 3, 0, '*l', 100, 0, '*l', 1)",
+        "io.open(TEXT):read('*a', '*a', '*l', 0, 1)",
+        "io.open(TEXT):read(2.5, '2', 'l')",
+        "io.open(NUMBERS):read('n', '*n', 'n', 'n', 'n', 'n', 'n', 'n', 'n')",
+        "io.open(NUMBERS):read('*n', 1, '*n', '*l', 'n', 2, 'n', 'n', 3, 'n', 'n', 'n', 'a')",
+        "io.open(NUMBERS):read('a', 'n', 0)",
+        "io.open(TEXT):read('n', 'l')",
+        "io.type(io.open(TEXT)), io.type(io.stdout), io.type(1)",
+        "(function() local out = {} for l in io.lines(TEXT) do out[#out + 1] = l end return unpack(out) end)()",
+        "(function() local out = {} for a, b in io.open(TEXT):lines(1, '*L') do out[#out + 1] = a .. '|' .. b end return unpack(out) end)()",
+        "(function() local out = {} for n in io.lines(NUMBERS, '*n') do out[#out + 1] = n end return unpack(out) end)()",
+        "(function() local it = io.lines(TEXT) while it() do end return pcall(it) end)()",
+        "(function() local it = io.open(TEXT):lines() while it() do end return it() end)()",
+        "(function() io.input(TEXT) return io.read(), io.read('*L'), io.read(2), io.type(io.input()) end)()",
+        "(function() io.input(io.open(NUMBERS)) local out = {} for n in io.lines() do out[#out + 1] = n end return unpack(out) end)()",
+        "(function() local f = io.open(TEXT) io.input(f) f:close() local ok, e = pcall(io.read) io.input(io.stdin) return ok, e end)()",
+        "(function() local f = io.open(TEXT) f:close() return pcall(f.read, f) end)()",
+        "(function() local f = io.open(TEXT) f:close() return pcall(f.lines, f) end)()",
+        "(function() local t = {} for i = 1, 59 do t[i] = 'l' end return pcall(io.open(TEXT).lines, io.open(TEXT), unpack(t)) end)()",
+        "(function() local t = {} for i = 1, 60 do t[i] = 'l' end return pcall(io.open(TEXT).lines, io.open(TEXT), unpack(t)) end)()",
+        "(function() local f = io.output(TEXT .. '.out') io.write('x') io.output(io.stdout) f:close() return io.open(TEXT .. '.out'):read('*a') end)()",
+        "io.open(TEXT, 'r+'):read('*l')",
+        "io.open(TEXT .. '.missing')",
+        "io.open(TEXT, 'q')",
+        "pcall(io.lines, TEXT .. '.missing')",
+        "pcall(io.input, TEXT .. '.missing')",
+        "pcall(io.output, '/nonexistent/folder/file')",
+        "io.stdout:read()",
+        // errors
+        "io.open(TEXT):read('*x')",
+        "io.open(TEXT):read('')",
+        "io.open(TEXT):read({})",
+        "io.open(TEXT).read(1)",
+        "io.open(TEXT).read()",
+        "io.open(TEXT).lines(1)",
+        "io.read('x')",
+        "io.lines({})",
+        "io.open({})",
     };
     expectSameAnswers(cases, countOf(cases));
 }
