@@ -14,7 +14,9 @@
 // The error is a plain Lua error, so a script's pcall catches it once its stack is unwound.
 // The guards call the library's functions by tail call, so their answers, errors and the
 // names errors give are the library's; tostring calls `__tostring` itself, so a `__tostring`
-// that calls tostring on itself nests, and ends at the rule, instead of looping.
+// that calls tostring on itself nests, and ends at the rule, instead of looping. A chain of
+// coroutines resuming each other is also held to 200 links (each costs a Lua stack of its
+// own, so the native stack alone would let it take gigabytes), with the same error.
 #include <lua.hpp>
 
 namespace llua {

@@ -56,6 +56,26 @@ TEST_F(StackEntries, ARecursionThroughEachEntryEndsWithAnErrorTheScriptCatches) 
     });
 }
 
+// A coroutine resuming the next costs a Lua stack of its own besides the native stack, so a
+// chain of them is held to 200 links, as Lua 5.1 holds its nested C calls; only the chain
+// counts, not how often one coroutine is resumed.
+TEST_F(StackEntries, AChainOfResumesIsHeldTo200Deep) {
+    EXPECT_EQ(run(R"(
+        local links = 0
+        local function f() links = links + 1 coroutine.wrap(f)() end
+        local ok, e = pcall(f)
+        assert(not ok and e:find('case:3: C stack overflow', 1, true) and not e:find('guards', 1, true) and links == 201, links)
+        links = 0
+        local function g() links = links + 1 assert(coroutine.resume(coroutine.create(g))) end
+        ok, e = pcall(g)
+        assert(not ok and e:find('case:7: C stack overflow', 1, true) and not e:find('guards', 1, true) and links == 201, links)
+        local function chain(n) if n > 1 then return coroutine.wrap(chain)(n - 1) end return 'end' end
+        assert(chain(200) == 'end')
+        local count = coroutine.wrap(function() for i = 1, 1e9 do coroutine.yield(i) end end)
+        for i = 1, 10000 do assert(count() == i) end
+    )"), "");
+}
+
 // The rule is the same as the game's nesting limit: a call made with too little stack left
 // runs no Lua code, and says why.
 TEST_F(StackEntries, ACallFromTheGameWithTooLittleStackRunsNoLuaCode) {
@@ -97,6 +117,14 @@ TEST_F(StackEntries, GuardedFunctionsAnswerAsTheLibrarys) {
         {"table.sort(1)", "case:1: bad argument #1 to 'sort' (table expected, got number)"},
         {"coroutine.wrap(1)", "case:1: bad argument #1 to 'wrap' (function expected, got number)"},
         {"local f = coroutine.wrap(function() end) f() f()", "case:1: cannot resume dead coroutine"},
+        {"local f = coroutine.wrap(function()\n coroutine.yield(1)\nend)\nf()\nf()\nf()", "case:6: cannot resume dead coroutine"},
+        {"local f f = coroutine.wrap(function() f() end) f()", "case:1: case:1: cannot resume running coroutine"},
+        {"coroutine.wrap(function() error('x') end)()", "case:1: case:1: x"},
+        {"coroutine.wrap(function() error(5, 0) end)()", "5"},
+        {"coroutine.wrap(function() error() end)()", "(not a text)"},
+        {"local function w()\n return coroutine.wrap(function() error('y', 0) end)()\nend\nw()", "case:4: y"},
+        {"local function w()\n local r = coroutine.wrap(function() error('y', 0) end)()\n return r\nend\nw()", "case:2: y"},
+        {"local f = coroutine.wrap(function(...) return select('#', ...), ... end) assert(select('#', f(nil, nil)) == 3)", ""},
         {"assert(select(2, coroutine.resume(coroutine.create(function() coroutine.yield(7) end))) == 7)", ""},
         {"local f = coroutine.wrap(function(a) local b = coroutine.yield(a + 1) return b * 2 end) assert(f(1) == 2 and f(5) == 10)", ""},
         {"coroutine.wrap(function() local t = setmetatable({}, {__tostring = function() return tostring(coroutine.yield()) end}) end)()", ""},
