@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "llua/Convert.h"
+#include "llua/StackGuard.h"
 #include "llua/Watchdog.h"
 #include "runtime/Log.h"
 
@@ -33,7 +34,7 @@ void LuaCallback::call(const runtime::Ref<runtime::ArrayObj>& args) {
     try {
         const runtime::ArrayItems arguments = args ? args->items : runtime::ArrayItems();
         const int count = Convert::argumentsToLua(L, runtime::Args(arguments.data(), arguments.size()));
-        const int status = lua_pcall(L, count, 0, 0);
+        const int status = StackGuard::pcall(L, count, 0);
         if (status != 0) {
             const char* message = lua_tostring(L, -1);
             failure = message && *message ? message : LuaState::statusName(status);

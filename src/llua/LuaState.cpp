@@ -1,6 +1,8 @@
 #include "llua/LuaState.h"
 
+#include "llua/StackGuard.h"
 #include "llua/Watchdog.h"
+#include "llua/WatchedFiles.h"
 #include "llua/WatchedLibrary.h"
 #include "runtime/ScriptException.h"
 
@@ -67,6 +69,8 @@ LuaState::LuaState() : L_(luaL_newstate()) {
         lua_call(L_, 1, 0);
     }
     WatchedLibrary::open(L_);
+    WatchedFiles::open(L_);
+    StackGuard::open(L_);
     luaL_loadbuffer(L_, kTextOnlyLoaders, sizeof kTextOnlyLoaders - 1, "=loaders");
     lua_call(L_, 0, 0);
     lua_pushlightuserdata(L_, const_cast<char*>(&kMainThreadKey));

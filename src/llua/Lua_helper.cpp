@@ -2,6 +2,7 @@
 
 #include "llua/LuaNative.h"
 #include "llua/LuaState.h"
+#include "llua/StackGuard.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
@@ -26,6 +27,7 @@ namespace {
 // The print replacement. The game's side runs in C++ and returns before any Lua error is
 // raised, so no C++ exception unwinds through a Lua frame (as in LuaNative's dispatcher).
 int printLine(lua_State* L) {
+    StackGuard::check(L);  // tostring and `__tostring` run from here
     const int count = lua_gettop(L);
     lua_getglobal(L, "tostring");
     const int tostring = lua_gettop(L);  // the buffer below moves the top

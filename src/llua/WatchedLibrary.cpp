@@ -1,11 +1,15 @@
 #include "llua/WatchedLibrary.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "llua/LuaPattern.h"
+#include "llua/StackGuard.h"
 
 namespace llua {
 
@@ -17,10 +21,16 @@ std::string_view checkText(lua_State* L, int arg) {
     return {text, length};
 }
 
+bool fitsInt32(lua_Number n) { return n > -2147483649.0 && n < 2147483648.0; }
+
+int32_t optLibraryInteger(lua_State* L, int arg, int32_t fallback) {
+    return lua_isnoneornil(L, arg) ? fallback : WatchedLibrary::integerArgument(L, arg);
+}
+
 // A start position as the library reads it: negative counts from the end, clamped to the text.
 size_t startOffset(lua_State* L, int arg, size_t length) {
-    lua_Integer position = luaL_optinteger(L, arg, 1);
-    if (position < 0) position += static_cast<lua_Integer>(length) + 1;
+    int64_t position = optLibraryInteger(L, arg, 1);
+    if (position < 0) position += static_cast<int64_t>(length) + 1;
     if (position < 1) return 0;
     return static_cast<size_t>(position) > length ? length : static_cast<size_t>(position - 1);
 }
@@ -131,12 +141,14 @@ private:
 void replace(lua_State* L, LuaPattern& m, Replaced& out, std::string_view subject, size_t start, size_t end) {
     switch (lua_type(L, 3)) {
     case LUA_TFUNCTION: {
+        StackGuard::check(L);
         lua_pushvalue(L, 3);
         const int count = m.pushCaptures(start, end, true);
         lua_call(L, count, 1);
         break;
     }
     case LUA_TTABLE:
+        StackGuard::check(L);  // an `__index` function runs from here
         m.pushCapture(0, start, end);
         lua_gettable(L, 3);
         break;
@@ -160,14 +172,15 @@ void replace(lua_State* L, LuaPattern& m, Replaced& out, std::string_view subjec
 int gsub(lua_State* L) {
     const std::string_view subject = checkText(L, 1), pattern = checkText(L, 2);
     const int kind = lua_type(L, 3);
-    const lua_Integer most = luaL_optinteger(L, 4, static_cast<lua_Integer>(subject.size()) + 1);
+    // Read to 64 bits and cut to 32, as the library's gsub reads it (unlike its other functions).
+    const auto most = static_cast<int32_t>(luaL_optinteger(L, 4, static_cast<lua_Integer>(subject.size()) + 1));
     luaL_argcheck(L, kind == LUA_TNUMBER || kind == LUA_TSTRING || kind == LUA_TFUNCTION || kind == LUA_TTABLE, 3,
                   "string/function/table expected");
     LuaPattern m(L, subject, pattern);
     m.readAnchor();
     Replaced out(m, subject);
     size_t at = 0;
-    lua_Integer count = 0;
+    int32_t count = 0;
     while (count < most) {
         const size_t end = m.matchAt(at);
         if (end != LuaPattern::kNoMatch) {
@@ -188,10 +201,12 @@ int gsub(lua_State* L) {
     return 2;
 }
 
-// Upvalue 1: the library's own string.rep, called once the text it builds is known to fit.
+// Upvalue 1: the library's own string.rep, called once the text it builds is known to fit
+// (a script can put its own function there: an entry into Lua like any other).
 int rep(lua_State* L) {
+    StackGuard::check(L);
     const size_t length = checkText(L, 1).size();
-    const lua_Integer count = luaL_checkinteger(L, 2);
+    const int32_t count = WatchedLibrary::integerArgument(L, 2);
     size_t separatorLength;
     luaL_optlstring(L, 3, "", &separatorLength);
     if (count > 0) {
@@ -208,11 +223,11 @@ int concat(lua_State* L) {
     luaL_checktype(L, 1, LUA_TTABLE);
     size_t separatorLength;
     const char* separator = luaL_optlstring(L, 2, "", &separatorLength);
-    const lua_Integer first = luaL_optinteger(L, 3, 1);
-    const lua_Integer last = lua_isnoneornil(L, 4) ? static_cast<lua_Integer>(lua_objlen(L, 1)) : luaL_checkinteger(L, 4);
+    const int32_t first = optLibraryInteger(L, 3, 1);
+    const int32_t last = lua_isnoneornil(L, 4) ? static_cast<int32_t>(lua_objlen(L, 1)) : WatchedLibrary::integerArgument(L, 4);
     StepBudget budget(L);
     std::string joined;
-    for (lua_Integer i = first; i <= last; ++i) {
+    for (int64_t i = first; i <= last; ++i) {
         budget.step();
         lua_pushinteger(L, i);
         lua_rawget(L, 1);
@@ -229,7 +244,64 @@ int concat(lua_State* L) {
     return 1;
 }
 
+// The integer keys from `low` to `high` that hold a value, highest first.
+std::vector<int32_t> heldKeys(lua_State* L, int32_t low, int32_t high) {
+    std::vector<int32_t> keys;
+    lua_pushnil(L);
+    while (lua_next(L, 1)) {
+        lua_pop(L, 1);
+        if (lua_type(L, -1) != LUA_TNUMBER) continue;
+        const lua_Number key = lua_tonumber(L, -1);
+        if (key >= low && key <= high && key == static_cast<int32_t>(key)) keys.push_back(static_cast<int32_t>(key));
+    }
+    std::sort(keys.begin(), keys.end(), std::greater<>());
+    return keys;
+}
+
+// The library moves each slot from the end down to the position up by one. Below 1 that is a
+// loop as long as the position is far, so there only the keys the table holds are moved, to
+// the same effect; a position past 32 bits, which the library wraps to one the script never
+// named, is refused.
+int insert(lua_State* L) {
+    luaL_checktype(L, 1, LUA_TTABLE);
+    const int32_t end = static_cast<int32_t>(lua_objlen(L, 1)) + 1;
+    int32_t position = end;
+    switch (lua_gettop(L)) {
+    case 2: break;
+    case 3: {
+        const lua_Number asked = luaL_checknumber(L, 2);
+        luaL_argcheck(L, fitsInt32(asked), 2, "position out of bounds");
+        position = static_cast<int32_t>(asked);
+        break;
+    }
+    default: return luaL_error(L, "wrong number of arguments to 'insert'");
+    }
+    if (position >= 1) {
+        for (int32_t i = end; i > position; --i) {
+            lua_rawgeti(L, 1, i - 1);
+            lua_rawseti(L, 1, i);
+        }
+    } else {
+        const std::vector<int32_t> held = heldKeys(L, position, end - 1);
+        for (size_t k = 0; k < held.size(); ++k) {
+            lua_rawgeti(L, 1, held[k]);
+            lua_rawseti(L, 1, held[k] + 1);
+            if (k + 1 == held.size() || held[k + 1] != held[k] - 1) {  // nothing moves up into it
+                lua_pushnil(L);
+                lua_rawseti(L, 1, held[k]);
+            }
+        }
+    }
+    lua_rawseti(L, 1, position);  // the value, the last argument
+    return 0;
+}
+
 }  // namespace
+
+int32_t WatchedLibrary::integerArgument(lua_State* L, int arg) {
+    const lua_Number n = luaL_checknumber(L, arg);
+    return fitsInt32(n) ? static_cast<int32_t>(n) : INT32_MIN;
+}
 
 void WatchedLibrary::open(lua_State* L) {
     lua_getglobal(L, LUA_STRLIBNAME);
@@ -239,8 +311,8 @@ void WatchedLibrary::open(lua_State* L) {
     lua_pushcclosure(L, rep, 1);
     lua_setfield(L, -2, "rep");
     lua_getglobal(L, LUA_TABLIBNAME);
-    lua_pushcfunction(L, concat);
-    lua_setfield(L, -2, "concat");
+    const luaL_Reg tables[] = {{"concat", concat}, {"insert", insert}, {nullptr, nullptr}};
+    luaL_register(L, nullptr, tables);
     lua_pop(L, 2);
 }
 

@@ -4,8 +4,12 @@
 // table.concat is our own too, and string.rep first measures what it would build. Each
 // looks at the script watch as it goes (StepBudget), so one call stops at the time limit
 // with the usual error, and refuses a text past the game's text limit instead of taking the
-// memory. Answers and error texts are the library's.
+// memory. table.insert is our own so that no position makes it loop longer than the table
+// is. Answers and error texts are the library's, numbers read as the library reads them
+// (to 32 bits); only a table.insert position past 32 bits is refused.
 #include <lua.hpp>
+
+#include <cstdint>
 
 namespace llua {
 
@@ -13,6 +17,9 @@ class WatchedLibrary {
 public:
     // Replaces the functions in the state's string and table libraries.
     static void open(lua_State* L);
+    // A whole-number argument as the library's functions read it: truncated to 32 bits, and a
+    // number outside them (or NaN) is the lowest one, as the processor's conversion gives.
+    static int32_t integerArgument(lua_State* L, int arg);
 };
 
 }  // namespace llua

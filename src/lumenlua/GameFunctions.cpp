@@ -23,6 +23,7 @@
 #include "flixel/util/FlxAxes.h"
 #include "flixel/util/FlxColor.h"
 #include "lime/system/System.h"
+#include "lumenlua/CommandPipe.h"
 #include "lumenlua/LuaFunctionBinding.h"
 #include "lumenlua/LuaUtils.h"
 #include "lumenlua/ShellCommand.h"
@@ -200,6 +201,7 @@ void replaceExit(lua_State* L) {
 void addSongFlow(ZestroLua& script) {
     replaceExit(script.state());
     ShellCommand::replaceExecute(script.state());
+    CommandPipe::replacePopen(script.state());
     addGlobal(script, "triggerEvent", [](const LuaFunctionArgs& a) {
         const auto textOrNull = [&a](size_t i) { return a.text(i) ? Dynamic(*a.text(i)) : Dynamic(); };
         callOn(playScreen(), "triggerEvent", {Dynamic(a.text(0, "null")), textOrNull(1), textOrNull(2), Dynamic(backend::Conductor::songPosition)});

@@ -1,17 +1,8 @@
 #include "lumenlua/ShellCommand.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
-#include <chrono>
-#include <csignal>
 #include <lua.hpp>
-#include <thread>
 
-#include "runtime/ScriptWatch.h"
-
-extern char** environ;
+#include "lumenlua/ShellProcess.h"
 
 namespace lumenlua {
 
@@ -30,34 +21,8 @@ int ShellCommand::execute(lua_State* L) {
         lua_pushinteger(L, 1);  // a shell is there
         return 1;
     }
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    const char* argv[] = {"sh", "-c", command, nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, "/bin/sh", nullptr, &attributes, const_cast<char**>(argv), environ);
-    posix_spawnattr_destroy(&attributes);
-    if (spawned != 0) {
-        lua_pushinteger(L, -1);
-        return 1;
-    }
-    int status = -1;
-    for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) break;
-        if (done < 0 && errno != EINTR) {
-            status = -1;
-            break;
-        }
-        if (runtime::ScriptWatch::timeIsUp() && !runtime::ScriptWatch::idle()) {
-            kill(-child, SIGKILL);
-            waitpid(child, &status, 0);
-            return luaL_error(L, "%s", runtime::ScriptWatch::timeUpMessage().c_str());
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    lua_pushinteger(L, status);
+    const pid_t child = ShellProcess::start(command);
+    lua_pushinteger(L, child ? ShellProcess::wait(L, child) : -1);
     return 1;
 }
 

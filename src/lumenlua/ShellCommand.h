@@ -1,8 +1,8 @@
 #pragma once
-// Lua's os.execute, held to the script time limit: the command runs in its own process group
-// and the script's call waits for it only while its time lasts; then the command and what it
-// started are killed and the call fails with the time-up error. Otherwise it answers as the
-// standard library does (the shell's wait status; non-zero without a command).
+// Lua's os.execute, held to the script time limit (ShellProcess): the script's call waits for
+// the command only while its time lasts; then the command and what it started are killed and
+// the call fails with the time-up error. Otherwise it answers as the standard library does
+// (the shell's wait status; non-zero without a command).
 struct lua_State;
 
 namespace lumenlua {

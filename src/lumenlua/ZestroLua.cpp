@@ -13,6 +13,7 @@
 #include "lime/system/System.h"
 #include "llua/Convert.h"
 #include "llua/Lua_helper.h"
+#include "llua/StackGuard.h"
 #include "llua/Watchdog.h"
 #include "lumenlua/CallbackHandler.h"
 #include "lumenlua/LuaLibrary.h"
@@ -99,7 +100,7 @@ void ZestroLua::load(const std::string& asPassed) {
         int status = fromFile ? llua::LuaState::loadFile(L, asPassed) : llua::LuaState::loadString(L, asPassed);
         if (status == 0) {
             llua::Watchdog::Scope watched(*lua);
-            status = lua_pcall(L, 0, LUA_MULTRET, 0);
+            status = llua::StackGuard::pcall(L, 0, LUA_MULTRET);
             CallbackHandler::rethrowPending();
         }
         if (status != 0) {
@@ -156,7 +157,7 @@ int pushGlobal(lua_State* L, const PushName& pushName, int& type) {
     lua_pop(L, 1);
     lua_pushcfunction(L, readGlobal);
     pushName();
-    const int status = lua_pcall(L, 1, 1, 0);
+    const int status = llua::StackGuard::pcall(L, 1, 1);
     type = lua_type(L, -1);
     return status;
 }
@@ -228,8 +229,14 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         }
         if (const char* refused = watched.refusal()) return hookFailed(L, top, func, refused);
         // No Lua code runs while the arguments are pushed, so the list cannot change under us.
-        const int count = args ? llua::Convert::argumentsToLua(L, runtime::Args(args->items.data(), args->items.size())) : 0;
-        const int status = lua_pcall(L, count, 1, 0);
+        // An argument Lua cannot hold fails the hook as its own errors do.
+        int count = 0;
+        try {
+            if (args) count = llua::Convert::argumentsToLua(L, runtime::Args(args->items.data(), args->items.size()));
+        } catch (const std::exception& e) {
+            return hookFailed(L, top, func, e.what());
+        }
+        const int status = llua::StackGuard::pcall(L, count, 1);
         const bool switchedOff = watched.ranOutOfTime() && endless_.insert(func).second;
         CallbackHandler::rethrowPending();
         if (switchedOff) return hookFailed(L, top, func, runtime::switchedOffHookMessage(scriptName, func), true);
@@ -263,7 +270,7 @@ void ZestroLua::set(const std::string& variable, const Dynamic& data) {
         lua_pushlstring(L, variable.data(), variable.size());
         llua::Convert::toLua(L, data);
         if (plain) lua_rawset(L, LUA_GLOBALSINDEX);
-        else if (const int status = lua_pcall(L, 2, 0, 0); status != 0) LUMEN_LOG(getErrorMessage(status));
+        else if (const int status = llua::StackGuard::pcall(L, 2, 0); status != 0) LUMEN_LOG(getErrorMessage(status));
     } catch (const std::exception& e) {
         LUMEN_LOG(e.what());
     }

@@ -2,9 +2,7 @@
 // (parsing, compiling, evaluating, reflecting, printing, freeing) either finishes or ends in
 // the nesting error, never in a stack overflow.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
-#include <functional>
 #include <string>
 
 #include "hscriptBase/Error.h"
@@ -12,35 +10,13 @@
 #include "hscriptBase/Parser.h"
 #include "hscriptBase/Printer.h"
 #include "runtime/ScriptException.h"
-#include "runtime/StackRoom.h"
 #include "runtime/Values.h"
+#include "support/SmallStack.h"
 
 namespace {
 
-// The sanitizer build's frames are several times larger, and so is its reserve.
-constexpr size_t kSmallStack = runtime::kSanitized ? 4u << 20 : 1u << 20;
+using support::onSmallStack;
 const std::string kTooDeep = hscriptBase::kNestedTooDeeply;
-
-// What work() gives, run on a fresh thread with a stack of kSmallStack bytes.
-std::string onSmallStack(const std::function<std::string()>& work) {
-    struct Job {
-        const std::function<std::string()>* work;
-        std::string result;
-    } job{&work, {}};
-    pthread_attr_t attr;
-    pthread_attr_init(&attr);
-    pthread_attr_setstacksize(&attr, kSmallStack);
-    pthread_t thread;
-    auto body = [](void* p) -> void* {
-        auto* j = static_cast<Job*>(p);
-        j->result = (*j->work)();
-        return nullptr;
-    };
-    EXPECT_EQ(pthread_create(&thread, &attr, body, &job), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attr);
-    return job.result;
-}
 
 // An error record's message, or the text of any other thrown value.
 std::string messageOf(const runtime::ScriptException& e) {
@@ -71,7 +47,7 @@ struct Shape {
     const char* name;
     std::function<std::string(int)> script;
     int fits;            // a depth every step handles
-    int pastTheStack;    // a depth whose recursion would overflow kSmallStack
+    int pastTheStack;    // a depth whose recursion would overflow the small stack
     const char* value;   // the script's value at `fits`
 };
 

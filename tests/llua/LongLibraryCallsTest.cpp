@@ -1,9 +1,15 @@
 // One library call that would keep a script in C for minutes, or build text past the
 // game's limit, ends with its error inside the time limit, and the state goes on.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "llua/LuaState.h"
 #include "llua/Watchdog.h"
@@ -28,7 +34,8 @@ protected:
         {
             llua::Watchdog::Scope watched(*state);
             if (luaL_loadbuffer(L, code.data(), code.size(), "=call") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
-                error = lua_tostring(L, -1);
+                const char* message = lua_tostring(L, -1);
+                error = message ? message : "(not a text)";
                 lua_pop(L, 1);
             }
         }
@@ -71,7 +78,7 @@ TEST_F(LongLibraryCalls, TextPastTheLimitAndOrdersThatNeverSettleAreErrors) {
         {"string.gsub(string.rep('a', 2^20), '', string.rep('x', 200))", "Text too long"},
         {"string.gsub(string.rep('a', 2^12), 'a', function() return string.rep('x', 2^16) end)", "Text too long"},
         {"string.gsub(string.rep('a', 2^12), 'a', {a = string.rep('x', 2^16)})", "Text too long"},
-        {"string.rep('x', 2^40)", "Text too long"},
+        {"string.rep('x', 2^31 - 1)", "Text too long"},
         {"string.rep('ab', 2^26, 'c')", "Text too long"},
         {"local t = {} for i = 1, 2^16 do t[i] = string.rep('x', 4096) end table.concat(t)", "Text too long"},
         {"local t = {} for i = 1, 2^17 do t[i] = 'x' end table.concat(t, string.rep(',', 1024))", "Text too long"},
@@ -82,6 +89,84 @@ TEST_F(LongLibraryCalls, TextPastTheLimitAndOrdersThatNeverSettleAreErrors) {
         EXPECT_NE(error.find(c.error), std::string::npos) << c.code << ": " << error;
         EXPECT_EQ(run(kAfter).error, "") << c.code;
     }
+}
+
+// The library's table.insert moves every slot from the end of the table down to the position,
+// in C where no limit stops it: a position far below the items took it 12 to 42 seconds.
+TEST_F(LongLibraryCalls, AnInsertFarFromTheItemsEndsAtOnce) {
+    runtime::ScriptWatch::timeLimit = 600;
+    const char* const refused = "bad argument #2 to 'insert' (position out of bounds)";
+    const struct {
+        const char* code;
+        const char* error;
+    } cases[] = {
+        {"table.insert({}, 2^31, 1)", refused},
+        {"table.insert({1, 2, 3}, -2^31 - 1, 1)", refused},
+        {"table.insert({}, 2^53, 1)", refused},
+        {"table.insert({}, 0/0, 1)", refused},
+        {"local t = {1, 2, 3} table.insert(t, -2^31, 'x')\n"
+         "assert(t[-2^31] == 'x' and t[1] == nil and t[2] == 1 and t[4] == 3)", ""},
+        {"local t = {[-2^31 + 1] = 'a', [7] = 'b', 1} table.insert(t, -2^31, 'x')\n"
+         "assert(t[-2^31] == 'x' and t[-2^31 + 1] == nil and t[-2^31 + 2] == 'a' and t[1] == nil and t[2] == 1 and t[7] == 'b')", ""},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = run(c.code);
+        if (*c.error)
+            EXPECT_NE(o.error.find(c.error), std::string::npos) << c.code << ": " << o.error;
+        else
+            EXPECT_EQ(o.error, "") << c.code;
+        EXPECT_LT(o.seconds, 2.0) << c.code;
+    }
+    EXPECT_EQ(run(kAfter).error, "");
+}
+
+// Reads from a device without end stop at the text limit: the library's read of a line from
+// /dev/zero never ends, and of the whole of it takes a gigabyte before it fails.
+TEST_F(LongLibraryCalls, ReadsFromADeviceWithoutEndStopAtTheTextLimit) {
+    runtime::ScriptWatch::timeLimit = 600;
+    for (const char* code : {"io.lines('/dev/zero')()", "io.open('/dev/zero'):read('*a')", "io.open('/dev/zero'):read('*L')",
+                             "io.open('/dev/zero'):read(-1)", "io.open('/dev/zero'):read(2^31 - 1)"}) {
+        const std::string error = run(code).error;
+        EXPECT_NE(error.find("Text too long"), std::string::npos) << code << ": " << error;
+    }
+    EXPECT_EQ(run("assert(#io.open('/dev/zero'):read(100000) == 100000)").error, "");
+}
+
+// A FIFO no one writes, or a pipe whose writer writes nothing: the library opens the one and
+// reads the other for good. Ours stop at the time limit, opening and reading, and a FIFO that
+// is written reads as the library reads it.
+TEST_F(LongLibraryCalls, ReadsFromAFifoOrAPipeThatGivesNothingStopAtTheTimeLimit) {
+    char pattern[] = "/tmp/lua-fifo-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern, fifo = folder + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);  // the test holds the writing end
+    lua_State* L = state->get();
+    lua_pushstring(L, fifo.c_str());
+    lua_setglobal(L, "FIFO");
+    lua_pushstring(L, ("/proc/self/fd/" + std::to_string(ends[0])).c_str());
+    lua_setglobal(L, "PIPE");
+    for (const char* code : {"io.open(FIFO):read('*a')", "for line in io.lines(FIFO) do end", "io.open(FIFO):read(0)",
+                             "io.open(PIPE):read(1)", "io.open(PIPE):read('*n')", "io.open(PIPE):lines()()",
+                             "io.input(PIPE) io.read()"}) {
+        const Outcome o = run(code);
+        EXPECT_NE(o.error.find("script ran longer than 0.2 seconds"), std::string::npos) << code << ": " << o.error;
+        EXPECT_LT(o.seconds, 2.0) << code;
+    }
+    EXPECT_EQ(run("collectgarbage() local f, e = io.open(FIFO, 'w') assert(not f and e:find('No such device'))").error, "");
+    runtime::ScriptWatch::timeLimit = 600;
+    std::thread writer([&] {
+        const int fd = open(fifo.c_str(), O_WRONLY);  // waits for the script to open the reading end
+        EXPECT_EQ(write(fd, "a\n\nb", 4), 4);
+        close(fd);
+    });
+    EXPECT_EQ(run("local out = {} for line in io.lines(FIFO) do out[#out + 1] = line end\n"
+                  "assert(table.concat(out, ',') == 'a,,b', table.concat(out, ','))").error, "");
+    writer.join();
+    close(ends[0]);
+    close(ends[1]);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
-// The string and table functions our states use in place of LuaJIT's give the same answers
-// and errors as LuaJIT's own, run side by side in a state of the game and a plain one.
+// The string, table and file functions our states use in place of LuaJIT's give the same
+// answers and errors as LuaJIT's own, run side by side in a state of the game and a plain one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "llua/LuaState.h"
+#include "support/TextFiles.h"
 
 namespace {
 
-// Lists the values of a gmatch loop, and marks each value's type so "1" and 1 differ.
+// Lists the values of a gmatch loop, and marks each value's type so "1" and 1 differ; lists
+// what a table holds after an insert, keys in order.
 const char kPrelude[] = R"(
 function pack(...) return select('#', ...), {...} end
 local function show(v) return type(v) .. ':' .. tostring(v) end
@@ -17,6 +21,15 @@ function each(s, p)
   for a, b, c in string.gmatch(s, p) do out = out .. show(a) .. '/' .. show(b) .. '/' .. show(c) .. ';' end
   return out
 end
+function contents(t)
+  local keys = {}
+  for k in pairs(t) do keys[#keys + 1] = k end
+  table.sort(keys, function(a, b) if type(a) ~= type(b) then return type(a) < type(b) end return a < b end)
+  local out = {}
+  for i, k in ipairs(keys) do out[i] = tostring(k) .. '=' .. tostring(t[k]) end
+  return table.concat(out, ' ')
+end
+function inserted(t, ...) table.insert(t, ...) return contents(t) end
 )";
 
 // Runs the chunk and answers every result (or the error) as text.
@@ -258,6 +271,154 @@ TEST_F(WatchedLibrary, RepAndConcatAnswerAsTheLibrary) {
         "table.concat('x')",
         "table.concat({'a', 'b'}, 7)",
         "table.concat(setmetatable({}, {__index = function() return 'x' end}), '', 1, 2)",
+    };
+    expectSameAnswers(cases, countOf(cases));
+}
+
+TEST_F(WatchedLibrary, InsertAnswersAsTheLibrary) {
+    const char* const cases[] = {
+        "inserted({1, 2, 3}, 'x')",
+        "inserted({1, 2, 3}, 1, 'x')",
+        "inserted({1, 2, 3}, 3, 'x')",
+        "inserted({1, 2, 3}, 4, 'x')",
+        "inserted({1, 2, 3}, 10, 'x')",
+        "inserted({}, 2^31 - 1, 'x')",
+        "inserted({1, 2, 3}, 2.7, 'x')",
+        "inserted({1, 2, 3}, '2', 'x')",
+        "inserted({1, 2, 3}, 1, nil)",
+        "inserted({1, nil, 3}, 1, 'x')",
+        // below 1 the slots from there up move too
+        "inserted({1, 2, 3}, 0, 'x')",
+        "inserted({1, 2, 3}, -0.5, 'x')",
+        "inserted({1, 2, 3}, -2, 'x')",
+        "inserted({[0] = 'z', [-1] = 'y', 1, 2}, -3, 'x')",
+        "inserted({[-5] = 'a', [-3] = 'b', [-2] = 'c', 1}, -4, 'x')",
+        "inserted({[-5] = 'a', [-3] = 'b', 1}, -3, 'x')",
+        "inserted({[-1.5] = 'h', a = 'k', [-7] = 'far', 1}, -2, 'x')",
+        "inserted({}, -2^16, 'x')",
+        "inserted({[-2^16] = 'a', [-2^16 + 1] = 'b', 1}, -2^16, 'x')",
+        // errors
+        "table.insert({})",
+        "table.insert({}, 1, 2, 3)",
+        "table.insert(1, 2)",
+        "table.insert({}, 'x', 2)",
+        "table.insert({}, nil, 2)",
+    };
+    expectSameAnswers(cases, countOf(cases));
+}
+
+// LuaJIT reads a whole-number argument to 32 bits: a number past them reads as the lowest.
+TEST_F(WatchedLibrary, NumbersPast32BitsAnswerAsTheLibrary) {
+    const char* const cases[] = {
+        "string.find('abc', 'b', 2^31)",
+        "string.find('abc', 'b', 2^31 - 1)",
+        "string.find('abc', 'b', 2^32 + 3)",
+        "string.find('abc', 'b', -2^31)",
+        "string.find('abc', 'b', -2^31 - 1)",
+        "string.find('abc', 'b', 2^53)",
+        "string.find('abc', 'b', 0/0)",
+        "string.find('abc', 'b', 1/0)",
+        "string.find('abc', 'b', -1/0)",
+        "string.find('abc', 'b', 2^31, true)",
+        "string.find('abc', '()b', 2^63)",
+        "string.match('abc', 'b', 2^31)",
+        "string.match('abc', '()', 2^32 + 2)",
+        "string.gsub('abc', 'b', 'x', 2^31)",
+        "string.gsub('abc', 'b', 'x', 2^32 + 1)",
+        "string.gsub('abc', '', 'x', 2^31 - 1)",
+        "string.gsub('abc', '.', 'x', 0/0)",
+        "string.rep('x', 2^31)",
+        "string.rep('x', 2^32 + 3)",
+        "string.rep('x', -2^31, ',')",
+        "string.rep('ab', 0/0)",
+        "table.concat({'a', 'b'}, '', 2^32 + 1)",
+        "table.concat({'a'}, '', 2^31, 2^31)",
+        "table.concat({'a', 'b'}, '', 1, 2^32 + 2)",
+        "table.concat({'a'}, '', 2^31 - 1, 2^31 - 1)",
+        "table.concat({'a'}, '', -2^31, 2^31 - 1)",
+        // the library's own functions, ending on their own bounds
+        "table.remove({1, 2, 3}, -2^31)",
+        "table.remove({1, 2, 3}, 2^31)",
+        "table.remove({1, 2, 3}, 2^32 + 1)",
+        "unpack({}, 1, 2^31 - 1)",
+        "unpack({}, -2^31, 2^31 - 1)",
+        "unpack({1, 2}, 2^32 + 1, 2^32 + 2)",
+        "string.sub('abc', -2^31, 2^31)",
+        "string.sub('abc', 2^32 + 1, 2^32 + 3)",
+        "string.byte('abc', -2^31, 2^31 - 1)",
+        "string.char(2^31)",
+        "select(2^31, 1)",
+        "select(-2^31, 1)",
+    };
+    expectSameAnswers(cases, countOf(cases));
+}
+
+// Text files named by the globals TEXT (lines of all kinds) and NUMBERS.
+class WatchedFileReads : public WatchedLibrary {
+protected:
+    void SetUp() override {
+        WatchedLibrary::SetUp();
+        char pattern[] = "/tmp/lua-reads-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        folder = pattern;
+        support::writeText(folder + "/text", "first line\nsecond\r\n\n  trailing  \nlast without newline");
+        support::writeText(folder + "/numbers", "  12 -3.5e2\n0x1F .5 +4 0x1p4 -.25E-1\t 1e5x 9 7abc");
+        for (lua_State* L : {plain, ours->get()}) {
+            lua_pushstring(L, (folder + "/text").c_str());
+            lua_setglobal(L, "TEXT");
+            lua_pushstring(L, (folder + "/numbers").c_str());
+            lua_setglobal(L, "NUMBERS");
+        }
+    }
+    void TearDown() override {
+        WatchedLibrary::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    std::string folder;
+};
+
+TEST_F(WatchedFileReads, ReadsAndLinesAnswerAsTheLibrary) {
+    const char* const cases[] = {
+        "io.open(TEXT):read()",
+        "io.open(TEXT):read('*l', '*l', '*L', '*L', 'l', 'L', 'l')",
+        "io.open(TEXT):read(0, 3, 0, '*l', 100, 0, '*l', 1)",
+        "io.open(TEXT):read('*a', '*a', '*l', 0, 1)",
+        "io.open(TEXT):read(2.5, '2', 'l')",
+        "io.open(NUMBERS):read('n', '*n', 'n', 'n', 'n', 'n', 'n', 'n', 'n')",
+        "io.open(NUMBERS):read('*n', 1, '*n', '*l', 'n', 2, 'n', 'n', 3, 'n', 'n', 'n', 'a')",
+        "io.open(NUMBERS):read('a', 'n', 0)",
+        "io.open(TEXT):read('n', 'l')",
+        "io.type(io.open(TEXT)), io.type(io.stdout), io.type(1)",
+        "(function() local out = {} for l in io.lines(TEXT) do out[#out + 1] = l end return unpack(out) end)()",
+        "(function() local out = {} for a, b in io.open(TEXT):lines(1, '*L') do out[#out + 1] = a .. '|' .. b end return unpack(out) end)()",
+        "(function() local out = {} for n in io.lines(NUMBERS, '*n') do out[#out + 1] = n end return unpack(out) end)()",
+        "(function() local it = io.lines(TEXT) while it() do end return pcall(it) end)()",
+        "(function() local it = io.open(TEXT):lines() while it() do end return it() end)()",
+        "(function() io.input(TEXT) return io.read(), io.read('*L'), io.read(2), io.type(io.input()) end)()",
+        "(function() io.input(io.open(NUMBERS)) local out = {} for n in io.lines() do out[#out + 1] = n end return unpack(out) end)()",
+        "(function() local f = io.open(TEXT) io.input(f) f:close() local ok, e = pcall(io.read) io.input(io.stdin) return ok, e end)()",
+        "(function() local f = io.open(TEXT) f:close() return pcall(f.read, f) end)()",
+        "(function() local f = io.open(TEXT) f:close() return pcall(f.lines, f) end)()",
+        "(function() local t = {} for i = 1, 59 do t[i] = 'l' end return pcall(io.open(TEXT).lines, io.open(TEXT), unpack(t)) end)()",
+        "(function() local t = {} for i = 1, 60 do t[i] = 'l' end return pcall(io.open(TEXT).lines, io.open(TEXT), unpack(t)) end)()",
+        "(function() local f = io.output(TEXT .. '.out') io.write('x') io.output(io.stdout) f:close() return io.open(TEXT .. '.out'):read('*a') end)()",
+        "io.open(TEXT, 'r+'):read('*l')",
+        "io.open(TEXT .. '.missing')",
+        "io.open(TEXT, 'q')",
+        "pcall(io.lines, TEXT .. '.missing')",
+        "pcall(io.input, TEXT .. '.missing')",
+        "pcall(io.output, '/nonexistent/folder/file')",
+        "io.stdout:read()",
+        // errors
+        "io.open(TEXT):read('*x')",
+        "io.open(TEXT):read('')",
+        "io.open(TEXT):read({})",
+        "io.open(TEXT).read(1)",
+        "io.open(TEXT).read()",
+        "io.open(TEXT).lines(1)",
+        "io.read('x')",
+        "io.lines({})",
+        "io.open({})",
     };
     expectSameAnswers(cases, countOf(cases));
 }

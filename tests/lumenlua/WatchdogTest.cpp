@@ -3,9 +3,12 @@
 #include <chrono>
 
 #include "ScriptFixture.h"
+#include "lumenlua/HScript.h"
 #include "lumenlua/LuaUtils.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
+#include "support/ScriptTimeLimit.h"
+#include "support/SmallStack.h"
 
 using lumenlua::LuaUtils;
 using runtime::Dynamic;
@@ -74,4 +77,26 @@ TEST_F(EndlessScripts, TheTopLevelIsBoundToo) {
     testing::internal::GetCapturedStdout();
     EXPECT_NE(testing::internal::GetCapturedStderr().find("script ran longer than"), std::string::npos);
     EXPECT_EQ(s->state(), nullptr);
+}
+
+// An HScript that has spent the stack down to its nesting limit calls the Lua scripts: the
+// chain of hooks they start from there stops with an error line, as the same chain started
+// by the game does, and the script answers its next hook.
+TEST_F(EndlessScripts, AChainOfHooksBegunAtTheEndOfTheStackStopsWithAnErrorLine) {
+    const support::ScriptTimeLimit untimed(support::ScriptTimeLimit::kOutOfTheWay);
+    auto s = script("function onChain() callOnLuas('onChain') end function onFine() return 'fine' end");
+    support::onSmallStack([&] {
+        EXPECT_NE(run(*s, "onChain").printed.find("stack overflow"), std::string::npos);
+        testing::internal::CaptureStdout();
+        runtime::make<lumenlua::HScript>(Dynamic(), R"(
+            function down(n) {
+                try { return down(n + 1); } catch (e) { return PlayState.instance.callOnLuas('onChain'); }
+            }
+            down(0);
+        )", Dynamic());
+        const std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_NE(printed.find("ERROR (onChain): "), std::string::npos) << printed;
+        EXPECT_NE(printed.find("stack overflow"), std::string::npos) << printed;
+    });
+    EXPECT_EQ(run(*s, "onFine").answer, "fine");
 }

@@ -85,6 +85,23 @@ TEST_F(ScriptObject, HookErrorsShowOnlyInDebugModeAndAnswerContinue) {
     EXPECT_EQ(lua_gettop(s->state()), 0);
 }
 
+// A value Lua cannot hold (too deep, too large) fails the hook it was sent to with the hook's
+// error line, and the hook does not run.
+TEST_F(ScriptObject, AnArgumentLuaCannotHoldFailsTheHookAsItsOwnErrorsDo) {
+    auto s = script("luaDebugMode = true ran = false function onValue(v) ran = true end");
+    Dynamic deep(runtime::makeArray());
+    for (int i = 0; i < llua::Convert::kMaxDepth; ++i) deep = Dynamic(runtime::makeArray({deep}));
+    std::vector<Dynamic> many(llua::Convert::kMaxValues + 1, Dynamic(1));
+    for (const Dynamic& value : {deep, Dynamic(runtime::makeArray(std::move(many)))}) {
+        const std::string out = printedDuring([&] {
+            EXPECT_EQ(runtime::toString(play().callOnLuas("onValue", Dynamic(runtime::makeArray({value})))), LuaUtils::Function_Continue);
+        });
+        EXPECT_TRUE(contains(out, "ERROR (onValue): Lua value ")) << out;
+        EXPECT_EQ(runtime::toString(global(*s, "ran")), "false");
+        EXPECT_EQ(lua_gettop(s->state()), 0);
+    }
+}
+
 // A strict mode on the script's globals: unknown names raise errors, and so does a write.
 TEST_F(ScriptObject, FailingMetamethodsOnTheGlobalsAreTheScriptsErrorsNotTheGames) {
     auto s = script(R"(

@@ -1,0 +1,48 @@
+#pragma once
+// Runs a test's work on a fresh thread with a small native stack, so whatever nests reaches
+// the end of the stack in a few levels, whatever the size of the main thread's stack.
+//
+//   EXPECT_EQ(support::onSmallStack([&] { return run(deepScript); }), "Stack overflow");
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <cstddef>
+#include <functional>
+#include <type_traits>
+
+#include "runtime/StackRoom.h"
+
+namespace support {
+
+// The sanitizer build's frames are several times larger, and so is its reserve.
+constexpr size_t kSmallStack = runtime::kSanitized ? 4u << 20 : 1u << 20;
+
+inline void runOnSmallStack(const std::function<void()>& work, size_t bytes) {
+    pthread_attr_t attr;
+    pthread_attr_init(&attr);
+    pthread_attr_setstacksize(&attr, bytes);
+    pthread_t thread;
+    auto body = [](void* w) -> void* {
+        (*static_cast<const std::function<void()>*>(w))();
+        return nullptr;
+    };
+    const int created = pthread_create(&thread, &attr, body, const_cast<std::function<void()>*>(&work));
+    pthread_attr_destroy(&attr);
+    ASSERT_EQ(created, 0);
+    pthread_join(thread, nullptr);
+}
+
+// What work() answers, run on a thread with a stack of `bytes`.
+template <class Work>
+auto onSmallStack(Work work, size_t bytes = kSmallStack) {
+    using Result = decltype(work());
+    if constexpr (std::is_void_v<Result>) {
+        runOnSmallStack(work, bytes);
+    } else {
+        Result result{};
+        runOnSmallStack([&] { result = work(); }, bytes);
+        return result;
+    }
+}
+
+}  // namespace support
