@@ -15,6 +15,7 @@
 #include "runtime/AnonObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Utf8.h"
 #include "runtime/ValueRings.h"
 #include "runtime/Values.h"
@@ -206,6 +207,7 @@ size_t LenientJsonParser::skipBlockComment(size_t p, bool inWord) {
 }
 
 LenientJsonParser::Token LenientJsonParser::next() {
+    runtime::ScriptWatch::checkTime();  // a huge text stops at the script's time limit
     lastSymbolQuoted = false;
     const char* s = text().data();
     const size_t n = text().size();
@@ -685,7 +687,7 @@ Dynamic LenientJsonParser::doParse() {
         return out;
     } catch (const runtime::ScriptException& e) {
         dropPartial();
-        if (!e.value().isString()) throw;
+        if (!e.value().isString() || (runtime::ScriptWatch::timeIsUp() && !runtime::ScriptWatch::idle())) throw;  // the stop as it is
         throwError(fileName + " on line " + std::to_string(currentLine) + ": " + e.value().stringValue());
     }
 }

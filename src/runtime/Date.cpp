@@ -3,22 +3,56 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "runtime/ScriptException.h"
+#include "runtime/Values.h"
 
 namespace runtime {
+namespace {
+
+// Days from 1970-01-01 to the first of a month (0 to 11) of the Gregorian calendar, for any
+// year: years are counted from March, so that a leap day ends each, in cycles of 400 years.
+int64_t daysBefore(int64_t year, int64_t month) {
+    const int64_t y = month < 2 ? year - 1 : year;
+    const int64_t cycle = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yearOfCycle = y - cycle * 400;
+    const int64_t dayOfYear = (153 * ((month + 10) % 12) + 2) / 5;
+    return cycle * 146097 + yearOfCycle * 365 + yearOfCycle / 4 - yearOfCycle / 100 + dayOfYear - 719468;
+}
+
+bool inRange(double ms) { return std::abs(ms) <= Date::kFarthest; }  // false for NaN
+
+[[noreturn]] void outOfRange(const std::string& what) {
+    throwError("Date out of range: " + what + " (dates reach 100,000,000 days either side of 1970)");
+}
+
+}  // namespace
 
 Date::Date(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t min, int32_t sec) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_min = min;
-    t.tm_sec = sec;
-    t.tm_isdst = -1;
-    ms_ = static_cast<double>(std::mktime(&t)) * 1000.0;
+    // The parts carry over, counted in 64 bits so that no sum of them overflows.
+    const int64_t months = int64_t(year) * 12 + month;
+    const int64_t wholeYears = months / 12 - (months % 12 < 0 ? 1 : 0);
+    const int64_t seconds = (daysBefore(wholeYears, months - wholeYears * 12) + day - 1) * 86400 + int64_t(hour) * 3600 + int64_t(min) * 60 + sec;
+    ms_ = std::numeric_limits<double>::quiet_NaN();
+    // Local time is within a day of universal time: only a date near the range is looked up.
+    if (std::abs(static_cast<double>(seconds)) <= kFarthest / 1000 + 86400) {
+        // The same parts, each in its usual range, read as local time.
+        const std::time_t universal = seconds;
+        std::tm t{};
+        gmtime_r(&universal, &t);
+        t.tm_isdst = -1;
+        ms_ = static_cast<double>(std::mktime(&t)) * 1000.0;
+    }
+    if (!inRange(ms_))
+        outOfRange("new Date(" + std::to_string(year) + ", " + std::to_string(month) + ", " + std::to_string(day) + ", " + std::to_string(hour) +
+                   ", " + std::to_string(min) + ", " + std::to_string(sec) + ")");
+}
+
+Date::Date(double ms) : ms_(ms) {
+    if (!inRange(ms)) outOfRange(runtime::toString(Dynamic(ms)) + " ms from 1970");
 }
 
 Ref<Date> Date::now() {

@@ -6,12 +6,16 @@
 namespace runtime {
 
 // A point in time for scripts, held as milliseconds since 1970-01-01 UTC; the getters and
-// the text form read it in local time.
+// the text form read it in local time. Dates reach kFarthest either side of 1970 (the years
+// -271821 to 275760), where the C library's local time holds: making one beyond, or from
+// NaN, is a script error.
 class Date : public Object {
     LUMEN_OBJECT(Date)
+    static constexpr double kFarthest = 8.64e15;  // milliseconds: 100,000,000 days
+
     // Local time; month counts from 0. Out-of-range parts carry over (month 12 is next January).
     Date(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t min, int32_t sec);
-    explicit Date(double ms) : ms_(ms) {}
+    explicit Date(double ms);
 
     static Ref<Date> now();
     static Ref<Date> fromTime(double ms);

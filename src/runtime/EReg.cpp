@@ -27,6 +27,16 @@ size_t nextChar(const std::string& s, size_t i) {
     return i;
 }
 
+// The stack that machine-code searches of this thread use, grown on demand up to the
+// interpreter's heap limit.
+pcre2_jit_stack* searchStack(void*) {
+    thread_local struct Stack {
+        pcre2_jit_stack* stack = pcre2_jit_stack_create(32 * 1024, EReg::kHeapLimitKiB * 1024, nullptr);
+        ~Stack() { pcre2_jit_stack_free(stack); }
+    } stack;
+    return stack.stack;
+}
+
 }  // namespace
 
 EReg::EReg(const std::string& pattern, const std::string& options) {
@@ -50,6 +60,7 @@ EReg::EReg(const std::string& pattern, const std::string& options) {
     pcre2_set_match_limit(context_, kMatchLimit);
     pcre2_set_depth_limit(context_, kDepthLimit);
     pcre2_set_heap_limit(context_, kHeapLimitKiB);
+    pcre2_jit_stack_assign(context_, searchStack, nullptr);
 }
 
 EReg::~EReg() {
@@ -59,7 +70,7 @@ EReg::~EReg() {
 }
 
 void EReg::fail(int code) const {
-    if (code == PCRE2_ERROR_MATCHLIMIT || code == PCRE2_ERROR_DEPTHLIMIT || code == PCRE2_ERROR_HEAPLIMIT)
+    if (code == PCRE2_ERROR_MATCHLIMIT || code == PCRE2_ERROR_DEPTHLIMIT || code == PCRE2_ERROR_HEAPLIMIT || code == PCRE2_ERROR_JIT_STACKLIMIT)
         throwError("EReg: the pattern needs too many steps on this text (" + errorText(code) + ")");
     throwError("EReg: " + errorText(code));
 }
@@ -68,6 +79,7 @@ void EReg::fail(int code) const {
 // script's time, looked at before each search.
 bool EReg::search(size_t start, size_t end) {
     ScriptWatch::checkTime();
+    compileWhenSearchedOften(end - start);
     int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(subject_.data()), end, start, 0, data_, context_);
     if (rc == PCRE2_ERROR_NOMATCH) {
         matched_ = false;
@@ -79,6 +91,15 @@ bool EReg::search(size_t start, size_t end) {
     }
     matched_ = true;
     return true;
+}
+
+void EReg::compileWhenSearchedOften(size_t looked) {
+    if (compiled_) return;
+    lookedOver_ += looked;
+    // Up to here the looks have cost a few times the text, less than compiling a short one.
+    if (lookedOver_ <= 4 * subject_.size() + 65536) return;
+    compiled_ = true;
+    pcre2_jit_compile(code_, PCRE2_JIT_COMPLETE);  // where it cannot, searches go on as they were
 }
 
 size_t EReg::groupStart(int n) const { return pcre2_get_ovector_pointer(data_)[2 * n]; }

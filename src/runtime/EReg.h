@@ -6,8 +6,15 @@
 // always on; invalid UTF-8 in a subject never matches a character but is not an error).
 // Positions are byte offsets, as String's methods count them.
 //
-// Matching is bounded by PCRE2's match, depth and heap limits, so a pattern that would
-// backtrack for ever fails with an error instead of hanging the game.
+// Matching is bounded by PCRE2's match, depth and heap limits (and, in machine code, by a
+// stack as large as that heap), so a pattern that would backtrack for ever fails with an
+// error instead of hanging the game.
+//
+// PCRE2 looks over the UTF-8 of the text from where each search starts to its end, so the
+// searches of one walk over many matches would look over the text again at each. Once they
+// have looked over a text a few times, the pattern is compiled to machine code, whose
+// searches skip that look: a walk costs time in proportion to its text. Short walks never pay
+// for the compiling.
 #include <functional>
 #include <string>
 
@@ -57,6 +64,8 @@ private:
     size_t groupStart(int n) const;
     size_t groupEnd(int n) const;
     [[noreturn]] void fail(int code) const;
+    // Compiles to machine code once the searches of subject_ have looked over it a few times.
+    void compileWhenSearchedOften(size_t looked);
     void requireMatch() const;
     // Walks the matches of replace and map (all of them when global), putting each() in
     // place of each match.
@@ -73,7 +82,10 @@ private:
     void setSubject(const std::string& s) {
         subject_ = s;
         ++subjectsSet_;
+        lookedOver_ = 0;
     }
+    size_t lookedOver_ = 0;  // bytes of subject_ its searches have looked over
+    bool compiled_ = false;  // to machine code (tried once)
     bool matched_ = false;
 };
 

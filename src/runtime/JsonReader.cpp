@@ -7,12 +7,14 @@
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
 #include "runtime/Utf8.h"
 
 namespace runtime {
 namespace {
 
 constexpr size_t kScanLimit = 16;
+constexpr size_t kLookEvery = 65536;  // bytes of one text read between looks at the time
 
 class Reader {
 public:
@@ -60,6 +62,7 @@ private:
     }
 
     Dynamic value(int depth) {
+        ScriptWatch::checkTime();
         if (i_ >= s_.size()) invalidChar();
         switch (s_[i_]) {
             case '{': return object(depth + 1);
@@ -155,9 +158,13 @@ private:
     }
 
     std::string string() {
-        size_t start = i_++;
+        size_t start = i_++, looked = i_;
         std::string out;
         for (;;) {
+            if (i_ - looked >= kLookEvery) {  // a long text looks at the time as it goes
+                ScriptWatch::checkTime();
+                looked = i_;
+            }
             if (i_ >= s_.size()) fail("Unterminated string", start);
             char c = s_[i_];
             if (c == '"') {

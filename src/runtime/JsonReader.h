@@ -10,7 +10,9 @@
 // Bad input throws a ScriptException whose text names the fault and its place, e.g.
 // "Invalid char ',' at line 2, column 7", after the file's name when the text came from a
 // file: "mods/pack/data/song/song.json: Invalid char ',' at line 2, column 7". Nesting is
-// bounded, so hostile input cannot exhaust the stack.
+// bounded, so hostile input cannot exhaust the stack. Reading looks at the script time limit
+// as it goes (every value, and every 64 KiB of one text), so a script parsing a huge text
+// stops at its limit.
 #include <string_view>
 
 #include "runtime/Dynamic.h"

@@ -25,8 +25,7 @@ uint64_t MapObj::hashOther(const Dynamic& k) const {
         case Flavor::String: return std::hash<std::string>()(k.stringValue()) ^ (k.isNull() ? 1 : 0);
         case Flavor::Int: break;  // hashed inline
         case Flavor::EnumValue:
-            if (EnumValueObj* e = k.enumValuePtr()) return std::hash<const void*>()(e->enumInfo) ^ static_cast<size_t>(e->index);
-            return 0;
+            return k.isEnumValue() ? k.enumValuePtr()->hash() : 0;
         case Flavor::Object: return std::hash<const void*>()(k.objectPtr() ? static_cast<const void*>(k.objectPtr()) : nullptr) ^ static_cast<size_t>(k.kind());
     }
     return 0;
@@ -36,7 +35,9 @@ bool MapObj::sameOther(const Dynamic& a, const Dynamic& b) const {
     switch (flavor) {
         case Flavor::String: return a.isNull() == b.isNull() && a.stringValue() == b.stringValue();
         case Flavor::Int: break;  // compared inline
-        case Flavor::EnumValue: return equals(a, b);
+        case Flavor::EnumValue:
+            if (a.isEnumValue() != b.isEnumValue()) return false;  // hashed apart
+            return a.isEnumValue() ? EnumValueObj::equal(*a.enumValuePtr(), *b.enumValuePtr(), EnumValueObj::Arguments::AsKeys) : equals(a, b);
         case Flavor::Object: return a.same(b);
     }
     return false;

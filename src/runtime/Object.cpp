@@ -71,6 +71,9 @@ void Object::takeCreationHold() noexcept {
 }
 
 void Object::freeLater() noexcept {
+    // Off the suspects' list, so that no ring collection takes the object up again (and frees
+    // it before the wait is over): a parked object is reached from the waiting list alone.
+    if (suspected_) leaveSuspects();
     try {
         tWaitingFrees.push_back(this);
         freesWaiting_ = true;

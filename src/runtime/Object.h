@@ -76,6 +76,7 @@ private:
     // Deletes the object. Freeing nested values recurses through their destructors, so one
     // reached with the native stack nearly spent (deep in a long chain) waits in a list that
     // the nearest free above it empties: freeing never overflows the stack, however deep.
+    // While it waits, that list is the only way to it, so nothing else frees it first.
     void dispose() noexcept {
         if (StackRoom::low()) [[unlikely]] {
             freeLater();

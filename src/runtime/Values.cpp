@@ -280,15 +280,7 @@ bool equals(const Dynamic& a, const Dynamic& b) {
     if (textual(a) && !numeric(b)) return a.stringValue() == toString(b);
     if (textual(b) && !numeric(a)) return toString(a) == b.stringValue();
     if (numeric(a) || numeric(b)) return false;
-    if (a.isEnumValue() && b.isEnumValue()) {
-        EnumValueObj* x = a.enumValuePtr();
-        EnumValueObj* y = b.enumValuePtr();
-        if (x == y) return true;
-        if (x->enumInfo != y->enumInfo || x->index != y->index || x->args.size() != y->args.size()) return false;
-        for (size_t i = 0; i < x->args.size(); ++i)
-            if (!equals(x->args[i], y->args[i])) return false;
-        return true;
-    }
+    if (a.isEnumValue() && b.isEnumValue()) return EnumValueObj::equal(*a.enumValuePtr(), *b.enumValuePtr(), EnumValueObj::Arguments::AsEquals);
     if (a.isFunction() && b.isFunction()) return a.functionPtr()->sameAs(*b.functionPtr());
     return a.same(b);
 }

@@ -9,6 +9,9 @@
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Parser.h"
 #include "hscriptBase/Printer.h"
+#include "hscriptBase/RingBreaker.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/RingSuspects.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
 #include "support/SmallStack.h"
@@ -119,6 +122,33 @@ TEST(NestingDepth, FreeingDeeplyNestedValuesFinishes) {
         SCOPED_TRACE(c.source);
         EXPECT_EQ(onSmallStack([&] { return runScript(c.source); }), c.expected);
     }
+}
+
+// Goes deeper into the stack until it is nearly spent, and runs `work` there.
+[[gnu::noinline]] void atLowStack(const std::function<void()>& work) {
+    volatile char frame[512];
+    frame[0] = 0;
+    if (runtime::StackRoom::low()) work();
+    else atLowStack(work);
+    frame[0] = frame[0] + 1;  // keeps the call from becoming a jump
+}
+
+// A value let go of with the stack nearly spent waits for room to be freed. If it was a ring
+// suspect, the ring collector running before the wait is over (as it does at the end of a
+// call, while a deep chain unwinds) must not take it up and free it a second time.
+TEST(NestingDepth, AValueWaitingToBeFreedIsFreedOnce) {
+    const std::string outcome = onSmallStack([] {
+        auto inner = runtime::makeArray();
+        auto waiting = runtime::makeArray();
+        waiting->items.emplace_back(inner);
+        runtime::RingSuspects::add(waiting.get());
+        atLowStack([&] { waiting = nullptr; });
+        const bool heldWhileWaiting = inner->refCount() == 2;
+        hscriptBase::RingBreaker::collectSuspects();
+        runtime::Object::afterFree();
+        return std::string(heldWhileWaiting ? "waited" : "freed at once") + (inner->refCount() == 1 ? ", let go once" : ", not let go");
+    });
+    EXPECT_EQ(outcome, "waited, let go once");
 }
 
 }  // namespace

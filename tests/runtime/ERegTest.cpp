@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "runtime/ArrayObj.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Values.h"
 #include "runtime/ScriptCall.h"
+#include "support/LinearTime.h"
 
 using namespace runtime;
 using namespace testing_support;
@@ -103,6 +107,26 @@ TEST(EReg, ReplaceSplitAndMap) {
         return Dynamic("<" + m + ">");
     }));
     EXPECT_EQ(toString(on(r, "map", {"1 2 3", nested})), "<1> <2> <3>");
+}
+
+// Each match of a global walk is searched for from the end of the last: the walk takes time
+// in proportion to its text, whether the text is valid UTF-8 or ends in a stray byte.
+TEST(EReg, GlobalWalksTakeTimeInProportionToTheText) {
+    Dynamic r = re("a", "g");
+    Dynamic unchanged(makeFunction([](Args a) { return on(a[0], "matched", {0}); }));
+    struct Walk {
+        const char* method;
+        std::function<void(const std::string&)> over;
+    };
+    const Walk walks[] = {
+        {"replace", [&](const std::string& s) { on(r, "replace", {s, "b"}); }},
+        {"map", [&](const std::string& s) { on(r, "map", {s, unchanged}); }},
+        {"split", [&](const std::string& s) { on(r, "split", {s}); }},
+    };
+    for (const char* ending : {"", "\xFF"})
+        for (const Walk& w : walks)
+            EXPECT_TRUE(support::growsLinearly([&](size_t n) { w.over(std::string(n, 'a') + ending); }, 10000))
+                << w.method << (*ending ? " over invalid UTF-8" : "");
 }
 
 TEST(EReg, HostilePatternsFailInsteadOfHanging) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
@@ -8,6 +10,7 @@
 #include "runtime/MapObj.h"
 #include "runtime/Values.h"
 #include "runtime/ScriptCall.h"
+#include "support/LinearTime.h"
 
 using namespace runtime;
 using namespace testing_support;
@@ -68,6 +71,29 @@ Dynamic anon(std::initializer_list<std::pair<const char*, Dynamic>> fields) {
 }
 
 Dynamic arr(std::vector<Dynamic> v) { return Dynamic(makeArray(std::move(v))); }
+
+// Values that nest: Leaf(x), Wrap(inner), Pair(left, right).
+const EnumInfo& nesting() {
+    static const EnumInfo& e = Registry::defineEnum("test.reflect.Nesting", {{"Leaf", 1}, {"Wrap", 1}, {"Pair", 2}});
+    return e;
+}
+Dynamic leaf(const Dynamic& x) { return nesting().create(0, {x}); }
+Dynamic wrap(const Dynamic& inner) { return nesting().create(1, {inner}); }
+Dynamic pair(const Dynamic& left, const Dynamic& right) { return nesting().create(2, {left, right}); }
+
+// `depth` Wraps around a leaf.
+Dynamic chain(int depth, const Dynamic& x) {
+    Dynamic v = leaf(x);
+    for (int i = 0; i < depth; ++i) v = wrap(v);
+    return v;
+}
+
+// `depth` Pairs whose two sides are one value: 2^depth leaves, depth + 1 values.
+Dynamic shared(int depth, const Dynamic& x) {
+    Dynamic v = leaf(x);
+    for (int i = 0; i < depth; ++i) v = pair(v, v);
+    return v;
+}
 
 }  // namespace
 
@@ -221,5 +247,62 @@ TEST(Type, EnumsAndValueTypes) {
         Dynamic t = st("Type", "typeof", {c.value});
         EXPECT_EQ(toString(t), c.type);
         EXPECT_TRUE(st("Type", "getEnum", {t}).same(Dynamic(Registry::findEnum("ValueType"))));
+    }
+}
+
+// However deep values nest and however much of themselves they share, `==`, Type.enumEq and
+// an EnumValueMap compare them in time and stack in proportion to their values.
+TEST(Type, DeepAndSharedEnumValuesCompare) {
+    struct Case {
+        const char* what;
+        Dynamic a, same, other;
+    };
+    const Dynamic deep = chain(300000, 1), deepAgain = chain(300000, 1.0);
+    const Case cases[] = {
+        {"chains", deep, deepAgain, chain(300000, 2)},
+        {"chains of other depths", deep, deepAgain, chain(299999, 1)},
+        {"shared halves", shared(64, "x"), shared(64, "x"), shared(64, "y")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(equals(c.a, c.same));
+        EXPECT_FALSE(equals(c.a, c.other));
+        EXPECT_TRUE(isTrue(st("Type", "enumEq", {c.a, c.same})));
+        EXPECT_FALSE(isTrue(st("Type", "enumEq", {c.a, c.other})));
+        auto m = makeMap(MapObj::Flavor::EnumValue);
+        m->set(c.a, "a");
+        EXPECT_EQ(toString(m->get(c.same)), "a");
+        EXPECT_FALSE(m->exists(c.other));
+    }
+}
+
+// An EnumValueMap hashes its keys' arguments: keys of one constructor spread over the table,
+// and keys that are one key hash alike (1, 1.0 and true are one key; "1" is another).
+TEST(Type, EnumValueMapKeysOfOneConstructor) {
+    EXPECT_TRUE(support::growsLinearly(
+        [](size_t n) {
+            auto m = makeMap(MapObj::Flavor::EnumValue);
+            for (size_t i = 0; i < n; ++i) m->set(wrap(leaf(static_cast<int32_t>(i))), 0);
+        },
+        300));
+
+    auto m = makeMap(MapObj::Flavor::EnumValue);
+    Dynamic list = arr({});
+    const Dynamic keys[] = {leaf(1), leaf("1"), leaf(Dynamic()), leaf(list), leaf(arr({})), chain(40, 1), chain(40, 2), pair(1, "1")};
+    for (size_t i = 0; i < std::size(keys); ++i) m->set(keys[i], static_cast<int32_t>(i));
+    struct Lookup {
+        Dynamic key;
+        int found;  // -1: none
+    };
+    const Lookup lookups[] = {
+        {leaf(1.0), 0},         {leaf(true), 0},        {leaf("1"), 1},  {leaf(Dynamic()), 2}, {leaf(list), 3},
+        {leaf(arr({})), -1},    {chain(40, 1.0), 5},    {chain(40, 2), 6}, {chain(41, 1), -1},  {pair(1.0, "1"), 7},
+        {pair("1", 1), -1},     {leaf(false), -1},
+    };
+    for (const Lookup& l : lookups) {
+        if (l.found < 0)
+            EXPECT_FALSE(m->exists(l.key)) << toString(l.key);
+        else
+            EXPECT_EQ(toInt(m->get(l.key)), l.found) << toString(l.key);
     }
 }

@@ -129,6 +129,8 @@ TEST_F(WatchedCall, LongNativeWorkStopsOnceTheTimeIsUp) {
         {"StringTools.rpad", [] { return st("StringTools", "rpad", {"1", "0", 8}); }},
         {"Array.join", [] { return on(Dynamic(runtime::makeArray({1, 2, 3})), "join", {","}); }},
         {"haxe.Json.stringify", [&] { return st("haxe.Json", "stringify", {shared}); }},
+        {"haxe.Json.parse", [] { return st("haxe.Json", "parse", {"[1, {\"a\": 2}]"}); }},
+        {"lenientjson.LenientJson.parse", [] { return st("lenientjson.LenientJson", "parse", {"[1, {a: 2}]"}); }},
         {"sys.io.File.getContent", [&] { return st("sys.io.File", "getContent", {file}); }},
     };
     ScriptWatch::timeLimit = 5;

@@ -2,10 +2,13 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
+#include <vector>
 
 #include "runtime/ArrayObj.h"
 #include "runtime/Values.h"
@@ -69,6 +72,48 @@ TEST_F(InZone, DatesReadInLocalTime) {
 
     for (const char* bad : {"2024-3-05", "2024-03-05T10:20:30", "10:20", "", "abcd-ef-gh", "2024-03-05 10:20:3x"})
         EXPECT_EQ(errorOf([&] { st("Date", "fromString", {bad}); }), std::string("Invalid date format : ") + bad);
+}
+
+// Dates reach 100,000,000 days either side of 1970 (two hours east here): parts that carry
+// over that far are read exactly, and a date beyond, however its parts overflow, is an error.
+TEST_F(InZone, DatesReachAHundredMillionDaysEitherSideOf1970) {
+    constexpr double kBeyond = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::vector<Dynamic> parts;
+        double time;  // kBeyond: out of range
+    };
+    const Case cases[] = {
+        {{275760, 8, 13, 2, 0, 0}, 8.64e15},
+        {{275760, 8, 13, 2, 0, 1}, kBeyond},
+        {{-271821, 3, 20, 2, 0, 0}, -8.64e15},
+        {{-271821, 3, 20, 1, 59, 59}, kBeyond},
+        {{1970, 0, 1, INT32_MAX, 0, 0}, (INT32_MAX * 3600.0 - 7200) * 1000},
+        {{2000, 0, 1, INT32_MIN, INT32_MIN, INT32_MIN}, (946684800 + INT32_MIN * 3661.0 - 7200) * 1000},
+        {{INT32_MIN, 0, 1, 0, 0, 0}, kBeyond},
+        {{INT32_MAX, 11, 31, 23, 59, 59}, kBeyond},
+        {{2024, INT32_MAX, 1, 0, 0, 0}, kBeyond},
+        {{1970, INT32_MIN, 1, 0, 0, 0}, kBeyond},
+        {{1970, 0, INT32_MIN, 0, 0, 0}, kBeyond},
+    };
+    const ClassInfo& date = *Registry::findClass("Date");
+    for (const Case& c : cases) {
+        const std::string parts = toString(Dynamic(makeArray(c.parts)));
+        if (std::isnan(c.time)) {
+            EXPECT_EQ(errorOf([&] { date.create(c.parts); }).rfind("Date out of range: new Date(", 0), 0u) << parts;
+        } else {
+            Dynamic d(date.create(c.parts));
+            EXPECT_EQ(on(d, "getTime").number(), c.time) << parts;
+        }
+    }
+    EXPECT_EQ(errorOf([&] { date.create(std::vector<Dynamic>{INT32_MIN, 0, 1, 0, 0, 0}); }),
+              "Date out of range: new Date(-2147483648, 0, 1, 0, 0, 0) (dates reach 100,000,000 days either side of 1970)");
+    EXPECT_EQ(toString(Dynamic(date.create(std::vector<Dynamic>{-271821, 3, 20, 2, 0, 0}))), "-271821-04-20 02:00:00");
+    EXPECT_EQ(toString(Dynamic(date.create(std::vector<Dynamic>{275760, 8, 13, 2, 0, 0}))), "275760-09-13 02:00:00");
+
+    for (double ms : {8.64e15, -8.64e15}) EXPECT_EQ(on(st("Date", "fromTime", {ms}), "getTime").number(), ms);
+    for (double ms : {8.64e15 + 1, -8.64e15 - 1, 1e300, std::numeric_limits<double>::infinity(), kBeyond})
+        EXPECT_EQ(errorOf([&] { st("Date", "fromTime", {ms}); }).rfind("Date out of range: ", 0), 0u) << ms;
+    EXPECT_EQ(errorOf([] { st("DateTools", "delta", {st("Date", "fromTime", {8.64e15}), 1}); }).rfind("Date out of range: ", 0), 0u);
 }
 
 TEST_F(InZone, DateToolsFormat) {
