@@ -683,6 +683,38 @@ TEST_F(BadModContent, ASaveNamingAGameClassIsDamagedAndTheGamePlays) {
     EXPECT_EQ(support::readText(slot.filePath() + ".bad"), damaged) << "kept beside the new save";
 }
 
+// A song's script saves a destroyed sprite before an array it holds twice (its save once
+// could not be read, and the next start lost every setting): the play screen names the
+// sprite, the song plays, and the save reads back whole with the settings in it.
+TEST_F(BadModContent, ASaveHoldingADestroyedSpriteNamesItAndKeepsTheSettings) {
+    backend::ClientPrefs::data->noteOffset = 37;
+    backend::ClientPrefs::saveSettings();
+    write("mods/badmod/scripts/save.hx", R"(import flixel.FlxSprite;
+function onCreatePost() {
+    var gone = new FlxSprite();
+    gone.destroy();
+    var twice = [1];
+    FlxG.save.data.x = [gone, twice, twice];
+    FlxG.save.flush();
+})");
+    ASSERT_TRUE(choose(Path::MainMenu)) << "on screen: " << allShown();
+    step(240);
+    EXPECT_EQ(stateName(), "states.PlayState");
+    EXPECT_TRUE(wasShown("The save \"zestro\" could not keep all of its data (data.x[0]: a destroyed flixel.FlxSprite)"))
+        << "on screen: " << allShown();
+
+    flixel::util::FlxSave next;
+    ::testing::internal::CaptureStdout();
+    next.bind("zestro", std::string("test"));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "the save reads";
+    EXPECT_FALSE(next.damaged());
+    EXPECT_EQ(runtime::toInt(runtime::getField(next.data, "noteOffset")), 37);
+    const runtime::Dynamic x = runtime::getField(next.data, "x");
+    ASSERT_NE(x.arrayPtr(), nullptr);
+    EXPECT_EQ(runtime::toString(x), "[null,[1],[1]]");
+    EXPECT_TRUE(x.arrayPtr()->items.at(1).same(x.arrayPtr()->items.at(2))) << "one array, held twice";
+}
+
 // Colours and flags of a week and a mod's pack far past their range: a colour channel reads
 // its bound (a text where the pack wants a number reads the default), a frame rate the
 // largest whole number, and a week hidden by a flag of 1e308 is hidden.
