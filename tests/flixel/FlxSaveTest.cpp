@@ -21,9 +21,11 @@
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ValueRings.h"
+#include "lime/system/ExitDeadline.h"
 #include "runtime/Values.h"
 #include "support/ChildProcess.h"
 #include "support/SaveRoundTrip.h"
+#include "support/SlowToSave.h"
 #include "support/TextFiles.h"
 
 using flixel::util::FlxSave;
@@ -301,6 +303,32 @@ TEST(FlxSaveFormatCounts, ClaimedCountsReserveNothing) {
                   return std::string("read");
               }),
               "");
+}
+
+// A shutdown's deadline that passes while a save is written waits for the save: the file is
+// whole, no temporary is left, and the process reports that it was cut off.
+TEST_F(FlxSaveTest, ADeadlineWaitsForTheSaveBeingWritten) {
+    FlxSave probe;
+    probe.bind("late", std::nullopt);
+    const std::string file = probe.filePath();
+    EXPECT_EQ(support::inChildProcess(
+                  [] {
+                      FlxSave save;
+                      save.bind("late", std::nullopt);
+                      save.data.anonPtr()->set("slow", runtime::make<support::SlowToSave>());
+                      save.data.anonPtr()->set("after", "kept");
+                      lime::system::ExitDeadline::start();
+                      lime::system::ExitDeadline::arm(0);
+                      save.flush(0);
+                      return std::string("the deadline did not end the process");
+                  },
+                  lime::system::ExitDeadline::kCutOffCode),
+              "");
+    FlxSave after;
+    ASSERT_TRUE(after.bind("late", std::nullopt));
+    EXPECT_FALSE(after.damaged());
+    EXPECT_EQ(after.data.anonPtr()->get("after").stringValue(), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary left";
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "flixel/util/FlxSaveFormat.h"
+#include "lime/system/ExitDeadline.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Log.h"
 
@@ -149,6 +150,7 @@ bool FlxSave::flush(int32_t) {
         LUMEN_LOG("Cannot flush a save slot that is not bound");
         return false;
     }
+    const lime::system::ExitDeadline::Hold whole;
     FlxSaveFormat::Written written = FlxSaveFormat::write(data.isNull() ? runtime::Dynamic(runtime::makeAnon()) : data);
     if (written.leftOutCount > 0) {
         const std::string notice = leftOutNotice(written);

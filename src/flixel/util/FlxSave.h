@@ -7,7 +7,7 @@
 // temporary folder). Names and path parts pass through validate(); "." and ".." parts are
 // dropped, so a slot never leaves the root. A flush writes the whole file to a temporary
 // beside it, syncs it and renames it over the old one: a crash at any moment leaves either
-// the old or the new save. A file that cannot be read binds as empty data with one log
+// the old or the new save; a flush is never cut off by the shutdown's deadline. A file that cannot be read binds as empty data with one log
 // line and stays on disk untouched; the flush or erase that would replace it first keeps it
 // beside the slot as <name>.sav.bad (.bad2, .bad3, ... when that exists: a kept file is never
 // overwritten), so whatever it still holds can be recovered by hand. What the data holds that
