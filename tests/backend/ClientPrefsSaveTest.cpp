@@ -149,8 +149,6 @@ TEST_F(SettingsSave, FirstRunTakesTheDisplayRateAndSaveWritesEveryField) {
     EXPECT_EQ(backend::CoolUtil::getSavePath(), "Lumen Team/Lumen-Engine");
 }
 
-// A damaged settings or bindings file starts the game with defaults; the first save keeps
-// it beside the new one instead of writing over it.
 // A shutdown's deadline that passes while the settings are written waits for both files: the
 // settings and the controls read back whole, and the process reports that it was cut off.
 TEST_F(SettingsSave, ADeadlineWaitsForBothSettingsFiles) {
@@ -177,6 +175,8 @@ TEST_F(SettingsSave, ADeadlineWaitsForBothSettingsFiles) {
     EXPECT_FALSE(runtime::getField(controls.data, "keyboard").isNull());
 }
 
+// A damaged settings or bindings file starts the game with defaults; the first save keeps
+// it beside the new one instead of writing over it.
 TEST_F(SettingsSave, DamagedSavesAreKeptWhenSettingsAreSaved) {
     bindMainSave();
     ClientPrefs::data->downScroll = true;
