@@ -17,18 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const FlxSaveFormat::FormatError&) {
         return 0;
     }
-    runtime::Dynamic again;
-    try {
-        again = FlxSaveFormat::read(FlxSaveFormat::write(v).text);
-    } catch (const FlxSaveFormat::FormatError& e) {
-        std::fprintf(stderr, "what was read does not read again once written: %s\n", e.what());
-        std::abort();
-    }
-    if (const std::string difference = support::SaveRoundTrip::difference(v, again); !difference.empty()) {
-        std::fprintf(stderr, "what was read reads back otherwise %s\n", difference.c_str());
+    if (const std::string fault = support::SaveRoundTrip::writtenAndRead(v); !fault.empty()) {
+        std::fprintf(stderr, "what was read, written again: %s\n", fault.c_str());
         std::abort();
     }
     // Back-references can make rings, which the reader hands to its caller to cut.
-    support::SaveRoundTrip::free({v, again});
+    support::SaveRoundTrip::free({v});
     return 0;
 }

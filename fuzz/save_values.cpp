@@ -8,25 +8,16 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "flixel/util/FlxSaveFormat.h"
 #include "support/SaveRoundTrip.h"
+#include "support/SaveValueMaker.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using flixel::util::FlxSaveFormat;
     support::SaveValueMaker maker(std::string_view(reinterpret_cast<const char*>(data), size));
     const runtime::Dynamic value = maker.make();
-    const FlxSaveFormat::Written written = FlxSaveFormat::write(value);
-    runtime::Dynamic read;
-    try {
-        read = FlxSaveFormat::read(written.text);
-    } catch (const FlxSaveFormat::FormatError& e) {
-        std::fprintf(stderr, "the save does not read: %s\n", e.what());
+    if (const std::string fault = support::SaveRoundTrip::writtenAndRead(value); !fault.empty()) {
+        std::fprintf(stderr, "save data written and read: %s\n", fault.c_str());
         std::abort();
     }
-    if (const std::string difference = support::SaveRoundTrip::difference(value, read); !difference.empty()) {
-        std::fprintf(stderr, "read back otherwise %s\n", difference.c_str());
-        std::abort();
-    }
-    support::SaveRoundTrip::free({value, read});
+    support::SaveRoundTrip::free({value});
     return 0;
 }

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "flixel/FlxBasic.h"
 #include "flixel/util/FlxSave.h"
 #include "flixel/util/FlxSaveFormat.h"
+#include "lime/system/ExitDeadline.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/EnumValueObj.h"
@@ -21,10 +21,12 @@
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ValueRings.h"
-#include "lime/system/ExitDeadline.h"
 #include "runtime/Values.h"
 #include "support/ChildProcess.h"
+#include "support/LinearTime.h"
+#include "support/NotData.h"
 #include "support/SaveRoundTrip.h"
+#include "support/SaveValueMaker.h"
 #include "support/SlowToSave.h"
 #include "support/TextFiles.h"
 
@@ -401,15 +403,16 @@ TEST(FlxSaveFormatClasses, RecordsOfManyFieldsReadInLinearTime) {
     };
     auto record = [&](size_t n) { return "o" + std::to_string(n) + ":" + fields(n, ""); };
     auto records = [&](size_t n) { return "a" + std::to_string(n) + ":" + fields(n, "o1:"); };
+    // The thread's own processor time: a busy machine's other work does not count.
     auto fastest = [](const std::string& text) {
         double best = 1e9;
         for (int round = 0; round < 3; ++round) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = support::threadSeconds();
             try {
                 FlxSaveFormat::read(text);
             } catch (const FlxSaveFormat::FormatError&) {
             }
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best, support::threadSeconds() - start);
         }
         return best;
     };
