@@ -1,11 +1,13 @@
 // Save files come from disk and may be damaged or hand-edited: reading one must fail
-// cleanly, and whatever it reads must write again.
+// cleanly, and whatever it reads must write again and read back the same.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "flixel/util/FlxSaveFormat.h"
-#include "runtime/ValueRings.h"
+#include "support/SaveRoundTrip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using flixel::util::FlxSaveFormat;
@@ -15,11 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const FlxSaveFormat::FormatError&) {
         return 0;
     }
-    try {
-        runtime::emptyReachable(FlxSaveFormat::read(FlxSaveFormat::write(v)));
-    } catch (const FlxSaveFormat::FormatError&) {
+    if (const std::string fault = support::SaveRoundTrip::writtenAndRead(v); !fault.empty()) {
+        std::fprintf(stderr, "what was read, written again: %s\n", fault.c_str());
+        std::abort();
     }
     // Back-references can make rings, which the reader hands to its caller to cut.
-    runtime::emptyReachable(v);
+    support::SaveRoundTrip::free({v});
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "backend/StageData.h"
 #include "backend/WeekData.h"
 #include "flixel/addons/transition/FlxTransitionableState.h"
+#include "flixel/util/FlxSave.h"
 #include "llua/Lua_helper.h"
 #include "lumenlua/ZestroLua.h"
 #include "objects/Alphabet.h"
@@ -35,6 +36,7 @@ void GameStatics::reset() {
     using backend::PlaySession;
     using states::PlayState;
     PlayState::instance = nullptr;
+    flixel::util::FlxSave::takeNotices();  // what an earlier save could not keep is not this game's
     PlaySession::host = nullptr;
     PlaySession::chart = nullptr;
     PlaySession::isStoryMode = false;

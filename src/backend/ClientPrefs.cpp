@@ -16,6 +16,7 @@
 #include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
+#include "lime/system/ExitDeadline.h"
 #include "lime/ui/Window.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
@@ -298,6 +299,8 @@ void ClientPrefs::applyFramerate() {
 }
 
 void ClientPrefs::saveSettings() {
+    // Both files, whole, before a shutdown's deadline may end the game.
+    const lime::system::ExitDeadline::Hold bothFiles;
     if (flixel::util::FlxSave* save = flixel::FlxG::save(); save && (save->data.isAnon() || save->data.isObject())) {
         runtime::Dynamic record(data);
         for (const std::string& name : runtime::classOf<SaveVariables>().instanceFieldNames())

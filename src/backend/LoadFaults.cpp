@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "flixel/util/FlxSave.h"
 #include "runtime/Values.h"
 
 namespace backend {
@@ -23,7 +24,10 @@ void LoadFaults::refuseShader(const std::string& name, const std::string& log) {
     refuse("shaders/" + name + ".frag/.vert", "it does not compile: " + log.substr(0, log.find('\n')));
 }
 
-std::vector<std::string> LoadFaults::take() { return std::exchange(pending_, {}); }
+std::vector<std::string> LoadFaults::take() {
+    for (const std::string& notice : flixel::util::FlxSave::takeNotices()) report(notice);
+    return std::exchange(pending_, {});
+}
 
 void LoadFaults::reset() {
     pending_.clear();

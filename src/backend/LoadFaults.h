@@ -1,8 +1,9 @@
 #pragma once
 // Mod files that the loaders refused (a picture too large to hold or past the picture budget,
 // a sheet whose frames do not fit its picture, an animation atlas past its limits, a character
-// file that does not read): the loader or the screen that asked says why here, and the play
-// screen shows each message where the player reads it. A message is kept once until `reset`, so
+// file that does not read), and what a save could not keep: the loader or the screen that
+// asked says why here (a save's notices are gathered from FlxSave as they are taken), and the
+// play screen shows each message where the player reads it. A message is kept once until `reset`, so
 // a file that is asked for every frame, or loaded again for a later change of character, is
 // reported once.
 #include <string>

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "backend/Conductor.h"
+#include "lime/system/ExitDeadline.h"
 #include "states/PlayState.h"
 #include "substates/GameOverSubstate.h"
 #include "support/PlayerSession.h"
@@ -39,13 +40,14 @@ struct Case {
 };
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-// A lost display ends the game with code 1; a script's exit with the code it named.
+// A lost display ends the game with code 1; a script's exit with the code it named; a loop too
+// stuck to end in time with the deadline's code, as a shutdown cut off.
 const Case kCases[] = {
     {"CloseWindowInTheSong", Way::CloseWindow, Where::Song, 0},
     {"CloseWindowPaused", Way::CloseWindow, Where::Paused, 0},
     {"TerminateInTheSong", Way::Terminate, Where::Song, 0},
     {"TerminateInTheMenu", Way::Terminate, Where::Menu, 0},
-    {"TerminateWithTheLoopStuck", Way::TerminateStuck, Where::Menu, 0},
+    {"TerminateWithTheLoopStuck", Way::TerminateStuck, Where::Menu, lime::system::ExitDeadline::kCutOffCode},
     {"WindowDestroyedInTheSong", Way::DestroyWindow, Where::Song, 1},
     {"WindowDestroyedPaused", Way::DestroyWindow, Where::Paused, 1},
     {"WindowDestroyedAtGameOver", Way::DestroyWindow, Where::GameOver, 1},

@@ -16,9 +16,12 @@
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "flixel/util/FlxSave.h"
 #include "lime/app/Application.h"
+#include "lime/system/ExitDeadline.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Values.h"
+#include "support/ChildProcess.h"
+#include "support/SlowToSave.h"
 #include "support/TextFiles.h"
 
 namespace fs = std::filesystem;
@@ -144,6 +147,32 @@ TEST_F(SettingsSave, FirstRunTakesTheDisplayRateAndSaveWritesEveryField) {
     EXPECT_EQ(text(runtime::getField(binds->data, "keyboard").mapPtr()->get("accept")), "[32,13]");
     EXPECT_EQ(text(runtime::getField(binds->data, "gamepad").mapPtr()->get("accept")), "[0,7]");
     EXPECT_EQ(backend::CoolUtil::getSavePath(), "Lumen Team/Lumen-Engine");
+}
+
+// A shutdown's deadline that passes while the settings are written waits for both files: the
+// settings and the controls read back whole, and the process reports that it was cut off.
+TEST_F(SettingsSave, ADeadlineWaitsForBothSettingsFiles) {
+    bindMainSave();
+    const std::string settingsFile = flixel::FlxG::save()->filePath();
+    const std::string controlsFile = (fs::path(settingsFile).parent_path() / "controls_v3.sav").string();
+    EXPECT_EQ(support::inChildProcess(
+                  [] {
+                      store("slow", Dynamic(runtime::make<support::SlowToSave>()));
+                      ClientPrefs::data->downScroll = true;
+                      lime::system::ExitDeadline::start();
+                      lime::system::ExitDeadline::arm(0);
+                      ClientPrefs::saveSettings();
+                      return std::string("the deadline did not end the process");
+                  },
+                  lime::system::ExitDeadline::kCutOffCode),
+              "");
+    bindMainSave();
+    EXPECT_TRUE(runtime::isTrue(stored("downScroll")));
+    flixel::util::FlxSave controls;
+    controls.bind("controls_v3", backend::CoolUtil::getSavePath());
+    EXPECT_TRUE(fs::exists(controlsFile));
+    EXPECT_FALSE(controls.damaged());
+    EXPECT_FALSE(runtime::getField(controls.data, "keyboard").isNull());
 }
 
 // A damaged settings or bindings file starts the game with defaults; the first save keeps

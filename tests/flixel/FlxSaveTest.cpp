@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include "flixel/FlxBasic.h"
 #include "flixel/util/FlxSave.h"
 #include "flixel/util/FlxSaveFormat.h"
+#include "lime/system/ExitDeadline.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/EnumValueObj.h"
@@ -20,6 +22,12 @@
 #include "runtime/Registry.h"
 #include "runtime/ValueRings.h"
 #include "runtime/Values.h"
+#include "support/ChildProcess.h"
+#include "support/LinearTime.h"
+#include "support/NotData.h"
+#include "support/SaveRoundTrip.h"
+#include "support/SaveValueMaker.h"
+#include "support/SlowToSave.h"
 #include "support/TextFiles.h"
 
 using flixel::util::FlxSave;
@@ -177,6 +185,154 @@ TEST_F(FlxSaveTest, EveryValueKindRoundTrips) {
     cyclic->items.clear();
 }
 
+// Whatever a script stores, a read gives back what the format promises for it: random save
+// data of every kind, each written, read and compared, and what a write leaves out named.
+TEST(FlxSaveFormatRoundTrip, WhatIsWrittenReadsBackAsWritten) {
+    std::mt19937 rng(20270102);
+    size_t leftOut = 0, named = 0;
+    for (int round = 0; round < 4000; ++round) {
+        std::string bytes(std::uniform_int_distribution<size_t>(0, 300)(rng), '\0');
+        for (char& b : bytes) b = static_cast<char>(rng());
+        support::SaveValueMaker maker(bytes);
+        const Dynamic data = maker.make();
+        const FlxSaveFormat::Written written = FlxSaveFormat::write(data);
+        Dynamic read;
+        try {
+            read = FlxSaveFormat::read(written.text);
+        } catch (const FlxSaveFormat::FormatError& e) {
+            ADD_FAILURE() << "round " << round << ": the save does not read: " << e.what();
+        }
+        EXPECT_EQ(support::SaveRoundTrip::difference(data, read), "") << "round " << round;
+        EXPECT_EQ(written.leftOut.size(), std::min(written.leftOutCount, FlxSaveFormat::kNamedAtMost));
+        leftOut += written.leftOutCount > 0;
+        named += written.leftOut.size();
+        support::SaveRoundTrip::free({data, read});
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_GT(leftOut, 100u) << "the rounds reach what cannot be saved";
+}
+
+// One value the format cannot keep, before and inside shared containers: each is null, named
+// by where it sits, and takes no number from the references after it.
+TEST(FlxSaveFormatRoundTrip, WhatCannotBeKeptIsNamedAndTheReferencesAfterItHold) {
+    auto destroyed = runtime::make<flixel::FlxBasic>();
+    destroyed->destroy();
+    auto shared = runtime::makeArray({Dynamic(1)});
+    auto ring = runtime::makeAnon();
+    ring->set("self", ring);
+    auto byKey = runtime::makeMap(runtime::MapObj::Flavor::Object);
+    byKey->set(Dynamic(runtime::make<support::NotData>()), "lost with its key");
+    byKey->set(Dynamic(shared), "kept");
+    const struct {
+        const char* name;
+        Dynamic value;
+        std::string text;
+        std::vector<std::string> leftOut;
+    } cases[] = {
+        {"DestroyedBeforeAShared", Dynamic(runtime::makeArray({Dynamic(destroyed), Dynamic(shared), Dynamic(shared)})), "a3:na1:i1;r1;",
+         {"[0]: a destroyed flixel.FlxBasic"}},
+        {"NotDataBeforeARing", Dynamic(runtime::makeArray({Dynamic(runtime::make<support::NotData>()), Dynamic(ring)})), "a2:no1:s4:selfr1;",
+         {"[0]: an object that is not data"}},
+        {"AFunctionInARecord",
+         Dynamic(runtime::makeArray({Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic(); })), Dynamic(shared), Dynamic(shared)})),
+         "a3:na1:i1;r1;", {"[0]: a function"}},
+        {"AKeyThatIsNotData", Dynamic(runtime::makeArray({Dynamic(byKey), Dynamic(shared)})), "a2:mO1:a1:i1;s4:keptr2;",
+         {"[0][Object key]: an entry whose key cannot be saved"}},
+    };
+    for (const auto& c : cases) {
+        const FlxSaveFormat::Written written = FlxSaveFormat::write(c.value);
+        EXPECT_EQ(written.text, c.text) << c.name;
+        EXPECT_EQ(written.leftOut, c.leftOut) << c.name;
+        const Dynamic read = FlxSaveFormat::read(written.text);
+        EXPECT_EQ(support::SaveRoundTrip::difference(c.value, read), "") << c.name;
+        support::SaveRoundTrip::free({read});
+    }
+    ring->set("self", Dynamic());
+}
+
+// Save data with a value 100,000 deep beside the settings: the flush saves the settings, and
+// its notice names the value where it stops and says the rest is saved.
+TEST_F(FlxSaveTest, ADeepValueIsNamedAndTheRestIsSaved) {
+    FlxSave save;
+    ASSERT_TRUE(save.bind("deep", std::nullopt));
+    Dynamic deep(1);
+    for (int i = 0; i < 100000; ++i) deep = Dynamic(runtime::makeArray({deep}));
+    save.data.anonPtr()->set("noteOffset", 25);
+    save.data.anonPtr()->set("deep", deep);
+    FlxSave::takeNotices();
+    ::testing::internal::CaptureStdout();
+    EXPECT_TRUE(save.flush(0));
+    const std::string log = ::testing::internal::GetCapturedStdout();
+    const std::vector<std::string> notices = FlxSave::takeNotices();
+    ASSERT_EQ(notices.size(), 1u) << log;
+    EXPECT_EQ(notices[0], "The save \"deep\" could not keep all of its data (data.deep[0][0][0]...[0][0][0] (513 levels down): nested "
+                          "more than 512 deep): those are left out, null in their place, and the rest is saved.");
+    EXPECT_NE(log.find(notices[0]), std::string::npos) << log;
+    save.flush(0);
+    EXPECT_EQ(FlxSave::takeNotices(), notices) << "told again after a later flush";
+    FlxSave::takeNotices();
+
+    FlxSave again;
+    ASSERT_TRUE(again.bind("deep", std::nullopt));
+    EXPECT_FALSE(again.damaged());
+    EXPECT_EQ(again.data.anonPtr()->get("noteOffset").intValue(), 25);
+    Dynamic level = again.data.anonPtr()->get("deep");
+    int depth = 0;
+    for (; level.arrayPtr(); level = level.arrayPtr()->items.at(0)) ++depth;
+    EXPECT_EQ(depth, FlxSaveFormat::kMaxDepth);
+    EXPECT_TRUE(level.isNull());
+}
+
+// A count sizes nothing before its items are read: 511 nested arrays each claiming 4 Mi items
+// read as damage within a 1 GiB address space, where reserving for them asked 32 GiB.
+TEST(FlxSaveFormatCounts, ClaimedCountsReserveNothing) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit leaves";
+#endif
+    std::string text;
+    for (int i = 0; i < 511; ++i) text += "a4194304:";
+    text += std::string(4 << 20, 'n');
+    EXPECT_EQ(support::inChildProcess([&text] {
+                  const rlimit space{1u << 30, 1u << 30};
+                  if (::setrlimit(RLIMIT_AS, &space) != 0) return std::string("no limit set");
+                  try {
+                      FlxSaveFormat::read(text);
+                  } catch (const FlxSaveFormat::FormatError&) {
+                      return std::string();
+                  } catch (const std::bad_alloc&) {
+                      return std::string("the claimed counts were allocated");
+                  }
+                  return std::string("read");
+              }),
+              "");
+}
+
+// A shutdown's deadline that passes while a save is written waits for the save: the file is
+// whole, no temporary is left, and the process reports that it was cut off.
+TEST_F(FlxSaveTest, ADeadlineWaitsForTheSaveBeingWritten) {
+    FlxSave probe;
+    probe.bind("late", std::nullopt);
+    const std::string file = probe.filePath();
+    EXPECT_EQ(support::inChildProcess(
+                  [] {
+                      FlxSave save;
+                      save.bind("late", std::nullopt);
+                      save.data.anonPtr()->set("slow", runtime::make<support::SlowToSave>());
+                      save.data.anonPtr()->set("after", "kept");
+                      lime::system::ExitDeadline::start();
+                      lime::system::ExitDeadline::arm(0);
+                      save.flush(0);
+                      return std::string("the deadline did not end the process");
+                  },
+                  lime::system::ExitDeadline::kCutOffCode),
+              "");
+    FlxSave after;
+    ASSERT_TRUE(after.bind("late", std::nullopt));
+    EXPECT_FALSE(after.damaged());
+    EXPECT_EQ(after.data.anonPtr()->get("after").stringValue(), "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1) << "no temporary left";
+}
+
 namespace {
 
 std::string savedText(const std::string& s) { return "s" + std::to_string(s.size()) + ":" + s; }
@@ -247,15 +403,16 @@ TEST(FlxSaveFormatClasses, RecordsOfManyFieldsReadInLinearTime) {
     };
     auto record = [&](size_t n) { return "o" + std::to_string(n) + ":" + fields(n, ""); };
     auto records = [&](size_t n) { return "a" + std::to_string(n) + ":" + fields(n, "o1:"); };
+    // The thread's own processor time: a busy machine's other work does not count.
     auto fastest = [](const std::string& text) {
         double best = 1e9;
         for (int round = 0; round < 3; ++round) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = support::threadSeconds();
             try {
                 FlxSaveFormat::read(text);
             } catch (const FlxSaveFormat::FormatError&) {
             }
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best = std::min(best, support::threadSeconds() - start);
         }
         return best;
     };

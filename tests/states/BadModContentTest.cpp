@@ -162,6 +162,15 @@ protected:
         return out;
     }
 
+    // Every setting, one line each: its name and its value as text.
+    static std::string settingsText() {
+        const runtime::Dynamic prefs(backend::ClientPrefs::data);
+        std::string out;
+        for (const std::string& name : runtime::classOf<backend::SaveVariables>().instanceFieldNames())
+            out += name + " = " + runtime::toString(runtime::getField(prefs, name)) + "\n";
+        return out;
+    }
+
     // The game from its title screen, as a player starts it, to the main menu's first half second.
     bool startAtTheTitleAndEnterTheMainMenu() {
         launchOn([] { return runtime::make<states::TitleState>(); }, support::GameDriver::Audio::NoDevice, 640, 360);
@@ -681,6 +690,53 @@ TEST_F(BadModContent, ASaveNamingAGameClassIsDamagedAndTheGamePlays) {
     EXPECT_EQ(stateName(), "states.PlayState");
     backend::ClientPrefs::saveSettings();
     EXPECT_EQ(support::readText(slot.filePath() + ".bad"), damaged) << "kept beside the new save";
+}
+
+// A song's script saves a destroyed sprite before an array it holds twice (that save once
+// could not be read, and the next start lost every setting): the play screen names the
+// sprite and the song plays on; the next start reads the save whole, every setting as the
+// player left it and the array held twice.
+TEST_F(BadModContent, ASaveHoldingADestroyedSpriteIsNamedAndTheNextStartKeepsEverySetting) {
+    write("mods/badmod/scripts/save.hx", R"(import flixel.FlxSprite;
+function onCreatePost() {
+    var gone = new FlxSprite();
+    gone.destroy();
+    var twice = [1];
+    FlxG.save.data.x = [gone, twice, twice];
+    FlxG.save.flush();
+})");
+    const std::string leftAs = "settings-left.txt";
+    ASSERT_EQ(inChild([&] {
+                  if (!startAtTheTitleAndEnterTheMainMenu()) return std::string("the title screen did not lead to the main menu");
+                  backend::SaveVariables& prefs = *backend::ClientPrefs::data;
+                  prefs.downScroll = true;
+                  prefs.noteOffset = 37;
+                  prefs.hitsoundVolume = 0.3;
+                  prefs.timeBarType = "Disabled";
+                  prefs.comboOffset->items.at(1) = runtime::Dynamic(-12);
+                  prefs.gameplaySettings->set(runtime::Dynamic("scrollspeed"), runtime::Dynamic(2.5));
+                  backend::ClientPrefs::saveSettings();
+                  write(leftAs, settingsText());
+                  tap(KeyCode::RETURN);
+                  if (!waitFor("states.PlayState", 4)) return "the song did not start; on screen: " + allShown();
+                  step(240);
+                  if (stateName() != "states.PlayState") return std::string("the song did not play on");
+                  if (!wasShown("The save \"zestro\" could not keep all of its data (data.x[0]: a destroyed flixel.FlxSprite)"))
+                      return "the sprite was not named; on screen: " + allShown();
+                  return std::string();
+              }),
+              "");
+    EXPECT_EQ(inChild([&] {
+                  if (!startAtTheTitleAndEnterTheMainMenu()) return std::string("the title screen did not lead to the main menu");
+                  if (wasShown("could not be read")) return "the save did not read; on screen: " + allShown();
+                  const runtime::Dynamic x = runtime::getField(flixel::FlxG::save()->data, "x");
+                  if (runtime::toString(x) != "[null,[1],[1]]") return "data.x read as " + runtime::toString(x);
+                  if (!x.arrayPtr()->items.at(1).same(x.arrayPtr()->items.at(2))) return std::string("the array held twice read as two");
+                  const std::string left = support::readText(leftAs);
+                  const std::string found = settingsText();
+                  return found == left ? std::string() : "the settings left:\n" + left + "found:\n" + found;
+              }),
+              "");
 }
 
 // Colours and flags of a week and a mod's pack far past their range: a colour channel reads

@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "flixel/util/FlxSaveFormat.h"
+#include "lime/system/ExitDeadline.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Log.h"
 
@@ -21,6 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kHeader = "LUMENSAVE 1\n";
 constexpr int kKeptNames = 100;
+constexpr size_t kNoticesKept = 8;
 
 // The ending the n-th kept copy of a damaged save gets: ".bad", ".bad2", ...
 std::string keptEnding(int n) { return ".bad" + (n == 1 ? std::string() : std::to_string(n)); }
@@ -62,9 +66,19 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The kept name reaches the disk before the rename that follows can: a crash never leaves the
+// new save with the damaged one gone.
+void syncFolder(const fs::path& folder) {
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return;
+    ::fsync(dir);
+    ::close(dir);
+}
+
 }  // namespace
 
 std::string FlxSave::root;
+std::vector<std::string> FlxSave::notices_;
 
 FlxSave::FlxSave() : data(runtime::makeAnon()) {}
 
@@ -136,13 +150,15 @@ bool FlxSave::flush(int32_t) {
         LUMEN_LOG("Cannot flush a save slot that is not bound");
         return false;
     }
-    std::string text;
-    try {
-        text = std::string(kHeader) + FlxSaveFormat::write(data.isNull() ? runtime::Dynamic(runtime::makeAnon()) : data);
-    } catch (const FlxSaveFormat::FormatError& e) {
-        LUMEN_LOG("Save " + name_ + " not written: " + e.what());
-        return false;
+    const lime::system::ExitDeadline::Hold whole;
+    FlxSaveFormat::Written written = FlxSaveFormat::write(data.isNull() ? runtime::Dynamic(runtime::makeAnon()) : data);
+    if (written.leftOutCount > 0) {
+        const std::string notice = leftOutNotice(written);
+        LUMEN_LOG(notice);
+        // A script that flushes every frame leaves one notice, not one a frame.
+        if (notices_.size() < kNoticesKept && std::find(notices_.begin(), notices_.end(), notice) == notices_.end()) notices_.push_back(notice);
     }
+    const std::string text = std::string(kHeader) + written.text;
     fs::path target = filePath();
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
@@ -153,6 +169,8 @@ bool FlxSave::flush(int32_t) {
     fs::path temp = target;
     temp += ".tmp" + std::to_string(::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // One sync: the new file's bytes are on the disk before its name replaces the old one's,
+    // so whatever the moment of a crash, the slot holds the old save or the new one whole.
     bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     if (ok && damaged_ && !keepDamaged()) {
@@ -165,13 +183,16 @@ bool FlxSave::flush(int32_t) {
         fs::remove(temp, ec);
         return false;
     }
-    // The rename itself reaches the disk with the folder.
-    int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
     return true;
+}
+
+std::vector<std::string> FlxSave::takeNotices() { return std::exchange(notices_, {}); }
+
+std::string FlxSave::leftOutNotice(const FlxSaveFormat::Written& written) const {
+    std::string named;
+    for (const std::string& each : written.leftOut) named += (named.empty() ? "data" : "; data") + each;
+    if (written.leftOutCount > written.leftOut.size()) named += "; and " + std::to_string(written.leftOutCount - written.leftOut.size()) + " more";
+    return "The save \"" + name_ + "\" could not keep all of its data (" + named + "): those are left out, null in their place, and the rest is saved.";
 }
 
 bool FlxSave::keepDamaged() {
@@ -182,7 +203,10 @@ bool FlxSave::keepDamaged() {
         // it, and an existing name is never taken over.
         const bool linked = ::link(target.c_str(), kept.c_str()) == 0;
         if (linked || errno == ENOENT) {  // no file any more: nothing to keep
-            if (linked) LUMEN_LOG("The damaged save " + target + " is kept as " + kept);
+            if (linked) {
+                syncFolder(fs::path(target).parent_path());
+                LUMEN_LOG("The damaged save " + target + " is kept as " + kept);
+            }
             damaged_ = false;
             return true;
         }

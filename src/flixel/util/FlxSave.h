@@ -7,13 +7,17 @@
 // temporary folder). Names and path parts pass through validate(); "." and ".." parts are
 // dropped, so a slot never leaves the root. A flush writes the whole file to a temporary
 // beside it, syncs it and renames it over the old one: a crash at any moment leaves either
-// the old or the new save. A file that cannot be read binds as empty data with one log
+// the old or the new save; a flush is never cut off by the shutdown's deadline. A file that cannot be read binds as empty data with one log
 // line and stays on disk untouched; the flush or erase that would replace it first keeps it
 // beside the slot as <name>.sav.bad (.bad2, .bad3, ... when that exists: a kept file is never
-// overwritten), so whatever it still holds can be recovered by hand.
+// overwritten), so whatever it still holds can be recovered by hand. What the data holds that
+// a save cannot keep (a function, a destroyed object, a value nested too deeply) is saved as
+// null and named in one notice, logged and kept for the game to show; the rest is saved.
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "flixel/util/FlxSaveFormat.h"
 #include "runtime/ClassBuilder.h"
 
 namespace flixel::util {
@@ -50,8 +54,13 @@ class FlxSave : public runtime::Object {
     static std::string validate(const std::string& name);
     // Where slots are kept; empty means the user's data folder.
     static std::string root;
+    // The notices of what flushes could not keep since the last call, each once, for the
+    // game to show the player.
+    static std::vector<std::string> takeNotices();
 
 private:
+    std::string leftOutNotice(const FlxSaveFormat::Written& written) const;
+    static std::vector<std::string> notices_;
     // Keeps the damaged file at a free .bad name; false (with a log line) when it could not.
     bool keepDamaged();
 

@@ -17,6 +17,7 @@
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ValueRings.h"
+#include "runtime/Values.h"
 
 namespace flixel::util {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using runtime::Dynamic;
 using runtime::MapObj;
 
-constexpr int kMaxDepth = 512;
+constexpr int kMaxDepth = FlxSaveFormat::kMaxDepth;
 
 char flavorCode(MapObj::Flavor f) {
     switch (f) {
@@ -46,93 +47,6 @@ void eachStoredField(const runtime::ClassInfo* c, F&& f) {
             if (!m.isStatic && m.kind == runtime::Member::Kind::Var && m.get && m.set) f(m);
 }
 
-class Writer {
-public:
-    std::string out;
-
-    void value(const Dynamic& v, int depth) {
-        if (depth > kMaxDepth) throw FlxSaveFormat::FormatError("data nested too deeply to save");
-        switch (v.kind()) {
-            case runtime::ValueKind::Null:
-            case runtime::ValueKind::Function: out += 'n'; return;
-            case runtime::ValueKind::Bool: out += v.boolValue() ? 't' : 'f'; return;
-            case runtime::ValueKind::Int: out += 'i' + std::to_string(v.intValue()) + ';'; return;
-            case runtime::ValueKind::Float: number(v.floatValue()); return;
-            case runtime::ValueKind::String: string(v.stringValue()); return;
-            case runtime::ValueKind::Class: out += 'c'; string(v.classPtr()->name); return;
-            case runtime::ValueKind::Enum: out += 'e'; string(v.enumPtr()->name); return;
-            case runtime::ValueKind::EnumValue: {
-                runtime::EnumValueObj* e = v.enumValuePtr();
-                out += 'v';
-                string(e->enumInfo->name);
-                string(e->name());
-                count(e->args.size());
-                for (const Dynamic& a : e->args) value(a, depth + 1);
-                return;
-            }
-            default: break;
-        }
-        runtime::Object* o = v.objectPtr();
-        if (auto it = seen_.find(o); it != seen_.end()) {
-            out += 'r' + std::to_string(it->second) + ';';
-            return;
-        }
-        size_t index = seen_.size();
-        seen_.emplace(o, index);
-        if (runtime::ArrayObj* a = v.arrayPtr()) {
-            out += 'a';
-            count(a->items.size());
-            for (const Dynamic& x : a->items) value(x, depth + 1);
-        } else if (runtime::AnonObj* an = v.anonPtr()) {
-            out += 'o';
-            count(an->fields().size());
-            for (const auto& f : an->fields()) {
-                string(f.name.str());
-                value(f.value, depth + 1);
-            }
-        } else if (MapObj* m = v.mapPtr()) {
-            out += 'm';
-            out += flavorCode(m->flavor);
-            std::vector<Dynamic> keys = m->keys();
-            count(keys.size());
-            for (const Dynamic& k : keys) {
-                value(k, depth + 1);
-                value(m->get(k), depth + 1);
-            }
-        } else if (const runtime::ClassInfo* c = o->classInfo(); c && !o->isDestroyed()) {
-            out += 'O';
-            string(c->name);
-            std::vector<const runtime::Member*> fields;
-            eachStoredField(c, [&](const runtime::Member& m) { fields.push_back(&m); });
-            count(fields.size());
-            for (const runtime::Member* m : fields) {
-                string(m->name.str());
-                value(m->get(o), depth + 1);
-            }
-        } else {
-            out += 'n';
-        }
-    }
-
-private:
-    void number(double d) {
-        if (std::isnan(d)) out += "dnan;";
-        else if (std::isinf(d)) out += d > 0 ? "dinf;" : "d-inf;";
-        else {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "d%.17g;", d);
-            out += buf;
-        }
-    }
-    void string(const std::string& s) {
-        out += 's' + std::to_string(s.size()) + ':';
-        out += s;
-    }
-    void count(size_t n) { out += std::to_string(n) + ':'; }
-
-    std::unordered_map<const runtime::Object*, size_t> seen_;
-};
-
 // The keys a map of that kind stores, as the writer writes them: a text map's texts, an
 // integer map's integers, an enum map's enum values (null in each). Any other key is damage:
 // turning it into a key would print it, or slow every lookup.
@@ -146,12 +60,215 @@ bool fitsMap(MapObj::Flavor f, const Dynamic& k) {
     return false;
 }
 
+// A name as a path shows it: bounded, and no byte that would break the line it is shown on.
+std::string shown(std::string_view text) {
+    constexpr size_t kShown = 40;
+    std::string out;
+    for (unsigned char c : text.substr(0, kShown)) out += c < ' ' || c == 0x7F ? '?' : static_cast<char>(c);
+    if (text.size() > kShown) out += "...";
+    return out;
+}
+
+class Writer {
+public:
+    FlxSaveFormat::Written result;
+
+    void value(const Dynamic& v, int depth) {
+        if (std::string why = leftOut(v, depth); !why.empty()) {
+            result.text += 'n';
+            name(why);
+            return;
+        }
+        std::string& out = result.text;
+        switch (v.kind()) {
+            case runtime::ValueKind::Null: out += 'n'; return;
+            case runtime::ValueKind::Bool: out += v.boolValue() ? 't' : 'f'; return;
+            case runtime::ValueKind::Int: out += 'i' + std::to_string(v.intValue()) + ';'; return;
+            case runtime::ValueKind::Float: number(v.floatValue()); return;
+            case runtime::ValueKind::String: string(v.stringValue()); return;
+            case runtime::ValueKind::Class: out += 'c'; string(v.classPtr()->name); return;
+            case runtime::ValueKind::Enum: out += 'e'; string(v.enumPtr()->name); return;
+            case runtime::ValueKind::EnumValue: {
+                runtime::EnumValueObj* e = v.enumValuePtr();
+                out += 'v';
+                string(e->enumInfo->name);
+                string(e->name());
+                count(e->args.size());
+                for (size_t i = 0; i < e->args.size(); ++i) below(Step::at(i), [&] { value(e->args[i], depth + 1); });
+                return;
+            }
+            default: break;
+        }
+        runtime::Object* o = v.objectPtr();
+        if (auto it = seen_.find(o); it != seen_.end()) {
+            out += 'r' + std::to_string(it->second) + ';';
+            return;
+        }
+        seen_.emplace(o, numbered_.size());
+        numbered_.push_back(v);
+        if (runtime::ArrayObj* a = v.arrayPtr()) {
+            out += 'a';
+            count(a->items.size());
+            for (size_t i = 0; i < a->items.size(); ++i) below(Step::at(i), [&] { value(a->items[i], depth + 1); });
+        } else if (runtime::AnonObj* an = v.anonPtr()) {
+            out += 'o';
+            count(an->fields().size());
+            for (const auto& f : an->fields()) {
+                string(f.name.str());
+                below(Step::named(f.name.str()), [&] { value(f.value, depth + 1); });
+            }
+        } else if (MapObj* m = v.mapPtr()) {
+            map(*m, depth);
+        } else {
+            const runtime::ClassInfo* c = o->classInfo();
+            out += 'O';
+            string(c->name);
+            std::vector<const runtime::Member*> fields;
+            eachStoredField(c, [&](const runtime::Member& m) { fields.push_back(&m); });
+            count(fields.size());
+            for (const runtime::Member* m : fields) {
+                string(m->name.str());
+                below(Step::named(m->name.str()), [&] { value(m->get(o), depth + 1); });
+            }
+        }
+    }
+
+private:
+    // One step of the way from the root to the value being written.
+    struct Step {
+        std::string_view field;  // a record's or object's field, when set
+        const Dynamic* key = nullptr;  // a map's key, when set
+        size_t index = 0;  // else an array's item or an enum value's argument
+        static Step at(size_t i) { return {{}, nullptr, i}; }
+        static Step named(std::string_view name) { return {name, nullptr, 0}; }
+        static Step of(const Dynamic& key) { return {{}, &key, 0}; }
+    };
+    template <class F>
+    void below(Step step, F&& write) {
+        path_.push_back(step);
+        write();
+        path_.pop_back();
+    }
+
+    // Why v, written at that depth, would not read back as itself; empty when it would.
+    std::string leftOut(const Dynamic& v, int depth) const {
+        switch (v.kind()) {
+            case runtime::ValueKind::Function: return "a function";
+            case runtime::ValueKind::Class:
+                if (runtime::Registry::findClass(v.classPtr()->name) != v.classPtr()) return "a class the game does not know by its name";
+                return {};
+            case runtime::ValueKind::Enum:
+                if (runtime::Registry::findEnum(v.enumPtr()->name) != v.enumPtr()) return "an enum the game does not know by its name";
+                return {};
+            case runtime::ValueKind::EnumValue: {
+                const runtime::EnumInfo* e = v.enumValuePtr()->enumInfo;
+                if (runtime::Registry::findEnum(e->name) != e) return "a value of an enum the game does not know by its name";
+                return depth > kMaxDepth ? tooDeep() : std::string();
+            }
+            case runtime::ValueKind::Array:
+            case runtime::ValueKind::Map:
+            case runtime::ValueKind::Anon:
+            case runtime::ValueKind::Object: break;
+            default: return {};
+        }
+        const runtime::Object* o = v.objectPtr();
+        if (seen_.count(o)) return {};
+        if (v.kind() == runtime::ValueKind::Object) {
+            if (o->isDestroyed()) return "a destroyed " + (o->classInfo() ? o->classInfo()->name : std::string("object"));
+            if (!o->classInfo()) return "an object that is not data";
+        }
+        return depth > kMaxDepth ? tooDeep() : std::string();
+    }
+    static std::string tooDeep() { return "nested more than " + std::to_string(kMaxDepth) + " deep"; }
+
+    // Whether a map's key reads back as the same key, of a kind the map's reader takes. Keys
+    // compared by identity only need to be written as themselves; an enum value is compared
+    // by its arguments, so each of those must be too.
+    bool keyKept(MapObj::Flavor f, const Dynamic& k, int depth) const {
+        if (!fitsMap(f, k)) return false;
+        return f == MapObj::Flavor::EnumValue ? writtenWhole(k, depth) : leftOut(k, depth).empty();
+    }
+    bool writtenWhole(const Dynamic& v, int depth) const {
+        if (!leftOut(v, depth).empty()) return false;
+        if (v.isEnumValue())
+            for (const Dynamic& a : v.enumValuePtr()->args)
+                if (!writtenWhole(a, depth + 1)) return false;
+        return true;
+    }
+
+    void map(const MapObj& m, int depth) {
+        std::string& out = result.text;
+        out += 'm';
+        out += flavorCode(m.flavor);
+        // Entries by place, not by lookup: a NaN key finds nothing.
+        const std::vector<Dynamic> keys = m.keys(), values = m.values();
+        std::vector<size_t> kept;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (keyKept(m.flavor, keys[i], depth + 1)) kept.push_back(i);
+            else below(Step::of(keys[i]), [&] { name("an entry whose key cannot be saved"); });
+        }
+        count(kept.size());
+        for (size_t i : kept) {
+            value(keys[i], depth + 1);
+            below(Step::of(keys[i]), [&] { value(values[i], depth + 1); });
+        }
+    }
+
+    void name(const std::string& why) {
+        if (++result.leftOutCount <= FlxSaveFormat::kNamedAtMost) result.leftOut.push_back(where() + ": " + why);
+    }
+    // The path of the value being written, its middle cut when it is long.
+    std::string where() const {
+        constexpr size_t kHead = 4, kTail = 3;
+        std::string out;
+        for (size_t i = 0; i < path_.size(); ++i) {
+            if (path_.size() > kHead + kTail + 1 && i == kHead) {
+                out += "...";
+                i = path_.size() - kTail;
+            }
+            out += stepText(path_[i]);
+        }
+        if (path_.size() > kHead + kTail + 1) out += " (" + std::to_string(path_.size()) + " levels down)";
+        return out;
+    }
+    static std::string stepText(const Step& s) {
+        if (!s.field.empty()) return "." + shown(s.field);
+        if (!s.key) return "[" + std::to_string(s.index) + "]";
+        switch (s.key->kind()) {
+            case runtime::ValueKind::String: return "[\"" + shown(s.key->stringValue()) + "\"]";
+            case runtime::ValueKind::Int: return "[" + std::to_string(s.key->intValue()) + "]";
+            case runtime::ValueKind::Null: return "[null]";
+            default: return "[" + runtime::typeName(*s.key) + " key]";
+        }
+    }
+
+    void number(double d) {
+        if (std::isnan(d)) result.text += "dnan;";
+        else if (std::isinf(d)) result.text += d > 0 ? "dinf;" : "d-inf;";
+        else {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "d%.17g;", d);
+            result.text += buf;
+        }
+    }
+    void string(const std::string& s) {
+        result.text += 's' + std::to_string(s.size()) + ':';
+        result.text += s;
+    }
+    void count(size_t n) { result.text += std::to_string(n) + ':'; }
+
+    std::vector<Step> path_;
+    // The number each container was written under. Each is held until the write ends, so
+    // a container a getter makes and drops cannot hand its address to a later one.
+    std::unordered_map<const runtime::Object*, size_t> seen_;
+    std::vector<Dynamic> numbered_;
+};
+
 class Reader {
 public:
     explicit Reader(std::string_view text) : s_(text) {}
 
     Dynamic value(int depth) {
-        if (depth > kMaxDepth) fail("nested too deeply");
         char tag = next();
         switch (tag) {
             case 'n': return Dynamic();
@@ -184,6 +301,7 @@ public:
                 return e ? Dynamic(e) : Dynamic();
             }
             case 'v': {
+                nest(depth);
                 std::string enumName = string();
                 std::string ctor = string();
                 size_t n = count();
@@ -203,15 +321,17 @@ public:
                 return refs_[i];
             }
             case 'a': {
+                nest(depth);
                 auto a = runtime::makeArray();
                 refs_.emplace_back(a);
+                // No reserve: the count is only the file's word until its items are read.
                 size_t n = count();
-                a->items.reserve(n);
                 for (size_t i = 0; i < n; ++i) a->items.push_back(value(depth + 1));
                 return Dynamic(a);
             }
             case 'o': return record(depth);
             case 'm': {
+                nest(depth);
                 MapObj::Flavor f;
                 switch (next()) {
                     case 'S': f = MapObj::Flavor::String; break;
@@ -262,6 +382,7 @@ private:
     // first place. Past a few fields the names are indexed, so a record of any size reads in
     // time linear in its fields.
     Dynamic record(int depth) {
+        nest(depth);
         constexpr size_t kScanned = 16;
         auto o = runtime::makeAnon();
         refs_.emplace_back(o);
@@ -281,6 +402,9 @@ private:
         return Dynamic(o);
     }
 
+    void nest(int depth) const {
+        if (depth > kMaxDepth) fail("nested too deeply");
+    }
     [[noreturn]] void fail(const char* what) const {
         throw FlxSaveFormat::FormatError(std::string(what) + " at byte " + std::to_string(pos_));
     }
@@ -322,10 +446,10 @@ private:
 
 }  // namespace
 
-std::string FlxSaveFormat::write(const runtime::Dynamic& value) {
+FlxSaveFormat::Written FlxSaveFormat::write(const runtime::Dynamic& value) {
     Writer w;
     w.value(value, 0);
-    return std::move(w.out);
+    return std::move(w.result);
 }
 
 runtime::Dynamic FlxSaveFormat::read(std::string_view text) {

@@ -1,11 +1,10 @@
 #pragma once
 // The text form in which save slots store their data. These value kinds round-trip: null,
-// Bool, Int, Float (NaN and infinities too), String, Array, the four map kinds, anonymous
+// Bool, Int, Float (NaN, infinities and -0 too), String, Array, the four map kinds, anonymous
 // objects, classes, enums and enum values. An object of a registered class is stored as its
 // plain fields and reads back as an anonymous object of them: a save holds data, and the
 // name in a file never decides what the game constructs. Containers met twice are written
 // once and referred back to, so shared and cyclic data come back with the same shape.
-// Functions are not data and are stored as null.
 //
 //   n t f            null, true, false
 //   i<int>;  d<num>; Int, Float (%.17g, "nan", "inf", "-inf")
@@ -17,11 +16,18 @@
 //   O<s><n>:(field value)*   object of a registered class (read as an anonymous object)
 //   r<index>;        the index-th container (array, object, map) written so far
 //
-// Reading is for untrusted files: every count is checked against the bytes left, nesting is
-// bounded, and any fault is one FormatError.
+// The writer writes only what the reader gives back the same. What cannot be (a function, a
+// destroyed or foreign object, a class or enum the registry does not know by its name, a
+// container nested deeper than kMaxDepth) is written as null and named in the result, and a
+// map entry whose key would not read back as that key is left out whole; the rest is written.
+//
+// Reading is for untrusted files: every count is checked against the bytes left and sizes
+// nothing before its items are read, nesting is bounded, and any fault is one FormatError.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "runtime/Dynamic.h"
 
@@ -33,7 +39,20 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    static std::string write(const runtime::Dynamic& value);
+    // Arrays, maps, records, objects and enum values nest at most this deep below the root;
+    // a reference back to one already written may sit anywhere.
+    static constexpr int kMaxDepth = 512;
+    // The most values a write names one by one; the rest are only counted.
+    static constexpr size_t kNamedAtMost = 3;
+
+    struct Written {
+        std::string text;
+        // Where each value written as null (or map entry left out) sits below the root, and
+        // why: ".best[2]: a function". The first kNamedAtMost of them.
+        std::vector<std::string> leftOut;
+        size_t leftOutCount = 0;  // all of them
+    };
+    static Written write(const runtime::Dynamic& value);
     // Throws FormatError on anything malformed. An unknown enum or constructor reads as null.
     static runtime::Dynamic read(std::string_view text);
 };

@@ -10,24 +10,31 @@ namespace lime::system {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizers' shutdown and leak scan take seconds of their own.
-constexpr long kDeadlineMs = 5000;
-#else
-constexpr long kDeadlineMs = 1000;
-#endif
-
 // A timer rather than a thread of its own: arming it is safe in a signal handler, and no
 // thread is left to join.
 timer_t gTimer{};
 std::atomic<bool> gKeeping{false};
 std::atomic<bool> gArmed{false};
 std::atomic<int32_t> gCode{0};
+std::atomic<int> gHolds{0};
+std::atomic<bool> gPassed{false};
 
+template <size_t N>
+void say(const char (&text)[N]) {
+    (void)!::write(STDERR_FILENO, text, N - 1);
+}
+
+void endNow() {
+    say("The game did not shut down in time after it was told to end: ending it now.\n");
+    ::_exit(gCode != 0 ? gCode.load() : ExitDeadline::kCutOffCode);
+}
+
+// The flag is set before the holds are read, and a Hold lets go before it reads the flag:
+// whichever comes second sees the other, so the process always ends, and never mid-save.
 void onDeadline(int) {
-    static const char kMessage[] = "The game did not shut down in time after it was told to end: ending it now.\n";
-    (void)!::write(STDERR_FILENO, kMessage, sizeof kMessage - 1);
-    ::_exit(gCode);
+    gPassed = true;
+    if (gHolds == 0) endNow();
+    say("The game did not shut down in time after it was told to end: ending it once its save is written.\n");
 }
 
 }  // namespace
@@ -37,7 +44,7 @@ void ExitDeadline::start() {
     const int signal = SIGRTMIN + 2;
     struct sigaction fire {};
     fire.sa_handler = onDeadline;
-    fire.sa_flags = SA_ONSTACK;
+    fire.sa_flags = SA_ONSTACK | SA_RESTART;  // a save it waits for goes on unbroken
     sigemptyset(&fire.sa_mask);
     if (::sigaction(signal, &fire, nullptr) != 0) return;
     sigevent event{};
@@ -45,6 +52,7 @@ void ExitDeadline::start() {
     event.sigev_signo = signal;
     if (::timer_create(CLOCK_MONOTONIC, &event, &gTimer) != 0) return;
     gArmed = false;
+    gPassed = false;
     gKeeping = true;
 }
 
@@ -52,14 +60,20 @@ void ExitDeadline::arm(int32_t code) {
     if (!gKeeping || gArmed.exchange(true)) return;
     gCode = code;
     itimerspec once{};
-    once.it_value.tv_sec = kDeadlineMs / 1000;
-    once.it_value.tv_nsec = kDeadlineMs % 1000 * 1000000;
+    once.it_value.tv_sec = ExitDeadline::kDeadlineMs / 1000;
+    once.it_value.tv_nsec = ExitDeadline::kDeadlineMs % 1000 * 1000000;
     ::timer_settime(gTimer, 0, &once, nullptr);
 }
 
 void ExitDeadline::stop() {
     if (!gKeeping.exchange(false)) return;
     ::timer_delete(gTimer);
+}
+
+ExitDeadline::Hold::Hold() { ++gHolds; }
+
+ExitDeadline::Hold::~Hold() {
+    if (--gHolds == 0 && gPassed) endNow();
 }
 
 }  // namespace lime::system

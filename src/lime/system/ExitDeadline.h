@@ -3,10 +3,14 @@
 // the main loop to end and shut down in order; but the loop may be stuck where it cannot see
 // the request, waiting on a display that will never answer (the GL driver's own thread waits
 // on the dead connection, and the swap or the context's teardown waits on that thread).
-// Armed by such a request, this ends the process with its code if the shutdown has not
-// finished within the deadline: no teardown at all (what the game logged about why it ends
-// is already written), which is still one of the two ways out the game allows (the whole
-// shutdown, or none of it).
+// Armed by such a request, this ends the process if the shutdown has not finished within the
+// deadline: no teardown at all (what the game logged about why it ends is already written),
+// which is still one of the two ways out the game allows (the whole shutdown, or none of it).
+// A process ended so reports failure: the request's code when it is one, else kCutOffCode.
+//
+// A save being written is never cut off: while a Hold is held the deadline waits, and the
+// process ends as the last Hold is let go. A save stuck for good (a disk that never answers)
+// keeps the game until it returns, which is the price of never leaving half a save.
 #include <cstdint>
 
 namespace lime::system {
@@ -20,6 +24,25 @@ public:
     static void arm(int32_t code);
     // The shutdown is over: the clock stops for good.
     static void stop();
+
+    // How long the shutdown gets from the request. The sanitizers' shutdown and leak scan take
+    // seconds of their own.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr long kDeadlineMs = 5000;
+#else
+    static constexpr long kDeadlineMs = 1000;
+#endif
+    // What a process ended by the deadline reports when the request asked for 0.
+    static constexpr int32_t kCutOffCode = 124;
+
+    // Held for as long as a write that must finish whole (a save) runs; holds nest.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
 };
 
 }  // namespace lime::system
