@@ -491,6 +491,7 @@ void PlayState::create() {
         stage->addEventListener("keyDown", keyDownListener_);
         stage->addEventListener("keyUp", keyUpListener_);
     }
+    ClientPrefs::volumeKeysApartFrom(laneKeys());
 
     if (ClientPrefs::data->hitsoundVolume > 0) backend::Paths::sound("hitsound");
     for (int i = 1; i <= 3; ++i) backend::Paths::sound("missnote" + std::to_string(i));

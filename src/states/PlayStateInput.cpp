@@ -71,6 +71,23 @@ bool PlayState::actionState(const Dynamic& action, int32_t state) const {
     return inputActions().pressed(name);
 }
 
+std::set<int32_t> PlayState::laneKeys() const {
+    std::set<int32_t> codes;
+    const Ref<runtime::MapObj>& binds = inputActions().keyboardBinds;
+    if (!binds || !keysArray) return codes;
+    for (const Dynamic& action : keysArray->items)
+        if (const runtime::ArrayObj* keys = binds->get(action).arrayPtr())
+            for (const Dynamic& code : keys->items)
+                if (code.isNumber()) codes.insert(runtime::toInt(code));
+    return codes;
+}
+
+bool PlayState::songActionJustPressed(const char* action) const { return inputActions().justPressedApartFrom(action, laneKeys()); }
+
+bool PlayState::songKeyJustPressed(int32_t code) const {
+    return FlxG::keys()->checkStatus(code, FlxInputState::JUST_PRESSED) && !laneKeys().count(code);
+}
+
 // ---- key events ----
 
 void PlayState::onKeyPress(const Dynamic& event) {
