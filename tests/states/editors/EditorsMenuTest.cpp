@@ -6,11 +6,14 @@
 
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
+#include "backend/GameOverlays.h"
 #include "backend/Rating.h"
 #include "backend/Song.h"
+#include "flixel/FlxGame.h"
 #include "objects/NoteSplash.h"
 #include "objects/StrumNote.h"
 #include "runtime/Access.h"
+#include "shaders/CRT.h"
 #include "states/MainMenuState.h"
 #include "states/MenuFixture.h"
 #include "states/PlayState.h"
@@ -47,6 +50,11 @@ protected:
         step();
         driver->mouseButton(lime::ui::MouseButton::LEFT, false, x, y);
         step();
+    }
+    // Steps until the screen's fade-in, which holds back its keys, is over.
+    bool fadedIn(double seconds = 3) {
+        for (int frames = static_cast<int>(seconds / frameTime); frames > 0 && flixel::FlxG::state()->subState; --frames) step();
+        return !flixel::FlxG::state()->subState;
     }
     static std::string line(MasterEditorMenu& menu) { return menu.directoryTxt->get_text(); }
 };
@@ -96,6 +104,52 @@ TEST_F(EditorsMenuTest, ListsTheEditorsWrapsAndChoosesTheModFolder) {
     auto& again = *dynamic_cast<MasterEditorMenu*>(flixel::FlxG::state().get());
     EXPECT_EQ(again.curDirectory, 1);
     EXPECT_EQ(backend::Mods::currentModDirectory, "Lantern Pack");
+}
+
+// The menus' CRT smears an editor's small panel text: each editor takes it off the whole
+// game while it is open and puts it back as it leaves; an effect of a mod's own stays, and an
+// editor entered with the CRT already off (as from the build's stage) leaves it off.
+TEST_F(EditorsMenuTest, EachEditorTakesTheCrtOffWhileOpenAndPutsItBackOnLeaving) {
+    using backend::GameOverlays;
+    using runtime::Dynamic;
+    GameOverlays::crt = Dynamic(runtime::make<shaders::CRT>());
+    openFromMainMenu();
+    const Dynamic modsOwn(runtime::make<shaders::CRT>());
+    GameOverlays::addEffect(modsOwn, GameOverlays::cameffs);
+    // Which of the two are over the game, and how many filters it draws through.
+    const auto shown = [&] {
+        std::string out;
+        for (const Dynamic& effect : GameOverlays::cameffs->items) out += effect.same(GameOverlays::crt) ? "crt " : effect.same(modsOwn) ? "mod " : "? ";
+        const Dynamic filters = flixel::FlxG::game()->get_filters();
+        return out + std::to_string(filters.arrayPtr() ? filters.arrayPtr()->length() : 0) + " filters";
+    };
+    ASSERT_EQ(shown(), "crt mod 2 filters");
+    const struct {
+        const char* screen;
+        KeyCode leave;
+    } editors[] = {{"ChartingState", KeyCode::BACKSPACE},       {"CharacterEditorState", KeyCode::ESCAPE},
+                   {"WeekEditorState", KeyCode::ESCAPE},        {"MenuCharacterEditorState", KeyCode::ESCAPE},
+                   {"DialogueEditorState", KeyCode::ESCAPE},    {"DialogueCharacterEditorState", KeyCode::ESCAPE},
+                   {"NoteSplashDebugState", KeyCode::ESCAPE}};
+    const auto openAndLeave = [&](int entry, KeyCode leave, const std::string& screen) {
+        for (int i = 0; i < entry; ++i) tap(KeyCode::DOWN);
+        tap(KeyCode::RETURN);
+        EXPECT_TRUE(waitFor("states.editors." + screen, 3));
+        EXPECT_TRUE(fadedIn());
+        const std::string open = shown();
+        tap(leave);
+        EXPECT_TRUE(waitFor("states.editors.MasterEditorMenu", 3));
+        EXPECT_TRUE(fadedIn());
+        return open;
+    };
+    for (int entry = 0; entry < 7; ++entry) {
+        SCOPED_TRACE(editors[entry].screen);
+        EXPECT_EQ(openAndLeave(entry, editors[entry].leave, editors[entry].screen), "mod 1 filters");
+        EXPECT_EQ(shown(), "mod crt 2 filters");
+    }
+    GameOverlays::removeEffect(GameOverlays::crt, GameOverlays::cameffs);
+    EXPECT_EQ(openAndLeave(0, KeyCode::BACKSPACE, "ChartingState"), "mod 1 filters");
+    EXPECT_EQ(shown(), "mod 1 filters");
 }
 
 TEST_F(EditorsMenuTest, ASplashConfigurationEditedAndSavedPlaysInASong) {
