@@ -378,7 +378,8 @@ void PlayState::create() {
     timeTxt->set_alpha(0);
     updateTime = showTime;
     timeTxt->visible = showTime;
-    if (ClientPrefs::data->downScroll) timeTxt->set_y(FlxG::height - 44);
+    // Downscroll turns the HUD upside down: the timer keeps its margin, now to the bottom edge.
+    if (ClientPrefs::data->downScroll) timeTxt->set_y(FlxG::height - timeTxt->get_height() - timeTxt->get_y());
     if (timeBarType == "Song Name") timeTxt->set_text(text(field(SONG, "song")));
 
     timeBar = runtime::make<objects::Bar>(0, timeTxt->get_y() + timeTxt->get_height() / 4, "timeBar",

@@ -437,6 +437,7 @@ void PlayState::popUpScore(const Ref<Note>& note) {
 
     double xThing = 0;
     const double beatDelay = Conductor::crochet * 0.001 / rate;
+    std::vector<PopUpSprite*> popUps{rating.get(), comboSpr.get()};
     for (size_t k = 0; k < digits.size(); ++k) {
         auto num = popUpPicture(style.prefix + "num" + std::to_string(digits[k]) + style.suffix, style.antialias);
         num->set_x(placement + 43.0 * static_cast<double>(k) - 90 + offset(2));
@@ -451,8 +452,10 @@ void PlayState::popUpScore(const Ref<Note>& note) {
         fadeOut(num, 0.2 / rate, beatDelay * 2, [group = comboGroup, num] { retire(group, num); });
         xThing = std::max(xThing, num->get_x());
         num->holdOnScreen();
+        popUps.push_back(num.get());
     }
     comboSpr->set_x(xThing + 50);
+    keepAboveTheReceptors(popUps, *strumLineNotes);
     rating->holdOnScreen();
     comboSpr->holdOnScreen();
     fadeOut(rating, 0.2 / rate, beatDelay);
