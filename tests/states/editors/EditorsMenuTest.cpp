@@ -106,6 +106,28 @@ TEST_F(EditorsMenuTest, ListsTheEditorsWrapsAndChoosesTheModFolder) {
     EXPECT_EQ(backend::Mods::currentModDirectory, "Lantern Pack");
 }
 
+// Whichever entry is chosen, every entry drawn lies inside the screen and clear of the band
+// that names the mod folder.
+TEST_F(EditorsMenuTest, NoEntryIsDrawnUnderTheFolderLine) {
+    MasterEditorMenu& menu = openFromMainMenu();
+    const double lineTop = menu.directoryTxt->get_y();
+    for (int32_t chosen = 0; chosen < menu.options->length(); ++chosen) {
+        SCOPED_TRACE(runtime::toString(menu.options->get(chosen)));
+        step(60);  // the list slides to the entry
+        int drawn = 0;
+        for (const auto& member : menu.grpTexts->members) {
+            auto* entry = dynamic_cast<flixel::FlxObject*>(member.get());
+            const double top = entry->y, bottom = entry->y + entry->get_height();
+            if (!entry->visible || bottom <= 0) continue;
+            ++drawn;
+            EXPECT_GE(top, 0) << "an entry is cut at the top";
+            EXPECT_LE(bottom, lineTop) << "an entry runs under the folder line";
+        }
+        EXPECT_GE(drawn, 2);
+        tap(KeyCode::DOWN);
+    }
+}
+
 // The menus' CRT smears an editor's small panel text: each editor takes it off the whole
 // game while it is open and puts it back as it leaves; an effect of a mod's own stays, and an
 // editor entered with the CRT already off (as from the build's stage) leaves it off.
