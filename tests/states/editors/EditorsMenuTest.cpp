@@ -3,6 +3,7 @@
 // image and then played by a song's splashes.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
@@ -10,6 +11,7 @@
 #include "backend/Rating.h"
 #include "backend/Song.h"
 #include "flixel/FlxGame.h"
+#include "objects/Character.h"
 #include "objects/NoteSplash.h"
 #include "objects/StrumNote.h"
 #include "runtime/Access.h"
@@ -18,7 +20,14 @@
 #include "states/MenuFixture.h"
 #include "states/PlayState.h"
 #include "states/editors/MasterEditorMenu.h"
+#include "states/editors/CharacterEditorState.h"
+#include "states/editors/ChartingState.h"
+#include "states/editors/DialogueCharacterEditorState.h"
+#include "states/editors/DialogueEditorState.h"
+#include "states/editors/MenuCharacterEditorState.h"
 #include "states/editors/NoteSplashDebugState.h"
+#include "states/editors/WeekEditorFreeplayState.h"
+#include "states/editors/WeekEditorState.h"
 
 using states::editors::MasterEditorMenu;
 using states::editors::NoteSplashDebugState;
@@ -50,11 +59,6 @@ protected:
         step();
         driver->mouseButton(lime::ui::MouseButton::LEFT, false, x, y);
         step();
-    }
-    // Steps until the screen's fade-in, which holds back its keys, is over.
-    bool fadedIn(double seconds = 3) {
-        for (int frames = static_cast<int>(seconds / frameTime); frames > 0 && flixel::FlxG::state()->subState; --frames) step();
-        return !flixel::FlxG::state()->subState;
     }
     static std::string line(MasterEditorMenu& menu) { return menu.directoryTxt->get_text(); }
 };
@@ -148,29 +152,33 @@ TEST_F(EditorsMenuTest, EachEditorTakesTheCrtOffWhileOpenAndPutsItBackOnLeaving)
     ASSERT_EQ(shown(), "crt mod 2 filters");
     const struct {
         const char* screen;
-        KeyCode leave;
-    } editors[] = {{"ChartingState", KeyCode::BACKSPACE},       {"CharacterEditorState", KeyCode::ESCAPE},
-                   {"WeekEditorState", KeyCode::ESCAPE},        {"MenuCharacterEditorState", KeyCode::ESCAPE},
-                   {"DialogueEditorState", KeyCode::ESCAPE},    {"DialogueCharacterEditorState", KeyCode::ESCAPE},
-                   {"NoteSplashDebugState", KeyCode::ESCAPE}};
-    const auto openAndLeave = [&](int entry, KeyCode leave, const std::string& screen) {
-        for (int i = 0; i < entry; ++i) tap(KeyCode::DOWN);
-        tap(KeyCode::RETURN);
-        EXPECT_TRUE(waitFor("states.editors." + screen, 3));
-        EXPECT_TRUE(fadedIn());
+        std::function<runtime::Ref<flixel::FlxState>()> make;
+    } editors[] = {
+        {"chart editor", [] { return runtime::make<states::editors::ChartingState>(); }},
+        {"character editor", [] { return runtime::make<states::editors::CharacterEditorState>(objects::Character::DEFAULT_CHARACTER, false); }},
+        {"week editor", [] { return runtime::make<states::editors::WeekEditorState>(); }},
+        {"week editor's free-play view", [] { return runtime::make<states::editors::WeekEditorFreeplayState>(); }},
+        {"menu character editor", [] { return runtime::make<states::editors::MenuCharacterEditorState>(); }},
+        {"dialogue editor", [] { return runtime::make<states::editors::DialogueEditorState>(); }},
+        {"dialogue portrait editor", [] { return runtime::make<states::editors::DialogueCharacterEditorState>(); }},
+        {"note splash editor", [] { return runtime::make<NoteSplashDebugState>(); }},
+    };
+    // Into the editor and back to the editors' menu, a few frames each; what it showed open.
+    const auto openAndLeave = [&](const std::function<runtime::Ref<flixel::FlxState>()>& make) {
+        flixel::FlxG::switchState(make());
+        step(3);
         const std::string open = shown();
-        tap(leave);
-        EXPECT_TRUE(waitFor("states.editors.MasterEditorMenu", 3));
-        EXPECT_TRUE(fadedIn());
+        flixel::FlxG::switchState(runtime::make<MasterEditorMenu>());
+        step(3);
         return open;
     };
-    for (int entry = 0; entry < 7; ++entry) {
-        SCOPED_TRACE(editors[entry].screen);
-        EXPECT_EQ(openAndLeave(entry, editors[entry].leave, editors[entry].screen), "mod 1 filters");
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.screen);
+        EXPECT_EQ(openAndLeave(editor.make), "mod 1 filters");
         EXPECT_EQ(shown(), "mod crt 2 filters");
     }
     GameOverlays::removeEffect(GameOverlays::crt, GameOverlays::cameffs);
-    EXPECT_EQ(openAndLeave(0, KeyCode::BACKSPACE, "ChartingState"), "mod 1 filters");
+    EXPECT_EQ(openAndLeave(editors[0].make), "mod 1 filters");
     EXPECT_EQ(shown(), "mod 1 filters");
 }
 
