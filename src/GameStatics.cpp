@@ -5,6 +5,7 @@
 #include "backend/Conductor.h"
 #include "backend/Controls.h"
 #include "backend/Difficulty.h"
+#include "backend/GameOverlays.h"
 #include "backend/Highscore.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
@@ -90,6 +91,7 @@ void GameStatics::reset() {
     Main::closeGame();
     Main::fpsVar = nullptr;
     Main::cameffs = runtime::makeArray();
+    backend::GameOverlays::crtTakenOffForEditor = false;
 
     backend::Mods::currentModDirectory.clear();
     backend::Mods::globalMods = runtime::makeArray();

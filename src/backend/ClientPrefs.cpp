@@ -200,6 +200,15 @@ runtime::Ref<runtime::ArrayObj> copyList(const runtime::Ref<runtime::MapObj>& ma
     return runtime::makeArray(list ? list->items : runtime::ArrayItems{});
 }
 
+// The framework's three volume hot key lists, each made from the title screen's.
+template <typename Pick>
+void setVolumeKeys(Pick pick) {
+    auto* sound = flixel::FlxG::sound();
+    sound->muteKeys = pick(VolumeHotKeys::muteKeys);
+    sound->volumeDownKeys = pick(VolumeHotKeys::volumeDownKeys);
+    sound->volumeUpKeys = pick(VolumeHotKeys::volumeUpKeys);
+}
+
 }  // namespace
 
 runtime::Ref<runtime::MapObj> ClientPrefs::keyBinds = bindingMap({
@@ -323,13 +332,17 @@ void ClientPrefs::reloadVolumeKeys() {
 }
 
 void ClientPrefs::toggleVolumeKeys(bool turnOn) {
-    auto* sound = flixel::FlxG::sound();
-    auto listOrEmpty = [turnOn](const runtime::Ref<runtime::ArrayObj>& keys) {
-        return turnOn && keys ? keys : runtime::makeArray();
-    };
-    sound->muteKeys = listOrEmpty(VolumeHotKeys::muteKeys);
-    sound->volumeDownKeys = listOrEmpty(VolumeHotKeys::volumeDownKeys);
-    sound->volumeUpKeys = listOrEmpty(VolumeHotKeys::volumeUpKeys);
+    setVolumeKeys([turnOn](const runtime::Ref<runtime::ArrayObj>& keys) { return turnOn && keys ? keys : runtime::makeArray(); });
+}
+
+void ClientPrefs::volumeKeysApartFrom(const std::set<int32_t>& taken) {
+    setVolumeKeys([&](const runtime::Ref<runtime::ArrayObj>& keys) {
+        auto kept = runtime::makeArray();
+        if (keys)
+            for (const runtime::Dynamic& code : keys->items)
+                if (!code.isNumber() || !taken.count(runtime::toInt(code))) kept->items.push_back(code);
+        return kept;
+    });
 }
 
 runtime::Dynamic ClientPrefs::getGameplaySetting(const std::string& name, const runtime::Dynamic& defaultValue, bool customDefaultValue) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <set>
+
 #include "backend/SaveVariables.h"
 
 namespace backend {
@@ -41,6 +43,9 @@ class ClientPrefs : public runtime::Object {
     static void reloadVolumeKeys();
     // On: the framework's volume hot keys use the title screen's lists; off: empty lists.
     static void toggleVolumeKeys(bool turnOn = true);
+    // The hot keys on, less the keys in `taken`: the play screen keeps its lanes' keys off
+    // the volume.
+    static void volumeKeysApartFrom(const std::set<int32_t>& taken);
 
     // A gameplay modifier; without `customDefaultValue` the default comes from defaultData.
     static runtime::Dynamic getGameplaySetting(const std::string& name, const runtime::Dynamic& defaultValue = {},

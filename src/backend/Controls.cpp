@@ -25,6 +25,17 @@ bool Controls::justPressed(const std::string& key) { return query(key, FlxInputS
 bool Controls::pressed(const std::string& key) { return query(key, FlxInputState::PRESSED); }
 bool Controls::justReleased(const std::string& key) { return query(key, FlxInputState::JUST_RELEASED); }
 
+bool Controls::justPressedApartFrom(const std::string& key, const std::set<int32_t>& apart) {
+    if (const runtime::Ref<runtime::ArrayObj> keys = bindsOf(keyboardBinds, key))
+        for (const runtime::Dynamic& code : keys->items)
+            if (code.isNumber() && !apart.count(runtime::toInt(code)) &&
+                flixel::FlxG::keys()->checkStatus(runtime::toInt(code), FlxInputState::JUST_PRESSED)) {
+                controllerMode = false;
+                return true;
+            }
+    return gamepadState(bindsOf(gamepadBinds, key), FlxInputState::JUST_PRESSED);
+}
+
 bool Controls::_myGamepadJustPressed(const runtime::Ref<runtime::ArrayObj>& keys) {
     return gamepadState(keys, FlxInputState::JUST_PRESSED);
 }

@@ -1,5 +1,7 @@
 #include "backend/GameOverlays.h"
 
+#include <utility>
+
 #include "backend/ClientPrefs.h"
 #include "debug/FPSCounter.h"
 #include "flixel/FlxG.h"
@@ -11,6 +13,7 @@ namespace backend {
 runtime::Ref<debug::FPSCounter> GameOverlays::fpsCounter;
 runtime::Dynamic GameOverlays::crt;
 runtime::Ref<runtime::ArrayObj> GameOverlays::cameffs = runtime::makeArray();
+bool GameOverlays::crtTakenOffForEditor = false;
 
 namespace {
 
@@ -38,6 +41,21 @@ void GameOverlays::removeEffect(const runtime::Dynamic& effect, const runtime::R
                 break;
             }
     showOverGame(list);
+}
+
+void GameOverlays::takeCrtOffForEditor() {
+    if (!cameffs || crt.isNull()) return;
+    for (const runtime::Dynamic& effect : cameffs->items)
+        if (effect.same(crt)) {
+            removeEffect(crt, cameffs);
+            crtTakenOffForEditor = true;
+            return;
+        }
+}
+
+void GameOverlays::putCrtBackAfterEditor() {
+    if (!std::exchange(crtTakenOffForEditor, false)) return;
+    addEffect(crt, cameffs);
 }
 
 }  // namespace backend

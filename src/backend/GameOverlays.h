@@ -28,6 +28,16 @@ struct GameOverlays {
     static void addEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list);
     // Takes the effect out of the list and shows what is left.
     static void removeEffect(const runtime::Dynamic& effect, const runtime::Ref<runtime::ArrayObj>& list);
+
+    // An editor's small panel text is smeared by the CRT's curve and colour split: while an
+    // editor is open the CRT is out of the game-wide list (other effects stay), and leaving
+    // the editor puts it back when the editor took it out. An editor calls the first as it
+    // is created and the second as it is destroyed; one editor's leaving comes before the
+    // next one's opening.
+    static void takeCrtOffForEditor();
+    static void putCrtBackAfterEditor();
+    // Whether the open editor took the CRT out.
+    static bool crtTakenOffForEditor;
 };
 
 }  // namespace backend

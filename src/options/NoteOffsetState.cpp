@@ -27,6 +27,7 @@
 #include "runtime/Values.h"
 #include "backend/ByClassName.h"
 #include "states/PlaySupport.h"
+#include "states/PopUpSprite.h"
 
 namespace options {
 
@@ -203,6 +204,9 @@ void NoteOffsetState::repositionCombo() {
     comboNums->screenCenterAxes(FlxAxes::XY);
     comboNums->set_x(coolText->get_x() - 90 + offset(2));
     comboNums->set_y(comboNums->get_y() + 80 - offset(3));
+    // Shown where a song holds them: inside the screen, whatever the offsets.
+    states::PopUpSprite::holdOnScreen(*rating);
+    states::PopUpSprite::holdOnScreen(*comboNums);
     reloadTexts();
 }
 

@@ -525,14 +525,17 @@ void NotesSubState::pressTools() {
 }
 
 void NotesSubState::dragOrRelease() {
-    if (FlxG::mouse()->get_justReleased() || (input().controllerMode && input().justReleased("accept"))) {
-        holdingOnObj = nullptr;
-        _storedColor = getShaderColor();
-        updateColors();
-        states::menuSound("scrollMenu", kQuiet);
-        return;
-    }
-    if (!pointerMoved_ && !pointerPressed_) return;
+    const bool released = FlxG::mouse()->get_justReleased() || (input().controllerMode && input().justReleased("accept"));
+    // A press and release in one frame still sets the colour under the pointer.
+    if (pointerMoved_ || pointerPressed_ || released) dragTo();
+    if (!released) return;
+    holdingOnObj = nullptr;
+    _storedColor = getShaderColor();
+    updateColors();
+    states::menuSound("scrollMenu", kQuiet);
+}
+
+void NotesSubState::dragTo() {
     if (holdingOnObj == colorGradient) {
         const double v = 1 - std::clamp((pointerY() - colorGradient->get_y()) / colorGradient->get_height(), 0.0, 1.0);
         setShaderColor(brightness(_storedColor) == 0 ? grey(v) : fromHSB(hue(_storedColor), saturation(_storedColor), v));

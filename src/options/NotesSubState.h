@@ -75,6 +75,8 @@ private:
     void toggleSet();
     void pressTools();
     void dragOrRelease();
+    // The colour of the point under the pointer on the wheel or gradient being held.
+    void dragTo();
     void typeHex(double elapsed);
     void copyPaste(bool moved, bool pressed);
     void resetColor();

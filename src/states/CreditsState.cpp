@@ -34,6 +34,10 @@ using flixel::util::FlxAxes;
 namespace {
 
 constexpr double kHighlightLift = 6.75;
+// The frame picture's border, outline and a small gap: the description's box ends above it.
+constexpr double kFrameBorder = 40;
+// The description's box reaches this far below its text (AttachedSprite yAdd and height).
+constexpr double kBoxBelowText = 13;
 
 struct OwnRow {
     const char* name;
@@ -163,7 +167,7 @@ void CreditsState::create() {
         t->setFormat(runtime::Dynamic(font), 116, static_cast<int32_t>(0xFFFFFFFF), runtime::Dynamic("center"), nullptr, 0, true);
         t->scrollFactor().set(0, 0);
         t->screenCenterAxes(FlxAxes::XY);
-        t->set_y(t->get_y() + (i - n * 0.5) * 70 + 20);
+        t->set_y(t->get_y() + (i - n * 0.5) * 70 + 8);
         add(t);
         texts->items.emplace_back(t);
     }
@@ -179,7 +183,7 @@ void CreditsState::create() {
     add(descBox);
 
     descText = runtime::make<flixel::text::FlxText>(50, FlxG::height + offsetThing - 5, 1180, "", 32);
-    descText->setFormat(runtime::Dynamic(font), 64, static_cast<int32_t>(0xFFFFFFFF), runtime::Dynamic("center"), nullptr, 0, true);
+    descText->setFormat(runtime::Dynamic(font), 40, static_cast<int32_t>(0xFFFFFFFF), runtime::Dynamic("center"), nullptr, 0, true);
     descText->scrollFactor().set(0, 0);
     descBox->sprTracker = descText;
     add(descText);
@@ -218,6 +222,8 @@ void CreditsState::changeSelection(int32_t change) {
         if (!unselectableCheck(j)) item->set_alpha(item->targetY == 0 ? 1 : 0.6);
     }
     descText->set_text(rowText(curSelected, 2).value_or(""));
+    // The description stands on the frame's lower border, a longer one growing upward.
+    descText->set_y(FlxG::height - kFrameBorder - kBoxBelowText - descText->get_height());
     descBox->setGraphicSize(static_cast<int32_t>(descText->get_width() + 20), static_cast<int32_t>(descText->get_height() + 25));
     descBox->updateHitbox();
 }

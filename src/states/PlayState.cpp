@@ -378,7 +378,8 @@ void PlayState::create() {
     timeTxt->set_alpha(0);
     updateTime = showTime;
     timeTxt->visible = showTime;
-    if (ClientPrefs::data->downScroll) timeTxt->set_y(FlxG::height - 44);
+    // Downscroll turns the HUD upside down: the timer keeps its margin, now to the bottom edge.
+    if (ClientPrefs::data->downScroll) timeTxt->set_y(FlxG::height - timeTxt->get_height() - timeTxt->get_y());
     if (timeBarType == "Song Name") timeTxt->set_text(text(field(SONG, "song")));
 
     timeBar = runtime::make<objects::Bar>(0, timeTxt->get_y() + timeTxt->get_height() / 4, "timeBar",
@@ -491,6 +492,7 @@ void PlayState::create() {
         stage->addEventListener("keyDown", keyDownListener_);
         stage->addEventListener("keyUp", keyUpListener_);
     }
+    ClientPrefs::volumeKeysApartFrom(laneKeys());
 
     if (ClientPrefs::data->hitsoundVolume > 0) backend::Paths::sound("hitsound");
     for (int i = 1; i <= 3; ++i) backend::Paths::sound("missnote" + std::to_string(i));

@@ -17,6 +17,7 @@
 // and camera (PlayStateStage.cpp), script dispatch (PlayStateScripts.cpp), events, pause,
 // end of song (their own files).
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -394,6 +395,13 @@ class PlayState : public backend::MusicBeatState {
 private:
     // A lane action's state through the shared input actions.
     bool actionState(const runtime::Dynamic& action, int32_t state) const;
+    // The keyboard codes the lanes' actions hold.
+    std::set<int32_t> laneKeys() const;
+    // Whether an action other than a lane's was pressed this frame, through a pad or a key
+    // no lane holds, and whether a key no lane holds was: in a song a lane's key plays its
+    // note and nothing else.
+    bool songActionJustPressed(const char* action) const;
+    bool songKeyJustPressed(int32_t code) const;
     // The chart section at an index, or null.
     runtime::Dynamic sectionAt(int32_t index) const;
     // Starts every ".lua" and ".hx" file in each folder of a script sub-path.

@@ -327,15 +327,14 @@ void PlayState::update(double elapsed) {
         botplayTxt->set_alpha(1 - std::sin(M_PI * botplaySine / 180));
     }
 
-    const auto justPressed = [&](const char* action) { return actionState(Dynamic(action), flixel::input::FlxInputState::JUST_PRESSED); };
-    if (justPressed("pause") && startedCountdown && canPause && !dpause) {
+    if (songActionJustPressed("pause") && startedCountdown && canPause && !dpause) {
         const Dynamic answer = callOnScripts("onPause", nullptr, true);
         if (!(answer.isString() && runtime::toString(answer) == Function_Stop)) openPauseMenu();
     }
     if (!endingSong && !inCutscene && !dpause && allowDebugKeys) {
-        if (justPressed("debug_1"))
+        if (songActionJustPressed("debug_1"))
             openChartEditor();
-        else if (justPressed("debug_2"))
+        else if (songActionJustPressed("debug_2"))
             openCharacterEditor();
     }
 
@@ -377,7 +376,7 @@ void PlayState::update(double elapsed) {
         camHUD->set_zoom(1 + factor * (camHUD->get_zoom() - 1));
     }
 
-    if (!ClientPrefs::data->noReset && justPressed("reset") && canReset && startedCountdown && !inCutscene && !endingSong && !dpause) {
+    if (!ClientPrefs::data->noReset && songActionJustPressed("reset") && canReset && startedCountdown && !inCutscene && !endingSong && !dpause) {
         set_health(0);
         std::printf("RESET = True\n");
     }
@@ -417,12 +416,11 @@ void PlayState::update(double elapsed) {
     if (!endingSong && !startingSong && !dpause) {
         using flixel::input::keyboard::FlxKey;
         static const int32_t one = FlxKey::fromString("ONE"), two = FlxKey::fromString("TWO");
-        auto* keys = FlxG::keys();
-        if (keys->checkStatus(one, flixel::input::FlxInputState::JUST_PRESSED)) {
+        if (songKeyJustPressed(one)) {
             KillNotes();
             if (auto* m = music(); m && m->onComplete.isFunction()) runtime::call(m->onComplete, {});
         }
-        if (keys->checkStatus(two, flixel::input::FlxInputState::JUST_PRESSED)) {
+        if (songKeyJustPressed(two)) {
             setSongTime(Conductor::songPosition + 10000);
             clearNotesBefore(Conductor::songPosition);
         }

@@ -208,6 +208,7 @@ void PlayState::destroy() {
     while (!hscriptArray->items.empty()) hscriptArray->items.pop_back();
 
     removeKeyListeners();
+    ClientPrefs::toggleVolumeKeys(true);
     flixel::FlxG::animationTimeScale = 1;
     if (auto& music = flixel::FlxG::sound()->music) music->set_pitch(1);
     Note::globalRgbShaders = runtime::makeArray();

@@ -71,6 +71,23 @@ bool PlayState::actionState(const Dynamic& action, int32_t state) const {
     return inputActions().pressed(name);
 }
 
+std::set<int32_t> PlayState::laneKeys() const {
+    std::set<int32_t> codes;
+    const Ref<runtime::MapObj>& binds = inputActions().keyboardBinds;
+    if (!binds || !keysArray) return codes;
+    for (const Dynamic& action : keysArray->items)
+        if (const runtime::ArrayObj* keys = binds->get(action).arrayPtr())
+            for (const Dynamic& code : keys->items)
+                if (code.isNumber()) codes.insert(runtime::toInt(code));
+    return codes;
+}
+
+bool PlayState::songActionJustPressed(const char* action) const { return inputActions().justPressedApartFrom(action, laneKeys()); }
+
+bool PlayState::songKeyJustPressed(int32_t code) const {
+    return FlxG::keys()->checkStatus(code, FlxInputState::JUST_PRESSED) && !laneKeys().count(code);
+}
+
 // ---- key events ----
 
 void PlayState::onKeyPress(const Dynamic& event) {
@@ -420,6 +437,7 @@ void PlayState::popUpScore(const Ref<Note>& note) {
 
     double xThing = 0;
     const double beatDelay = Conductor::crochet * 0.001 / rate;
+    std::vector<PopUpSprite*> popUps{rating.get(), comboSpr.get()};
     for (size_t k = 0; k < digits.size(); ++k) {
         auto num = popUpPicture(style.prefix + "num" + std::to_string(digits[k]) + style.suffix, style.antialias);
         num->set_x(placement + 43.0 * static_cast<double>(k) - 90 + offset(2));
@@ -434,8 +452,10 @@ void PlayState::popUpScore(const Ref<Note>& note) {
         fadeOut(num, 0.2 / rate, beatDelay * 2, [group = comboGroup, num] { retire(group, num); });
         xThing = std::max(xThing, num->get_x());
         num->holdOnScreen();
+        popUps.push_back(num.get());
     }
     comboSpr->set_x(xThing + 50);
+    keepAboveTheReceptors(popUps, *strumLineNotes);
     rating->holdOnScreen();
     comboSpr->holdOnScreen();
     fadeOut(rating, 0.2 / rate, beatDelay);

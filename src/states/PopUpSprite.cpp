@@ -8,7 +8,12 @@ namespace states {
 
 namespace {
 
-double heldInside(double position, double size, double screen) { return std::max(0.0, std::min(position, screen - size)); }
+double heldInside(double position, double size, double end) { return std::max(0.0, std::min(position, end - size)); }
+
+void holdInside(flixel::FlxObject& box, double bottom) {
+    box.set_x(heldInside(box.x, box.get_width(), flixel::FlxG::width));
+    box.set_y(heldInside(box.y, box.get_height(), bottom));
+}
 
 }  // namespace
 
@@ -22,10 +27,9 @@ void PopUpSprite::draw() {
     flixel::FlxSprite::draw();
 }
 
-void PopUpSprite::holdOnScreen() {
-    set_x(heldInside(x, get_width(), flixel::FlxG::width));
-    set_y(heldInside(y, get_height(), flixel::FlxG::height));
-}
+void PopUpSprite::holdOnScreen() { holdInside(*this, std::min<double>(flixel::FlxG::height, floor)); }
+
+void PopUpSprite::holdOnScreen(flixel::FlxObject& box) { holdInside(box, flixel::FlxG::height); }
 
 }  // namespace states
 

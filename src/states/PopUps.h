@@ -3,6 +3,9 @@
 // fades out. The play screen and the chart editor's test play make theirs through here.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "flixel/group/FlxTypedGroup.h"
 
 #include "states/PopUpSprite.h"
 
@@ -11,6 +14,11 @@ namespace states::play {
 // A sprite of the picture, centred on the screen and held inside it (PopUpSprite).
 // Once placed, `holdOnScreen` holds it there in the frame it is made.
 runtime::Ref<PopUpSprite> popUpPicture(const std::string& image, bool antialias);
+
+// In downscroll the receptors run along the bottom, where the default offsets put a hit's
+// pop-ups (the lower left corner): pop-ups reaching below the row's top are raised together,
+// so they keep their arrangement, and none falls onto the row afterwards.
+void keepAboveTheReceptors(const std::vector<PopUpSprite*>& popUps, const flixel::group::FlxTypedGroup& receptors);
 
 // Fades a pop-up out over `duration` s after `delay` s, then runs `done`.
 void fadeOut(const runtime::Ref<flixel::FlxSprite>& sprite, double duration, double delay, std::function<void()> done = nullptr);

@@ -40,6 +40,20 @@ TEST(Text, MeasuresGrowsAndWraps) {
     EXPECT_NEAR(t->get_textHeight(), 3 * (oneLine - 4), 1.0);
 }
 
+// A word wider than the field (a long file path) breaks between characters, whether it
+// starts the text or follows other words, so no line runs past the field.
+TEST(Text, AWordWiderThanTheFieldBreaksWhereverItStands) {
+    const std::string path = "/home/player/.local/share/lumen-engine/saves/zestro.sav";
+    for (const std::string& text : {path, "Read (" + path + "): kept", "a b " + path + " c"}) {
+        SCOPED_TRACE(text);
+        auto t = make<FlxText>(0, 0, 120, text, 16);
+        t->set_font(kFont);
+        t->regenGraphic();
+        EXPECT_LE(t->get_textWidth(), 120 - 4);
+        EXPECT_GT(t->get_textHeight(), 3 * 16);
+    }
+}
+
 TEST(Text, AMonospaceLineIsItsCharactersTrueAdvancesWide) {
     // The bundled monospace face advances 1233/2048 em a character. Whole-pixel advances
     // would be off by up to half a pixel a character, tens of pixels over a long line.

@@ -52,6 +52,29 @@ TEST_F(CalibrationTest, KeysAndADragMoveThePopUps) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(combo(i), 0);
 }
 
+// The sample rating and digits are drawn inside the screen, as a song holds its pop-ups: at
+// the default offsets, which put the rating's left edge past the screen's, and at offsets
+// far past each edge.
+TEST_F(CalibrationTest, TheSamplePopUpsStayOnTheScreen) {
+    NoteOffsetState& screen = openCalibration();
+    const auto onScreen = [](const flixel::FlxObject& o) {
+        constexpr double kRounding = 1e-6;
+        return o.x >= -kRounding && o.y >= -kRounding && o.x + o.get_width() <= flixel::FlxG::width + kRounding &&
+               o.y + o.get_height() <= flixel::FlxG::height + kRounding;
+    };
+    const std::vector<int> farOffsets[] = {{-3000, 0, -3000, 0}, {3000, 0, 3000, 0}, {0, 3000, 0, 3000}, {0, -3000, 0, -3000}};
+    for (size_t i = 0; i <= std::size(farOffsets); ++i) {
+        SCOPED_TRACE(runtime::toString(runtime::Dynamic(backend::ClientPrefs::data->comboOffset)));
+        EXPECT_TRUE(onScreen(*screen.rating)) << "rating at " << screen.rating->x << ", " << screen.rating->y;
+        EXPECT_TRUE(onScreen(*screen.comboNums)) << "digits at " << screen.comboNums->x << ", " << screen.comboNums->y;
+        if (i == std::size(farOffsets)) break;
+        backend::ClientPrefs::data->comboOffset = runtime::makeArray({});
+        for (int o : farOffsets[i]) backend::ClientPrefs::data->comboOffset->push(runtime::Dynamic(o));
+        screen.repositionCombo();
+        step();
+    }
+}
+
 TEST_F(CalibrationTest, TheDelayStaysWithinItsBoundsAndThePlayScreenUsesIt) {
     NoteOffsetState& screen = openCalibration();
     tap(KeyCode::SPACE);  // to the delay mode

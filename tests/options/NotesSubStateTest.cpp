@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 #include "backend/ClientPrefs.h"
@@ -115,3 +116,38 @@ TEST_F(NoteColorsTest, TheWheelPicksTheColourUnderThePointer) {
 }
 
 }  // namespace
+
+// Each thing of the screen that takes a click takes one whose press and release come before
+// one frame: the screen runs slowly, so most quick clicks do.
+TEST_F(NoteColorsTest, EveryPickerTakesAClickWithinOneFrame) {
+    NotesSubState& editor = openEditor();
+    typeHex("FF0000");
+    lime::system::Clipboard::set_text("123456");
+    const auto channel = [](int shift) { return static_cast<int>(color(0, 0) >> shift & 0xFF); };
+    const auto centre = [](const runtime::Ref<flixel::group::FlxTypedGroup>& group, size_t index) {
+        auto* sprite = dynamic_cast<flixel::FlxSprite*>(group->members.at(index).get());
+        return std::pair{static_cast<int32_t>(sprite->get_x() + sprite->get_width() / 2), static_cast<int32_t>(sprite->get_y() + sprite->get_height() / 2)};
+    };
+    const struct {
+        const char* what;
+        std::function<std::pair<int32_t, int32_t>()> at;
+        std::function<bool()> took;
+    } pickers[] = {
+        // Straight right of the wheel's centre: hue 90 at (nearly) full saturation, red's brightness.
+        {"the wheel", [] { return std::pair{1040 + 179, 380}; }, [&] { return channel(8) == 0xFF && std::abs(channel(16) - 0x80) <= 2 && channel(0) < 4; }},
+        // A quarter of the way down the gradient: three quarters of the brightness.
+        {"the gradient", [] { return std::pair{810, 200 + 90}; }, [&] { return std::abs(channel(8) - 0xBF) <= 2; }},
+        {"the palette", [] { return std::pair{825, 585}; },
+         [&] { return color(0, 0) == static_cast<uint32_t>(editor.colorPalette->get_pixels()->getPixel32(0, 0)); }},
+        {"the paste button", [] { return std::pair{1200, 90}; }, [] { return color(0, 0) == 0xFF123456u; }},
+        {"a lane", [&] { return centre(editor.myNotes, 2); }, [&] { return editor.curSelectedNote == 2; }},
+        {"a part", [&] { return centre(editor.modeNotes, 1); }, [&] { return editor.curSelectedMode == 1; }},
+        {"the hex text", [] { return std::pair{917, 50}; }, [&] { return editor.hexTypeNum >= 0; }},
+    };
+    for (const auto& picker : pickers) {
+        SCOPED_TRACE(picker.what);
+        const auto [x, y] = picker.at();
+        clickAt(x, y, support::GameDriver::Click::WithinOneFrame);
+        EXPECT_TRUE(picker.took()) << std::hex << color(0, 0);
+    }
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "LinkMenuFixture.h"
+#include "flixel/text/FlxText.h"
+#include "openfl/display/BitmapData.h"
 #include "runtime/Access.h"
 #include "states/CreditsState.h"
 
@@ -41,6 +43,48 @@ TEST_F(CreditsTest, ModCreditsComeFirstWithTheirFolderAndASeparator) {
     EXPECT_EQ(c.curSelected, 2);
     EXPECT_EQ(c.descText->get_text(), "");
     EXPECT_EQ(static_cast<uint32_t>(c.intendedColor), 0xFFFFFFFFu);
+}
+
+// The rows of a text's picture that hold any ink, as screen rows of the text as drawn
+// (scaled about its middle).
+std::pair<double, double> inkRows(flixel::text::FlxText& text) {
+    const auto picture = text.get_pixels();
+    int32_t first = -1, last = -1;
+    for (int32_t y = 0; y < picture->height; ++y)
+        for (int32_t x = 0; x < picture->width; ++x)
+            if (static_cast<uint32_t>(picture->getPixel32(x, y)) >> 24) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    const double middle = text.y + text.get_height() / 2, scale = text.scale().y;
+    return {middle + (first - text.get_height() / 2) * scale, middle + (last + 1 - text.get_height() / 2) * scale};
+}
+
+// For each of the game's own rows the description and its box lie in the frame picture's
+// see-through opening, clear of every name.
+TEST_F(CreditsTest, TheDescriptionStaysInsideTheFrameAndOffTheNames) {
+    auto& c = open();
+    const auto frame = c.bg2->get_pixels();
+    ASSERT_TRUE(frame);
+    int32_t openingBottom = frame->height / 2;
+    while (openingBottom < frame->height && (static_cast<uint32_t>(frame->getPixel32(frame->width / 2, openingBottom)) >> 24) == 0) ++openingBottom;
+    for (size_t row = 0; row < c.creditsStuff->items.size(); ++row) {
+        c.curSelected = static_cast<int32_t>(row) - 1;
+        c.changeSelection(1);
+        if (c.curSelected != static_cast<int32_t>(row)) continue;  // a heading
+        step(30);  // the names settle at their sizes
+        SCOPED_TRACE(c.descText->get_text());
+        const double boxTop = c.descBox->y, boxBottom = c.descBox->y + c.descBox->get_height();
+        EXPECT_LE(boxBottom, openingBottom);
+        EXPECT_LE(c.descText->y + c.descText->get_height(), boxBottom);
+        for (size_t i = 0; i < c.texts->items.size(); ++i) {
+            auto& name = *c.texts->items[i].as<flixel::text::FlxText>();
+            if (name.get_text().empty()) continue;
+            const auto [inkTop, inkBottom] = inkRows(name);
+            EXPECT_TRUE(inkBottom <= boxTop || inkTop >= boxBottom) << name.get_text() << " at " << inkTop << "-" << inkBottom << ", the box at " << boxTop << "-" << boxBottom;
+        }
+    }
 }
 
 TEST_F(CreditsTest, OnlyWebLinksOpen) {

@@ -1,6 +1,6 @@
 // The HUD where a player reads it, in each scroll layout: the hit pop-ups (the rating and the
 // combo digits) on the screen for their whole flight whatever the offsets, and off every
-// receptor at their own places, the offsets a player sets in the calibration screen still
+// receptor at their own places and at the default offsets, the offsets a player sets in the calibration screen still
 // moving them; the score line on a dark ground.
 #include <gtest/gtest.h>
 
@@ -90,11 +90,12 @@ protected:
 class HudLayoutIn : public HudLayout, public ::testing::WithParamInterface<Layout> {};
 
 // At the default offsets the rating stands low on the left, partly past the screen's edge:
-// it is drawn held inside the screen.
-TEST_P(HudLayoutIn, PopUpsAtTheDefaultOffsetsStayOnTheScreen) {
+// it is drawn held inside the screen. In downscroll, where the opponent's receptors take that
+// corner, the pop-ups turn upside down with the HUD and stand high on the left.
+TEST_P(HudLayoutIn, PopUpsAtTheDefaultOffsetsStayOnTheScreenAndOffTheReceptors) {
     PlayState& p = playToTheHit(GetParam());
     int framesWithPopUps = 0;
-    EXPECT_EQ(flightFault(p, false, framesWithPopUps), "");
+    EXPECT_EQ(flightFault(p, true, framesWithPopUps), "");
     EXPECT_GT(framesWithPopUps, 10) << "the hit shows no pop-up";
 }
 
@@ -156,6 +157,23 @@ TEST_F(HudLayout, OffsetsPastAnEdgeHoldThePopUpsAtIt) {
         driver.reset();
         resetGame();
     }
+}
+
+// The song timer stands as far from the bottom edge in downscroll as from the top in upscroll,
+// so no part of it is cut at the edge.
+TEST_F(HudLayout, TheTimerKeepsItsMarginToTheEdgeInDownscroll) {
+    auto marginsIn = [this](const Layout& layout) {
+        PlayState& p = playToTheHit(layout);
+        const Box box = boxOf(*p.timeTxt);
+        driver.reset();
+        resetGame();
+        return std::pair{box.top, flixel::FlxG::height - box.bottom};
+    };
+    const auto [upscrollTop, upscrollBottom] = marginsIn(kLayouts[0]);
+    const auto [downscrollTop, downscrollBottom] = marginsIn(kLayouts[1]);
+    EXPECT_GT(upscrollTop, 10);
+    EXPECT_NEAR(downscrollBottom, upscrollTop, 1);
+    EXPECT_NEAR(downscrollTop, upscrollBottom, 1);
 }
 
 // The rating is the group's first member and the first digit its second (the word "combo"

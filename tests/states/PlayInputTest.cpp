@@ -3,9 +3,11 @@
 // ghost taps, held notes and stacked duplicates.
 
 #include <cmath>
+#include <set>
 
 #include "backend/Rating.h"
 #include "flixel/FlxGame.h"
+#include "flixel/input/keyboard/FlxKey.h"
 #include "flixel/sound/FlxSound.h"
 #include "flixel/system/frontEnds/SoundFrontEnd.h"
 #include "states/PlaySupport.h"
@@ -20,15 +22,16 @@ namespace {
 
 const KeyCode laneKey[] = {KeyCode::LEFT, KeyCode::DOWN, KeyCode::UP, KeyCode::RIGHT};
 
-// One section of the player's notes: {time, lane, hold length} each, at 100 beats per minute.
-Dynamic chartOf(std::initializer_list<std::array<double, 3>> entries) {
+// One section of the player's notes: {time, lane, hold length} each, at 100 beats per minute
+// unless said.
+Dynamic chartOf(std::initializer_list<std::array<double, 3>> entries, double bpm = 100) {
     auto notes = play::list();
     for (const auto& e : entries) notes->items.emplace_back(play::list({e[0], e[1], e[2]}));
     auto section = play::record({{"sectionNotes", Dynamic(notes)}, {"mustHitSection", true}, {"sectionBeats", 4}});
     return Dynamic(play::record({{"song", "Tollgate"},
                                  {"notes", Dynamic(play::list({Dynamic(section)}))},
                                  {"events", Dynamic(play::list())},
-                                 {"bpm", 100},
+                                 {"bpm", bpm},
                                  {"speed", 1},
                                  {"needsVoices", false},
                                  {"stage", "stage"},
@@ -197,4 +200,53 @@ TEST_F(PlayInputTest, KeysAndPadButtonsTakenInTurnEachPlayTheirOwnLane) {
     EXPECT_EQ(p.songHits, 4);
     EXPECT_EQ(p.songMisses, 0);
     EXPECT_EQ(hitsOf(p, 0), 4);
+}
+
+// Every key the controls menu can bind to a lane, four to a song as the menu leaves the binds:
+// each hits its lane's note and does nothing else (no pause, reset, editor or volume change),
+// whatever other action also holds that key.
+TEST_F(PlayInputTest, EveryKeyBoundToALaneHitsItsNoteAndDoesNothingElse) {
+    std::vector<std::pair<KeyCode, int32_t>> bindable;
+    std::set<int32_t> codes;
+    for (int k = static_cast<int>(KeyCode::A); k <= static_cast<int>(KeyCode::NUMPAD_ENTER); ++k) {
+        const auto key = static_cast<KeyCode>(k);
+        const int32_t code = flixel::input::keyboard::FlxKey::fromKeyCode(key);
+        if (code >= 0 && codes.insert(code).second) bindable.emplace_back(key, code);
+    }
+    ASSERT_GT(bindable.size(), 90u);
+    const char* const lanes[] = {"note_left", "note_down", "note_up", "note_right"};
+    auto* sound = flixel::FlxG::sound();
+    const double volume = sound->get_volume();
+    // At 300 beats a minute the countdown is a second long; a note for each lane 60 ms apart.
+    PlayState::SONG = chartOf({{0, 0, 0}, {60, 1, 0}, {120, 2, 0}, {180, 3, 0}}, 300);
+    for (size_t first = 0; first < bindable.size(); first += 4) {
+        const size_t count = std::min<size_t>(4, bindable.size() - first);
+        for (size_t lane = 0; lane < 4; ++lane)
+            ClientPrefs::keyBinds->set(Dynamic(lanes[lane]), Dynamic(play::list({lane < count ? bindable[first + lane].second : -1})));
+        ClientPrefs::reloadVolumeKeys();
+        PlayState& p = start();
+        for (size_t lane = 0; lane < count; ++lane) {
+            const auto [key, code] = bindable[first + lane];
+            SCOPED_TRACE(testing::Message() << "key code " << code);
+            runTo(60.0 * lane);
+            PlayHarness::key(key, true);
+            step();
+            PlayHarness::key(key, false);
+            step();
+            ASSERT_EQ(stateName(), "states.PlayState");
+            EXPECT_EQ(p.songHits, static_cast<int>(lane + 1));
+            EXPECT_EQ(overlay(), nullptr);
+            EXPECT_FALSE(p.paused);
+            EXPECT_GT(p.get_health(), 1);
+            EXPECT_EQ(sound->get_volume(), volume);
+            EXPECT_FALSE(sound->muted);
+        }
+    }
+    // Leaving the song gives the volume its keys back.
+    ClientPrefs::keyBinds->set(Dynamic("note_left"), Dynamic(play::list({48})));
+    ClientPrefs::reloadVolumeKeys();
+    start();
+    flixel::FlxG::switchState(runtime::make<flixel::FlxState>());
+    step();
+    EXPECT_EQ(runtime::toString(Dynamic(sound->muteKeys)), "[48]");
 }

@@ -1,8 +1,8 @@
 // The game as a player sees it, shot from the offscreen window: the title, the main menu,
 // the options menu (also with its longest entry selected) and each of its screens (the
-// controls also waiting for a new key), the editors' menu (also with its longest entry
-// selected) with the note splash, week (and its free-play view), menu character, dialogue
-// and dialogue portrait editors, the play screen mid-song, amid the player's hits (in
+// controls also waiting for a new key), the credits, a damaged save's notice, the editors'
+// menu (also with its longest entry selected) with each editor opened from it (the week
+// editor also in its free-play view), the play screen mid-song, amid the player's hits (in
 // upscroll, downscroll and middlescroll) and with the mascot drawn from an animation atlas, the build's stage during
 // its video and during its lyrics, and the character and chart editors opened from the play
 // screen, the chart editor on the build's chart, the pause menu of a song played from it,
@@ -26,6 +26,9 @@
 #include "lime/graphics/ImageCodec.h"
 #include "lime/ui/Window.h"
 #include "flixel/FlxG.h"
+#include "flixel/util/FlxSave.h"
+#include "states/ChartErrorBox.h"
+#include "states/MainMenuState.h"
 #include "states/PlayState.h"
 #include "states/StoryMenuState.h"
 
@@ -144,9 +147,9 @@ std::string openEditor(PlayerSession& game, int entry, const char* className) {
     return "";
 }
 
-// From an editor back to the editors' menu, and from it to the main menu.
-std::string leaveTheEditor(PlayerSession& game, const char* className) {
-    game.tap(KeyCode::ESCAPE);
+// From an editor back to the editors' menu by its key, and from it to the main menu.
+std::string leaveTheEditor(PlayerSession& game, const char* className, KeyCode leave = KeyCode::ESCAPE) {
+    game.tap(leave);
     if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return std::string(className) + " did not lead back; ";
     game.wait(1);
     game.tap(KeyCode::ESCAPE);
@@ -155,13 +158,13 @@ std::string leaveTheEditor(PlayerSession& game, const char* className) {
 
 // An editor from the main menu, shot once it has settled, and left again.
 std::string shootAnEditor(PlayerSession& game, const std::filesystem::path& shots, int entry, const char* className, double settle,
-                          const char* name) {
+                          const char* name, KeyCode leave = KeyCode::ESCAPE, double darkShare = 0.6) {
     std::string failure = toTheEditors(game);
     if (failure.empty()) failure = openEditor(game, entry, className);
     if (!failure.empty()) return failure;
     game.wait(settle);
-    const std::string failures = shoot(game, shots, name);
-    return failures + leaveTheEditor(game, className);
+    const std::string failures = shoot(game, shots, name, darkShare);
+    return failures + leaveTheEditor(game, className, leave);
 }
 
 // The build's song from the main menu's "play", played by the bot.
@@ -216,6 +219,27 @@ const Screen kScreens[] = {
     {"Graphics", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 3); }},
     {"Visuals", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 4); }},
     {"Gameplay", [](PlayerSession& game, const std::filesystem::path& shots) { return shootTheOptions(game, shots, 5); }},
+    {"Credits",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         game.tap(KeyCode::DOWN);
+         game.tap(KeyCode::RETURN);
+         if (!game.waitFor("states.CreditsState", 3)) return std::string("\"credits\" did not open the credits; ");
+         game.wait(1.5);
+         return shoot(game, shots, "credits");
+     }},
+    {"DamagedSaveNotice",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         // A damaged save deep in a long folder, named on the next screen as the title names one.
+         flixel::util::FlxSave slot;
+         slot.bind("zestro", "a-company-with-a-long-name/" + std::string(90, 'x'));
+         game.write(slot.filePath(), "LUMENSAVE 1\nthis is no save");
+         slot.bind("zestro", "a-company-with-a-long-name/" + std::string(90, 'x'));
+         if (!slot.damaged()) return std::string("the save did not read as damaged; ");
+         states::ChartErrorBox::showOnNextScreen(slot.damagedNotice("the game started with fresh settings"));
+         flixel::FlxG::switchState(runtime::make<states::MainMenuState>());
+         game.wait(1.5);
+         return shoot(game, shots, "damaged-save-notice");
+     }},
     {"EditorsMenu",
      [](PlayerSession& game, const std::filesystem::path& shots) {
          if (std::string failure = toTheEditors(game); !failure.empty()) return failure;
@@ -248,6 +272,16 @@ const Screen kScreens[] = {
          game.wait(0.1);
          const std::string failures = shoot(game, shots, "note-splash-editor");
          return failures + leaveTheEditor(game, "states.editors.NoteSplashDebugState");
+     }},
+    // The two editors that also open from a song, here from the main menu, where the menus'
+    // screen effect was on.
+    {"ChartEditorFromTheMenus",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         return shootAnEditor(game, shots, 0, "states.editors.ChartingState", 2, "chart-editor-from-the-menus", KeyCode::BACKSPACE, 0.85);
+     }},
+    {"CharacterEditorFromTheMenus",
+     [](PlayerSession& game, const std::filesystem::path& shots) {
+         return shootAnEditor(game, shots, 1, "states.editors.CharacterEditorState", 2, "character-editor-from-the-menus");
      }},
     {"WeekEditor",
      [](PlayerSession& game, const std::filesystem::path& shots) {

@@ -119,6 +119,19 @@ public:
         lime::ui::Window::inject(lime::ui::WindowEvent::mousePress(button, down, x, y));
     }
     void mouseWheel(int32_t steps) { lime::ui::Window::inject(lime::ui::WindowEvent::mouseWheel(steps)); }
+    // How a click's press and release fall: a frame each, or both before one frame (a click
+    // quicker than a frame, as most are on a slow screen).
+    enum class Click { FrameEach, WithinOneFrame };
+    // The left button clicked at a window point: the pointer moved there in a frame of its
+    // own, then pressed and released.
+    void click(int32_t x, int32_t y, Click how = Click::FrameEach) {
+        mouseMove(x, y);
+        step();
+        mouseButton(lime::ui::MouseButton::LEFT, true, x, y);
+        if (how == Click::FrameEach) step();
+        mouseButton(lime::ui::MouseButton::LEFT, false, x, y);
+        step();
+    }
     // A virtual pad; it connects on the next step.
     std::unique_ptr<VirtualPad> attachPad(const char* name = "Driver Pad", lime::ui::GamepadFamily family = lime::ui::GamepadFamily::XBOX) {
         return std::make_unique<VirtualPad>(&lime::ui::Window::inject, name, family);

@@ -166,16 +166,8 @@ public:
 
     // ---- input: every key reaches the game through here ----
     void key(KeyCode keycode, bool down) { driver->key(keycode, down); }
-    // The left button clicked at a point of the window: moved there, pressed, released, a
-    // frame each.
-    void clickAt(int32_t x, int32_t y) {
-        driver->mouseMove(x, y);
-        step();
-        driver->mouseButton(MouseButton::LEFT, true, x, y);
-        step();
-        driver->mouseButton(MouseButton::LEFT, false, x, y);
-        step();
-    }
+    // The left button clicked at a point of the window (GameDriver::click).
+    void clickAt(int32_t x, int32_t y, GameDriver::Click how = GameDriver::Click::FrameEach) { driver->click(x, y, how); }
     // A key pressed for one frame and released in the next.
     void tap(KeyCode keycode) {
         key(keycode, true);

@@ -24,18 +24,11 @@ class WidgetClicks {
 public:
     virtual ~WidgetClicks() = default;
 
-    // A left click (press and release) at a screen point.
-    void click(double x, double y) {
-        GameDriver& game = widgetDriver();
-        const auto px = static_cast<int32_t>(x), py = static_cast<int32_t>(y);
-        game.mouseMove(px, py);
-        game.step();
-        game.mouseButton(MouseButton::LEFT, true, px, py);
-        game.step();
-        game.mouseButton(MouseButton::LEFT, false, px, py);
-        game.step();
+    // A left click (press and release) at a screen point (GameDriver::click).
+    void click(double x, double y, GameDriver::Click how = GameDriver::Click::FrameEach) {
+        widgetDriver().click(static_cast<int32_t>(x), static_cast<int32_t>(y), how);
     }
-    void click(const flixel::FlxObject& widget) { click(widget.x + 6, widget.y + 6); }
+    void click(const flixel::FlxObject& widget, GameDriver::Click how = GameDriver::Click::FrameEach) { click(widget.x + 6, widget.y + 6, how); }
     // Clicks a tab of a tab menu by its place among `count` stretched tabs.
     void clickTab(const flixel::addons::ui::FlxUITabMenu& menu, int index, int count) {
         click(menu.x + menu.get_width() * (index + 0.5) / count, menu.y + 10);

@@ -120,7 +120,7 @@ for item in ("play", "credits", "options"):
     sheet("mainmenu/menu_" + item, [item + " basic", item + " white"])
 sheet("campaign_menu_UI_assets", ["lock", "arrow left", "arrow right", "arrow push left", "arrow push right"])
 img("menudifficulties/easy", "menudifficulties/normal", "menudifficulties/hard", "storymenu/tollgate",
-    "menubackgrounds/menu_stage")
+    "storymenu/week1", "menubackgrounds/menu_stage")
 for mc in ("bf", "gf", "dad"):
     FILES.append("shared/images/menucharacters/%s.json" % mc)
 FILES += ["shared/weeks/weekList.txt", "shared/weeks/tollgate.json"]

@@ -6,7 +6,8 @@
   images/mainMenu, menuDesat, s, mainmenu/menu_play|credits|options ("<item> basic", "<item> white")
   images/menuBGs, creditsMenu, credits/<person> and credits/missing_icon
   images/campaign_menu_UI_assets ("lock", "arrow left|right", "arrow push left|right"),
-      menudifficulties/easy|normal|hard, storymenu/tollgate, menubackgrounds/menu_stage
+      menudifficulties/easy|normal|hard, storymenu/tollgate, storymenu/week1 (the week editor's
+      new week), menubackgrounds/menu_stage
   weeks/weekList.txt, weeks/tollgate.json
   images/modsMenuButtons (five 54 x 54 icons: top, up, down, settings, toggle), unknownMod
   images/speech_bubble (the eight bubble animations)
@@ -249,6 +250,8 @@ def story():
     for name, a, b in (("easy", "b6ff6a", "24a83c"), ("normal", "ffd36a", "e06a1f"), ("hard", "ff7ab8", "c2204a")):
         save_png(gradient_text(name.upper(), 45, hexcol(a), hexcol(b), ow=6, shadow=5), shared("images", "menudifficulties", name + ".png"))
     save_png(gradient_text("TOLLGATE", 54, hexcol("ffffff"), hexcol("ffb13d"), ow=7, shadow=5), shared("images", "storymenu", "tollgate.png"))
+    # The week editor starts a new week under the file name "week1".
+    save_png(gradient_text("NEW WEEK", 54, hexcol("ffffff"), hexcol("8fd3ff"), ow=7, shadow=5), shared("images", "storymenu", "week1.png"))
     band = vgrad(1280, 400, hexcol("ffcf7a"), hexcol("ff9b6a"))
     d = ImageDraw.Draw(band)
     for x in range(0, 1280, 80):

@@ -74,11 +74,23 @@ std::vector<Line> layout(GlyphAtlas& a, const std::vector<uint32_t>& text, doubl
             std::vector<uint32_t> candidate = cur.chars;
             candidate.insert(candidate.end(), p.begin() + i, p.begin() + j);
             const double w = measure(a, candidate);
-            if (w <= wrap || cur.chars.empty()) {
-                if (w > wrap) {
-                    // A word wider than the box breaks between characters.
+            if (w <= wrap) {
+                cur.chars = std::move(candidate);
+                cur.width = w;
+            } else {
+                size_t k = i;
+                if (!cur.chars.empty()) {
+                    // The word starts the next line, without the spaces before it.
+                    lines.push_back(cur);
+                    cur = Line();
+                    while (k < j && p[k] == ' ') ++k;
+                }
+                cur.chars.assign(p.begin() + k, p.begin() + j);
+                cur.width = measure(a, cur.chars);
+                if (cur.width > wrap) {
+                    // A word wider than the box breaks between characters, wherever it starts.
                     Line part;
-                    for (size_t k = i; k < j; ++k) {
+                    for (; k < j; ++k) {
                         std::vector<uint32_t> more = part.chars;
                         more.push_back(p[k]);
                         if (!part.chars.empty() && measure(a, more) > wrap) {
@@ -91,17 +103,7 @@ std::vector<Line> layout(GlyphAtlas& a, const std::vector<uint32_t>& text, doubl
                     }
                     cur = part;
                     cur.width = measure(a, cur.chars);
-                } else {
-                    cur.chars = std::move(candidate);
-                    cur.width = w;
                 }
-            } else {
-                lines.push_back(cur);
-                cur = Line();
-                size_t k = i;
-                while (k < j && p[k] == ' ') ++k;
-                cur.chars.assign(p.begin() + k, p.begin() + j);
-                cur.width = measure(a, cur.chars);
             }
             i = j;
         }

@@ -5,6 +5,7 @@
 
 #include "animatlas/AtlasSprite.h"
 #include "backend/CoolUtil.h"
+#include "backend/GameOverlays.h"
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
@@ -118,6 +119,7 @@ bool CharacterEditorState::closeSaveDialog() {
 }
 
 void CharacterEditorState::destroy() {
+    backend::GameOverlays::putCrtBackAfterEditor();
     closeSaveDialog();
     MusicBeatState::destroy();
 }

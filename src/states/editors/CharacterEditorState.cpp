@@ -5,6 +5,7 @@
 #include "animatlas/AtlasSprite.h"
 #include "backend/ClientPrefs.h"
 #include "backend/DiscordClient.h"
+#include "backend/GameOverlays.h"
 #include "backend/Paths.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
@@ -74,6 +75,7 @@ runtime::Ref<flixel::FlxSprite> CharacterEditorState::hud(runtime::Ref<flixel::F
 }
 
 void CharacterEditorState::create() {
+    backend::GameOverlays::takeCrtOffForEditor();
     const bool cacheOnGPU = backend::ClientPrefs::data->cacheOnGPU;
     if (cacheOnGPU) backend::Paths::clearStoredMemory();
     if (auto* sound = FlxG::sound(); sound && sound->music) sound->music->stop();

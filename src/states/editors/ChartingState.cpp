@@ -8,6 +8,7 @@
 #include "backend/Conductor.h"
 #include "backend/Difficulty.h"
 #include "backend/DiscordClient.h"
+#include "backend/GameOverlays.h"
 #include "backend/NoteTypesConfig.h"
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
@@ -160,6 +161,7 @@ Dynamic ChartingState::section(int32_t index) const {
 }
 
 void ChartingState::create() {
+    backend::GameOverlays::takeCrtOffForEditor();
     if (!PlayState::SONG.isNull()) {
         _song = PlayState::SONG;
     } else {
@@ -327,6 +329,7 @@ void ChartingState::addHelpLabels() {
 }
 
 void ChartingState::destroy() {
+    backend::GameOverlays::putCrtBackAfterEditor();
     // The song's end, the error label's timer and a pending save dialog call back into the
     // editor; their hold on it goes with it.
     if (auto* m = music()) m->onComplete = Dynamic();

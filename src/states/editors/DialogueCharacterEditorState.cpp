@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "backend/DiscordClient.h"
+#include "backend/GameOverlays.h"
 #include "cutscenes/DialogueBoxLumen.h"
 #include "flixel/FlxG.h"
 #include "flixel/input/mouse/FlxMouse.h"
@@ -59,6 +60,7 @@ bool showable(const Dynamic& record) {
 }  // namespace
 
 void DialogueCharacterEditorState::create() {
+    backend::GameOverlays::takeCrtOffForEditor();
     camGame = initGreyCamera();
     camHUD = runtime::make<flixel::FlxCamera>();
     camHUD->bgColor = 0;

@@ -1,5 +1,6 @@
 #include "states/editors/DialogueEditorBase.h"
 
+#include "backend/GameOverlays.h"
 #include "backend/Paths.h"
 #include "cutscenes/DialogueBoxLumen.h"
 #include "flixel/FlxG.h"
@@ -15,6 +16,7 @@ using cutscenes::DialogueBoxLumen;
 using runtime::Dynamic;
 
 void DialogueEditorBase::destroy() {
+    backend::GameOverlays::putCrtBackAfterEditor();
     files.close();
     MusicBeatState::destroy();
 }

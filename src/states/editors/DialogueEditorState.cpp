@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backend/DiscordClient.h"
+#include "backend/GameOverlays.h"
 #include "cutscenes/DialogueBoxLumen.h"
 #include "flixel/FlxG.h"
 #include "flixel/animation/FlxAnimation.h"
@@ -65,6 +66,7 @@ void DialogueEditorState::setLineField(const char* name, const Dynamic& value) {
 }
 
 void DialogueEditorState::create() {
+    backend::GameOverlays::takeCrtOffForEditor();
     persistentUpdate = persistentDraw = true;
     initGreyCamera();
 

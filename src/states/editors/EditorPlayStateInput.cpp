@@ -279,6 +279,7 @@ void EditorPlayState::popUpScore(const Ref<Note>& note) {
     double xThing = 0;
     std::string digitText;
     const double beatDelay = Conductor::crochet * 0.001 / rate;
+    std::vector<PopUpSprite*> popUps{ratingSpr.get(), comboSpr.get()};
     for (size_t i = 0; i < digits.size(); ++i) {
         auto num = popUpPicture("num" + std::to_string(digits[i]), antialias);
         num->set_x(anchor->get_x() + 43.0 * static_cast<double>(i) - 90 + offset(2));
@@ -297,9 +298,11 @@ void EditorPlayState::popUpScore(const Ref<Note>& note) {
         });
         xThing = std::max(xThing, num->get_x());
         num->holdOnScreen();
+        popUps.push_back(num.get());
         digitText += std::to_string(digits[i]);
     }
     comboSpr->set_x(xThing + 50);
+    keepAboveTheReceptors(popUps, *strumLineNotes);
     ratingSpr->holdOnScreen();
     comboSpr->holdOnScreen();
     anchor->set_text(digitText);

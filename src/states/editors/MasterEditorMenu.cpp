@@ -39,6 +39,9 @@ namespace {
 constexpr const char* kEntries[] = {"Chart Editor",    "Character Editor",         "Week Editor",      "Menu Character Editor",
                                     "Dialogue Editor", "Dialogue Portrait Editor", "Note Splash Debug"};
 
+// The band along the bottom that names the chosen mod folder.
+constexpr int32_t kFolderBandHeight = 42;
+
 std::string upper(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
@@ -74,8 +77,8 @@ void MasterEditorMenu::create() {
         text->snapToPosition();
     }
 
-    auto band = runtime::make<flixel::FlxSprite>(0, FlxG::height - 42);
-    band->makeGraphic(FlxG::width, 42, static_cast<int32_t>(0xFF000000), false, "");
+    auto band = runtime::make<flixel::FlxSprite>(0, FlxG::height - kFolderBandHeight);
+    band->makeGraphic(FlxG::width, kFolderBandHeight, static_cast<int32_t>(0xFF000000), false, "");
     band->set_alpha(0.6);
     add(band);
     directoryTxt = runtime::make<flixel::text::FlxText>(band->get_x(), band->get_y() + 4, FlxG::width, "", 32);
@@ -115,6 +118,10 @@ void MasterEditorMenu::update(double elapsed) {
         text->set_alpha(text->targetY == 0 ? 1 : 0.6);
     }
     MusicBeatState::update(elapsed);
+    // An entry sliding under the folder's band is not drawn until it is clear of it.
+    for (const auto& member : grpTexts->members)
+        if (auto* text = dynamic_cast<objects::Alphabet*>(member.get()))
+            text->visible = text->get_y() + text->get_height() <= FlxG::height - kFolderBandHeight;
 }
 
 void MasterEditorMenu::openEditor(const std::string& entry) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "backend/DiscordClient.h"
+#include "backend/GameOverlays.h"
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
 #include "flixel/input/mouse/FlxMouse.h"
@@ -63,6 +64,7 @@ objects::MenuCharacter& MenuCharacterEditorState::slot(int32_t type) const {
 }
 
 void MenuCharacterEditorState::create() {
+    backend::GameOverlays::takeCrtOffForEditor();
     characterFile = newRecord();
     presence(characterFile);
 
@@ -292,6 +294,7 @@ void MenuCharacterEditorState::saveCharacter() { files.save(characterFile, sugge
 
 
 void MenuCharacterEditorState::destroy() {
+    backend::GameOverlays::putCrtBackAfterEditor();
     files.close();
     MusicBeatState::destroy();
 }

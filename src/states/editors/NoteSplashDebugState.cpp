@@ -5,6 +5,7 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/Controls.h"
+#include "backend/GameOverlays.h"
 #include "backend/Paths.h"
 #include "backend/SafePath.h"
 #include "backend/LumenCamera.h"
@@ -67,6 +68,7 @@ std::string numberText(const Dynamic& v) { return v.isNull() ? "null" : runtime:
 NoteSplashDebugState::NoteSplashDebugState() = default;
 
 void NoteSplashDebugState::create() {
+    backend::GameOverlays::takeCrtOffForEditor();
     // A camera of its own: the menus' screen effects stay behind.
     initLumenCamera()->bgColor = static_cast<int32_t>(0xFF808080);
 
@@ -474,7 +476,10 @@ void NoteSplashDebugState::update(double elapsed) {
     }
 }
 
-void NoteSplashDebugState::destroy() { MusicBeatState::destroy(); }
+void NoteSplashDebugState::destroy() {
+    backend::GameOverlays::putCrtBackAfterEditor();
+    MusicBeatState::destroy();
+}
 
 }  // namespace states::editors
 

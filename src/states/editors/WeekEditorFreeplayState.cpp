@@ -7,6 +7,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Controls.h"
 #include "backend/CoolUtil.h"
+#include "backend/GameOverlays.h"
 #include "backend/LumenCamera.h"
 #include "backend/Paths.h"
 #include "backend/WeekData.h"
@@ -54,6 +55,7 @@ WeekEditorFreeplayState::WeekEditorFreeplayState(const Dynamic& given) : weekFil
 }
 
 void WeekEditorFreeplayState::create() {
+    backend::GameOverlays::takeCrtOffForEditor();
     // A camera of its own: the menus' screen effects stay behind.
     initLumenCamera();
     bg = runtime::make<flixel::FlxSprite>();
@@ -216,6 +218,11 @@ void WeekEditorFreeplayState::getEvent(const std::string& name, const Dynamic& s
         auto* stepper = sender.as<FlxUINumericStepper>();
         if (stepper == bgColorStepperR.get() || stepper == bgColorStepperG.get() || stepper == bgColorStepperB.get()) updateBG();
     }
+}
+
+void WeekEditorFreeplayState::destroy() {
+    backend::GameOverlays::putCrtBackAfterEditor();
+    MusicBeatState::destroy();
 }
 
 void WeekEditorFreeplayState::update(double elapsed) {

@@ -6,6 +6,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/CoolUtil.h"
 #include "backend/DiscordClient.h"
+#include "backend/GameOverlays.h"
 #include "backend/LumenCamera.h"
 #include "backend/Paths.h"
 #include "backend/SafePath.h"
@@ -99,6 +100,7 @@ void WeekEditorState::resetStatics() {
 }
 
 void WeekEditorState::create() {
+    backend::GameOverlays::takeCrtOffForEditor();
     // A camera of its own: the menus' screen effects stay behind.
     initLumenCamera();
     const double W = FlxG::width;
@@ -373,6 +375,11 @@ void WeekEditorState::reloadWeekThing() {
 void WeekEditorState::recalculateStuffPosition() {
     weekThing->screenCenterAxes(0x01);
     lock->set_x(weekThing->get_width() + 10 + weekThing->get_x());
+}
+
+void WeekEditorState::destroy() {
+    backend::GameOverlays::putCrtBackAfterEditor();
+    MusicBeatState::destroy();
 }
 
 void WeekEditorState::update(double elapsed) {

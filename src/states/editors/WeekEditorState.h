@@ -62,6 +62,7 @@ class WeekEditorState : public backend::MusicBeatState {
 
     void create() override;
     void update(double elapsed) override;
+    void destroy() override;
     void getEvent(const std::string& name, const runtime::Dynamic& sender, const runtime::Dynamic& data,
                   const runtime::Dynamic& params) override;
 

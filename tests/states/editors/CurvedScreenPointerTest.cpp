@@ -1,14 +1,17 @@
-// The game as a player starts it draws its menus and the editors opened from them through
-// the curved screen effect (on by default). A click where a field is shown on that curved
-// screen focuses the field: the pointer is moved by the curvature as the picture is.
+// The game as a player starts it draws its menus through the curved screen effect (on by
+// default); an editor takes the game's own off, but a mod's curved effect stays over it. A
+// click where a field is shown on that curved screen focuses the field: the pointer is moved
+// by the curvature as the picture is.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "backend/GameOverlays.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxGame.h"
 #include "flixel/addons/ui/FlxUIInputText.h"
 #include "lime/ui/Window.h"
+#include "shaders/CRT.h"
 #include "states/editors/DialogueEditorState.h"
 #include "support/PlayerSession.h"
 
@@ -37,6 +40,7 @@ TEST_F(CurvedScreenPointer, AClickWhereAFieldOfAnEditorIsShownFocusesIt) {
                   if (std::string failure = game.toMainMenu(); !failure.empty()) return failure;
                   game.wait(1);
                   if (flixel::FlxG::game()->get_filters().isNull()) return "the main menu shows no screen effect";
+                  backend::GameOverlays::addEffect(runtime::Dynamic(runtime::make<shaders::CRT>()), backend::GameOverlays::cameffs);
                   game.tap(KeyCode::NUMBER_7);
                   if (!game.waitFor("states.editors.MasterEditorMenu", 3)) return "no editors' menu";
                   game.wait(1);

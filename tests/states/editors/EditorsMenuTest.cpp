@@ -3,19 +3,31 @@
 // image and then played by a song's splashes.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "backend/Conductor.h"
 #include "backend/CoolUtil.h"
+#include "backend/GameOverlays.h"
 #include "backend/Rating.h"
 #include "backend/Song.h"
+#include "flixel/FlxGame.h"
+#include "objects/Character.h"
 #include "objects/NoteSplash.h"
 #include "objects/StrumNote.h"
 #include "runtime/Access.h"
+#include "shaders/CRT.h"
 #include "states/MainMenuState.h"
 #include "states/MenuFixture.h"
 #include "states/PlayState.h"
 #include "states/editors/MasterEditorMenu.h"
+#include "states/editors/CharacterEditorState.h"
+#include "states/editors/ChartingState.h"
+#include "states/editors/DialogueCharacterEditorState.h"
+#include "states/editors/DialogueEditorState.h"
+#include "states/editors/MenuCharacterEditorState.h"
 #include "states/editors/NoteSplashDebugState.h"
+#include "states/editors/WeekEditorFreeplayState.h"
+#include "states/editors/WeekEditorState.h"
 
 using states::editors::MasterEditorMenu;
 using states::editors::NoteSplashDebugState;
@@ -96,6 +108,78 @@ TEST_F(EditorsMenuTest, ListsTheEditorsWrapsAndChoosesTheModFolder) {
     auto& again = *dynamic_cast<MasterEditorMenu*>(flixel::FlxG::state().get());
     EXPECT_EQ(again.curDirectory, 1);
     EXPECT_EQ(backend::Mods::currentModDirectory, "Lantern Pack");
+}
+
+// Whichever entry is chosen, every entry drawn lies inside the screen and clear of the band
+// that names the mod folder.
+TEST_F(EditorsMenuTest, NoEntryIsDrawnUnderTheFolderLine) {
+    MasterEditorMenu& menu = openFromMainMenu();
+    const double lineTop = menu.directoryTxt->get_y();
+    for (int32_t chosen = 0; chosen < menu.options->length(); ++chosen) {
+        SCOPED_TRACE(runtime::toString(menu.options->get(chosen)));
+        step(60);  // the list slides to the entry
+        int drawn = 0;
+        for (const auto& member : menu.grpTexts->members) {
+            auto* entry = dynamic_cast<flixel::FlxObject*>(member.get());
+            const double top = entry->y, bottom = entry->y + entry->get_height();
+            if (!entry->visible || bottom <= 0) continue;
+            ++drawn;
+            EXPECT_GE(top, 0) << "an entry is cut at the top";
+            EXPECT_LE(bottom, lineTop) << "an entry runs under the folder line";
+        }
+        EXPECT_GE(drawn, 2);
+        tap(KeyCode::DOWN);
+    }
+}
+
+// The menus' CRT smears an editor's small panel text: each editor takes it off the whole
+// game while it is open and puts it back as it leaves; an effect of a mod's own stays, and an
+// editor entered with the CRT already off (as from the build's stage) leaves it off.
+TEST_F(EditorsMenuTest, EachEditorTakesTheCrtOffWhileOpenAndPutsItBackOnLeaving) {
+    using backend::GameOverlays;
+    using runtime::Dynamic;
+    GameOverlays::crt = Dynamic(runtime::make<shaders::CRT>());
+    openFromMainMenu();
+    const Dynamic modsOwn(runtime::make<shaders::CRT>());
+    GameOverlays::addEffect(modsOwn, GameOverlays::cameffs);
+    // Which of the two are over the game, and how many filters it draws through.
+    const auto shown = [&] {
+        std::string out;
+        for (const Dynamic& effect : GameOverlays::cameffs->items) out += effect.same(GameOverlays::crt) ? "crt " : effect.same(modsOwn) ? "mod " : "? ";
+        const Dynamic filters = flixel::FlxG::game()->get_filters();
+        return out + std::to_string(filters.arrayPtr() ? filters.arrayPtr()->length() : 0) + " filters";
+    };
+    ASSERT_EQ(shown(), "crt mod 2 filters");
+    const struct {
+        const char* screen;
+        std::function<runtime::Ref<flixel::FlxState>()> make;
+    } editors[] = {
+        {"chart editor", [] { return runtime::make<states::editors::ChartingState>(); }},
+        {"character editor", [] { return runtime::make<states::editors::CharacterEditorState>(objects::Character::DEFAULT_CHARACTER, false); }},
+        {"week editor", [] { return runtime::make<states::editors::WeekEditorState>(); }},
+        {"week editor's free-play view", [] { return runtime::make<states::editors::WeekEditorFreeplayState>(); }},
+        {"menu character editor", [] { return runtime::make<states::editors::MenuCharacterEditorState>(); }},
+        {"dialogue editor", [] { return runtime::make<states::editors::DialogueEditorState>(); }},
+        {"dialogue portrait editor", [] { return runtime::make<states::editors::DialogueCharacterEditorState>(); }},
+        {"note splash editor", [] { return runtime::make<NoteSplashDebugState>(); }},
+    };
+    // Into the editor and back to the editors' menu, a few frames each; what it showed open.
+    const auto openAndLeave = [&](const std::function<runtime::Ref<flixel::FlxState>()>& make) {
+        flixel::FlxG::switchState(make());
+        step(3);
+        const std::string open = shown();
+        flixel::FlxG::switchState(runtime::make<MasterEditorMenu>());
+        step(3);
+        return open;
+    };
+    for (const auto& editor : editors) {
+        SCOPED_TRACE(editor.screen);
+        EXPECT_EQ(openAndLeave(editor.make), "mod 1 filters");
+        EXPECT_EQ(shown(), "mod crt 2 filters");
+    }
+    GameOverlays::removeEffect(GameOverlays::crt, GameOverlays::cameffs);
+    EXPECT_EQ(openAndLeave(editors[0].make), "mod 1 filters");
+    EXPECT_EQ(shown(), "mod 1 filters");
 }
 
 TEST_F(EditorsMenuTest, ASplashConfigurationEditedAndSavedPlaysInASong) {

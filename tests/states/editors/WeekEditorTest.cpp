@@ -38,9 +38,14 @@ TEST_F(WeekEditorTest, ANewWeekIsPreviewedAndRenamedSongsKeepTheirIconsAndColour
     EXPECT_EQ(editor.weekFileInputText->get_text(), "week1");
     EXPECT_EQ(editor.songsInputText->get_text(), "Kickoff, Breeze, Duel");
     EXPECT_TRUE(editor.bgSprite->visible);  // menubackgrounds/menu_stage
-    EXPECT_FALSE(editor.weekThing->visible);  // no storymenu/week1 picture
+    EXPECT_TRUE(editor.weekThing->visible);  // the content's storymenu/week1 picture
+    EXPECT_FALSE(editor.missingFileText->visible);
+
+    // A week file name without a picture says so.
+    typeInto(*editor.weekFileInputText, "nopicture");
+    EXPECT_FALSE(editor.weekThing->visible);
     EXPECT_TRUE(editor.missingFileText->visible);
-    EXPECT_EQ(editor.missingFileText->get_text(), "MISSING FILE: images/storymenu/week1.png");
+    EXPECT_EQ(editor.missingFileText->get_text(), "MISSING FILE: images/storymenu/nopicture.png");
 
     // A week file name with a picture shows it, centred, with the lock beside it.
     typeInto(*editor.weekFileInputText, "tollgate");

@@ -195,11 +195,12 @@ void FlxUIDropDownMenu::update(double elapsed) {
         if (mouse && mouse->wheel != 0 && pointerOverList()) firstRow_ = std::clamp(firstRow_ - mouse->wheel, 0, maxFirst);
         hoverRow_ = rowUnderPointer();
         // An entry is picked on release, so the press and release both stay with the list
-        // and never reach a widget under it.
+        // and never reach a widget under it; both may come in one frame.
         if (pointer::justPressed()) {
             pressedRow_ = hoverRow_ >= 0 ? firstRow_ + hoverRow_ : -1;
             if (pressedRow_ < 0 && !overHeader) close();
-        } else if (pointer::justReleased() && pressedRow_ >= 0) {
+        }
+        if (pointer::justReleased() && pressedRow_ >= 0) {
             const int32_t picked = hoverRow_ >= 0 && firstRow_ + hoverRow_ == pressedRow_ ? pressedRow_ : -1;
             pressedRow_ = -1;
             if (picked >= 0) {

@@ -65,8 +65,9 @@ void FlxUISlider::update(double elapsed) {
     runtime::Ref<FlxUISlider> keep(this);
     FlxSpriteGroup::update(elapsed);
     if (pointer::justPressed() && (pointer::over(body) || pointer::over(handle))) dragging_ = true;
-    if (!pointer::pressed()) dragging_ = false;
     if (dragging_) {
+        // Released in the frame of its press, a click still sets the value under it.
+        if (!pointer::pressed()) dragging_ = false;
         const double ratio = std::clamp(pointer::localX(*body) / width_, 0.0, 1.0);
         const double next = clamped(math::FlxMath::roundDecimal(minValue + ratio * (maxValue - minValue), decimals));
         if (next != value) {
