@@ -4,7 +4,9 @@
 Shapes that readers of outside data get wrong: nesting far past any sane depth,
 references to themselves and to what comes later, numbers too big or not finite,
 files cut short, byte-order marks, UTF-16, NULs, long runs of one key, and for
-zips, bombs and headers that lie. Deterministic: running it again writes the
+zips, bombs and headers that lie; for pictures, other formats under a PNG's name, chunks
+that claim gigabytes, headers larger than their data and damage after the pixels.
+Deterministic: running it again writes the
 same bytes, so they are made where a fuzz build runs (its fuzz_seeds target writes them to
 build-fuzz/seeds/) instead of being kept in the repository; inputs a fuzzer found are kept in
 fuzz/corpus/ as hostile-found-*. Run with any Python 3 from anywhere:
@@ -479,6 +481,74 @@ def zip_targets():
     write(t, "bom-prefixed.zip", BOM8 + good)
 
 
+# --- pictures ----------------------------------------------------------------------------------------------------
+
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+
+
+def png_chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+
+def png_header(width, height, depth=8, colour=2, interlace=0):
+    return PNG_SIGNATURE + png_chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, interlace))
+
+
+def png(width, height, rows, depth=8, colour=2, interlace=0, before=b"", after=b""):
+    """A whole picture of the given filtered rows, `before` and `after` its image data."""
+    return (png_header(width, height, depth, colour, interlace) + before + png_chunk(b"IDAT", zlib.compress(rows, 9)) + after +
+            png_chunk(b"IEND", b""))
+
+
+def picture_targets():
+    t = "picture_decode"
+    # Other formats under a picture's name: none of them reaches a decoder.
+    write(t, "pnm-16-bit.png", b"P6\n1000 1000\n65535\n")
+    write(t, "jpeg-short-table.png", bytes.fromhex("ffd8ffc4000500ff3f"))
+    write(t, "pnm-huge-number.png", b"P5\n99999999999999999999 1\n255\n")
+    write(t, "gif.png", b"GIF89a\x01\x00\x01\x00\x00\x00\x00;")
+    write(t, "bmp.png", b"BM" + struct.pack("<IHHIIiiHHIIiiII", 58, 0, 0, 54, 40, 1, 1, 1, 24, 0, 4, 0, 0, 0, 0) + b"\0\0\xff\0")
+    write(t, "signature-cut.png", PNG_SIGNATURE[:6])
+    # Chunks that claim 2 GB after the header, of every kind a reader might keep.
+    for kind in (b"tEXt", b"zTXt", b"iTXt", b"sPLT", b"pCAL", b"sCAL", b"iCCP", b"eXIf", b"zzZz"):
+        write(t, "claims-2g-%s.png" % kind.decode(), png_header(16, 16) + struct.pack(">I", 0x7FFFFFFF) + kind)
+    # A header of 8192 x 8192 over the data of two rows.
+    two_rows = b"\0" * (2 * (1 + 8192 * 3))
+    for interlace in (0, 1):
+        write(t, "header-larger-than-data-%d.png" % interlace,
+              png_header(8192, 8192, interlace=interlace) + png_chunk(b"IDAT", zlib.compress(two_rows, 9)) + png_chunk(b"IEND", b""))
+    rgb = b"".join(b"\0" + bytes(v for x in range(8) for v in (x * 30, y * 30, 90)) for y in range(8))
+    good = png(8, 8, rgb)
+    pixels = good[:-12]
+    write(t, "good-rgb.png", good)
+    # Damage after the pixels only: the picture still shows.
+    write(t, "after-no-end.png", pixels)
+    write(t, "after-bad-end-checksum.png", good[:-1] + bytes([good[-1] ^ 1]))
+    write(t, "after-text-cut.png", pixels + struct.pack(">I", 100) + b"tEXtComment\0cut")
+    write(t, "after-claims-2g.png", pixels + struct.pack(">I", 0x7FFFFFFF) + b"tEXt")
+    write(t, "after-extra-data.png", pixels + png_chunk(b"IDAT", b"\x5a" * 20) + good[-12:])
+    # The image data cut short, its checksum wrong, or spread over chunks of one byte.
+    write(t, "cut-in-data.png", good[:len(good) // 2])
+    write(t, "data-checksum.png", good[:-16] + bytes([good[-16] ^ 1]) + good[-15:])
+    write(t, "data-in-single-bytes.png",
+          png_header(8, 8) + b"".join(png_chunk(b"IDAT", bytes([b])) for b in zlib.compress(rgb, 9)) + png_chunk(b"IEND", b""))
+    # Every colour type and depth, interlaced or not, with what each may carry.
+    palette = png_chunk(b"PLTE", bytes(range(48))) + png_chunk(b"tRNS", bytes([0, 128, 255]))
+    grey1 = b"".join(b"\0" + bytes([0b10110010]) for _ in range(8))
+    write(t, "palette-transparent.png", png(8, 8, b"".join(b"\0" + bytes(range(y, y + 8)) for y in range(8)), colour=3, before=palette))
+    write(t, "palette-index-past-end.png", png(8, 8, b"".join(b"\0" + bytes([255] * 8) for _ in range(8)), colour=3, before=palette))
+    write(t, "palette-missing.png", png(8, 8, b"".join(b"\0" + bytes(8) for _ in range(8)), colour=3))
+    write(t, "grey-1-bit-interlaced.png", png(8, 8, grey1 * 2, depth=1, colour=0, interlace=1))
+    write(t, "rgba-16-bit.png", png(2, 2, b"".join(b"\0" + bytes(range(16)) for _ in range(2)), depth=16, colour=6,
+                                     before=png_chunk(b"gAMA", struct.pack(">I", 100000)) + png_chunk(b"sRGB", b"\0")))
+    write(t, "grey-alpha-interlaced.png", png(3, 5, b"\0" * 64, colour=4, interlace=1))
+    write(t, "depth-3.png", png(8, 8, rgb, depth=3))
+    write(t, "colour-type-5.png", png(8, 8, rgb, colour=5))
+    write(t, "width-0.png", png(0, 8, rgb))
+    write(t, "side-past-limit.png", png_header(16385, 1) + png_chunk(b"IEND", b""))
+    write(t, "filter-type-9.png", png(8, 8, b"\x09" + rgb[1:]))
+
+
 def main():
     json_targets()
     text_targets()
@@ -488,6 +558,7 @@ def main():
     save_targets()
     lua_targets()
     zip_targets()
+    picture_targets()
 
 
 if __name__ == "__main__":

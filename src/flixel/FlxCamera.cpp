@@ -364,7 +364,17 @@ void FlxCamera::drawPixels(const graphics::frames::FlxFrame& frame, const openfl
                                      static_cast<float>(t.redMultiplier), static_cast<float>(t.greenMultiplier),
                                      static_cast<float>(t.blueMultiplier), static_cast<float>(t.redOffset), static_cast<float>(t.greenOffset),
                                      static_cast<float>(t.blueOffset), static_cast<float>(t.alphaOffset));
-    const float xy[8] = {float(xs[0]), float(ys[0]), float(xs[1]), float(ys[1]), float(xs[2]), float(ys[2]), float(xs[3]), float(ys[3])};
+    // A pixel whose centre lies on an edge of the quad (a frame placed at a half pixel) would
+    // sample the texel beyond the frame's own where the rasterizer takes that edge. Moved left
+    // and down by a fraction of a pixel, more than the rasterizer's grain, no centre lies on an
+    // edge: the window draws the pixels it drew before (it takes left and bottom edges), every
+    // target draws the same, and each pixel samples inside the frame.
+    constexpr double kOffEdge = 1.0 / 64;
+    float xy[8];
+    for (int i = 0; i < 4; ++i) {
+        xy[2 * i] = static_cast<float>(xs[i] - kOffEdge);
+        xy[2 * i + 1] = static_cast<float>(ys[i] + kOffEdge);
+    }
     drawList_.addQuad(xy, uv, color, tex, float(bitmap.width), float(bitmap.height), shader, blend, smoothing || antialiasing);
 }
 

@@ -6,7 +6,6 @@
 // to the numbers it holds.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,21 +17,15 @@
 #include "backend/LoadFaults.h"
 #include "backend/Paths.h"
 #include "runtime/JsonPrinter.h"
+#include "support/PeakMemory.h"
 
 using namespace testatlas;
 using animatlas::data::AtlasLimits;
 using runtime::make;
+using support::peakMB;
+using support::resetPeak;
 
 namespace {
-
-// The process's peak resident memory since the last reset, in MB.
-long peakMB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6)) / 1024;
-    return 0;
-}
-void resetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 Dynamic oneKey(const std::vector<Dynamic>& elements, int index = 0, int duration = 1) {
     return key({.index = index, .duration = duration, .elements = elements});

@@ -165,8 +165,12 @@ TEST_F(SheetReaders, PropertyListSheets) {
     EXPECT_EQ(framesText(AtlasSpriteFrames::fromCocos2D("assets/p/two.plist")), "s:0,0,3,4/3x4/0,0/0");
     flixel::FlxG::bitmap()->clearCache();
 
+    // Without metadata a sheet is of the oldest layout, its picture named as the sheet.
     write("assets/p/nometa.plist", "<plist><dict><key>frames</key><dict/></dict></plist>");
-    EXPECT_THROW(AtlasSpriteFrames::fromCocos2D("assets/p/nometa.plist"), runtime::ScriptException);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromCocos2D("assets/p/nometa.plist")), "null");
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("assets/p/nometa.plist: its picture assets/p/nometa.png is missing; the sheet is refused"), std::string::npos) << log;
     write("assets/p/noregion.plist", plist("<key>x</key><dict><key>offset</key><string>{0,0}</string><key>sourceSize</key><string>{1,1}</string></dict>",
                                            "<key>textureFileName</key><string>sheet.png</string>"));
     EXPECT_THROW(AtlasSpriteFrames::fromStarling(Dynamic("assets/p/noregion.plist")), runtime::ScriptException);
@@ -191,13 +195,18 @@ TEST_F(SheetReaders, TrimmedPlistFramesSitWhereTheirSourceHadThem) {
         "<key>spriteSourceSize</key><string>{16,16}</string><key>spriteSize</key><string>{10,6}</string></dict>"
         "<key>turned</key><dict><key>textureRect</key><string>{{30,0},{10,6}}</string><key>spriteOffset</key><string>{1,3}</string>"
         "<key>spriteSourceSize</key><string>{16,16}</string><key>textureRotated</key><true/></dict>";
-    const std::string numberFrames =
-        "<key>whole</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer><key>width</key><integer>16</integer>"
-        "<key>height</key><integer>16</integer><key>offsetX</key><real>0</real><key>offsetY</key><real>0</real>"
-        "<key>originalWidth</key><integer>16</integer><key>originalHeight</key><integer>16</integer></dict>"
-        "<key>trimmed</key><dict><key>x</key><integer>16</integer><key>y</key><integer>0</integer><key>width</key><integer>10</integer>"
-        "<key>height</key><integer>6</integer><key>offsetX</key><real>1</real><key>offsetY</key><real>3</real>"
-        "<key>originalWidth</key><integer>16</integer><key>originalHeight</key><integer>16</integer></dict>";
+    // The oldest layout, of source sizes as given: some writers stored them negative.
+    const auto numberFramesOf = [](const std::string& original) {
+        const std::string sizes = "<key>originalWidth</key><integer>" + original + "</integer><key>originalHeight</key><integer>" + original +
+                                  "</integer></dict>";
+        return "<key>whole</key><dict><key>x</key><integer>0</integer><key>y</key><integer>0</integer><key>width</key><integer>16</integer>"
+               "<key>height</key><integer>16</integer><key>offsetX</key><real>0</real><key>offsetY</key><real>0</real>" +
+               sizes +
+               "<key>trimmed</key><dict><key>x</key><integer>16</integer><key>y</key><integer>0</integer><key>width</key><integer>10</integer>"
+               "<key>height</key><integer>6</integer><key>offsetX</key><real>1</real><key>offsetY</key><real>3</real>" +
+               sizes;
+    };
+    const std::string numberFrames = numberFramesOf("16");
     const std::string whole = "whole:0,0,16,16/16x16/0,0/0", trimmed = "trimmed:16,0,10,6/16x16/4,2/0", turned = "turned:30,0,6,10/16x16/4,2/-90";
     const auto metadata = [](int format) {
         return "<key>format</key><integer>" + std::to_string(format) + "</integer><key>textureFileName</key><string>sheet.png</string>";
@@ -210,6 +219,10 @@ TEST_F(SheetReaders, TrimmedPlistFramesSitWhereTheirSourceHadThem) {
     } cases[] = {
         {"format 0", plist(numberFrames, metadata(0)), [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); },
          whole + " | " + trimmed},
+        {"format 0, source sizes negative", plist(numberFramesOf("-16"), metadata(0)),
+         [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); }, whole + " | " + trimmed},
+        {"no metadata", "<plist><dict><key>frames</key><dict>" + numberFrames + "</dict></dict></plist>",
+         [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); }, whole + " | " + trimmed},
         {"format 1", plist(starlingFrames, metadata(1)), [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); },
          whole + " | " + trimmed},
         {"format 2", plist(starlingFrames + rotatedStarling, metadata(2)), [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); },
@@ -280,6 +293,76 @@ TEST_F(SheetReaders, SheetScripts) {
     EXPECT_EQ(framesText(AtlasSpriteFrames::fromEaselJS("assets/e/quoted.js")), "A0:3,4,5,6/5x6/0,0/0");
     write("assets/e/broken.js", "A.x = new createjs.SpriteSheet({images: [\"hero.png\"], frames: [[0,0,1,1]});\n");
     EXPECT_THROW(AtlasSpriteFrames::fromEaselJS("assets/e/broken.js"), runtime::ScriptException);
+}
+
+// Tools write their sheets indented inside a function, some with the sheet's object over
+// several lines: the indentation is no part of the frames' names, and the object is read on
+// past its first line.
+TEST_F(SheetReaders, SheetScriptsIndentedAndOverSeveralLines) {
+    write("assets/e/hero.png", png(64, 64));
+    write("assets/e/lib.js",
+          "(function (lib, img, cjs, ss) {\n"
+          "  Tutorial_Spritesheet._SpriteSheet = new createjs.SpriteSheet({images: [\"hero.png\"], frames: [[0,0,10,12]]});\n"
+          "\t\tEte_Bitmap.x = new createjs.SpriteSheet({\n"
+          "\t\t\timages: [\"hero.png\"],\n"
+          "\t\t\tframes: [[10,0,4,4,0,1,1],\n"
+          "\t\t\t\t[14,0,4,4]]\n"
+          "\t\t});\n"
+          "})(lib = lib||{}, images = images||{}, createjs = createjs||{}, ss = ss||{});\n");
+    EXPECT_EQ(framesText(AtlasSpriteFrames::fromEaselJS("assets/e/lib.js")),
+              "Tutorial Spritesheet0:0,0,10,12/10x12/0,0/0 | Ete Bitmap0:10,0,4,4/4x4/-1,-1/0 | Ete Bitmap1:14,0,4,4/4x4/0,0/0");
+    // A fault inside an object over several lines is told at its line of the script.
+    write("assets/e/broken.js", "// made by a tool\nA.x = new createjs.SpriteSheet({\n  frames: [[0,0,1,1]],\n  images: [\"he\\qro.png\"]\n});\n");
+    try {
+        AtlasSpriteFrames::fromEaselJS("assets/e/broken.js");
+        ADD_FAILURE() << "no error";
+    } catch (const runtime::ScriptException& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("sheet script on line 4: Invalid escape sequence", 0), 0u) << e.what();
+    }
+}
+
+// A sheet whose picture is missing, or is no picture, is refused with a line naming the sheet
+// and the picture, in every reader.
+TEST_F(SheetReaders, ASheetWithoutItsPictureSaysSo) {
+    const struct {
+        const char* reader;
+        std::string file, text;
+        std::function<AtlasSpriteFrames::Atlas(const std::string&)> read;
+        const char* refused;
+    } cases[] = {
+        {"Sparrow", "assets/m/sheet.xml", R"(<TextureAtlas imagePath="gone.png"><SubTexture name="a" x="0" y="0" width="2" height="2"/></TextureAtlas>)",
+         [](const std::string& f) { return AtlasSpriteFrames::fromSparrow(Dynamic(f)); }, "null"},
+        {"Json", "assets/m/sheet.json",
+         R"({"frames": {"a": {"frame": {"x": 0, "y": 0, "w": 2, "h": 2}, "sourceSize": {"w": 2, "h": 2}, "spriteSourceSize": {"x": 0, "y": 0}}},
+             "meta": {"image": "gone.png"}})",
+         [](const std::string& f) { return AtlasSpriteFrames::fromJson(Dynamic(f)); }, "null"},
+        {"Starling", "assets/m/starling.plist",
+         plist("<key>a</key><dict><key>frame</key><string>{{0,0},{2,2}}</string><key>offset</key><string>{0,0}</string>"
+               "<key>sourceSize</key><string>{2,2}</string></dict>",
+               "<key>textureFileName</key><string>gone.png</string>"),
+         [](const std::string& f) { return AtlasSpriteFrames::fromStarling(Dynamic(f)); }, "null"},
+        {"Cocos2D", "assets/m/cocos.plist",
+         plist("<key>a</key><dict><key>textureRect</key><string>{{0,0},{2,2}}</string><key>spriteOffset</key><string>{0,0}</string>"
+               "<key>spriteSourceSize</key><string>{2,2}</string></dict>",
+               "<key>format</key><integer>3</integer><key>textureFileName</key><string>gone.png</string>"),
+         [](const std::string& f) { return AtlasSpriteFrames::fromCocos2D(f); }, "null"},
+        {"EaselJS", "assets/m/sheet.js", "A.x = new createjs.SpriteSheet({images: [\"gone.png\"], frames: [[0,0,2,2]]});\n",
+         [](const std::string& f) { return AtlasSpriteFrames::fromEaselJS(f); }, ""},
+    };
+    for (const bool written : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.reader) + (written ? ", a picture of other bytes" : ", no picture"));
+            flixel::FlxG::bitmap()->clearCache();
+            if (written) write("assets/m/gone.png", "P6\n1000 1000\n65535\n");
+            write(c.file, c.text);
+            testing::internal::CaptureStdout();
+            EXPECT_EQ(framesText(c.read(c.file)), c.refused);
+            const std::string log = testing::internal::GetCapturedStdout();
+            EXPECT_NE(log.find(c.file + ": its picture assets/m/gone.png " + (written ? "does not load" : "is missing") + "; the sheet is refused"),
+                      std::string::npos)
+                << log;
+        }
+    }
 }
 
 // Strings of a sheet script are read whole, whatever they hold.

@@ -4,6 +4,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include "animatlas/ZipBuilder.h"
+#include "support/LinearTime.h"
 #include "animatlas/zip/Zip.h"
 #include "runtime/Access.h"
 #include "runtime/EnumValueObj.h"
@@ -174,7 +175,7 @@ TEST(Zip, ExtraFieldBlocks) {
         EXPECT_STREQ(e.what(), "Invalid extra fields data");
     }
     EXPECT_EQ(Zip(eight).readExtraFields(12).size(), 1u);
-    EXPECT_THROW(Zip("\x01\x00\x00").readExtraFields(3), runtime::ScriptException);
+    EXPECT_THROW(Zip(std::string("\x01\x00\x02\x00\x00", 5)).readExtraFields(5), runtime::ScriptException);
 
     std::string unicode;
     unicode += '\x01';
@@ -394,4 +395,66 @@ TEST(Zip, Zip64ArchivesAreRefusedAsSuch) {
         {"a ZIP64 end record, bytes after", withZip64End(testzip::buildWithDirectory({{.name = "a", .content = "hello"}})) + noise(40)},
     };
     for (const Case& c : cases) EXPECT_EQ(errorOf(c.bytes, true), "ZIP64 archives are not read") << c.what;
+}
+
+// Writers that align each entry's data pad its extra-field block with one to three bytes
+// that are no field, after the fields or as the whole block.
+TEST(Zip, AlignmentPaddingAfterTheExtraFieldsIsSkipped) {
+    for (const std::string& fields : {std::string(), testzip::field(0xCAFE, "ab")})
+        for (char fill : {'\0', '\xFF'})
+            for (size_t padding = 1; padding <= 3; ++padding) {
+                SCOPED_TRACE(std::to_string(fields.size()) + " bytes of fields, " + std::to_string(padding) + " of padding " +
+                             std::to_string(static_cast<uint8_t>(fill)));
+                const std::string extra = fields + std::string(padding, fill);
+                for (const std::string& bytes : {testzip::build({{.name = "a.json", .content = "{\"x\":1}", .method = 0, .extra = extra}}),
+                                                 testzip::buildWithDirectory({{.name = "a.json", .content = "{\"x\":1}", .extra = extra},
+                                                                              {.name = "b.png", .content = noise(700), .method = 0, .extra = extra}})}) {
+                    std::vector<Ref<ZipEntry>> entries;
+                    ASSERT_NO_THROW(entries = entriesOf(Zip::unzip(Zip::readZip(bytes))));
+                    ASSERT_GE(entries.size(), 1u);
+                    EXPECT_EQ(entries[0]->data, "{\"x\":1}");
+                    EXPECT_EQ(entries[0]->extraFields.size(), fields.empty() ? 0u : 1u);
+                    if (entries.size() > 1) EXPECT_EQ(entries[1]->data, noise(700));
+                }
+            }
+}
+
+// An end record counts at most 65,535 entries; at that count it still counts them, unless a
+// ZIP64 record is there to hold the count.
+TEST(Zip, AnArchiveOfAsManyEntriesAsTheEndRecordCountsReads) {
+    std::vector<testzip::Entry> entries;
+    for (int i = 0; i < 0xFFFF; ++i) entries.push_back({.name = std::to_string(i), .content = "", .method = 0});
+    std::vector<Ref<ZipEntry>> read;
+    ASSERT_NO_THROW(read = entriesOf(Zip::readZip(testzip::buildWithDirectory(entries))));
+    ASSERT_EQ(read.size(), 0xFFFFu);
+    EXPECT_EQ(read.front()->fileName, "0");
+    EXPECT_EQ(read.back()->fileName, "65534");
+}
+
+// Records in the comment that point at the directory with one entry too many are tried and
+// passed over on the way back to the real one, each without walking the directory again.
+TEST(Zip, DecoyEndRecordsInTheCommentCostNoWalkEach) {
+    auto withDecoys = [](size_t n) {
+        std::vector<testzip::Entry> entries;
+        for (size_t i = 0; i < n; ++i) entries.push_back({.name = "e" + std::to_string(i), .content = "x", .method = 0});
+        std::string z = testzip::buildWithDirectory(entries);
+        const size_t realEnd = z.size() - 22;
+        const uint32_t directory = static_cast<uint8_t>(z[realEnd + 16]) | static_cast<uint8_t>(z[realEnd + 17]) << 8 |
+                                   static_cast<uint8_t>(z[realEnd + 18]) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(z[realEnd + 19])) << 24;
+        std::string comment;
+        for (size_t k = 0; k < n; ++k) {
+            const size_t at = z.size() + comment.size();
+            testzip::put32(comment, 0x06054B50);
+            testzip::put32(comment, 0);
+            testzip::put16(comment, static_cast<uint32_t>(n + 1)), testzip::put16(comment, static_cast<uint32_t>(n + 1));
+            testzip::put32(comment, static_cast<uint32_t>(at - directory));
+            testzip::put32(comment, directory);
+            testzip::put16(comment, 0);
+        }
+        z[z.size() - 2] = static_cast<char>(comment.size() & 0xFF);
+        z[z.size() - 1] = static_cast<char>(comment.size() >> 8);
+        return z + comment;
+    };
+    EXPECT_EQ(Zip::readZip(withDecoys(2500))->length(), 2500) << "2,500 decoys fill most of a comment";
+    EXPECT_TRUE(support::growsLinearly([&](size_t n) { EXPECT_EQ(Zip::readZip(withDecoys(n))->length(), static_cast<int32_t>(n)); }, 25));
 }

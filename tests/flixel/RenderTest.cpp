@@ -6,6 +6,7 @@
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxSprite.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
+#include "flixel/graphics/frames/FlxAtlasFrames.h"
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "lime/graphics/GL.h"
 #include "lime/graphics/ImageCodec.h"
@@ -457,4 +458,56 @@ TEST_F(GameTest, ACameraRendersToABitmapOffScreen) {
     EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(5, 5)), 0xFF00FF00u);
     EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(1, 1)) >> 24, 0u);
     EXPECT_TRUE(cam->drawList().empty());
+}
+
+// A frame placed at a half pixel, by its offset in the source or by the sprite's place, shows
+// its own rows and columns whole and nothing of the picture around it, on the window and on a
+// camera drawn to a bitmap alike. The picture: a red 3 x 3 square in its top left corner,
+// green everywhere else.
+TEST_F(GameTest, AFrameAtAHalfPixelShowsNothingFromOutsideIt) {
+    auto bmp = make<openfl::display::BitmapData>(8, 8, true, static_cast<int32_t>(0xFF00FF00));
+    bmp->fillArea(0, 0, 3, 3, 0xFFFF0000);
+    auto graphic = flixel::graphics::FlxGraphic::fromBitmapData(bmp, true, "", true);
+    struct Case {
+        const char* what;
+        double offsetX, offsetY, spriteX, spriteY;
+        bool flipX, flipY;
+    } cases[] = {
+        {"half a pixel down", 0, 0.5, 10, 10, false, false},
+        {"half a pixel right", 0.5, 0, 10, 10, false, false},
+        {"half a pixel down and right", 0.5, 0.5, 10, 10, false, false},
+        {"half a pixel down, flipped", 0, 0.5, 10, 10, true, true},
+        {"the sprite at a half pixel", 0, 0, 10.5, 10.5, false, false},
+        {"both halves", 0.5, 0.5, 10.5, 10.5, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto atlas = make<flixel::graphics::frames::FlxAtlasFrames>(graphic);
+        atlas->addAtlasFrame(flixel::math::FlxRect::get(0, 0, 3, 3), flixel::math::FlxPoint::get(4, 4),
+                             flixel::math::FlxPoint::get(c.offsetX, c.offsetY), "square", 0, false, false, 0);
+        auto s = make<FlxSprite>(c.spriteX, c.spriteY);
+        s->set_frames(atlas);
+        s->set_flipX(c.flipX);
+        s->set_flipY(c.flipY);
+        state->clear();
+        state->add(s);
+        frame();
+        auto cam = make<flixel::FlxCamera>(0, 0, 32, 32);
+        cam->bgColor = static_cast<int32_t>(0xFF000000);
+        cam->beginDraw(openfl::geom::Matrix(), 1);
+        s->setCameras({cam});
+        s->draw();
+        auto offscreen = cam->renderToBitmap();
+        ASSERT_TRUE(offscreen);
+        for (bool onWindow : {true, false}) {
+            int red = 0;
+            for (int y = 6; y < 20; ++y)
+                for (int x = 6; x < 20; ++x) {
+                    const uint32_t p = onWindow ? at(x, y) : static_cast<uint32_t>(offscreen->getPixel32(x, y)) | 0xFF000000u;
+                    EXPECT_FALSE(near(p, 0xFF00FF00, 60)) << (onWindow ? "window" : "bitmap") << " pixel " << x << ", " << y;
+                    red += near(p, 0xFFFF0000, 60) ? 1 : 0;
+                }
+            EXPECT_EQ(red, 9) << (onWindow ? "window" : "bitmap");
+        }
+    }
 }

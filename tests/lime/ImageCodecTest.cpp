@@ -1,5 +1,7 @@
 // PNG pictures decode to the samples they store, in every colour type, bit depth and layout,
-// whatever gamma or colour-space chunk they carry; damaged ones are refused.
+// whatever gamma or colour-space chunk they carry; damaged ones are refused, unless only what
+// follows their pixels is damaged. Bytes of other formats are no picture, and a file that
+// claims more than it holds costs no memory for the claim.
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "lime/graphics/ImageCodec.h"
+#include "support/PeakMemory.h"
 #include "support/PngWriter.h"
 
 namespace {
@@ -303,6 +306,111 @@ TEST(PngLimits, AreToldFromTheHeader) {
     EXPECT_EQ(lime::graphics::decodeImage(small.data(), small.size(), argb, w, h, kWidth * kHeight - 1), ImageFault::OverBudget);
     EXPECT_TRUE(argb.empty());
     EXPECT_EQ(lime::graphics::decodeImage(small.data(), small.size(), argb, w, h, kWidth * kHeight), ImageFault::None);
+}
+
+// Bytes that do not open with the PNG signature reach no decoder, whatever the file is called:
+// headers that once crashed or overran the general decoder, and whole pictures of formats the
+// game does not use.
+TEST(OtherFormats, AreNoPictures) {
+    const std::string cases[] = {
+        std::string("P6\n1000 1000\n65535\n"),                  // 16-bit samples promised, none there
+        std::string("\xFF\xD8\xFF\xC4\x00\x05\x00\xFF\x3F", 9),  // a JPEG table cut short
+        std::string("P5\n99999999999999999999 1\n255\n"),       // a size past any integer
+        std::string("P5\n2 1\n255\n\x80\x40", 13),              // a whole grey picture
+        std::string("GIF89a\x01\x00\x01\x00\x00\x00\x00;", 14),
+        std::string("\x89PNG\r\n", 6),                          // the signature cut short
+    };
+    for (const std::string& bytes : cases) {
+        const Decoded d = decode(std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        EXPECT_EQ(d.fault, ImageFault::NotAPicture) << bytes;
+        EXPECT_TRUE(d.argb.empty()) << bytes;
+    }
+}
+
+// The signature and header of a picture, then `rest`.
+std::vector<uint8_t> headerThen(uint32_t width, uint32_t height, const std::string& rest, uint8_t interlace = 0) {
+    std::string body;
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) body += static_cast<char>(v >> shift);
+    body += std::string{8, PNG_COLOR_TYPE_RGB, 0, 0, static_cast<char>(interlace)};
+    const std::string png = "\x89PNG\r\n\x1a\n" + support::pngChunk("IHDR", body) + rest;
+    return std::vector<uint8_t>(png.begin(), png.end());
+}
+
+// A chunk's length and type, and none of the body they announce.
+std::string chunkStart(const char* type, uint32_t length) {
+    std::string s;
+    for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>(length >> shift);
+    return s + type;
+}
+
+// How much the process's peak resident memory grows while `what` decodes, in MB.
+long growthWhileDecoding(const std::vector<uint8_t>& what, ImageFault& fault) {
+    support::resetPeak();
+    const long before = support::peakMB();
+    fault = decode(what).fault;
+    return support::peakMB() - before;
+}
+
+constexpr long kFewMB = 16;
+
+// A 41-byte file whose chunk after the header claims 2 GB: of every kind libpng would keep
+// and of a kind it does not know, the claim is never allocated.
+TEST(PngChunks, ClaimingGigabytesCostNoMemory) {
+    for (const char* type : {"tEXt", "zTXt", "iTXt", "sPLT", "pCAL", "sCAL", "iCCP", "eXIf", "hIST", "sBIT", "zzZz"}) {
+        const std::vector<uint8_t> png = headerThen(16, 16, chunkStart(type, 0x7FFFFFFF));
+        ASSERT_EQ(png.size(), 41u);
+        ImageFault fault;
+        EXPECT_LT(growthWhileDecoding(png, fault), kFewMB) << type;
+        EXPECT_EQ(fault, ImageFault::NotAPicture) << type;
+    }
+}
+
+// A header that claims 8192 x 8192 pixels (256 MB decoded) over the data of two rows: the
+// picture is refused, having cost about what its rows hold, interlaced or not.
+TEST(PngLimits, AHeaderClaimingMoreRowsThanItsDataHoldsCostsNoMemory) {
+    constexpr uint32_t kSide = 8192;
+    const std::string rows(2 * (1 + kSide * 3), '\0');
+    std::string packed(compressBound(static_cast<uLong>(rows.size())), '\0');
+    uLongf size = static_cast<uLongf>(packed.size());
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(rows.data()), static_cast<uLong>(rows.size()), 9);
+    packed.resize(size);
+    for (uint8_t interlace : {0, 1}) {
+        const std::vector<uint8_t> png = headerThen(kSide, kSide, support::pngChunk("IDAT", packed) + support::pngChunk("IEND", ""), interlace);
+        EXPECT_LT(png.size(), 160u);
+        ImageFault fault;
+        EXPECT_LT(growthWhileDecoding(png, fault), kFewMB) << "interlace " << int(interlace);
+        EXPECT_EQ(fault, ImageFault::NotAPicture);
+    }
+}
+
+// Damage only after the rows (a lost end chunk, checksums, a chunk cut off or claiming far
+// more than follows, the file cut inside the last checksum) leaves the pixels whole: they show.
+TEST(PngDamagedAfterItsPixels, IsShown) {
+    for (bool interlaced : {false, true}) {
+        const Picture picture = pictureOf({"Rgba8", PNG_COLOR_TYPE_RGBA, 8, false});
+        const std::vector<uint8_t> good = encode(picture, interlaced);
+        const std::string bytes(good.begin(), good.end());
+        constexpr size_t kEndChunk = 12;
+        const std::string pixels = bytes.substr(0, bytes.size() - kEndChunk);
+        std::string badEnd = bytes;
+        badEnd.back() ^= 1;
+        const std::string cases[] = {
+            pixels,
+            badEnd,
+            pixels + chunkStart("tEXt", 100) + "Comment\0cut",
+            pixels + chunkStart("tEXt", 0x7FFFFFFF),
+            pixels + support::pngChunk("IDAT", std::string(20, '\x5A')) + bytes.substr(pixels.size()),
+            pixels + "\x00\x00garbage",
+            pixels.substr(0, pixels.size() - 2),
+        };
+        for (size_t c = 0; c < std::size(cases); ++c) {
+            SCOPED_TRACE("case " + std::to_string(c) + (interlaced ? ", interlaced" : ""));
+            const Decoded d = decode(std::vector<uint8_t>(cases[c].begin(), cases[c].end()));
+            ASSERT_EQ(d.fault, ImageFault::None);
+            EXPECT_EQ(d.argb, picture.argb);
+        }
+    }
 }
 
 }  // namespace

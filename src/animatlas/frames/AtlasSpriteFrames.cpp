@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 #include "animatlas/data/AnimationData.h"
 #include "animatlas/frames/PropertyList.h"
@@ -11,7 +12,7 @@
 #include "flixel/FlxG.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "flixel/system/frontEnds/LogFrontEnd.h"
-#include "lenientjson/LenientJson.h"
+#include "lenientjson/LenientJsonParser.h"
 #include "openfl/display/BitmapData.h"
 #include "openfl/utils/Assets.h"
 #include "runtime/AnonObj.h"
@@ -78,11 +79,18 @@ std::string readTextOrFail(const std::string& path) {
     return *text;
 }
 
-// The graphic of an image given as a graphic, a bitmap or a path inside the game's trees.
-Ref<FlxGraphic> graphicOf(const Dynamic& image) {
+// The graphic of a sheet's picture given as a graphic, a bitmap or a path inside the game's
+// trees; null when none is given, and null with a line naming the sheet and the picture when
+// the picture is missing or does not load.
+Ref<FlxGraphic> sheetPicture(const Dynamic& image, const std::string& sheet) {
     if (image.isNull()) return nullptr;
-    if (image.isString() && !backend::SafePath::isFile(image.stringValue())) return nullptr;
-    return flixel::FlxG::bitmap()->add(image, false, "");
+    if (image.isString() && !backend::SafePath::isFile(image.stringValue())) {
+        logError(sheet + ": its picture " + image.stringValue() + " is missing; the sheet is refused");
+        return nullptr;
+    }
+    Ref<FlxGraphic> graphic = flixel::FlxG::bitmap()->add(image, false, "");
+    if (!graphic) logError(sheet + ": its picture " + runtime::toString(image) + " does not load; the sheet is refused");
+    return graphic;
 }
 
 // The atlas collection attached to a graphic with no border, whoever built it.
@@ -351,6 +359,13 @@ void addSparrowFrames(const pugi::xml_node& root, FlxAtlasFrames& atlas) {
     }
 }
 
+// The frames of a Sparrow sheet read from its root element; `sheet` names it in the log.
+Ref<FlxAtlasFrames> sparrowAtlas(const pugi::xml_node& root, const Dynamic& image, const std::string& sheet) {
+    Ref<FlxGraphic> graphic = sheetPicture(image, sheet);
+    if (!graphic) return nullptr;
+    return attachedOrRead(graphic, [&](const Ref<FlxAtlasFrames>& atlas) { addSparrowFrames(root, *atlas); });
+}
+
 // Numbers of a brace list from a property list: its items as reals, NaN past the end.
 double item(const Dynamic& list, size_t i) {
     runtime::ArrayObj* a = list.arrayPtr();
@@ -377,27 +392,30 @@ void plistFrame(const std::string& name, const Dynamic& entry, FlxAtlasFrames& t
                   item(offset, 0), item(offset, 1), rotated);
 }
 
-// The oldest property-list layout, one number a key and never rotated.
+// The oldest property-list layout, one number a key and never rotated. Some of its writers
+// stored a source size as a negative number, which stands for the same size.
 void numbersPlistFrame(const std::string& name, const Dynamic& entry, FlxAtlasFrames& target) {
     auto number = [&](const char* key) { return runtime::toFloat(need(entry, key)); };
-    addPlistFrame(target, name, number("x"), number("y"), number("width"), number("height"), number("originalWidth"), number("originalHeight"),
-                  number("offsetX"), number("offsetY"), false);
+    addPlistFrame(target, name, number("x"), number("y"), number("width"), number("height"), std::abs(number("originalWidth")),
+                  std::abs(number("originalHeight")), number("offsetX"), number("offsetY"), false);
 }
 
-// The given image, else the picture a property-list sheet names beside it; null, with a line
-// naming the sheet, when its metadata names none.
+// The sheet's path with the extension of its last element, if any, replaced by ".png".
+std::string pictureNamedAsSheet(const std::string& path) {
+    const size_t slash = path.find_last_of('/'), dot = path.find_last_of('.');
+    return (dot == std::string::npos || (slash != std::string::npos && dot < slash) ? path : path.substr(0, dot)) + ".png";
+}
+
+// The given image, else the picture a property-list sheet names beside it; a sheet without
+// metadata (the oldest layout) names none and has its picture under its own name. Null, with a
+// line naming the sheet, when its metadata names none.
 Dynamic plistImage(const Dynamic& image, const Dynamic& metadata, const std::string& path) {
     if (!image.isNull()) return image;
+    if (metadata.isNull()) return Dynamic(pictureNamedAsSheet(path));
     for (const Dynamic& name : {member(member(metadata, "target"), "name"), member(metadata, "textureFileName"), member(metadata, "realTextureFileName")})
         if (name.isString() && !name.stringValue().empty()) return Dynamic(besideDescription(path, name.stringValue()));
     logError(path + ": the sheet names no picture (textureFileName in its metadata); the sheet is refused");
     return Dynamic();
-}
-
-// The object a sheet script line gives to the sheet, read from its "{" as a script literal:
-// bare or quoted keys, strings in either quotes holding any character.
-Dynamic sheetObject(const std::string& line, size_t marker) {
-    return lenientjson::LenientJson::parseData(line.substr(line.find('{', marker)), Dynamic("sheet script"));
 }
 
 }  // namespace
@@ -413,13 +431,11 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromSparrow(const Dynamic& source, c
     pugi::xml_node root = doc.document_element();
     if (!root) runtime::throwError("Null Object Reference");
     Dynamic img = image.isNull() ? Dynamic(besideDescription(path, attribute(root, "imagePath").value_or("null"))) : image;
-    return fromSparrowXml(root, img);
+    return sparrowAtlas(root, img, path);
 }
 
 AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromSparrowXml(const pugi::xml_node& root, const Dynamic& image) {
-    Ref<FlxGraphic> graphic = graphicOf(image);
-    if (!graphic) return nullptr;
-    return attachedOrRead(graphic, [&](const Atlas& atlas) { addSparrowFrames(root, *atlas); });
+    return sparrowAtlas(root, image, "the Sparrow sheet");
 }
 
 AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromJson(const Dynamic& source, const Dynamic& image) {
@@ -434,7 +450,7 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromJson(const Dynamic& source, cons
         logError("The Path isn't a String but a Json, you need to set an image if you use Jsons!");
         return nullptr;
     }
-    Ref<FlxGraphic> graphic = graphicOf(img);
+    Ref<FlxGraphic> graphic = sheetPicture(img, source.isString() ? source.stringValue() : "the JSON sheet");
     if (!graphic) return nullptr;
     return attachedOrRead(graphic, [&](const Atlas& atlas) {
         Dynamic frames = member(description, "frames");
@@ -463,7 +479,7 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromStarling(const Dynamic& source, 
     } else if (img.isNull()) {
         return nullptr;
     }
-    Ref<FlxGraphic> graphic = graphicOf(img);
+    Ref<FlxGraphic> graphic = sheetPicture(img, source.isString() ? source.stringValue() : "the Starling sheet");
     if (!graphic) return nullptr;
     return attachedOrRead(graphic, [&](const Atlas& atlas) {
         if (runtime::AnonObj* frames = member(description, "frames").anonPtr())
@@ -474,14 +490,15 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromStarling(const Dynamic& source, 
 AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromCocos2D(const std::string& source, const Dynamic& image) {
     if (!isAsset(source)) return nullptr;
     Dynamic description = Dynamic(PropertyList::parse(assetText(source)));
-    Dynamic metadata = need(description, "metadata");
+    const Dynamic metadata = member(description, "metadata");
     const Dynamic format = member(metadata, "format");
-    // Formats 1 and 2 use the Starling keys; 3, or none given, the Cocos2D ones.
+    // Formats 1 and 2 use the Starling keys; 3, or none given, the Cocos2D ones; 0, or no
+    // metadata at all, one number a key.
     if (runtime::equals(format, Dynamic(1)) || runtime::equals(format, Dynamic(2))) return fromStarling(Dynamic(source), image);
-    const bool numbers = runtime::equals(format, Dynamic(0));
+    const bool numbers = metadata.isNull() || runtime::equals(format, Dynamic(0));
     Dynamic img = plistImage(image, metadata, source);
     if (img.isNull()) return nullptr;
-    Ref<FlxGraphic> graphic = graphicOf(img);
+    Ref<FlxGraphic> graphic = sheetPicture(img, source);
     if (!graphic) return nullptr;
     return attachedOrRead(graphic, [&](const Atlas& atlas) {
         if (runtime::AnonObj* frames = member(description, "frames").anonPtr())
@@ -499,22 +516,37 @@ AtlasSpriteFrames::Atlas AtlasSpriteFrames::fromEaselJS(const std::string& sourc
     // A script the asset library does not hold adds nothing.
     Dynamic text = isAsset(source) ? openfl::utils::Assets::getText(source) : Dynamic();
     if (!text.isString()) return result;
-    const std::string* script = &text.stringValue();
+    const std::string& script = text.stringValue();
     std::vector<std::string> folder = split(source, '/');
     folder.pop_back();
-    for (const std::string& line : split(*script, '\n')) {
+    // One reader over the whole script, from each sheet's "{" on: a sheet's object may go on
+    // over the lines after its own. Keys are bare or quoted, strings in either quotes hold any
+    // character.
+    auto reader = runtime::make<lenientjson::LenientJsonParser>(script, Dynamic("sheet script"));
+    reader->cutsRings = true;
+    int32_t lineNumber = 0;
+    for (size_t start = 0; start < script.size();) {
+        const size_t end = std::min(script.find('\n', start), script.size());
+        const std::string_view line(script.data() + start, end - start);
+        const size_t lineStart = start;
+        start = end + 1;
+        ++lineNumber;
         const size_t marker = line.find("new createjs.SpriteSheet({");
         if (marker == std::string::npos) continue;
-        std::string name = line.substr(0, line.find('.'));
+        // The line's indentation is no part of the name.
+        const size_t nameStart = std::min(line.find_first_not_of(" \t"), marker);
+        std::string name(line.substr(nameStart, line.find('.', nameStart) - nameStart));
         std::replace(name.begin(), name.end(), '_', ' ');
-        Dynamic sheet = sheetObject(line, marker);
+        reader->set_pos(static_cast<int32_t>(lineStart + line.find('{', marker)));
+        reader->currentLine = lineNumber;
+        Dynamic sheet = reader->doParse();
 
         std::string imagePath = image.isNull() ? join(folder, "/") + "/" + runtime::toString(member(sheet, "images").arrayPtr()
                                                                                                   ? member(sheet, "images").arrayPtr()->get(0)
                                                                                                   : Dynamic())
                                                : runtime::toString(image);
-        Ref<FlxGraphic> graphic = graphicOf(Dynamic(imagePath));
-        if (!graphic) continue;  // a sheet whose image is missing adds nothing
+        Ref<FlxGraphic> graphic = sheetPicture(Dynamic(imagePath), source);
+        if (!graphic) continue;
         auto sheetFrames = runtime::make<FlxAtlasFrames>(graphic);
         if (runtime::ArrayObj* frames = member(sheet, "frames").arrayPtr())
             for (size_t k = 0; k < frames->items.size(); ++k) {

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "runtime/ClassBuilder.h"
 #include "runtime/ScriptException.h"
@@ -24,7 +25,6 @@ constexpr uint16_t kUnicodePathTag = 0x7075;
 
 // A 32-bit size or offset at its largest stands for one stored in a ZIP64 record.
 constexpr uint32_t kZip64Mark32 = 0xFFFFFFFF;
-constexpr uint32_t kZip64Mark16 = 0xFFFF;
 [[noreturn]] void refuseZip64() { runtime::throwError("ZIP64 archives are not read"); }
 
 uint32_t crcOf(const std::string& s) {
@@ -112,7 +112,11 @@ runtime::Ref<runtime::Date> Zip::readZipDate() {
 std::vector<ExtraField> Zip::readExtraFields(int32_t length) {
     std::vector<ExtraField> fields;
     while (length > 0) {
-        if (length < 4) runtime::throwError("Invalid extra fields data");
+        // Writers that align entry data pad the block with up to three bytes that are no field.
+        if (length < 4) {
+            take(static_cast<size_t>(length));
+            break;
+        }
         uint16_t tag = u16();
         uint16_t size = u16();
         if (4 + size > length) runtime::throwError("Invalid extra fields data");
@@ -198,19 +202,57 @@ void Zip::readData(ZipEntry& e) {
 
 std::optional<std::vector<Zip::DirectoryEntry>> Zip::centralDirectory() const {
     constexpr size_t kEndRecordSize = 22;
+    constexpr size_t kHeaderSize = 46;
     const size_t available = bytes_.size() - pos_;
     if (available < kEndRecordSize) return std::nullopt;
     auto at16 = [&](size_t at) { return static_cast<uint32_t>(static_cast<uint8_t>(bytes_[at]) | static_cast<uint8_t>(bytes_[at + 1]) << 8); };
     auto at32 = [&](size_t at) { return at16(at) | at16(at + 2) << 16; };
+    auto isHeader = [&](size_t at) { return at <= bytes_.size() && bytes_.size() - at >= kHeaderSize && at32(at) == kCentralHeader; };
+    auto nextHeader = [&](size_t at) { return at + kHeaderSize + at16(at + 28) + at16(at + 30) + at16(at + 32); };
+    // The headers that follow one another from a place, up to the first place that holds
+    // none: many end records may point into the same directory (decoys in a comment), so
+    // each header is walked once and what its run holds is kept for the next record.
+    struct Run {
+        size_t end;              // where the last header ends
+        size_t headers;
+        uint32_t furthestLocal;  // the largest local header offset among them
+        bool zip64;              // one of them defers a size or its offset to ZIP64
+    };
+    std::unordered_map<size_t, Run> runs;
+    auto runFrom = [&](size_t start) {
+        std::vector<size_t> walked;
+        size_t at = start;
+        Run run{at, 0, 0, false};
+        for (;; at = nextHeader(at)) {
+            if (auto known = runs.find(at); known != runs.end()) {
+                run = known->second;
+                break;
+            }
+            if (!isHeader(at)) {
+                run.end = at;
+                break;
+            }
+            walked.push_back(at);
+        }
+        for (auto h = walked.rbegin(); h != walked.rend(); ++h) {
+            const uint32_t compressedSize = at32(*h + 20), entrySize = at32(*h + 24), local = at32(*h + 42);
+            ++run.headers;
+            run.furthestLocal = std::max(run.furthestLocal, local);
+            run.zip64 = run.zip64 || compressedSize == kZip64Mark32 || entrySize == kZip64Mark32 || local == kZip64Mark32;
+            runs.emplace(*h, run);
+        }
+        return run;
+    };
     // The end record's entries, or nothing when its fields do not lead to a directory of as
-    // many entries inside the data before it; `zip64` tells a record that defers to ZIP64 ones.
+    // many entries that ends where the record starts; `zip64` tells a record that defers to
+    // ZIP64 ones. A count of 65,535 is a count: only the locator of a ZIP64 record says that
+    // the count is kept there.
     bool zip64 = false;
     auto entriesOf = [&](size_t end) -> std::optional<std::vector<DirectoryEntry>> {
         const uint32_t count = at16(end + 10);
         const uint32_t size = at32(end + 12);
         const uint32_t offset = at32(end + 16);
-        if (count == kZip64Mark16 || size == kZip64Mark32 || offset == kZip64Mark32 ||
-            (end - pos_ >= 20 && at32(end - 20) == kZip64EndLocator)) {
+        if (size == kZip64Mark32 || offset == kZip64Mark32 || (end - pos_ >= 20 && at32(end - 20) == kZip64EndLocator)) {
             zip64 = true;
             return std::nullopt;
         }
@@ -218,20 +260,16 @@ std::optional<std::vector<Zip::DirectoryEntry>> Zip::centralDirectory() const {
         // Bytes before the first entry (a self-extracting stub) move every offset by as much.
         const size_t start = end - size;
         const size_t shift = start - offset - pos_;
-        std::vector<DirectoryEntry> entries;
-        size_t at = start;
-        for (uint32_t i = 0; i < count; ++i) {
-            constexpr size_t kHeaderSize = 46;
-            if (at > end || end - at < kHeaderSize || at32(at) != kCentralHeader) return std::nullopt;
-            const uint32_t compressedSize = at32(at + 20), entrySize = at32(at + 24), local = at32(at + 42);
-            if (compressedSize == kZip64Mark32 || entrySize == kZip64Mark32 || local == kZip64Mark32) {
-                zip64 = true;
-                return std::nullopt;
-            }
-            if (local > start - shift - pos_) return std::nullopt;
-            entries.push_back({at32(at + 16), compressedSize, entrySize, pos_ + shift + local});
-            at += kHeaderSize + at16(at + 28) + at16(at + 30) + at16(at + 32);
+        const Run run = runFrom(start);
+        if (run.end != end || run.headers != count) return std::nullopt;
+        if (run.zip64) {
+            zip64 = true;
+            return std::nullopt;
         }
+        if (run.furthestLocal > offset) return std::nullopt;
+        std::vector<DirectoryEntry> entries;
+        for (size_t at = start; at != end; at = nextHeader(at))
+            entries.push_back({at32(at + 16), at32(at + 20), at32(at + 24), pos_ + shift + at32(at + 42)});
         return entries;
     };
     // The end record is the last thing in the archive but for its comment (at most 65,535

@@ -1,6 +1,8 @@
 #pragma once
 // The zip reader for packed atlases. When the buffer holds an end-of-archive record (found
-// back from the end, within its comment's reach, even with bytes after it), the
+// back from the end, within its comment's reach, even with bytes after it: the nearest whose
+// directory holds as many entries as it counts and ends where it starts; however many records
+// point into one directory, each of its headers is read once), the
 // central directory says where each entry's local header is and, for an entry whose local
 // header defers its sizes to a data descriptor, what its CRC and sizes are: so a stored entry
 // written to a stream, and an archive with data before its first entry (a self-extracting

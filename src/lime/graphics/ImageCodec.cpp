@@ -2,22 +2,17 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <memory>
 #include <new>
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wsign-compare"
 #endif
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_FAILURE_USERMSG
-#include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #if defined(__GNUC__)
@@ -42,41 +37,74 @@ ImageFault sizeFault(int64_t w, int64_t h, int64_t pixelsAllowed) {
 // functions holding those setjmps keep no C++ object on their frames, so nothing with a
 // destructor is jumped over; the pixel buffer is sized in between, outside them.
 struct PngSource {
-    const uint8_t* data;
+    const uint8_t* data;  // the bytes, or null to read `file`
     size_t size;
     size_t at;
+    std::FILE* file;
+    uint64_t rowsDecoded;  // rows that came whole out of the compressed data
 };
 
 void readPngBytes(png_structp png, png_bytep out, size_t n) {
     auto* source = static_cast<PngSource*>(png_get_io_ptr(png));
+    if (source->file) {
+        if (std::fread(out, 1, n, source->file) != n) png_error(png, "truncated");
+        return;
+    }
     if (source->size - source->at < n) png_error(png, "truncated");
     std::memcpy(out, source->data + source->at, n);
     source->at += n;
 }
 
+// Runs on each row once libpng has inflated and unfiltered it, before it lands in the picture.
+void countDecodedRow(png_structp png, png_row_infop, png_bytep) { ++static_cast<PngSource*>(png_get_io_ptr(png))->rowsDecoded; }
+
 [[noreturn]] void stopPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void ignorePngWarning(png_structp, png_const_charp) {}
 
-// Reads the header and asks for 8-bit BGRA rows (the little-endian words of 0xAARRGGBB) as
-// the file stores them: palette, grey and tRNS expanded, 16-bit samples cut to their high
-// byte, no gamma or colour-space conversion, interlacing undone by the row reader.
-bool readPngHeader(png_structp png, png_infop info) {
-    if (setjmp(png_jmpbuf(png))) return false;
+// Reads the header; a picture within the limits is asked for as 8-bit BGRA rows (the
+// little-endian words of 0xAARRGGBB) as the file stores them: palette, grey and tRNS
+// expanded, 16-bit samples cut to their high byte, no gamma or colour-space conversion,
+// interlacing undone by the row reader. The limits are checked before libpng sizes its rows.
+ImageFault readPngHeader(png_structp png, png_infop info, int64_t pixelsAllowed, int& passes) {
+    if (setjmp(png_jmpbuf(png))) return ImageFault::NotAPicture;
     png_read_info(png, info);
+    const ImageFault fault = sizeFault(png_get_image_width(png, info), png_get_image_height(png, info), pixelsAllowed);
+    if (fault != ImageFault::None) return fault;
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     png_set_bgr(png);
-    png_set_interlace_handling(png);
+    passes = png_set_interlace_handling(png);
+    png_set_read_user_transform_fn(png, countDecodedRow);
     png_read_update_info(png, info);
-    return true;
+    return ImageFault::None;
 }
 
-bool readPngRows(png_structp png, png_infop info, png_bytepp rows) {
+// The rows libpng decodes: every row, or each pass's rows that hold pixels when interlaced.
+uint64_t rowsToDecode(png_uint_32 w, png_uint_32 h, int passes) {
+    if (passes == 1) return h;
+    uint64_t rows = 0;
+    for (int pass = 0; pass < passes; ++pass)
+        if (PNG_PASS_COLS(w, pass) > 0) rows += PNG_PASS_ROWS(h, pass);
+    return rows;
+}
+
+// `argb` has room for the picture but holds no pixel yet: each row is added just before the
+// first pass that writes it, so memory is touched only as the data proves to hold rows. Once
+// the last row is decoded nothing after it (the chunks that follow, their checksums, the end
+// of the compressed stream) can refuse the picture, so png_read_end is never asked for.
+bool readPngRows(png_structp png, std::vector<uint32_t>& argb, png_uint_32 w, png_uint_32 h, int passes) {
     if (setjmp(png_jmpbuf(png))) return false;
-    png_read_image(png, rows);
-    png_read_end(png, info);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < h; ++y) {
+            png_bytep row = nullptr;
+            if (passes == 1 || PNG_ROW_IN_INTERLACE_PASS(y, pass)) {
+                if (argb.size() <= size_t{y} * w) argb.resize(size_t{y + 1} * w);
+                row = reinterpret_cast<png_bytep>(argb.data() + size_t{y} * w);
+            }
+            png_read_row(png, row, nullptr);
+        }
     return true;
 }
 
@@ -87,26 +115,27 @@ struct PngReading {
     ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
-ImageFault decodePNG(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
+ImageFault decodePNG(PngSource& source, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
     PngReading reading;
     if (!reading.info) return ImageFault::NotAPicture;
-    PngSource source{data, size, 0};
     png_set_read_fn(reading.png, &source, readPngBytes);
-    if (!readPngHeader(reading.png, reading.info)) return ImageFault::NotAPicture;
+    png_set_sig_bytes(reading.png, static_cast<int>(source.at));
+    // Only the chunks that make the pixels are read: the others (text, palettes of
+    // suggestions, colour spaces) are skipped a little at a time, so a chunk that claims
+    // gigabytes costs nothing, and none can refuse a picture.
+    png_set_keep_unknown_chunks(reading.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+    int passes = 1;
+    if (const ImageFault fault = readPngHeader(reading.png, reading.info, pixelsAllowed, passes); fault != ImageFault::None) return fault;
     const png_uint_32 w = png_get_image_width(reading.png, reading.info);
     const png_uint_32 h = png_get_image_height(reading.png, reading.info);
-    if (const ImageFault fault = sizeFault(w, h, pixelsAllowed); fault != ImageFault::None) return fault;
     if (png_get_rowbytes(reading.png, reading.info) != size_t{w} * 4) return ImageFault::NotAPicture;
-    std::vector<png_bytep> rows;
+    argb.clear();
     try {
-        argb.assign(size_t{w} * h, 0);
-        rows.resize(h);
+        argb.reserve(size_t{w} * h);  // address space only, until rows arrive
     } catch (const std::bad_alloc&) {
-        argb.clear();
         return ImageFault::TooLarge;
     }
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(argb.data() + size_t{y} * w);
-    if (!readPngRows(reading.png, reading.info, rows.data())) {
+    if (!readPngRows(reading.png, argb, w, h, passes) && source.rowsDecoded < rowsToDecode(w, h, passes)) {
         argb.clear();
         argb.shrink_to_fit();
         return ImageFault::NotAPicture;
@@ -116,27 +145,7 @@ ImageFault decodePNG(const uint8_t* data, size_t size, std::vector<uint32_t>& ar
     return ImageFault::None;
 }
 
-ImageFault decodeOther(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
-    int w = 0, h = 0, n = 0;
-    if (!stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n)) return ImageFault::NotAPicture;
-    if (const ImageFault fault = sizeFault(w, h, pixelsAllowed); fault != ImageFault::None) return fault;
-    unsigned char* rgba = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
-    if (!rgba) return ImageFault::NotAPicture;
-    try {
-        argb.resize(static_cast<size_t>(w) * h);
-    } catch (const std::bad_alloc&) {
-        stbi_image_free(rgba);
-        return ImageFault::TooLarge;
-    }
-    for (size_t i = 0; i < argb.size(); ++i) {
-        const unsigned char* p = rgba + i * 4;
-        argb[i] = (static_cast<uint32_t>(p[3]) << 24) | (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[2];
-    }
-    stbi_image_free(rgba);
-    width = w;
-    height = h;
-    return ImageFault::None;
-}
+constexpr size_t kSignatureSize = 8;
 
 }  // namespace
 
@@ -156,16 +165,19 @@ std::string describe(ImageFault fault) {
 }
 
 ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
-    if (!data || size == 0 || size > 0x7FFFFFFF) return ImageFault::NotAPicture;
-    if (png_sig_cmp(data, 0, std::min<size_t>(size, 8)) == 0) return decodePNG(data, size, argb, width, height, pixelsAllowed);
-    return decodeOther(data, size, argb, width, height, pixelsAllowed);
+    if (!data || size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) return ImageFault::NotAPicture;
+    PngSource source{data, size, kSignatureSize, nullptr, 0};
+    return decodePNG(source, argb, width, height, pixelsAllowed);
 }
 
 ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return ImageFault::Missing;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return decodeImage(bytes.data(), bytes.size(), argb, width, height, pixelsAllowed);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) return ImageFault::Missing;
+    png_byte signature[kSignatureSize];
+    if (std::fread(signature, 1, kSignatureSize, file.get()) != kSignatureSize || png_sig_cmp(signature, 0, kSignatureSize) != 0)
+        return ImageFault::NotAPicture;
+    PngSource source{nullptr, 0, kSignatureSize, file.get(), 0};
+    return decodePNG(source, argb, width, height, pixelsAllowed);
 }
 
 std::vector<uint8_t> encodePNG(const std::vector<uint32_t>& argb, int32_t width, int32_t height) {

@@ -1,7 +1,9 @@
 #pragma once
-// Image decoding and PNG encoding. PNG decodes with libpng straight into the caller's pixels,
-// so a picture is held once while it decodes; other formats go through stb_image. Both live
-// in ImageCodec.cpp only.
+// Picture decoding and PNG encoding. The game's pictures are PNG, and only bytes that open
+// with the PNG signature reach a decoder, whatever the file is called: libpng, straight into
+// the caller's pixels, so a picture is held once while it decodes, and its memory grows only
+// with the rows its data holds. Encoding goes through stb_image_write. Both live in
+// ImageCodec.cpp only.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,8 +22,10 @@ inline constexpr int32_t kMaxImageSide = 16384;
 inline constexpr int64_t kMaxImagePixels = int64_t{8192} * 8192;
 
 // Decodes to ARGB (straight alpha), top row first, with the colours the file stores: no gamma
-// or colour-space chunk changes them, and 16-bit samples keep their high byte. A picture within the limits above but of
-// more than `pixelsAllowed` pixels is OverBudget, told from the header as well.
+// or colour-space chunk changes them, and 16-bit samples keep their high byte. A picture within
+// the limits above but of more than `pixelsAllowed` pixels is OverBudget, told from the header
+// as well. Bytes of any other format are NotAPicture; so is a PNG whose rows do not all
+// decode, while one whose rows all do is shown whatever follows them.
 ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height,
                        int64_t pixelsAllowed = kMaxImagePixels);
 ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height,

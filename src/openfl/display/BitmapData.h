@@ -31,7 +31,7 @@ class BitmapData : public runtime::Object {
     BitmapData(int32_t width, int32_t height, bool transparent = true, int32_t fillColor = static_cast<int32_t>(0xFFFFFFFF));
     ~BitmapData() override;
 
-    // Decodes a PNG (or any format stb_image reads); null when the file cannot be read or the
+    // Decodes a PNG; null when the file cannot be read, is no PNG, or the
     // picture is past the picture budget.
     static runtime::Ref<BitmapData> fromFile(const std::string& path);
     // The same, saying why when it gives null.
