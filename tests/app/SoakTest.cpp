@@ -41,8 +41,8 @@ constexpr bool kCompareMemory = true;
 #endif
 constexpr int kSongs = 10;
 // What is made once for the whole process (the GL driver's caches and worker memory) can
-// land on one of the first visits, later on a busy machine: seen once as a single step of
-// 27 MB at the third song, flat after it. The songs after these must add nothing.
+// land on one of the first visits, later on a busy machine: seen twice as 27 MB more held
+// after the third song (once gone again after the fourth). The songs after these must add nothing.
 constexpr int kWarmUpSongs = 5;
 constexpr double kMenuSlack = 20e6;  // bytes the menu may hold after a song more than before it
 // Bytes a later song may leave resident more than the most after a warm-up song: what the
