@@ -12,10 +12,12 @@ struct HeapPolicy {
     // Blocks from this size on still come from the system directly and go back when freed.
     static constexpr size_t kDirectBlock = size_t{32} << 20;
 
-    // Heaps for the whole process: the main thread's and one that every other thread shares.
-    // Each heap keeps up to kKeptFree, and threads that come and go (a decoder per streamed
-    // song) would otherwise leave a heap each, so memory would grow from song to song.
-    static constexpr int kArenas = 2;
+    // One heap for every thread. The C library hands back the free top of any other heap only
+    // once it exceeds kKeptFree, which such a heap (64 MB at most) never does, and not even on
+    // giveBackFree; and it gives a new thread (a decoder per streamed song, the drivers'
+    // workers) whichever heap was not busy at that moment: with a second heap, what a song's
+    // threads left resident after it came and went with the machine's load.
+    static constexpr int kArenas = 1;
 
     // Sets the policy for the whole process (again is harmless).
     static void apply();

@@ -7,14 +7,17 @@
 // through the game's own shutdown, is the verdict.
 //
 // "Holds" is the heap's live bytes (the GL driver's textures are among them). The resident
-// size, what the player's own read-out shows, is held too: the menu after each song within
-// 30 MB of the menu before the first, with no trim of the test's own (the game hands freed
-// memory back itself over the seconds after a screen switch).
+// size, what the player's own read-out shows, must stop growing with the songs played: after
+// the first five songs, the menu after each song has at most 10 MB more resident than the most
+// it had after any of them, every one read the same way as the menu runs past the moments at
+// which the game hands freed memory back (the test trims nothing of its own). A failure names
+// the mappings that grew.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -25,6 +28,7 @@
 #include "runtime/MapObj.h"
 #include "states/PlayState.h"
 #include "support/PlayerSession.h"
+#include "support/ResidentMappings.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -37,11 +41,13 @@ constexpr bool kCompareMemory = true;
 #endif
 constexpr int kSongs = 10;
 // What is made once for the whole process (the GL driver's caches and worker memory) can
-// land on one of the first visits, later on a busy machine: seen once as a single step of
-// 27 MB at the third song, flat after it. The songs after these must add nothing.
+// land on one of the first visits, later on a busy machine: seen twice as 27 MB more held
+// after the third song (once gone again after the fourth). The songs after these must add nothing.
 constexpr int kWarmUpSongs = 5;
 constexpr double kMenuSlack = 20e6;  // bytes the menu may hold after a song more than before it
-constexpr double kResidentSlack = 30e6;  // and bytes it may have resident more than before it
+// Bytes a later song may leave resident more than the most after a warm-up song: what the
+// menu holds differs by up to 7.4 MB from song to song (one or two blocks of a screen's size).
+constexpr double kResidentGrowth = 10e6;
 constexpr double kSongEndMs = 286000;  // the build's song is 4:46 long
 constexpr double kPlayedMs = 30000;
 
@@ -65,6 +71,18 @@ double settledMemory() {
 
 double residentMemory() { return static_cast<double>(lime::system::System::get_processMemory()); }
 
+// The menu's resident size, the lowest of the readings as it runs two seconds on: past the
+// game's first two hand-backs after the switch, and what the song's threads still held a
+// moment ago does not count.
+double settledResident(PlayerSession& game) {
+    double lowest = residentMemory();
+    for (int i = 0; i < 4; ++i) {
+        game.wait(0.5);
+        lowest = std::min(lowest, residentMemory());
+    }
+    return lowest;
+}
+
 // What the menu holds after half a second more of it: what the song's sounds and threads
 // still held a moment ago is let go of as the menu runs.
 double heldMenuMemory(PlayerSession& game) {
@@ -72,8 +90,8 @@ double heldMenuMemory(PlayerSession& game) {
     return heldMemory();
 }
 
-void printMemory(const std::string& when, double held) {
-    std::printf("memory in the menu %s: %.1f MB held, %.1f MB resident\n", when.c_str(), held / 1e6, residentMemory() / 1e6);
+void printMemory(const std::string& when, double held, double resident) {
+    std::printf("memory in the menu %s: %.1f MB held, %.1f MB resident\n", when.c_str(), held / 1e6, resident / 1e6);
 }
 
 std::string playSongs(PlayerSession& game) {
@@ -81,9 +99,9 @@ std::string playSongs(PlayerSession& game) {
     backend::ClientPrefs::data->gameplaySettings->set(runtime::Dynamic("botplay"), true);
     game.wait(0.7);  // the menu's fade-in
     const double beforeSongs = settledMemory();
-    const double residentBefore = residentMemory();
-    printMemory("before the first song", beforeSongs);
-    double warmedUp = 0;
+    printMemory("before the first song", beforeSongs, settledResident(game));
+    double warmedUp = 0, warmedUpResident = 0;
+    std::unique_ptr<support::ResidentMappings> warmedUpMappings;
     for (int song = 1; song <= kSongs; ++song) {
         if (song > 1) game.wait(0.7);
         states::PlayState::startOnTime = kSongEndMs - kPlayedMs;
@@ -92,7 +110,6 @@ std::string playSongs(PlayerSession& game) {
         if (!game.runUntil("states.MainMenuState", 60, 50)) return "song " + std::to_string(song) + " did not end in the main menu";
         game.wait(0.7);
         double held = settledMemory();
-        printMemory("after song " + std::to_string(song), held);
         // The play screen's pictures go with it: the menu holds what it held before the song.
         if (kCompareMemory && song == 1 &&
             !support::waitUntil([&] { return (held = std::min(held, heldMenuMemory(game))) <= beforeSongs + kMenuSlack; },
@@ -100,22 +117,24 @@ std::string playSongs(PlayerSession& game) {
                                 std::chrono::milliseconds(250)))
             return "the menu holds " + std::to_string(static_cast<int>(held / 1e6)) + " MB after the first song against " +
                    std::to_string(static_cast<int>(beforeSongs / 1e6)) + " MB before it";
-        double resident = residentMemory();
-        if (kCompareMemory &&
-            !support::waitUntil([&] {
-                                    game.wait(0.5);  // the game hands back freed memory as it runs
-                                    return (resident = std::min(resident, residentMemory())) <= residentBefore + kResidentSlack;
-                                },
-                                "the menu's resident size after the song within 30 MB of before it", support::kWaitDeadline,
-                                std::chrono::milliseconds(250)))
+        const double resident = settledResident(game);
+        printMemory("after song " + std::to_string(song), held, resident);
+        if (song <= kWarmUpSongs) {
+            warmedUp = std::max(warmedUp, held);
+            if (resident > warmedUpResident) {
+                warmedUpResident = resident;
+                warmedUpMappings = std::make_unique<support::ResidentMappings>();
+            }
+        } else if (kCompareMemory && resident > warmedUpResident + kResidentGrowth) {
             return "the menu has " + std::to_string(static_cast<int>(resident / 1e6)) + " MB resident after song " + std::to_string(song) +
-                   " against " + std::to_string(static_cast<int>(residentBefore / 1e6)) + " MB before the first";
-        if (song <= kWarmUpSongs) warmedUp = std::max(warmedUp, held);
+                   " against " + std::to_string(static_cast<int>(warmedUpResident / 1e6)) + " MB at most after the first " +
+                   std::to_string(kWarmUpSongs) + " (grown: " + support::ResidentMappings().grownSince(*warmedUpMappings, 1e6) + ")";
+        }
         // On a busy machine those threads may let go later still: the bound is waited for.
-        else if (kCompareMemory && song == kSongs &&
-                 !support::waitUntil([&] { return (held = std::min(held, heldMenuMemory(game))) <= warmedUp * 1.05; },
-                                     "the menu's memory within 5 % of the first songs'", support::kWaitDeadline,
-                                     std::chrono::milliseconds(250)))
+        if (kCompareMemory && song == kSongs &&
+            !support::waitUntil([&] { return (held = std::min(held, heldMenuMemory(game))) <= warmedUp * 1.05; },
+                                "the menu's memory within 5 % of the first songs'", support::kWaitDeadline,
+                                std::chrono::milliseconds(250)))
             return "the menu holds " + std::to_string(static_cast<int>(held / 1e6)) + " MB after the last song against " +
                    std::to_string(static_cast<int>(warmedUp / 1e6)) + " MB after the first ones";
     }
