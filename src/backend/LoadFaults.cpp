@@ -19,9 +19,15 @@ void LoadFaults::refuseNumber(const std::string& file, const std::string& key, d
     refuse(file, "its \"" + key + "\" " + runtime::toString(runtime::Dynamic(value)) + " cannot be shown, " + used + " is used");
 }
 
+namespace {
+std::string firstLine(const std::string& log) { return log.substr(0, log.find('\n')); }
+}  // namespace
+
 void LoadFaults::refuseShader(const std::string& name, const std::string& log) {
-    refuse("shaders/" + name + ".frag/.vert", "it does not compile: " + log.substr(0, log.find('\n')));
+    refuse("shaders/" + name + ".frag/.vert", "it does not compile: " + firstLine(log));
 }
+
+void LoadFaults::refuseScriptShader(const std::string& log) { report("ERROR: a shader a script made does not compile: " + firstLine(log)); }
 
 std::vector<std::string> LoadFaults::take() { return std::exchange(pending_, {}); }
 

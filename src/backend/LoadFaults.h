@@ -22,6 +22,8 @@ public:
     // Reports the shader of `name` (shaders/<name>.frag and .vert) that the graphics driver
     // refused, with the first line of the driver's `log`.
     static void refuseShader(const std::string& name, const std::string& log);
+    // The same for a shader a script made from its own sources, which has no file.
+    static void refuseScriptShader(const std::string& log);
     // The messages reported since the last call, oldest first.
     static std::vector<std::string> take();
     // Forgets what was reported: a new play screen reports its files again.

@@ -406,7 +406,8 @@ void FlxCamera::render(openfl::display::OpenGLRenderer& renderer, BitmapData* ta
     runtime::Ref<BitmapData> src = canvas_;
     for (const auto& f : filters_) {
         auto* sf = dynamic_cast<openfl::filters::ShaderFilter*>(f.get());
-        if (!sf || !sf->shader) continue;
+        // A filter whose shader does not build is left out: the scene shows without it.
+        if (!sf || !sf->shader || !sf->shader->compile()) continue;
         if (!spare_ || spare_->width != width_ || spare_->height != height_) spare_ = BitmapData::createRenderTarget(width_, height_);
         runtime::Ref<BitmapData> dst = src == canvas_ ? spare_ : canvas_;
         renderer.beginTarget(dst.get(), width_, height_);

@@ -183,6 +183,7 @@ void PlayState::create() {
     using flixel::FlxG;
     backend::Paths::clearStoredMemory();
     backend::LoadFaults::reset();
+    flixel::addons::display::FlxRuntimeShader::scriptShaderRefused = &backend::LoadFaults::refuseScriptShader;
     // Bound here, not when made: a screen made but never shown (the game closing during the
     // transition to it) is never destroyed, and its own bound methods would keep it alive.
     const Dynamic me = self(this);
