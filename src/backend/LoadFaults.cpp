@@ -1,5 +1,7 @@
 #include "backend/LoadFaults.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "runtime/Values.h"
@@ -17,6 +19,13 @@ void LoadFaults::refuse(const std::string& file, const std::string& why) { repor
 
 void LoadFaults::refuseNumber(const std::string& file, const std::string& key, double value, const std::string& used) {
     refuse(file, "its \"" + key + "\" " + runtime::toString(runtime::Dynamic(value)) + " cannot be shown, " + used + " is used");
+}
+
+double LoadFaults::clampNumber(const std::string& file, const std::string& key, double value, double lo, double hi) {
+    if (std::isnan(value) || (value >= lo && value <= hi)) return value;
+    const double used = std::clamp(value, lo, hi);
+    refuseNumber(file, key, value, runtime::toString(runtime::Dynamic(used)));
+    return used;
 }
 
 namespace {

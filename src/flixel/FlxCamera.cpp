@@ -311,6 +311,7 @@ void FlxCamera::destroy() {
 
 void FlxCamera::beginDraw(const openfl::geom::Matrix& targetMatrix, double) {
     drawList_.clear();
+    picturesDrawn_ = 0;
     const double hw = width_ * 0.5, hh = height_ * 0.5;
     // The camera's rectangle: turned about its centre, placed (with the shake) in the game.
     openfl::geom::Matrix placed;
@@ -358,6 +359,7 @@ void FlxCamera::drawPixels(const graphics::frames::FlxFrame& frame, const openfl
     if (x1 <= clipX0_ || x0 >= clipX1_ || y1 <= clipY0_ || y0 >= clipY1_) return;
     const uint32_t tex = bitmap.texture();
     if (!tex) return;
+    ++picturesDrawn_;
     float uv[4];
     frame.uv(uv[0], uv[1], uv[2], uv[3]);
     const auto color = QuadColor::of(static_cast<float>(t.alphaMultiplier * (rendersOffscreen() ? 1.0 : alpha_)),
