@@ -21,11 +21,23 @@ public:
     // Notes and hold pieces a chart may make together: several times the densest charts
     // played, and still far within memory.
     static constexpr int64_t kMaxNotes = 300000;
-    // Scroll speed: past kMaxScrollSpeed notes cross the screen between two frames, below
-    // kMinScrollSpeed they stay on the receptors all song; out of range it plays at 1.
+    // A chart's scroll speed: past kMaxScrollSpeed notes flash by, below kMinScrollSpeed they
+    // stay on the receptors all song; out of range it plays at 1. A song's scripts and events
+    // may go further while it plays (below).
     static constexpr double kMaxScrollSpeed = 20;
     static constexpr double kMinScrollSpeed = 0.1;
     static bool usableScrollSpeed(double speed) { return speed >= kMinScrollSpeed && speed <= kMaxScrollSpeed; }
+    // The chart's "speed" value as played: 1 where it is absent or out of range.
+    static double scrollSpeed(const runtime::Dynamic& speed) {
+        return speed.isNumber() && usableScrollSpeed(speed.number()) ? speed.number() : 1;
+    }
+    // A scroll speed set while the song plays (an event, a script, a tween) is kept wherever
+    // notes can still be drawn: above kMaxPlayingScrollSpeed a note crosses the 720-pixel
+    // screen (0.45 pixels a millisecond at speed 1) within one frame at 60 fps; at
+    // kMinPlayingScrollSpeed it moves half a pixel a second, as still as 0 shows it, while 0
+    // and less would scale hold pieces to nothing and spawn no note in time.
+    static constexpr double kMaxPlayingScrollSpeed = 720 / (0.45 * 1000 / 60);
+    static constexpr double kMinPlayingScrollSpeed = 0.001;
     // Beats in one section; the music clock counts round(beats x 4) steps for it.
     static constexpr double kMaxSectionBeats = 1000;
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "runtime/Access.h"
 #include "runtime/Dynamic.h"
@@ -28,11 +30,41 @@ inline int32_t wholeWithin(double v, int32_t lo, int32_t hi, int32_t ifNaN) {
     return std::isnan(v) ? ifNaN : static_cast<int32_t>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
-// A place or offset in pixels from a data file (a character on the stage, a camera offset).
-// Beyond kMaxCoordinate it cannot be shown: a camera that follows it leaves every stage's
-// pictures behind and shows black, and far enough it breaks the drawing's arithmetic. NaN
-// and infinities are no place either. Stages span a few thousand pixels.
-inline constexpr double kMaxCoordinate = 20000;
-inline bool showableCoordinate(double v) { return std::fabs(v) <= kMaxCoordinate; }
+// A number from a data file. The stage files' JSON dialect keeps a number written with an
+// exponent ("1e+308") as text; such a text is the number it spells. NaN for anything else.
+inline double dataNumber(const runtime::Dynamic& v) {
+    if (v.isNumber()) return v.number();
+    if (!v.isString()) return NAN;
+    const std::string& s = v.stringValue();
+    // [-]digits[.digits]e[+-]digits, nothing more: "inf", "0x10" or "12px" stay text.
+    size_t i = s.size() > 0 && s[0] == '-' ? 1 : 0;
+    const auto digits = [&] {
+        const size_t start = i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        return i > start;
+    };
+    if (!digits()) return NAN;
+    if (i < s.size() && s[i] == '.' && (++i, !digits())) return NAN;
+    if (i == s.size() || (s[i] != 'e' && s[i] != 'E')) return NAN;
+    if (++i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    if (!digits() || i != s.size()) return NAN;
+    return std::strtod(s.c_str(), nullptr);
+}
+
+// A place or offset in pixels from a data file or a chart event (a character on the stage,
+// a camera offset, a camera target). Places are drawn in doubles, relative to the camera,
+// so a character far away shows as sharp as one near (measured up to 1e15). Past
+// kMaxCoordinate two neighbouring doubles lie more than an eighth of a pixel apart and a
+// picture there starts to shift and tear: a place beyond it is held at it.
+inline constexpr double kMaxCoordinate = 1e15;
+
+// A zoom or a scale from a data file or a chart event. A picture is drawn magnified by its
+// camera's zoom times its own scale, and the stage's pictures lose their shape on screen
+// once that passes about 4e6 (measured with our stage: the GPU's single-precision
+// arithmetic then misplaces the corners of quads that reach millions of pixels past the
+// screen). Either is held within a thousand times either way, so both together stay below
+// it; a thousandth of a stage or a character is a speck of a pixel or two.
+inline constexpr double kMaxMagnification = 1000;
+inline constexpr double kMinMagnification = 1 / kMaxMagnification;
 
 }  // namespace backend

@@ -1,5 +1,7 @@
 #include "backend/LoadFaults.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "flixel/util/FlxSave.h"
@@ -20,9 +22,22 @@ void LoadFaults::refuseNumber(const std::string& file, const std::string& key, d
     refuse(file, "its \"" + key + "\" " + runtime::toString(runtime::Dynamic(value)) + " cannot be shown, " + used + " is used");
 }
 
-void LoadFaults::refuseShader(const std::string& name, const std::string& log) {
-    refuse("shaders/" + name + ".frag/.vert", "it does not compile: " + log.substr(0, log.find('\n')));
+double LoadFaults::clampNumber(const std::string& file, const std::string& key, double value, double lo, double hi) {
+    if (std::isnan(value) || (value >= lo && value <= hi)) return value;
+    const double used = std::clamp(value, lo, hi);
+    refuseNumber(file, key, value, runtime::toString(runtime::Dynamic(used)));
+    return used;
 }
+
+namespace {
+std::string firstLine(const std::string& log) { return log.substr(0, log.find('\n')); }
+}  // namespace
+
+void LoadFaults::refuseShader(const std::string& name, const std::string& log) {
+    refuse("shaders/" + name + ".frag/.vert", "it does not compile: " + firstLine(log));
+}
+
+void LoadFaults::refuseScriptShader(const std::string& log) { report("ERROR: a shader a script made does not compile: " + firstLine(log)); }
 
 std::vector<std::string> LoadFaults::take() {
     for (const std::string& notice : flixel::util::FlxSave::takeNotices()) report(notice);

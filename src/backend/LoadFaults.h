@@ -20,9 +20,14 @@ public:
     // Reports a number of `file` that cannot be shown: its key and value, and what is used
     // instead.
     static void refuseNumber(const std::string& file, const std::string& key, double value, const std::string& used);
+    // `value` held within [lo, hi]: past an end it is that end, reported as above. NaN, no
+    // number at all, is handed back for the caller's fallback.
+    static double clampNumber(const std::string& file, const std::string& key, double value, double lo, double hi);
     // Reports the shader of `name` (shaders/<name>.frag and .vert) that the graphics driver
     // refused, with the first line of the driver's `log`.
     static void refuseShader(const std::string& name, const std::string& log);
+    // The same for a shader a script made from its own sources, which has no file.
+    static void refuseScriptShader(const std::string& log);
     // The messages reported since the last call, oldest first.
     static std::vector<std::string> take();
     // Forgets what was reported: a new play screen reports its files again.

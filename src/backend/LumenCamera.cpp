@@ -17,6 +17,9 @@ void LumenCamera::updateFollowDelta(double elapsed) {
     if (!target) return;
     updateScrollTarget();
     double mult = 1 - std::exp(-elapsed * followLerp);
+    // A view with nothing in it has nothing to show on the way either: rather than cross the
+    // empty world to a far target for seconds, it is there at once.
+    if (mult > 0 && showedNothing()) mult = 1;
     scroll().x = mult * (_scrollTarget->x - scroll().x) + scroll().x;
     scroll().y = mult * (_scrollTarget->y - scroll().y) + scroll().y;
 }

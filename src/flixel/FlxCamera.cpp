@@ -311,6 +311,7 @@ void FlxCamera::destroy() {
 
 void FlxCamera::beginDraw(const openfl::geom::Matrix& targetMatrix, double) {
     drawList_.clear();
+    picturesDrawn_ = 0;
     const double hw = width_ * 0.5, hh = height_ * 0.5;
     // The camera's rectangle: turned about its centre, placed (with the shake) in the game.
     openfl::geom::Matrix placed;
@@ -358,6 +359,7 @@ void FlxCamera::drawPixels(const graphics::frames::FlxFrame& frame, const openfl
     if (x1 <= clipX0_ || x0 >= clipX1_ || y1 <= clipY0_ || y0 >= clipY1_) return;
     const uint32_t tex = bitmap.texture();
     if (!tex) return;
+    ++picturesDrawn_;
     float uv[4];
     frame.uv(uv[0], uv[1], uv[2], uv[3]);
     const auto color = QuadColor::of(static_cast<float>(t.alphaMultiplier * (rendersOffscreen() ? 1.0 : alpha_)),
@@ -416,7 +418,8 @@ void FlxCamera::render(openfl::display::OpenGLRenderer& renderer, BitmapData* ta
     runtime::Ref<BitmapData> src = canvas_;
     for (const auto& f : filters_) {
         auto* sf = dynamic_cast<openfl::filters::ShaderFilter*>(f.get());
-        if (!sf || !sf->shader) continue;
+        // A filter whose shader does not build is left out: the scene shows without it.
+        if (!sf || !sf->shader || !sf->shader->compile()) continue;
         if (!spare_ || spare_->width != width_ || spare_->height != height_) spare_ = BitmapData::createRenderTarget(width_, height_);
         runtime::Ref<BitmapData> dst = src == canvas_ ? spare_ : canvas_;
         renderer.beginTarget(dst.get(), width_, height_);

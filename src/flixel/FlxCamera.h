@@ -112,6 +112,9 @@ class FlxCamera : public FlxBasic {
     void beginDraw(const openfl::geom::Matrix& targetMatrix, double targetScale);
     void render(openfl::display::OpenGLRenderer& renderer, openfl::display::BitmapData* target, int32_t targetW, int32_t targetH);
     const openfl::display::DrawList& drawList() const { return drawList_; }
+    // Whether the frame drawn last on this camera showed no picture at all (its background
+    // colour and effects aside); false before the first frame is drawn.
+    bool showedNothing() const { return picturesDrawn_ == 0; }
     // Renders what was drawn on this camera since `beginDraw` into a new bitmap of the
     // camera's size (readable, top row first) and starts the list afresh: off-screen passes
     // draw on a camera of their own (begun with an identity matrix) and take the picture
@@ -152,6 +155,7 @@ protected:
     openfl::geom::Matrix post_;   // the camera's rectangle (after zoom) to the list's target
     openfl::geom::Matrix place_;  // the camera's off-screen image to the game's target
     double clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
+    int32_t picturesDrawn_ = -1;  // pictures in this frame's list that can be seen; -1 before the first frame
     runtime::Ref<openfl::display::BitmapData> canvas_, spare_;
 };
 

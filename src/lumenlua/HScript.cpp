@@ -200,15 +200,17 @@ void HScript::initHaxeModule(ZestroLua& parent) {
 }
 
 void HScript::initHaxeModuleCode(ZestroLua& parent, const std::string& code, const Dynamic& bring) {
-    Ref<HScript> existing = hscriptOf(parent);
-    if (!existing) {
+    Ref<HScript> script = hscriptOf(parent);
+    if (!script) {
         LUMEN_LOG("initialized tea interp for: " + parent.scriptName);
-        parent.hscript = Dynamic(runtime::make<HScript>(Dynamic(&parent), code, bring));
-        return;
+        script = runtime::make<HScript>(Dynamic(&parent), code, bring);
+        parent.hscript = Dynamic(script);
+    } else {
+        script->doString(code);
     }
-    existing->doString(code);
-    if (!existing->parsingException.isNull())
-        debugLine("ERROR ON LOADING (" + existing->origin + "): " + errorText(existing->parsingException), kRed);
+    // The first text is read by the constructor: it fails as loudly as every later one.
+    if (!script->parsingException.isNull())
+        debugLine("ERROR ON LOADING (" + script->origin + "): " + errorText(script->parsingException), kRed);
 }
 
 void HScript::implement(ZestroLua& funk) {

@@ -1,5 +1,6 @@
 #include "objects/Character.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "animatlas/AtlasSprite.h"
@@ -50,24 +51,17 @@ double entry(const Dynamic& list, size_t i) {
     return a ? runtime::toFloat(a->get(static_cast<int64_t>(i))) : 0;
 }
 
-// A position or camera offset whose coordinates cannot be shown reads 0 in each of those, as
-// a missing one does, and the file `key` of `file` is named for it.
+// A position or camera offset whose coordinates are past what can be drawn is held at the
+// limit in each of those, and the file `key` of `file` is named for it.
 Dynamic showablePlace(const Dynamic& v, const std::string& file, const char* key) {
     const runtime::ArrayObj* a = v.arrayPtr();
     if (!a) return v;
     auto place = runtime::makeArray(a->items);
     for (Dynamic& c : place->items)
-        if (c.isNumber() && !backend::showableCoordinate(c.number())) {
-            backend::LoadFaults::refuseNumber(file, key, c.number(), "0");
-            c = Dynamic(0);
-        }
+        if (c.isNumber())
+            c = Dynamic(backend::LoadFaults::clampNumber(file, key, c.number(), -backend::kMaxCoordinate, backend::kMaxCoordinate));
     return Dynamic(place);
 }
-
-// A scale beyond kMaxScale covers the stage with a block of a few pixels; below kMinScale the
-// character is a speck nobody sees.
-constexpr double kMaxScale = 20;
-constexpr double kMinScale = 0.05;
 
 bool isGirlfriend(const std::string& name) { return name == "gf" || name.rfind("gf-", 0) == 0; }
 
@@ -145,15 +139,15 @@ void Character::loadCharacterFile(const Dynamic& json) {
 
     imageFile = image;
     Dynamic scaleValue = field(json, "scale");
-    // A file without "scale" would leave the character scaled to nothing; it means 1.
-    jsonScale = scaleValue.isNull() ? 1 : runtime::toFloat(scaleValue);
-    // Nor may a scale that is no number (or 1e999), one far too small or one far too large
-    // make it vanish or cover the stage and throw the camera off.
+    // A file without "scale" would leave the character scaled to nothing; it means 1, as a
+    // value of the wrong kind does (the file's reading names that one already). A scale past
+    // the magnification the drawing takes is held at it, its sign (a mirrored character) kept.
+    jsonScale = scaleValue.isNumber() && !std::isnan(scaleValue.number()) ? scaleValue.number() : 1;
     const std::string file = "characters/" + curCharacter + ".json";
-    if (!(std::fabs(jsonScale) >= kMinScale && std::fabs(jsonScale) <= kMaxScale)) {
-        // A value of the wrong kind fails the file's reading, which names it already.
-        if (scaleValue.isNumber()) backend::LoadFaults::refuseNumber(file, "scale", jsonScale, "1");
-        jsonScale = 1;
+    if (const double size = std::clamp(std::fabs(jsonScale), backend::kMinMagnification, backend::kMaxMagnification); size != std::fabs(jsonScale)) {
+        const double used = std::copysign(size, jsonScale);
+        backend::LoadFaults::refuseNumber(file, "scale", jsonScale, runtime::toString(Dynamic(used)));
+        jsonScale = used;
     }
     if (jsonScale != 1) {
         scale().set(jsonScale, jsonScale);

@@ -98,9 +98,7 @@ Dynamic self(PlayState* p) { return Dynamic(Ref<runtime::Object>(p)); }
 
 Dynamic gameplaySetting(const char* key) { return ClientPrefs::getGameplaySetting(key); }
 
-// A stage file's camera values beyond these show nothing a player can use.
-constexpr double kMaxCamZoom = 20;
-constexpr double kMinCamZoom = 0.05;
+// A stage's camera speed: past it the camera is at its target within a frame anyway.
 constexpr double kMaxCameraSpeed = 100;
 
 
@@ -161,7 +159,8 @@ double PlayState::set_playbackRate(double value) {
 }
 
 double PlayState::set_songSpeed(double value) {
-    if (!backend::ChartCheck::usableScrollSpeed(value)) value = 1;
+    if (std::isnan(value)) return songSpeed_;  // no speed: the notes keep theirs
+    value = std::clamp(value, backend::ChartCheck::kMinPlayingScrollSpeed, backend::ChartCheck::kMaxPlayingScrollSpeed);
     if (generatedMusic) {
         const double ratio = value / songSpeed_;
         if (ratio != 1) {
@@ -183,6 +182,7 @@ void PlayState::create() {
     using flixel::FlxG;
     backend::Paths::clearStoredMemory();
     backend::LoadFaults::reset();
+    flixel::addons::display::FlxRuntimeShader::scriptShaderRefused = &backend::LoadFaults::refuseScriptShader;
     // Bound here, not when made: a screen made but never shown (the game closing during the
     // transition to it) is never destroyed, and its own bound methods would keep it alive.
     const Dynamic me = self(this);
@@ -255,17 +255,15 @@ void PlayState::create() {
         stageData = Dynamic();
     }
     if (stageData.isNull()) stageData = backend::StageData::dummy();
-    // Numbers the stage cannot be shown with take the default stage's, and the file is named.
+    // Numbers past what can be drawn are held at the limit, and the file is named.
     const std::string stageFile = "stages/" + curStage + ".json";
-    const auto refused = [&](const char* key, double value, double used) {
-        backend::LoadFaults::refuseNumber(stageFile, key, value, runtime::toString(Dynamic(used)));
-        return used;
-    };
-    // A zoom of 0 (a missing key) would show nothing, nor would one below kMinCamZoom show
-    // more than a speck or one past kMaxCamZoom more than a few pixels.
-    const Dynamic zoom = field(stageData, "defaultZoom");
-    defaultCamZoom = positiveOr(number(zoom), 0.9);
-    if (zoom.isNumber() && !(zoom.number() >= kMinCamZoom && zoom.number() <= kMaxCamZoom)) defaultCamZoom = refused("defaultZoom", zoom.number(), 0.9);
+    // A zoom of 0 or less would show nothing: it plays at the default, as no number does.
+    const double zoom = backend::dataNumber(field(stageData, "defaultZoom"));
+    defaultCamZoom = 0.9;
+    if (zoom > 0)
+        defaultCamZoom = backend::LoadFaults::clampNumber(stageFile, "defaultZoom", zoom, backend::kMinMagnification, backend::kMaxMagnification);
+    else if (zoom <= 0)
+        backend::LoadFaults::refuseNumber(stageFile, "defaultZoom", zoom, "0.9");
     stageUI = "normal";
     const std::string ui = backend::CoolUtil::trim(text(field(stageData, "stageUI")));
     if (!ui.empty())
@@ -279,10 +277,10 @@ void PlayState::create() {
     const Dynamic bfPos = field(stageData, "boyfriend"), gfPos = field(stageData, "girlfriend"), dadPos = field(stageData, "opponent");
     // Either coordinate of a place may be out; the message is the same for both.
     const auto place = [&](const Dynamic& pair, size_t i, double fallback, const char* key) {
-        const double v = element(pair, i, fallback);
-        if (backend::showableCoordinate(v)) return v;
-        backend::LoadFaults::refuseNumber(stageFile, key, v, "the default place");
-        return fallback;
+        const auto* a = pair.as<runtime::ArrayObj>();
+        const double v = a && i < a->items.size() ? backend::dataNumber(a->items[i]) : NAN;
+        if (std::isnan(v)) return fallback;
+        return backend::LoadFaults::clampNumber(stageFile, key, v, -backend::kMaxCoordinate, backend::kMaxCoordinate);
     };
     BF_X = place(bfPos, 0, BF_X, "boyfriend");
     BF_Y = place(bfPos, 1, BF_Y, "boyfriend");
@@ -290,12 +288,9 @@ void PlayState::create() {
     GF_Y = place(gfPos, 1, GF_Y, "girlfriend");
     DAD_X = place(dadPos, 0, DAD_X, "opponent");
     DAD_Y = place(dadPos, 1, DAD_Y, "opponent");
-    // Past kMaxCameraSpeed the camera jumps to its target at once anyway.
-    const double stageCameraSpeed = number(field(stageData, "camera_speed"), cameraSpeed);
-    if (stageCameraSpeed >= 0 && stageCameraSpeed <= kMaxCameraSpeed)
-        cameraSpeed = stageCameraSpeed;
-    else
-        refused("camera_speed", stageCameraSpeed, cameraSpeed);
+    // Below 0 the camera would run from its target.
+    const double stageCameraSpeed = backend::dataNumber(field(stageData, "camera_speed"));
+    if (!std::isnan(stageCameraSpeed)) cameraSpeed = backend::LoadFaults::clampNumber(stageFile, "camera_speed", stageCameraSpeed, 0, kMaxCameraSpeed);
     const auto offsetOf = [&](const char* key) {
         const Dynamic v = field(stageData, key);
         return list({place(v, 0, 0, key), place(v, 1, 0, key)});
@@ -555,15 +550,18 @@ void PlayState::queueEvents(const Dynamic& events) {
 
 void PlayState::generateSong(const Dynamic&) {
     using flixel::FlxG;
-    const Dynamic chartSpeed = field(SONG, "speed");
-    if (chartSpeed.isNumber() && !backend::ChartCheck::usableScrollSpeed(chartSpeed.number()))
-        backend::LoadFaults::refuseNumber(songName + "/" + songName + backend::Difficulty::getFilePath() + ".json", "speed", chartSpeed.number(), "1");
-    set_songSpeed(number(chartSpeed, 1));
+    const Dynamic speedValue = field(SONG, "speed");
+    if (speedValue.isNumber() && !backend::ChartCheck::usableScrollSpeed(speedValue.number()))
+        backend::LoadFaults::refuseNumber(songName + "/" + songName + backend::Difficulty::getFilePath() + ".json", "speed", speedValue.number(), "1");
+    const double chartSpeed = backend::ChartCheck::scrollSpeed(speedValue);
+    set_songSpeed(chartSpeed);
     songSpeedType = text(gameplaySetting("scrolltype"));
+    // A saved setting that is no speed counts as 1.
+    const double settingSpeed = positiveOr(number(gameplaySetting("scrollspeed"), 1), 1);
     if (songSpeedType == "multiplicative")
-        set_songSpeed(number(chartSpeed, 1) * number(gameplaySetting("scrollspeed"), 1));
+        set_songSpeed(chartSpeed * settingSpeed);
     else if (songSpeedType == "constant")
-        set_songSpeed(number(gameplaySetting("scrollspeed")));
+        set_songSpeed(settingSpeed);
 
     Conductor::set_bpm(number(field(SONG, "bpm"), 100));
     const std::string songTitle = text(field(SONG, "song"));

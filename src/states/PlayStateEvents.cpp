@@ -5,8 +5,11 @@
 #include <cctype>
 #include <cmath>
 
+#include "backend/ChartCheck.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
+#include "backend/DataField.h"
+#include "backend/LoadFaults.h"
 #include "backend/LumenCamera.h"
 #include "backend/Paths.h"
 #include "flixel/FlxCamera.h"
@@ -72,6 +75,21 @@ Ref<ArrayObj> pathParts(const std::string& path) {
 }
 
 Dynamic numberOrNull(const std::optional<double>& n) { return n ? Dynamic(*n) : Dynamic(); }
+
+// The name an event's numbers past what can be drawn are reported under, as a file's are.
+std::string eventFile(const std::string& eventName) { return "the \"" + eventName + "\" event"; }
+
+// A camera target an event gives, held within the places that can be drawn.
+double eventPlace(const std::string& eventName, const char* key, double v) {
+    return backend::LoadFaults::clampNumber(eventFile(eventName), key, v, -backend::kMaxCoordinate, backend::kMaxCoordinate);
+}
+
+// `zoom` with an event's `added` amount, held within the magnification the drawing takes
+// either way (a negative zoom shows the view mirrored).
+double eventZoom(const std::string& eventName, const char* key, double zoom, double added) {
+    using backend::kMaxMagnification;
+    return zoom + backend::LoadFaults::clampNumber(eventFile(eventName), key, added, -kMaxMagnification - zoom, kMaxMagnification - zoom);
+}
 
 void pose(const Ref<Character>& who, const std::string& anim, double seconds) {
     who->playAnim(anim, true);
@@ -242,8 +260,8 @@ void PlayState::triggerEvent(const std::string& eventName, const std::string& va
         if (ClientPrefs::data->camZooms && camGame && camGame->get_zoom() < 1.35) {
             if (!flValue1) flValue1 = 0.015;
             if (!flValue2) flValue2 = 0.03;
-            camGame->set_zoom(camGame->get_zoom() + *flValue1);
-            if (camHUD) camHUD->set_zoom(camHUD->get_zoom() + *flValue2);
+            camGame->set_zoom(eventZoom(eventName, "value 1", camGame->get_zoom(), *flValue1));
+            if (camHUD) camHUD->set_zoom(eventZoom(eventName, "value 2", camHUD->get_zoom(), *flValue2));
         }
     } else if (eventName == "Play Animation") {
         const std::string who = characterWord(value2);
@@ -268,8 +286,8 @@ void PlayState::triggerEvent(const std::string& eventName, const std::string& va
                 isCameraOnForcedPos = true;
                 if (!flValue1) flValue1 = 0;
                 if (!flValue2) flValue2 = 0;
-                camFollow->x = *flValue1;
-                camFollow->y = *flValue2;
+                camFollow->x = eventPlace(eventName, "value 1", *flValue1);
+                camFollow->y = eventPlace(eventName, "value 2", *flValue2);
             }
         }
     } else if (eventName == "Alt Idle Animation") {
@@ -296,8 +314,10 @@ void PlayState::triggerEvent(const std::string& eventName, const std::string& va
         if (songSpeedType != "constant") {
             if (!flValue1) flValue1 = 1;
             if (!flValue2) flValue2 = 0;
-            const double newValue = play::number(play::field(SONG, "speed"), 1) *
-                                    runtime::toFloat(ClientPrefs::getGameplaySetting("scrollspeed")) * *flValue1;
+            const double newValue = backend::LoadFaults::clampNumber(
+                eventFile(eventName), "speed",
+                backend::ChartCheck::scrollSpeed(play::field(SONG, "speed")) * runtime::toFloat(ClientPrefs::getGameplaySetting("scrollspeed")) * *flValue1,
+                backend::ChartCheck::kMinPlayingScrollSpeed, backend::ChartCheck::kMaxPlayingScrollSpeed);
             if (*flValue2 <= 0) {
                 set_songSpeed(newValue);
             } else {

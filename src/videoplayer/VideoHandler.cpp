@@ -50,6 +50,7 @@ void VideoHandler::playVideo(const std::string& path, bool loop, bool pauseMusic
     auto* sound = FlxG::sound();
     if (sound->music && pauseMusic) sound->music->pause();
     FlxG::stage()->addEventListener(Event::ENTER_FRAME, runtime::getField(runtime::Dynamic(this), "update"));
+    givenPath_ = path;
     std::string file = path;
     std::error_code ec;
     const std::string underCwd = std::filesystem::current_path(ec).string() + "/" + path;
@@ -105,10 +106,13 @@ void VideoHandler::onVLCEndReached() {
 }
 
 void VideoHandler::onVLCEncounteredError() {
-    static const std::string kMessage = "Error cannot be specified", kTitle = "VLC Error!";
+    static const std::string kTitle = "VLC Error!";
     LUMEN_LOG("Video failed: " + failure());
-    if (auto* window = lime::ui::Window::current()) window->alert(kMessage, kTitle);
-    else lime::system::System::alert(kMessage, kTitle);
+    const std::string reason = failureReason();
+    // The player is told which file and why, in the game's own words for the file.
+    const std::string message = reason.empty() ? "Error cannot be specified" : "The video " + givenPath_ + " cannot be played: " + reason + ".";
+    if (auto* window = lime::ui::Window::current()) window->alert(message, kTitle);
+    else lime::system::System::alert(message, kTitle);
     onVLCEndReached();
 }
 

@@ -34,6 +34,8 @@ class VideoHandler : public vlc::VLCBitmap {
 private:
     // The game's volume as LibVLC's percent, silent when muted or sound is off.
     int32_t gameVolume() const;
+    // The video's path as the caller named it (under the game's folder), for the error box.
+    std::string givenPath_;
 };
 
 }  // namespace videoplayer

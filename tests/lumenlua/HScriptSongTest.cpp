@@ -93,6 +93,23 @@ TEST_F(HScriptSong, LuaRunsHScriptCodeAndHScriptCallsBackIntoLua) {
     for (const Dynamic& d : tea::ScriptHost::global->values()) EXPECT_NE(d.objectPtr(), side.get());
 }
 
+TEST_F(HScriptSong, EveryHScriptTextThatFailsNamesTheLuaScriptAndTheError) {
+    // The first text builds the interpreter, the later ones run in it: each failure is a line.
+    start({{"mods/scripts/texts.lua", R"(
+        function onCreatePost()
+          runHaxeCode('var a = ;')
+          runHaxeCode('var fine = 1;')
+          runHaxeCode('nothingHere.call();')
+        end
+    )"}});
+    std::vector<std::string> failures;
+    for (const std::string& line : debugLines())
+        if (line.rfind("ERROR ON LOADING (mods/scripts/texts.lua): ", 0) == 0) failures.push_back(line);
+    ASSERT_EQ(failures.size(), 2u) << ::testing::PrintToString(debugLines());
+    EXPECT_NE(failures[0].find("Unexpected"), std::string::npos) << failures[0];
+    EXPECT_NE(failures[1].find("nothingHere"), std::string::npos) << failures[1];
+}
+
 TEST_F(HScriptSong, AGlobalOneScriptPublishesReachesLiveAndLaterScripts) {
     start({
         {"mods/scripts/publish.hx", R"(

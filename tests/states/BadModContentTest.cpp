@@ -247,12 +247,14 @@ protected:
                 EXPECT_TRUE(who->get_frames() && who->visible) << who->curCharacter;
                 // On the stage and of a size that shows it.
                 EXPECT_LT(std::fabs(who->x) + std::fabs(who->y), 4 * backend::kMaxCoordinate) << who->curCharacter;
-                EXPECT_LE(std::fabs(who->scale().x), 20) << who->curCharacter;
-                EXPECT_GE(std::fabs(who->scale().x), 0.05) << who->curCharacter;
+                EXPECT_LE(std::fabs(who->scale().x), backend::kMaxMagnification) << who->curCharacter;
+                EXPECT_GE(std::fabs(who->scale().x), backend::kMinMagnification) << who->curCharacter;
             }
             EXPECT_LT(std::fabs(play.camFollow->x) + std::fabs(play.camFollow->y), 8 * backend::kMaxCoordinate);
-            EXPECT_TRUE(std::isfinite(play.camGame->scroll().x) && play.camGame->get_zoom() > 0 && play.camGame->get_zoom() <= 20);
-            EXPECT_TRUE(backend::ChartCheck::usableScrollSpeed(play.get_songSpeed())) << play.get_songSpeed();
+            EXPECT_TRUE(std::isfinite(play.camGame->scroll().x) && play.camGame->get_zoom() > 0 &&
+                        play.camGame->get_zoom() <= backend::kMaxMagnification);
+            EXPECT_GE(play.get_songSpeed(), backend::ChartCheck::kMinPlayingScrollSpeed);
+            EXPECT_LE(play.get_songSpeed(), backend::ChartCheck::kMaxPlayingScrollSpeed);
             if (*c.shown) {
                 EXPECT_LE(debugLinesWith(c.shown), 1);
             }
@@ -435,19 +437,19 @@ const BrokenFile kDataValues[] = {
     {"CharacterScaleHuge", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 1e9, "position": [1e308, 0], "camera_position": [0, -1e308])"),
      true, ""},
     {"ChartSpeedHuge", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e308)"), true, ""},
-    // Numbers that read but cannot be shown: the fallback plays and the file is named.
-    {"CharacterScaleTiny", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 0.001)"), true,
-     "ERROR ON LOADING characters/dad.json: its \"scale\" 0.001 cannot be shown, 1 is used"},
+    // Numbers that read but cannot be drawn: the limit plays and the file is named.
+    {"CharacterScaleTiny", Path::MainMenu, "characters/dad.json", opponent(R"("scale": 0.0001)"), true,
+     "ERROR ON LOADING characters/dad.json: its \"scale\" 0.0001 cannot be shown, 0.001 is used"},
     {"CharacterScaleVanishing", Path::StoryMenu, "characters/dad.json", opponent(R"("scale": 1e-9)"), true,
      "characters/dad.json: its \"scale\""},
-    {"CharacterPlacedFarAway", Path::MainMenu, "characters/dad.json", opponent(R"("position": [-90000, 0], "camera_position": [0, 50000])"),
-     true, "characters/dad.json: its \"position\" -90000 cannot be shown, 0 is used"},
-    {"StageOpponentFarLeft", Path::MainMenu, "stages/stage.json", R"({"opponent": [-90000, 450]})", true,
-     "stages/stage.json: its \"opponent\" -90000 cannot be shown"},
-    {"StageBoyfriendFarAway", Path::MainMenu, "stages/stage.json", R"({"boyfriend": [90000, 90000], "camera_boyfriend": [0, -30000]})", true,
-     "stages/stage.json: its \"boyfriend\" 90000 cannot be shown"},
-    {"StageZoomVanishing", Path::MainMenu, "stages/stage.json", R"({"defaultZoom": 0.001})", true,
-     "stages/stage.json: its \"defaultZoom\" 0.001 cannot be shown, 0.9 is used"},
+    {"CharacterPlacedFarAway", Path::MainMenu, "characters/dad.json", opponent(R"("position": [-9e15, 0], "camera_position": [0, 5e15])"),
+     true, "characters/dad.json: its \"position\" -9e+15 cannot be shown, -1e+15 is used"},
+    {"StageOpponentFarLeft", Path::MainMenu, "stages/stage.json", R"({"opponent": [-2e16, 450]})", true,
+     "stages/stage.json: its \"opponent\" -2e+16 cannot be shown, -1e+15 is used"},
+    {"StageBoyfriendFarAway", Path::MainMenu, "stages/stage.json", R"({"boyfriend": [9000000000000000000, 9000000000000000000], "camera_boyfriend": [0, -3e15]})",
+     true, "stages/stage.json: its \"boyfriend\" 9e+18 cannot be shown, 1e+15 is used"},
+    {"StageZoomVanishing", Path::MainMenu, "stages/stage.json", R"({"defaultZoom": 0.00001})", true,
+     "stages/stage.json: its \"defaultZoom\" 1e-05 cannot be shown, 0.001 is used"},
     {"ChartSpeedVanishing", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e-9)"), true, "-hard.json: its \"speed\""},
     {"PackValuesHoldingThemselves", Path::MainMenu, "pack.json",
      R"({"name": )" + ringOf(4) + R"(, "discordRPC": {"id": )" + ringOf(4) + R"(}, "runsGlobally": true})", true, ""},

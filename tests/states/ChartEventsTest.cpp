@@ -6,6 +6,7 @@
 #include "flixel/FlxObject.h"
 #include "flixel/group/FlxTypedGroup.h"
 #include "flixel/tweens/FlxTween.h"
+#include "lumenlua/CallbackHandler.h"
 #include "objects/Character.h"
 #include "objects/HealthIcon.h"
 #include "runtime/Reflect.h"
@@ -142,6 +143,37 @@ TEST_F(ChartEvents, ScrollSpeedChangesAtOnceOrOverTimeScaledByTheRate) {
     EXPECT_DOUBLE_EQ(p.songSpeedTween->duration, 0.5);
     step(40);  // 0.67 s of frames: done
     EXPECT_DOUBLE_EQ(p.get_songSpeed(), 1.5);
+    EXPECT_FALSE(p.songSpeedTween);
+}
+
+TEST_F(ChartEvents, ScrollSpeedsSetWhilePlayingKeepTheirValueWhereNotesCanBeDrawn) {
+    // Set by the event at once, by a script through the property, and by the event's tween.
+    runtime::make<lumenlua::CallbackHandler>();  // the game's Lua functions, as the game's start installs them
+    write("mods/scripts/speed.lua", "function setSpeed(v) setProperty('songSpeed', v) end");
+    PlayState& p = startWith(R"([[100, [["Change Scroll Speed", "0.05", ""]]], [200, [["Change Scroll Speed", "0.09", ""]]],
+                                [300, [["Change Scroll Speed", "0", ""]]], [400, [["Change Scroll Speed", "-2", ""]]],
+                                [500, [["Change Scroll Speed", "3.5", ""]]], [600, [["Change Scroll Speed", "500", ""]]]])");
+    const double fastest = 720 / (0.45 * 1000 / 60), slowest = 0.001;
+    const std::pair<double, double> byEvent[] = {{100, 0.05}, {200, 0.09}, {300, slowest}, {400, slowest}, {500, 3.5}, {600, fastest}};
+    for (auto [time, speed] : byEvent) {
+        clockTo(time);
+        EXPECT_DOUBLE_EQ(p.get_songSpeed(), speed) << "event at " << time;
+    }
+    const std::pair<double, double> byScript[] = {{0.09, 0.09}, {0.0004, slowest}, {12, 12}, {1e9, fastest}, {NAN, fastest}, {0.5, 0.5}};
+    for (auto [set, speed] : byScript) {
+        p.callOnLuas("setSpeed", Dynamic(runtime::makeArray({Dynamic(set)})));
+        EXPECT_DOUBLE_EQ(p.get_songSpeed(), speed) << "script sets " << set;
+    }
+    // A tween from 2 to 0.05 over a second slows the notes all the way.
+    p.set_songSpeed(2);
+    p.triggerEvent("Change Scroll Speed", "0.05", "1", Conductor::songPosition);
+    double last = 2;
+    for (int frame = 0; frame < 70; ++frame) {
+        step();
+        EXPECT_LE(p.get_songSpeed(), last) << "frame " << frame;
+        last = p.get_songSpeed();
+    }
+    EXPECT_DOUBLE_EQ(p.get_songSpeed(), 0.05);
     EXPECT_FALSE(p.songSpeedTween);
 }
 

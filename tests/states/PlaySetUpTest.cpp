@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SmallSong.h"
+#include "backend/ChartCheck.h"
 #include "flixel/FlxCamera.h"
 #include "backend/Paths.h"
 #include "objects/Note.h"
@@ -25,11 +26,12 @@ TEST_F(SmallSong, ZeroRateSpeedAndZoomAndAStageWithoutPositionsTakeSafeValues) {
     EXPECT_EQ(p.BF_Y, 100);
     EXPECT_EQ(p.GF_X, 400);
     EXPECT_EQ(p.DAD_X, 100);
-    // Zeros set later by a script are refused the same way.
+    // A zero rate set later by a script is refused the same way; a zero speed holds the
+    // notes as still as they can be drawn.
     p.set_playbackRate(0);
     p.set_songSpeed(0);
     EXPECT_EQ(p.get_playbackRate(), 1);
-    EXPECT_EQ(p.get_songSpeed(), 1);
+    EXPECT_EQ(p.get_songSpeed(), backend::ChartCheck::kMinPlayingScrollSpeed);
 
     for (int i = 0; i < 400 && p.notes->members.empty(); ++i) frame();
     ASSERT_FALSE(p.notes->members.empty());

@@ -48,7 +48,10 @@ protected:
         SDL_LogGetOutputFunction(&oldLog, &oldLogData);
         SDL_LogSetOutputFunction(
             [](void* self, int, SDL_LogPriority, const char* message) {
-                if (std::string(message).find("VLC Error!") != std::string::npos) ++static_cast<VideoHandlerTest*>(self)->alerts;
+                auto* test = static_cast<VideoHandlerTest*>(self);
+                if (std::string(message).find("VLC Error!") == std::string::npos) return;
+                ++test->alerts;
+                test->alertText = message;
             },
             this);
         handler = runtime::make<VideoHandler>();
@@ -72,6 +75,7 @@ protected:
 
     runtime::Ref<VideoHandler> handler;
     int opened = 0, finished = 0, alerts = 0;
+    std::string alertText;  // the last alert, "title: message"
     SDL_LogOutputFunction oldLog = nullptr;
     void* oldLogData = nullptr;
 };
@@ -94,14 +98,34 @@ TEST_F(VideoHandlerTest, ErrorAlertsOnceThenCleansUpAndFinishes) {
     const bool ended = stepUntil([&] { return finished > 0; }, "the end after the error");
     const std::string log = testing::internal::GetCapturedStdout();
     ASSERT_TRUE(ended);
-    // The alert says only what the player is told; the log names the file and the reason.
+    // The alert and the log name the file and the reason.
     EXPECT_NE(log.find("Video failed: " + videotest::Clips::get().missing() + ": no such file"), std::string::npos) << log;
+    EXPECT_EQ(alertText, "VLC Error!: The video " + videotest::Clips::get().missing() + " cannot be played: no such file.");
     stepFor(200);  // a second alert would show now
     EXPECT_EQ(alerts, 1);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(game->game().contains(handler));
     EXPECT_FALSE(flixel::FlxG::stage()->hasEventListener("enterFrame"));
     EXPECT_EQ(handler->mediaPlayer(), nullptr);
+}
+
+TEST_F(VideoHandlerTest, AnUnreadableVideoIsNamedWithItsReasonAndTheCallerGoesOn) {
+    // Named as the game names it, under the folder it runs in.
+    const auto folder = videotest::Clips::get().folder();
+    const std::string named = "truncated.mp4";
+    const auto before = std::filesystem::current_path();
+    videotest::Clips::get().truncated();
+    std::filesystem::current_path(folder);
+    handler->playVideo(named, false, false, false);
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(stepUntil([&] { return finished > 0; }, "the end after the error"));
+    EXPECT_EQ(alerts, 1);
+    // The decoder finds out in one of two ways; either is named.
+    const std::string prefix = "VLC Error!: The video truncated.mp4 cannot be played: ";
+    EXPECT_TRUE(alertText == prefix + "the file ended before its first picture (not a video, or cut off)." ||
+                alertText == prefix + "the decoder could not read it.")
+        << alertText;
+    EXPECT_FALSE(game->game().contains(handler));
 }
 
 TEST_F(VideoHandlerTest, SkipKeysEndTheVideoOnlyWhenAllowed) {

@@ -216,12 +216,14 @@ ShaderInput* Shader::input(const std::string& name) const {
 }
 
 bool Shader::compile() {
-    if (!dirty_ && program_ && programContext_ == lime::ui::Window::contextId()) return true;
+    if (!dirty_ && program_ && programContext_ == lime::ui::Window::contextId()) return !failed_;
     dirty_ = false;
     programContext_ = lime::ui::Window::contextId();
     const Reading& sources = reading(vertexSource_, fragmentSource_);
     program_ = lime::graphics::ProgramCache::get(sources.vertex, sources.fragment);
-    if (!program_->valid()) {
+    // Remembered for every later use: a program that did not link is never made current.
+    failed_ = !program_->valid();
+    if (failed_) {
         log_ = program_->log();
         return false;
     }
@@ -233,10 +235,7 @@ bool Shader::compile() {
 
 lime::graphics::Program* Shader::use() {
     const bool stale = dirty_ || !program_ || programContext_ != lime::ui::Window::contextId();
-    if (stale) {
-        failed_ = !compile();
-        if (failed_) LUMEN_LOG("shader failed to compile: " + log_);
-    }
+    if (stale && !compile()) LUMEN_LOG("shader failed to compile: " + log_);
     if (failed_) return nullptr;
     glUseProgram(program_->id());
     applyUniforms();

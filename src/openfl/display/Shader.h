@@ -47,7 +47,8 @@ class Shader : public runtime::Object {
     // Builds the program if needed and makes it current with its uniforms set; null when it
     // does not compile (the error is logged once).
     lime::graphics::Program* use();
-    // Compiles now; false (with `compileLog`) when the sources do not build.
+    // Compiles now unless already built in this context; false (with `compileLog`) when the
+    // sources do not build.
     bool compile();
     const std::string& compileLog() const { return log_; }
 

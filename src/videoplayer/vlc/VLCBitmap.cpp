@@ -109,14 +109,19 @@ void VLCBitmap::onAddedToStage(const runtime::Dynamic&) {
 void VLCBitmap::fail(const std::string& reason) {
     {
         std::lock_guard<std::mutex> lock(failureLock_);
-        if (failure_.empty()) failure_ = path_ + ": " + reason;
+        if (failureReason_.empty()) failureReason_ = reason;
     }
     flags_[kErrorFlag].store(true);
 }
 
 std::string VLCBitmap::failure() const {
+    const std::string reason = failureReason();
+    return reason.empty() ? reason : path_ + ": " + reason;
+}
+
+std::string VLCBitmap::failureReason() const {
     std::lock_guard<std::mutex> lock(failureLock_);
-    return failure_;
+    return failureReason_;
 }
 
 void VLCBitmap::releasePlayer() {
@@ -151,7 +156,7 @@ void VLCBitmap::play(const std::string& path, bool loop, bool prepareOnly) {
     path_ = path;
     {
         std::lock_guard<std::mutex> lock(failureLock_);
-        failure_.clear();
+        failureReason_.clear();
     }
     if (!instance_ || !(mediaItem_ = libvlc_media_new_path(instance_, localPath(path).c_str())) ||
         !(mediaPlayer_ = libvlc_media_player_new_from_media(mediaItem_))) {

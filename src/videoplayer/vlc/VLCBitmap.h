@@ -70,6 +70,8 @@ class VLCBitmap : public openfl::display::Bitmap {
     std::string get_mrl() const;
     // Why the last video failed, with its file: "" while nothing failed since `play`.
     std::string failure() const;
+    // The same without the file.
+    std::string failureReason() const;
     int32_t get_volume() const;
     int32_t set_volume(int32_t value);
     int32_t get_delay() const;
@@ -108,7 +110,7 @@ private:
     std::array<std::atomic<bool>, 8> flags_{};
     std::string path_;  // the file given to `play`
     mutable std::mutex failureLock_;
-    std::string failure_;
+    std::string failureReason_;
     std::unique_ptr<VLCFrameBuffer> frames_ = std::make_unique<VLCFrameBuffer>();
     uint64_t frameGeneration_ = 0;
     runtime::Ref<openfl::display3D::textures::RectangleTexture> texture_;

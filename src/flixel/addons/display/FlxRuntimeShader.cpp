@@ -1,9 +1,12 @@
 #include "flixel/addons/display/FlxRuntimeShader.h"
 
+#include "lime/ui/Window.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/Log.h"
 
 namespace flixel::addons::display {
+
+void (*FlxRuntimeShader::scriptShaderRefused)(const std::string& log) = nullptr;
 
 using openfl::display::ShaderParameter;
 
@@ -82,7 +85,10 @@ LUMEN_CLASS(flixel::addons::display::FlxRuntimeShader, "flixel.addons.display.Fl
     using flixel::addons::display::FlxRuntimeShader;
     b.constructor(+[](runtime::Args args) -> runtime::Ref<runtime::Object> {
         auto text = [&](size_t i) { return i < args.size() && args[i].isString() ? args[i].stringValue() : std::string(); };
-        return runtime::make<FlxRuntimeShader>(text(0), text(1));
+        auto shader = runtime::make<FlxRuntimeShader>(text(0), text(1));
+        if (lime::ui::Window::contextId() != 0 && !shader->compile() && FlxRuntimeShader::scriptShaderRefused)
+            FlxRuntimeShader::scriptShaderRefused(shader->compileLog());
+        return shader;
     }, 0, 3, {nullptr, nullptr, nullptr});
     b.method<&FlxRuntimeShader::setFloat>("setFloat");
     b.method<&FlxRuntimeShader::getFloat>("getFloat");

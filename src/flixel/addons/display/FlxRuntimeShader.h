@@ -29,6 +29,10 @@ class FlxRuntimeShader : public flixel::system::FlxAssets::FlxShader {
     runtime::Ref<openfl::display::BitmapData> getSampler2D(const std::string& name) const;
     std::string toString() const;
 
+    // Told the driver's log when a shader a script makes does not compile (it is built at
+    // once where there is a GL context), so the game can show it where the player reads.
+    static void (*scriptShaderRefused)(const std::string& log);
+
 private:
     openfl::display::ShaderParameter* find(const std::string& name, const char* what) const;
     runtime::Dynamic first(const std::string& name, const char* what) const;
