@@ -9,7 +9,6 @@
 #include "llua/StackGuard.h"
 #include "llua/Watchdog.h"
 #include "runtime/StackRoom.h"
-#include "support/ScriptTimeLimit.h"
 #include "support/SmallStack.h"
 
 namespace {
@@ -28,7 +27,6 @@ protected:
         }
         return "";
     }
-    const support::ScriptTimeLimit untimed{support::ScriptTimeLimit::kOutOfTheWay};
     runtime::Ref<llua::LuaState> state = runtime::make<llua::LuaState>();
 };
 

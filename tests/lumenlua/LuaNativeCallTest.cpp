@@ -8,7 +8,6 @@
 #include "lumenlua/LuaUtils.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
-#include "support/ScriptTimeLimit.h"
 
 using lumenlua::LuaUtils;
 using runtime::Dynamic;
@@ -91,7 +90,7 @@ TEST_F(LuaNativeCall, APipeFromACommandIsReadAndClosedWithinTheLimit) {
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(runtime::toString(s->call("onLetGo", runtime::makeArray())), "let go");
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 30);
-    runtime::ScriptWatch::timeLimit = support::ScriptTimeLimit::kOutOfTheWay;
+    runtime::ScriptWatch::timeLimit = runtime::ScriptWatch::TimeLimit::kLongest;
     EXPECT_EQ(runtime::toString(s->call("onOutput", runtime::makeArray())), "a,b true");
     EXPECT_EQ(runtime::toString(s->call("onInput", runtime::makeArray())), "true closed file");
     EXPECT_EQ(runtime::toString(s->call("onMode", runtime::makeArray())), "3 22");

@@ -7,7 +7,6 @@
 #include "lumenlua/LuaUtils.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
-#include "support/ScriptTimeLimit.h"
 #include "support/SmallStack.h"
 
 using lumenlua::LuaUtils;
@@ -83,7 +82,7 @@ TEST_F(EndlessScripts, TheTopLevelIsBoundToo) {
 // chain of hooks they start from there stops with an error line, as the same chain started
 // by the game does, and the script answers its next hook.
 TEST_F(EndlessScripts, AChainOfHooksBegunAtTheEndOfTheStackStopsWithAnErrorLine) {
-    const support::ScriptTimeLimit untimed(support::ScriptTimeLimit::kOutOfTheWay);
+    runtime::ScriptWatch::timeLimit = runtime::ScriptWatch::TimeLimit::kLongest;  // the chain ends at the stack, not the clock
     auto s = script("function onChain() callOnLuas('onChain') end function onFine() return 'fine' end");
     support::onSmallStack([&] {
         EXPECT_NE(run(*s, "onChain").printed.find("stack overflow"), std::string::npos);
