@@ -18,6 +18,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "save data written and read: %s\n", fault.c_str());
         std::abort();
     }
-    support::SaveRoundTrip::free({value});
+    maker.free();
     return 0;
 }

@@ -189,7 +189,7 @@ TEST_F(FlxSaveTest, EveryValueKindRoundTrips) {
 // data of every kind, each written, read and compared, and what a write leaves out named.
 TEST(FlxSaveFormatRoundTrip, WhatIsWrittenReadsBackAsWritten) {
     std::mt19937 rng(20270102);
-    size_t leftOut = 0, named = 0;
+    size_t leftOut = 0;
     for (int round = 0; round < 4000; ++round) {
         std::string bytes(std::uniform_int_distribution<size_t>(0, 300)(rng), '\0');
         for (char& b : bytes) b = static_cast<char>(rng());
@@ -205,8 +205,8 @@ TEST(FlxSaveFormatRoundTrip, WhatIsWrittenReadsBackAsWritten) {
         EXPECT_EQ(support::SaveRoundTrip::difference(data, read), "") << "round " << round;
         EXPECT_EQ(written.leftOut.size(), std::min(written.leftOutCount, FlxSaveFormat::kNamedAtMost));
         leftOut += written.leftOutCount > 0;
-        named += written.leftOut.size();
-        support::SaveRoundTrip::free({data, read});
+        support::SaveRoundTrip::free({read});
+        maker.free();
         if (::testing::Test::HasFailure()) break;
     }
     EXPECT_GT(leftOut, 100u) << "the rounds reach what cannot be saved";
@@ -223,6 +223,10 @@ TEST(FlxSaveFormatRoundTrip, WhatCannotBeKeptIsNamedAndTheReferencesAfterItHold)
     auto byKey = runtime::makeMap(runtime::MapObj::Flavor::Object);
     byKey->set(Dynamic(runtime::make<support::NotData>()), "lost with its key");
     byKey->set(Dynamic(shared), "kept");
+    // Two NaNs of other bits are two keys here, and one once read.
+    auto byNaN = runtime::makeMap(runtime::MapObj::Flavor::Object);
+    byNaN->set(Dynamic(std::nan("")), "first");
+    byNaN->set(Dynamic(-std::nan("")), "second");
     const struct {
         const char* name;
         Dynamic value;
@@ -233,11 +237,12 @@ TEST(FlxSaveFormatRoundTrip, WhatCannotBeKeptIsNamedAndTheReferencesAfterItHold)
          {"[0]: a destroyed flixel.FlxBasic"}},
         {"NotDataBeforeARing", Dynamic(runtime::makeArray({Dynamic(runtime::make<support::NotData>()), Dynamic(ring)})), "a2:no1:s4:selfr1;",
          {"[0]: an object that is not data"}},
-        {"AFunctionInARecord",
+        {"AFunctionBeforeAShared",
          Dynamic(runtime::makeArray({Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic(); })), Dynamic(shared), Dynamic(shared)})),
          "a3:na1:i1;r1;", {"[0]: a function"}},
         {"AKeyThatIsNotData", Dynamic(runtime::makeArray({Dynamic(byKey), Dynamic(shared)})), "a2:mO1:a1:i1;s4:keptr2;",
          {"[0][Object key]: an entry whose key cannot be saved"}},
+        {"TwoNaNKeys", Dynamic(byNaN), "mO1:dnan;s5:first", {"[Float key]: an entry whose key reads back as an earlier entry's"}},
     };
     for (const auto& c : cases) {
         const FlxSaveFormat::Written written = FlxSaveFormat::write(c.value);

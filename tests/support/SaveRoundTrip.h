@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "flixel/util/FlxSaveFormat.h"
@@ -127,11 +128,16 @@ private:
     bool sameMap(const runtime::MapObj& m, const Dynamic& r, int depth) {
         const runtime::MapObj* b = r.mapPtr();
         if (!b || b->flavor != m.flavor) return fail("not a map of that kind");
-        // Entries by place, not by lookup: a NaN key finds nothing.
+        // Entries by place, not by lookup. Of the NaN keys only the first is kept: every NaN
+        // reads back as one key.
         const std::vector<Dynamic> keys = m.keys(), values = m.values();
+        bool nanKept = false;
         std::vector<size_t> kept;
-        for (size_t i = 0; i < keys.size(); ++i)
-            if (keyKept(m.flavor, keys[i], depth + 1)) kept.push_back(i);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (!keyKept(m.flavor, keys[i], depth + 1)) continue;
+            if (keys[i].isFloat() && std::isnan(keys[i].floatValue()) && std::exchange(nanKept, true)) continue;
+            kept.push_back(i);
+        }
         const std::vector<Dynamic> readKeys = b->keys(), readValues = b->values();
         if (readKeys.size() != kept.size()) return fail(std::to_string(readKeys.size()) + " entries for " + std::to_string(kept.size()));
         for (size_t i = 0; i < kept.size(); ++i) {

@@ -7,6 +7,8 @@
 //
 //   support::SaveValueMaker maker(bytes);
 //   runtime::Dynamic data = maker.make();
+//   ...
+//   maker.free();
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -24,6 +26,7 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
+#include "runtime/ValueRings.h"
 #include "support/NotData.h"
 
 namespace support {
@@ -38,6 +41,12 @@ public:
         made_.emplace_back(root);
         while (!spent()) root->set(runtime::Symbol(text()), value(1));
         return runtime::Dynamic(root);
+    }
+
+    // Breaks the rings among all it made, those the data holds and those it does not (a
+    // container a text or integer map took as a key, which keeps only its text or number).
+    void free() {
+        for (const runtime::Dynamic& c : made_) runtime::emptyReachable(c);
     }
 
     static const runtime::EnumInfo& markEnum() {

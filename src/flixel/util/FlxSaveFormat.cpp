@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "runtime/Access.h"
@@ -200,12 +201,15 @@ private:
         std::string& out = result.text;
         out += 'm';
         out += flavorCode(m.flavor);
-        // Entries by place, not by lookup: a NaN key finds nothing.
+        // Entries by place, not by lookup: one pass over the map.
         const std::vector<Dynamic> keys = m.keys(), values = m.values();
+        bool nanKept = false;  // every NaN reads back as the same key, whatever its bits
         std::vector<size_t> kept;
         for (size_t i = 0; i < keys.size(); ++i) {
-            if (keyKept(m.flavor, keys[i], depth + 1)) kept.push_back(i);
-            else below(Step::of(keys[i]), [&] { name("an entry whose key cannot be saved"); });
+            const bool nan = keys[i].isFloat() && std::isnan(keys[i].floatValue());
+            if (!keyKept(m.flavor, keys[i], depth + 1)) below(Step::of(keys[i]), [&] { name("an entry whose key cannot be saved"); });
+            else if (nan && std::exchange(nanKept, true)) below(Step::of(keys[i]), [&] { name("an entry whose key reads back as an earlier entry's"); });
+            else kept.push_back(i);
         }
         count(kept.size());
         for (size_t i : kept) {

@@ -19,7 +19,8 @@
 // The writer writes only what the reader gives back the same. What cannot be (a function, a
 // destroyed or foreign object, a class or enum the registry does not know by its name, a
 // container nested deeper than kMaxDepth) is written as null and named in the result, and a
-// map entry whose key would not read back as that key is left out whole; the rest is written.
+// map entry whose key would not read back as that key, or would read back as an earlier
+// entry's (a NaN after another of other bits), is left out whole; the rest is written.
 //
 // Reading is for untrusted files: every count is checked against the bytes left and sizes
 // nothing before its items are read, nesting is bounded, and any fault is one FormatError.
