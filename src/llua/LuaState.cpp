@@ -4,6 +4,7 @@
 #include "llua/WatchedLibrary.h"
 #include "runtime/ScriptException.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -59,7 +60,7 @@ package.loaders = {
 
 }  // namespace
 
-LuaState::LuaState() : L_(luaL_newstate()) {
+LuaState::LuaState() : L_(lua_newstate(&LuaState::allocate, this)) {
     luaJIT_setmode(L_, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     for (const luaL_Reg& lib : kLibraries) {
         lua_pushcfunction(L_, lib.func);
@@ -89,6 +90,22 @@ void LuaState::close() {
     lua_State* L = L_;
     L_ = nullptr;
     Watchdog::closeState(L);
+    runtime::ScriptMemory::close(memoryAccount_);
+}
+
+void* LuaState::allocate(void* owner, void* block, size_t oldSize, size_t newSize) noexcept {
+    using runtime::ScriptMemory;
+    const ScriptMemory::Account account = static_cast<LuaState*>(owner)->memoryAccount_;
+    if (newSize == 0) {
+        std::free(block);
+        ScriptMemory::giveBack(account, oldSize);
+        return nullptr;
+    }
+    if (newSize > oldSize && !ScriptMemory::take(account, newSize - oldSize)) return nullptr;
+    void* moved = std::realloc(block, newSize);
+    if (newSize > oldSize && !moved) ScriptMemory::giveBack(account, newSize - oldSize);
+    if (newSize < oldSize && moved) ScriptMemory::giveBack(account, oldSize - newSize);
+    return moved;
 }
 
 lua_State* LuaState::mainThread(lua_State* L) {

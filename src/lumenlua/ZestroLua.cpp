@@ -229,10 +229,18 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         if (const char* refused = watched.refusal()) return hookFailed(L, top, func, refused);
         // No Lua code runs while the arguments are pushed, so the list cannot change under us.
         const int count = args ? llua::Convert::argumentsToLua(L, runtime::Args(args->items.data(), args->items.size())) : 0;
+        const uint64_t refusals = runtime::ScriptMemory::refusals(held->memoryAccount());
         const int status = lua_pcall(L, count, 1, 0);
         const bool switchedOff = watched.ranOutOfTime() && endless_.insert(func).second;
+        // A refusal the script caught with pcall counts too: its values are at the limit all the same.
+        const bool outOfMemory = status == LUA_ERRMEM || runtime::ScriptMemory::refusals(held->memoryAccount()) != refusals;
         CallbackHandler::rethrowPending();
         if (switchedOff) return hookFailed(L, top, func, runtime::switchedOffHookMessage(scriptName, func), true);
+        if (outOfMemory && endless_.insert(func).second) {
+            hookFailed(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func), true);
+            stop();  // the state closes once this call is out of it, letting go of what it holds
+            return Dynamic();
+        }
         if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
         Dynamic result = llua::Convert::fromLua(L, -1);
         lua_settop(L, top);

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
-#include "runtime/PooledAllocator.h"
+#include "runtime/CountedAllocator.h"
 #include "runtime/Symbol.h"
 
 namespace runtime {
@@ -16,8 +16,10 @@ public:
         Symbol name;
         Dynamic value;
     };
-    using Fields = std::vector<Field, PooledAllocator<Field>>;
+    using Fields = std::vector<Field, CountedAllocator<Field>>;
 
+    // The object's own bytes are counted here, its fields by their allocator.
+    AnonObj() noexcept { countOwnBytes(sizeof(AnonObj)); }
     ~AnonObj() override;
     ValueKind valueKind() const override { return ValueKind::Anon; }
 

@@ -2,6 +2,7 @@
 // Interned names. Field and method names are interned once (when a class registers, or
 // when a script is parsed) and then compared and hashed as small integers.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ public:
 
     // The symbol of a name interned already, else the empty one: a lookup that adds nothing.
     static Symbol existing(std::string_view name);
+    // The symbol of a name interned already, or none (the empty name is one).
+    static std::optional<Symbol> interned(std::string_view name);
 
     uint32_t id() const { return id_; }
     const std::string& str() const;
