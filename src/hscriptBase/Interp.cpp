@@ -642,7 +642,8 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     Dynamic result;
     try {
         result = finishBody(program_->main->body->eval(topFrame_));
-    } catch (const std::bad_alloc&) {  // the machine's memory ran out before the script's limit: a script error all the same
+    } catch (const std::bad_alloc&) {  // the machine's memory ran out before the script's limit: a refusal all the same
+        runtime::ScriptMemory::noteRefusal(memoryAccount_);
         runtime::throwError("not enough memory");
     }
 

@@ -101,11 +101,25 @@ void* LuaState::allocate(void* owner, void* block, size_t oldSize, size_t newSiz
         ScriptMemory::giveBack(account, oldSize);
         return nullptr;
     }
-    if (newSize > oldSize && !ScriptMemory::take(account, newSize - oldSize)) return nullptr;
+    if (newSize > oldSize && !ScriptMemory::take(account, newSize - oldSize)) {
+        // Refused inside a call into the state, where the error goes to the call's pcall. The
+        // game's own pushes onto a state at rest would have no pcall to go to and end the
+        // game, so they are counted past the limit instead (the script's next growth fails).
+        if (static_cast<LuaState*>(owner)->inCall()) return nullptr;
+        ScriptMemory::countIn(account, newSize - oldSize);
+    }
     void* moved = std::realloc(block, newSize);
-    if (newSize > oldSize && !moved) ScriptMemory::giveBack(account, newSize - oldSize);
+    if (newSize > oldSize && !moved) {
+        ScriptMemory::giveBack(account, newSize - oldSize);
+        ScriptMemory::noteRefusal(account);  // the machine's memory ran out first
+    }
     if (newSize < oldSize && moved) ScriptMemory::giveBack(account, oldSize - newSize);
     return moved;
+}
+
+bool LuaState::inCall() const noexcept {
+    lua_Debug frame;
+    return L_ && lua_getstack(L_, 0, &frame);  // every call into the state is a pcall of a host's
 }
 
 lua_State* LuaState::mainThread(lua_State* L) {

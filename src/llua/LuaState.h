@@ -16,7 +16,8 @@
 // the handle of the state (a script's `lua`): an opaque value they can only hand back.
 //
 // The state's heap is counted in the script's memory account, with the game's values its code
-// makes (ScriptMemory): growth past the limit fails as Lua's own "not enough memory".
+// makes (ScriptMemory): growth past the limit fails as Lua's own "not enough memory" while the
+// state's code runs; what the game pushes onto it between calls is counted, never refused.
 //
 // The script that owns the state names who is told about errors in its kept functions
 // (reportTo); closing the state forgets it, so a function that outlives its script reports to
@@ -69,6 +70,8 @@ private:
     friend class Watchdog;
     friend class Watchdog::Scope;
     static void* allocate(void* owner, void* block, size_t oldSize, size_t newSize) noexcept;
+    // Whether Lua code of the state runs (its main thread has a frame; a coroutine runs inside one).
+    bool inCall() const noexcept;
     const runtime::ScriptMemory::Account memoryAccount_ = runtime::ScriptMemory::open();  // before L_, which it counts
     lua_State* L_ = nullptr;
     int running_ = 0;

@@ -254,6 +254,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
 }
 
 Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always) {
+    const runtime::ScriptMemory::Charging outside(runtime::ScriptMemory::kNone);  // the line is the game's, even at the script's limit
     lua_settop(L, top);
     luaTrace("ERROR (" + func + "): " + why, always, false, kErrorRed);
     return Dynamic();

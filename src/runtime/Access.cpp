@@ -146,7 +146,7 @@ bool tryGetFieldByText(const Dynamic& target, std::string_view name, Dynamic& ou
 Dynamic setFieldByText(const Dynamic& target, std::string_view name, const Dynamic& value) {
     if (const std::optional<Symbol> s = Symbol::interned(name)) return setField(target, *s, value);
     if (target.isNull()) nullReference();
-    if (target.isAnon()) return setField(target, Symbol(name), value);  // a new field: the one write that adds a name
+    if (target.isAnon()) return setField(target, FieldName::fromText(name), value);  // a new field: a passing name
     invalidField(name);
 }
 

@@ -3,17 +3,18 @@
 
 #include "runtime/Dynamic.h"
 #include "runtime/CountedAllocator.h"
-#include "runtime/Symbol.h"
+#include "runtime/FieldName.h"
 
 namespace runtime {
 
 // An anonymous object: named fields kept in insertion order (JSON objects, `{a: 1}` literals).
 // Most have few fields, so lookup is a linear scan over interned ids, and their storage
-// comes from the small-block pool.
+// comes from the small-block pool. Each field holds its name (FieldName), so a passing name
+// goes with the last field that has it.
 class AnonObj final : public Object {
 public:
     struct Field {
-        Symbol name;
+        FieldName name;
         Dynamic value;
     };
     using Fields = std::vector<Field, CountedAllocator<Field>>;

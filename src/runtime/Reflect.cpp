@@ -71,6 +71,10 @@ Dynamic Reflect::copy(const Dynamic& o) {
     if (o.isNull() || o.isString()) return o;
     if (ArrayObj* a = o.arrayPtr()) return Dynamic(a->copy());
     Ref<AnonObj> out = makeAnon();
+    if (const AnonObj* a = o.anonPtr()) {
+        out->assignFields(a->fields().begin(), a->fields().end());  // by name held, so passing names stay passing
+        return Dynamic(out);
+    }
     Ref<ArrayObj> names = fields(o);
     for (const Dynamic& name : names->items) out->set(Symbol(name.stringValue()), field(o, name.stringValue()));
     return Dynamic(out);

@@ -58,7 +58,10 @@ void ScriptMemory::requireIn(Account account, size_t bytes) {
     giveBack(account, bytes);
 }
 
-void ScriptMemory::refuse() { throwError(overLimitMessage()); }
+void ScriptMemory::refuse() {
+    const Charging outside(kNone);  // the error's own text is made for the host, not refused with the rest
+    throwError(overLimitMessage());
+}
 
 std::string ScriptMemory::overLimitMessage() {
     std::ostringstream text;

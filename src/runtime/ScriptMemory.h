@@ -9,9 +9,10 @@
 // it is freed, whoever frees it: the account is a byte in the value (Object) or in the head
 // of its storage block (CountedAllocator). What the game makes outside scripts is in no
 // account. Storage that grows (array items, fields, map entries) is refused before it is
-// allocated; a value made whole (a text) is counted as it is made and refused at the next
-// growth, so no constructor throws. Names added by writes are never freed (they are
-// interned), so they stay counted in the account until it closes.
+// allocated, a text as it is made (the memory error's own text is in no account); arrays,
+// maps and objects themselves are counted as they are made and refused at their storage's
+// first growth. A name a write gives an anonymous object is counted while a field has it
+// (Symbol.h); a name interned for good stays counted in the account until it closes.
 //
 // A host reads refusals() before and after a call: a call refused for memory is switched off
 // and the script lets go of what it holds, as the out-of-time rule does for time. Main thread
@@ -67,9 +68,12 @@ public:
 
     // Counts bytes in the running script's account, whatever it holds already; the account.
     static Account count(size_t bytes) noexcept {
-        if (tCurrent != kNone) [[unlikely]]
-            accounts_[tCurrent].held += bytes;
+        countIn(tCurrent, bytes);
         return tCurrent;
+    }
+    static void countIn(Account account, size_t bytes) noexcept {
+        if (account != kNone) [[unlikely]]
+            accounts_[account].held += bytes;
     }
     // Counts bytes in an account unless that would take it past the limit; false then, and
     // the refusal is noted.
@@ -87,6 +91,11 @@ public:
     }
     // Throws the memory error (after take said no).
     [[noreturn]] static void refuse();
+    // The machine's memory ran out for the account before its limit did (std::bad_alloc): its
+    // host treats it as a refusal all the same.
+    static void noteRefusal(Account account) noexcept {
+        if (account != kNone) ++accounts_[account].refusals;
+    }
 
     static size_t held(Account account) noexcept { return accounts_[account].held; }
     // How many growths of the account were refused so far.

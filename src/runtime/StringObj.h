@@ -16,8 +16,9 @@ namespace runtime {
 // gives a byte there, and fromCharCode writes a code point as UTF-8. Case mapping is ASCII.
 class StringObj final : public Object {
 public:
-    explicit StringObj(std::string&& s) noexcept : text(std::move(s)) { countOwnBytes(bytesHeld()); }
-    explicit StringObj(std::string_view s) : text(s) { countOwnBytes(bytesHeld()); }
+    // A text that would take the running script past its memory limit is refused as it is made.
+    explicit StringObj(std::string&& s) : text(std::move(s)) { countOrRefuse(); }
+    explicit StringObj(std::string_view s) : text(s) { countOrRefuse(); }
     ~StringObj() override { giveBackOwnBytes(bytesHeld()); }
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::String; }
@@ -60,6 +61,10 @@ public:
     static std::string fromCharCode(int32_t code);
 
 private:
+    void countOrRefuse() {
+        ScriptMemory::require(bytesHeld());
+        countOwnBytes(bytesHeld());
+    }
     // The object and its text, where the text does not fit inside the string itself.
     size_t bytesHeld() const noexcept {
         constexpr size_t kInlineText = 15;
