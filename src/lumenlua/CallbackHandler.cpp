@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 
 #include <new>
-
 #include <string>
 #include <vector>
 
