@@ -20,6 +20,7 @@
 #include "objects/MenuCharacter.h"
 #include "objects/Note.h"
 #include "options/OptionsState.h"
+#include "runtime/ScriptMemory.h"
 #include "runtime/ScriptWatch.h"
 #include "states/FlashingState.h"
 #include "states/FreeplayState.h"
@@ -119,4 +120,5 @@ void GameStatics::reset() {
     llua::Lua_helper::sendErrorsToLua = true;
     llua::Lua_helper::trace = llua::Lua_helper::defaultTrace();
     runtime::ScriptWatch::timeLimit = runtime::ScriptWatch::TimeLimit::startingSeconds;
+    runtime::ScriptMemory::limit = runtime::ScriptMemory::Limit();
 }

@@ -12,7 +12,8 @@ namespace {
 
 const runtime::Member* staticMember(std::string_view className, std::string_view name, const runtime::ClassInfo*& cls) {
     cls = runtime::Registry::findClass(std::string(className));
-    return cls ? cls->findStatic(runtime::Symbol(name)) : nullptr;
+    const std::optional<runtime::Symbol> symbol = runtime::Symbol::interned(name);  // a name never interned is no member
+    return cls && symbol ? cls->findStatic(*symbol) : nullptr;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ bool switchTo(std::string_view className, runtime::Args args) {
 bool getStatic(std::string_view className, std::string_view name, runtime::Dynamic& out) {
     const runtime::ClassInfo* c = nullptr;
     if (!staticMember(className, name, c)) return false;
-    return runtime::tryGetField(runtime::Dynamic(c), runtime::Symbol(name), out);
+    return runtime::tryGetField(runtime::Dynamic(c), name, out);
 }
 
 runtime::Dynamic staticOf(std::string_view className, std::string_view name) {
@@ -50,14 +51,14 @@ runtime::Dynamic staticOf(std::string_view className, std::string_view name) {
 bool setStatic(std::string_view className, std::string_view name, const runtime::Dynamic& value) {
     const runtime::ClassInfo* c = nullptr;
     if (!staticMember(className, name, c)) return false;
-    runtime::setField(runtime::Dynamic(c), runtime::Symbol(name), value);
+    runtime::setField(runtime::Dynamic(c), name, value);
     return true;
 }
 
 runtime::Dynamic callStatic(std::string_view className, std::string_view name, runtime::Args args) {
     const runtime::ClassInfo* c = nullptr;
     if (!staticMember(className, name, c)) return {};
-    return runtime::callField(runtime::Dynamic(c), runtime::Symbol(name), args);
+    return runtime::callField(runtime::Dynamic(c), name, args);
 }
 
 }  // namespace backend::byname

@@ -28,7 +28,8 @@ Countdown countdownFrom(const runtime::Dynamic& v) {
     if (auto* e = v.enumValuePtr(); e && e->enumInfo == &countdownEnum()) return static_cast<Countdown>(e->index);
     if (v.isInt() && v.intValue() >= 0 && v.intValue() <= 4) return static_cast<Countdown>(v.intValue());
     if (v.isString())
-        if (int i = countdownEnum().indexOf(runtime::Symbol(v.stringValue())); i >= 0) return static_cast<Countdown>(i);
+        if (const auto name = runtime::Symbol::interned(v.stringValue()))
+            if (int i = countdownEnum().indexOf(*name); i >= 0) return static_cast<Countdown>(i);
     runtime::throwError("Invalid Cast");
 }
 

@@ -262,7 +262,7 @@ LUMEN_CLASS(backend::DiscordClient, "backend.DiscordClient", void) {
     b.staticMethod("onReady", +[](runtime::Object*, runtime::Args a) {
         const auto text = [&](const char* field) {
             runtime::Dynamic v;
-            if (!a[0].isNull()) runtime::tryGetField(a[0], runtime::Symbol(field), v);
+            if (!a[0].isNull()) runtime::tryGetField(a[0], field, v);
             return v.isNull() ? std::string() : runtime::toString(v);
         };
         DiscordClient::onReady({text("userId"), text("username"), text("discriminator"), text("avatar")});

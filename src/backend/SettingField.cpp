@@ -8,7 +8,7 @@ namespace backend {
 std::optional<runtime::Dynamic> settingField(std::string_view name) {
     const runtime::Dynamic data(ClientPrefs::data);
     runtime::Dynamic value;
-    if (!runtime::tryGetField(data, runtime::Symbol(name), value)) return std::nullopt;
+    if (!runtime::tryGetField(data, name, value)) return std::nullopt;
     return value;
 }
 

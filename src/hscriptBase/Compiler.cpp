@@ -1904,6 +1904,7 @@ namespace {
 // declarations (they belong to the call's own slots, which its caller drops next).
 struct CallScope {
     Interp& in;
+    runtime::ScriptMemory::Charging charging{in.memoryAccount()};
     Frame* savedFrame;
     int32_t savedDepth;
     size_t base;

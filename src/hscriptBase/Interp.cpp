@@ -114,6 +114,7 @@ Interp::Interp() : handle(runtime::make<InterpHandle>()) {
 Interp::~Interp() {
     handle->interp = nullptr;
     runtime::ScriptWatch::closeHost(nullptr, nullptr);
+    runtime::ScriptMemory::close(memoryAccount_);
 }
 
 void Interp::resetVariables() {
@@ -570,6 +571,7 @@ Dynamic Interp::finishSignal() {
 // among what the run let go of are broken once it ends, however it ends.
 struct ExecuteScope {
     Interp& in;
+    runtime::ScriptMemory::Charging charging{in.memoryAccount()};
     uint32_t mark = runtime::RingSuspects::mark();
     Frame* savedFrame;
     int32_t savedDepth;
@@ -637,7 +639,13 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     topSlots_.assign(program_->main->slotCount(), Slot());
     topFrame_ = Frame{this, topSlots_.data(), program_->main, 0};
     frame = &topFrame_;
-    Dynamic result = finishBody(program_->main->body->eval(topFrame_));
+    Dynamic result;
+    try {
+        result = finishBody(program_->main->body->eval(topFrame_));
+    } catch (const std::bad_alloc&) {  // the machine's memory ran out before the script's limit: a refusal all the same
+        runtime::ScriptMemory::noteRefusal(memoryAccount_);
+        runtime::throwError("not enough memory");
+    }
 
     if (root->kind == ExprKind::EBlock) {
         int imports = 0, packages = 0;
@@ -688,7 +696,7 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
                    if (auto m = mapOrNull(v); m && self(o)->localFrame())
                        for (const Dynamic& k : m->keys()) {
                            hscriptBase::Frame& local = *self(o)->localFrame();
-                           auto it = local.unit->slotOf.find(runtime::Symbol(k.stringValue()).id());
+                           auto it = local.unit->slotOf.find(runtime::Symbol::existing(k.stringValue()).id());
                            Dynamic rec = m->get(k);
                            if (it != local.unit->slotOf.end() && !rec.isNull()) {
                                hscriptBase::Slot& s = local.slots[it->second];

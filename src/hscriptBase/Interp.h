@@ -21,6 +21,7 @@
 #include "runtime/AnonObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
+#include "runtime/ScriptMemory.h"
 #include "runtime/Symbol.h"
 
 namespace hscriptBase {
@@ -121,6 +122,9 @@ class Interp : public runtime::Object {
     // At the end of each call and run: the waiting work, once idle. May free this interpreter,
     // so the caller touches it no more.
     void runIdleWork();
+
+    // What the script's values hold is counted here, while its code runs (ScriptMemory).
+    runtime::ScriptMemory::Account memoryAccount() const { return memoryAccount_; }
 
     // Script-visible state (reflection reads and writes these by name).
     runtime::Ref<runtime::MapObj> variables;
@@ -290,6 +294,7 @@ private:
     const runtime::MapObj* failedOps_ = nullptr;  // the last table found not pristine
     uint64_t failedVersion_ = 0;
     bool running_ = false;  // inside execute
+    const runtime::ScriptMemory::Account memoryAccount_ = runtime::ScriptMemory::open();
     std::function<void()> idleWork_;
     const Symbol specialObjField_{"obj"};
     runtime::Ref<Program> program_;  // the last program run (its top-level frame lives on)

@@ -56,7 +56,7 @@ void ModuleNode::importStar(Interp& in) const {
         Dynamic cls(c);
         for (const std::string& name : c->staticFieldNames()) {
             Dynamic v;
-            if (runtime::tryGetField(cls, Symbol(name), v) && !v.isNull()) in.variables->set(Dynamic(name), v);
+            if (runtime::tryGetField(cls, name, v) && !v.isNull()) in.variables->set(Dynamic(name), v);
         }
         return;
     }

@@ -21,7 +21,7 @@ runtime::Dynamic StringFunctionTools::getStringToolsFunction(const runtime::Dyna
     if (!name.isString() || !inTable(name.stringValue())) return runtime::Dynamic();
     const runtime::ClassInfo* c = stringToolsClass();
     runtime::Dynamic out;
-    if (!c || !runtime::tryGetField(runtime::Dynamic(c), runtime::Symbol(name.stringValue()), out)) return runtime::Dynamic();
+    if (!c || !runtime::tryGetField(runtime::Dynamic(c), name.stringValue(), out)) return runtime::Dynamic();
     return out;
 }
 

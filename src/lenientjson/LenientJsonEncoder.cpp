@@ -153,7 +153,7 @@ void LenientJsonEncoder::object(std::string& out, const Dynamic& obj, EncodeStyl
         }
         for (const std::string& name : names) {
             if (std::find(skipped.begin(), skipped.end(), name) != skipped.end()) continue;
-            Dynamic fieldValue = runtime::getField(obj, runtime::Symbol(name));
+            Dynamic fieldValue = runtime::getField(obj, name);
             const size_t mark = out.size();
             const bool wasFirst = first;
             entry();

@@ -99,7 +99,7 @@ Dynamic readTable(lua_State* L, int table, Walk& walk) {
             if (keyType == LUA_TSTRING || keyType == LUA_TNUMBER) {
                 const std::string name = keyType == LUA_TSTRING ? stringAt(L, -2).stringValue()
                                                                 : runtime::toString(Dynamic::fromNumber(lua_tonumber(L, -2)));
-                object->set(runtime::Symbol(name), read(L, lua_gettop(L), walk));
+                object->set(runtime::FieldName::fromText(name), read(L, lua_gettop(L), walk));
             }
             lua_pop(L, 1);
         }

@@ -6,6 +6,7 @@
 #include "llua/WatchedLibrary.h"
 #include "runtime/ScriptException.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <unordered_map>
 
@@ -61,7 +62,7 @@ package.loaders = {
 
 }  // namespace
 
-LuaState::LuaState() : L_(luaL_newstate()) {
+LuaState::LuaState() : L_(lua_newstate(&LuaState::allocate, this)) {
     luaJIT_setmode(L_, 0, LUAJIT_MODE_ENGINE | LUAJIT_MODE_OFF);
     for (const luaL_Reg& lib : kLibraries) {
         lua_pushcfunction(L_, lib.func);
@@ -93,6 +94,36 @@ void LuaState::close() {
     lua_State* L = L_;
     L_ = nullptr;
     Watchdog::closeState(L);
+    runtime::ScriptMemory::close(memoryAccount_);
+}
+
+void* LuaState::allocate(void* owner, void* block, size_t oldSize, size_t newSize) noexcept {
+    using runtime::ScriptMemory;
+    const ScriptMemory::Account account = static_cast<LuaState*>(owner)->memoryAccount_;
+    if (newSize == 0) {
+        std::free(block);
+        ScriptMemory::giveBack(account, oldSize);
+        return nullptr;
+    }
+    if (newSize > oldSize && !ScriptMemory::take(account, newSize - oldSize)) {
+        // Refused inside a call into the state, where the error goes to the call's pcall. The
+        // game's own pushes onto a state at rest would have no pcall to go to and end the
+        // game, so they are counted past the limit instead (the script's next growth fails).
+        if (static_cast<LuaState*>(owner)->inCall()) return nullptr;
+        ScriptMemory::countIn(account, newSize - oldSize);
+    }
+    void* moved = std::realloc(block, newSize);
+    if (newSize > oldSize && !moved) {
+        ScriptMemory::giveBack(account, newSize - oldSize);
+        ScriptMemory::noteRefusal(account);  // the machine's memory ran out first
+    }
+    if (newSize < oldSize && moved) ScriptMemory::giveBack(account, oldSize - newSize);
+    return moved;
+}
+
+bool LuaState::inCall() const noexcept {
+    lua_Debug frame;
+    return L_ && lua_getstack(L_, 0, &frame);  // every call into the state is a pcall of a host's
 }
 
 lua_State* LuaState::mainThread(lua_State* L) {

@@ -16,6 +16,10 @@
 // owner closes the state, everything that refers to it turns inert. Scripts hold the owner as
 // the handle of the state (a script's `lua`): an opaque value they can only hand back.
 //
+// The state's heap is counted in the script's memory account, with the game's values its code
+// makes (ScriptMemory): growth past the limit fails as Lua's own "not enough memory" while the
+// state's code runs; what the game pushes onto it between calls is counted, never refused.
+//
 // The script that owns the state names who is told about errors in its kept functions
 // (reportTo); closing the state forgets it, so a function that outlives its script reports to
 // no one that is gone.
@@ -25,6 +29,7 @@
 
 #include "llua/Watchdog.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/ScriptMemory.h"
 #include "runtime/UncaughtErrorReporter.h"
 
 namespace llua {
@@ -44,6 +49,7 @@ class LuaState final : public runtime::Object {
     // for none, and once the state is closed.
     void reportTo(runtime::UncaughtErrorReporter* reporter) { reporter_ = reporter; }
     runtime::UncaughtErrorReporter* reporter() const { return reporter_; }
+    runtime::ScriptMemory::Account memoryAccount() const { return memoryAccount_; }
 
     // The owner of the state a thread belongs to, or null for a state no LuaState made (or
     // one whose script replaced the registry entry).
@@ -64,6 +70,10 @@ class LuaState final : public runtime::Object {
 private:
     friend class Watchdog;
     friend class Watchdog::Scope;
+    static void* allocate(void* owner, void* block, size_t oldSize, size_t newSize) noexcept;
+    // Whether Lua code of the state runs (its main thread has a frame; a coroutine runs inside one).
+    bool inCall() const noexcept;
+    const runtime::ScriptMemory::Account memoryAccount_ = runtime::ScriptMemory::open();  // before L_, which it counts
     lua_State* L_ = nullptr;
     int running_ = 0;
     bool closing_ = false;

@@ -39,7 +39,7 @@ lua_State* withoutLeftHook(lua_State* L) {
 
 }  // namespace
 
-Watchdog::Scope::Scope(LuaState& state) : state_(state) {
+Watchdog::Scope::Scope(LuaState& state) : state_(state), charging_(state.memoryAccount_) {
     ++state.running_;
     call_.emplace(withoutLeftHook(state.L_));
 }
@@ -72,4 +72,8 @@ LUMEN_CLASS(llua::Watchdog, "llua.Watchdog", void) {
     b.staticProperty(
         "timeLimit", +[](runtime::Object*) { return runtime::toDynamic(static_cast<double>(ScriptWatch::timeLimit)); },
         +[](runtime::Object*, const runtime::Dynamic& v) { ScriptWatch::timeLimit = runtime::fromDynamic<double>(v); });
+    using runtime::ScriptMemory;
+    b.staticProperty(
+        "memoryLimit", +[](runtime::Object*) { return runtime::toDynamic(static_cast<double>(ScriptMemory::limit)); },
+        +[](runtime::Object*, const runtime::Dynamic& v) { ScriptMemory::limit = runtime::fromDynamic<double>(v); });
 }

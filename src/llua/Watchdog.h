@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "runtime/ClassBuilder.h"
+#include "runtime/ScriptMemory.h"
 #include "runtime/ScriptWatch.h"
 
 namespace llua {
@@ -40,6 +41,7 @@ class Watchdog : public runtime::Object {
 
     private:
         LuaState& state_;
+        runtime::ScriptMemory::Charging charging_;  // the game's values the call makes count for the script
         std::optional<runtime::ScriptWatch::Call> call_;  // ended before the state may close
     };
 

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "runtime/Access.h"
 #include "runtime/Log.h"
 #include "runtime/ScriptException.h"
+#include "runtime/ScriptMemory.h"
 #include "runtime/Values.h"
 
 namespace lumenlua {
@@ -74,6 +76,11 @@ int CallbackHandler::call(lua_State* L, const char* name) {
     } catch (const runtime::ScriptException& e) {
         message = messageOf(e.value());
         caught = std::current_exception();
+    } catch (const std::bad_alloc&) {
+        // The machine's memory ran out for the script: its host switches the hook off as one
+        // refused for memory, so this is no error to hand on.
+        runtime::ScriptMemory::noteRefusal(runtime::ScriptMemory::current());
+        message = "not enough memory";
     } catch (const std::exception& e) {
         message = e.what();
         caught = std::current_exception();
@@ -84,7 +91,7 @@ int CallbackHandler::call(lua_State* L, const char* name) {
     }
     if (!llua::Lua_helper::sendErrorsToLua) {
         LUMEN_LOG(message);
-        pending_ = caught;
+        if (caught) pending_ = caught;
     }
     message = "CALLBACK ERROR! " + message;
     lua_pushlstring(L, message.data(), message.size());

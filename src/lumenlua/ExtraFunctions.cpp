@@ -50,7 +50,7 @@ std::string uppered(std::string s) {
 // A property of an input list read by name, null when the list has none of that name.
 Dynamic listEntry(runtime::Object* list, const std::string& name) {
     Dynamic out;
-    if (!list || !runtime::tryGetField(Dynamic(list), Symbol(name), out)) return Dynamic();
+    if (!list || !runtime::tryGetField(Dynamic(list), name, out)) return Dynamic();
     return out;
 }
 
@@ -252,7 +252,7 @@ void ExtraFunctions::implement(ZestroLua& s) {
     });
     add("getDataFromSave", [](const LuaFunctionArgs& a) { return getDataFromSave(a); });
     add("setDataFromSave", [](const LuaFunctionArgs& a) {
-        if (auto* save = slot("setDataFromSave", a.text(0, "null"))) runtime::setField(save->data, Symbol(a.text(1, "null")), a.value(2));
+        if (auto* save = slot("setDataFromSave", a.text(0, "null"))) runtime::setField(save->data, a.text(1, "null"), a.value(2));
         return Dynamic();
     });
     add("eraseSaveData", [](const LuaFunctionArgs& a) {

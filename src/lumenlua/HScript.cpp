@@ -126,13 +126,13 @@ void HScript::presetVariables() {
     setVariable(Dynamic("Function_StopHScript"), Dynamic(LuaUtils::Function_StopHScript));
     setVariable(Dynamic("Function_StopAll"), Dynamic(LuaUtils::Function_StopAll));
     for (const char* operation : {"add", "insert", "remove"})
-        setVariable(Dynamic(operation), game.isNull() ? Dynamic() : runtime::getField(game, Symbol(operation)));
+        setVariable(Dynamic(operation), game.isNull() ? Dynamic() : runtime::getField(game, operation));
 
     states::PlayState* play = states::PlayState::instance.get();
     if (play && game.objectPtr() == play) {
         const Dynamic screen(play);
         for (const char* operation : {"addBehindGF", "addBehindDad", "addBehindBF"})
-            setVariable(Dynamic(operation), runtime::getField(screen, Symbol(operation)));
+            setVariable(Dynamic(operation), runtime::getField(screen, operation));
         setSpecialObject(screen, false, Dynamic(play->instancesExclude));
     }
 }

@@ -53,7 +53,7 @@ Dynamic keyListField(const Ref<flixel::input::keyboard::FlxKeyList> flixel::inpu
     auto* keys = flixel::FlxG::keys();
     if (!keys) runtime::throwError("Null Object Reference");
     Dynamic value;
-    if (!runtime::tryGetField(Dynamic(keys->*list), Symbol(name), value)) return Dynamic();
+    if (!runtime::tryGetField(Dynamic(keys->*list), name, value)) return Dynamic();
     return value;
 }
 
@@ -83,7 +83,7 @@ bool gamepadButton(const Dynamic& id, const std::string& name, InputState state)
                          : state == InputState::Pressed   ? Dynamic(pad->pressed)
                                                           : Dynamic(pad->justReleased);
     Dynamic value;
-    return runtime::tryGetField(list, Symbol(name), value) && value.isBool() && value.boolValue();
+    return runtime::tryGetField(list, name, value) && value.isBool() && value.boolValue();
 }
 
 double gamepadAxis(Args a, bool horizontal) {
@@ -101,7 +101,7 @@ Dynamic gameAction(const std::string& rawName, const char* suffix, const char* b
     for (const char* direction : {"left", "down", "up", "right"})
         if (name == direction) return runtime::getField(controls, Symbol("NOTE_" + caseOf(name, ::toupper) + suffix));
     const Dynamic bind(name);
-    return runtime::callField(controls, Symbol(bindQuery), Args(&bind, 1));
+    return runtime::callField(controls, bindQuery, Args(&bind, 1));
 }
 
 Dynamic function(std::function<Dynamic(Args)> body) { return Dynamic(runtime::makeFunction(std::move(body))); }

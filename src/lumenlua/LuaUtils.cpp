@@ -49,7 +49,7 @@ runtime::MapObj* variables() { return runtime::getField(screen(), Symbol("variab
 
 Dynamic readField(const Dynamic& o, const std::string& name) {
     Dynamic out;
-    if (!o.isNull()) runtime::tryGetField(o, Symbol(name), out);
+    if (!o.isNull()) runtime::tryGetField(o, name, out);
     return out;
 }
 
@@ -139,7 +139,7 @@ Dynamic LuaUtils::setVarInArray(const Dynamic& instance, const std::string& vari
         vars->set(Dynamic(variable), value);
         return value;
     }
-    if (!instance.isNull()) runtime::setField(instance, Symbol(variable), value);
+    if (!instance.isNull()) runtime::setField(instance, variable, value);
     return value;
 }
 
@@ -220,7 +220,7 @@ Dynamic LuaUtils::setGroupStuff(const Dynamic& leArray, const std::string& varia
         const Dynamic args[] = {Dynamic(field), value};
         runtime::callField(object, Symbol("set"), args);
     } else if (!object.isNull()) {
-        runtime::setField(object, Symbol(field), value);
+        runtime::setField(object, field, value);
     }
     return value;
 }
@@ -238,7 +238,7 @@ std::string loweredTrimmed(const std::string& s) { return lowered(runtime::Strin
 
 // A script-made object's map entry by tag: taken out of the map, null when there was none.
 Dynamic takeTagged(const char* mapName, const std::string& tag) {
-    runtime::MapObj* map = runtime::getField(screen(), Symbol(mapName)).mapPtr();
+    runtime::MapObj* map = runtime::getField(screen(), mapName).mapPtr();
     const Dynamic key(tag);
     if (!map || !map->exists(key)) return Dynamic();
     Dynamic object = map->get(key);
@@ -247,7 +247,7 @@ Dynamic takeTagged(const char* mapName, const std::string& tag) {
 }
 
 void call(const Dynamic& object, const char* method, std::initializer_list<Dynamic> args = {}) {
-    if (!object.isNull()) runtime::callField(object, Symbol(method), runtime::Args(args.begin(), args.size()));
+    if (!object.isNull()) runtime::callField(object, method, runtime::Args(args.begin(), args.size()));
 }
 
 }  // namespace

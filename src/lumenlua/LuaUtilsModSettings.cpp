@@ -38,7 +38,7 @@ void showError(const std::string& text) {
 
 Dynamic fieldOf(const Dynamic& o, const char* name) {
     Dynamic out;
-    if (!o.isNull()) runtime::tryGetField(o, Symbol(name), out);
+    if (!o.isNull()) runtime::tryGetField(o, name, out);
     return out;
 }
 

@@ -47,7 +47,7 @@ Dynamic classNamed(const std::string& name) {
 // A plain field read: no custom variables, no brackets; null for a missing field.
 Dynamic plainField(const Dynamic& object, const std::string& name) {
     Dynamic out;
-    if (!object.isNull()) runtime::tryGetField(object, Symbol(name), out);
+    if (!object.isNull()) runtime::tryGetField(object, name, out);
     return out;
 }
 

@@ -28,7 +28,7 @@ flixel::FlxState& ScriptScreen::target() {
 
 Dynamic ScriptScreen::field(const Dynamic& owner, const std::string& name) {
     Dynamic out;
-    if (!owner.isNull()) runtime::tryGetField(owner, runtime::Symbol(name), out);
+    if (!owner.isNull()) runtime::tryGetField(owner, name, out);
     return out;
 }
 

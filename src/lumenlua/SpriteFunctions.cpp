@@ -36,7 +36,7 @@ FlxAnimationController* controllerOf(const Dynamic& object) {
 }
 
 Dynamic call(const Dynamic& object, const char* method, std::initializer_list<Dynamic> args) {
-    return runtime::callField(object, Symbol(method), runtime::Args(args.begin(), args.size()));
+    return runtime::callField(object, method, runtime::Args(args.begin(), args.size()));
 }
 
 // The first animation a sprite gets starts at once, through its own playAnim when it has one.

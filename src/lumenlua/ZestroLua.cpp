@@ -236,10 +236,18 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         } catch (const std::exception& e) {
             return hookFailed(L, top, func, e.what());
         }
+        const uint64_t refusals = runtime::ScriptMemory::refusals(held->memoryAccount());
         const int status = llua::StackGuard::pcall(L, count, 1);
         const bool switchedOff = watched.ranOutOfTime() && endless_.insert(func).second;
+        // A refusal the script caught with pcall counts too: its values are at the limit all the same.
+        const bool outOfMemory = status == LUA_ERRMEM || runtime::ScriptMemory::refusals(held->memoryAccount()) != refusals;
         CallbackHandler::rethrowPending();
         if (switchedOff) return hookFailed(L, top, func, runtime::switchedOffHookMessage(scriptName, func), true);
+        if (outOfMemory && endless_.insert(func).second) {
+            hookFailed(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func), true);
+            stop();  // the state closes once this call is out of it, letting go of what it holds
+            return Dynamic();
+        }
         if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
         Dynamic result = llua::Convert::fromLua(L, -1);
         lua_settop(L, top);
@@ -253,6 +261,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
 }
 
 Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always) {
+    const runtime::ScriptMemory::Charging outside(runtime::ScriptMemory::kNone);  // the line is the game's, even at the script's limit
     lua_settop(L, top);
     luaTrace("ERROR (" + func + "): " + why, always, false, kErrorRed);
     return Dynamic();

@@ -85,17 +85,17 @@ void MusicPlayer::destroy() {
 
 runtime::Dynamic MusicPlayer::menu(const char* field) const {
     runtime::Dynamic out;
-    return !instance.isNull() && runtime::tryGetField(instance, runtime::Symbol(field), out) ? out : runtime::Dynamic();
+    return !instance.isNull() && runtime::tryGetField(instance, field, out) ? out : runtime::Dynamic();
 }
 
 void MusicPlayer::setMenu(const char* field, const runtime::Dynamic& value) {
-    if (!instance.isNull()) runtime::setField(instance, runtime::Symbol(field), value);
+    if (!instance.isNull()) runtime::setField(instance, field, value);
 }
 
 bool MusicPlayer::key(const char* action) const {
     const runtime::Dynamic controls = menu("controls");
     runtime::Dynamic v;
-    return !controls.isNull() && runtime::tryGetField(controls, runtime::Symbol(action), v) && runtime::isTrue(v);
+    return !controls.isNull() && runtime::tryGetField(controls, action, v) && runtime::isTrue(v);
 }
 
 std::string MusicPlayer::songName() const {

@@ -17,7 +17,7 @@ namespace {
 
 Dynamic settingsField(const runtime::Ref<backend::SaveVariables>& record, const std::string& name) {
     Dynamic out;
-    if (record && runtime::tryGetField(Dynamic(record), runtime::Symbol(name), out)) return out;
+    if (record && runtime::tryGetField(Dynamic(record), name, out)) return out;
     return Dynamic();
 }
 
@@ -96,8 +96,8 @@ Dynamic Option::readSetting() {
 
 void Option::writeSetting(const Dynamic& value) {
     const Dynamic record(backend::ClientPrefs::data);
-    if (get_type() == "keybind") runtime::setField(runtime::getField(record, runtime::Symbol(variable)), modeKey(), value);
-    else runtime::setField(record, runtime::Symbol(variable), value);
+    if (get_type() == "keybind") runtime::setField(runtime::getField(record, variable), modeKey(), value);
+    else runtime::setField(record, variable, value);
 }
 
 void Option::change() {

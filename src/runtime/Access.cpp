@@ -11,6 +11,7 @@ namespace {
 
 [[noreturn]] void invalidField(Symbol name) { throwError("Invalid field:" + name.str()); }
 [[noreturn]] void nullReference() { throwError("Null Object Reference"); }
+[[noreturn]] void invalidField(std::string_view name) { throwError("Invalid field:" + std::string(name)); }
 
 Dynamic read(const Member& m, const Dynamic& target, Object* self) {
     if (m.isMethod()) return Dynamic(make<BoundMethod>(target, &m));
@@ -126,6 +127,39 @@ Dynamic call(const Dynamic& function, Args args) {
     if (FunctionObj* f = function.functionPtr()) return f->call(args);
     if (function.isNull()) throwError("Null Function Pointer");
     throwError("Invalid call");
+}
+
+// A name never interned is no member and no field: these give what the Symbol forms give
+// for a missing one.
+Dynamic getFieldByText(const Dynamic& target, std::string_view name) {
+    if (const std::optional<Symbol> s = Symbol::interned(name)) return getField(target, *s);
+    if (target.isNull()) nullReference();
+    invalidField(name);
+}
+
+bool tryGetFieldByText(const Dynamic& target, std::string_view name, Dynamic& out) {
+    if (const std::optional<Symbol> s = Symbol::interned(name)) return tryGetField(target, *s, out);
+    if (target.isNull()) nullReference();
+    return false;
+}
+
+Dynamic setFieldByText(const Dynamic& target, std::string_view name, const Dynamic& value) {
+    if (const std::optional<Symbol> s = Symbol::interned(name)) return setField(target, *s, value);
+    if (target.isNull()) nullReference();
+    if (target.isAnon()) return setField(target, FieldName::fromText(name), value);  // a new field: a passing name
+    invalidField(name);
+}
+
+bool hasFieldByText(const Dynamic& target, std::string_view name) {
+    const std::optional<Symbol> s = Symbol::interned(name);
+    return s && hasField(target, *s);
+}
+
+Dynamic callFieldByText(const Dynamic& target, std::string_view name, Args args) {
+    if (const std::optional<Symbol> s = Symbol::interned(name)) return callField(target, *s, args);
+    if (target.isNull()) nullReference();
+    if (target.isAnon()) return call(Dynamic(), args);
+    invalidField(name);
 }
 
 bool isOfClass(const Dynamic& value, const ClassInfo* c) {

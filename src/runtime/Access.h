@@ -2,6 +2,9 @@
 // Reflection on values: the one path by which scripts, property paths, tweens by field name
 // and the "Set Property" event read, write and call members. Errors carry the texts scripts
 // see: "Null Object Reference", "Invalid field:<name>", "Null Function Pointer".
+#include <concepts>
+#include <string_view>
+
 #include "runtime/ClassInfo.h"
 #include "runtime/Dynamic.h"
 #include "runtime/Symbol.h"
@@ -26,6 +29,39 @@ Dynamic call(const Dynamic& function, Args args);
 bool isOfClass(const Dynamic& value, const ClassInfo* c);
 // The registered class of a value (String, Array, maps and objects), or null.
 const ClassInfo* classOfValue(const Dynamic& value);
+
+// The same by a name given as text (Reflect, property paths, the "Set Property" event, a
+// script's name built at run time). Every member and field name is interned, so a name that
+// is not finds nothing: reading, testing or calling by it interns nothing, and only a write
+// that gives an anonymous object a new field adds the name. A template, so that text of
+// any kind takes this way rather than a conversion to Symbol.
+template <class Text>
+concept NameText = std::convertible_to<const Text&, std::string_view>;
+Dynamic getFieldByText(const Dynamic& target, std::string_view name);
+bool tryGetFieldByText(const Dynamic& target, std::string_view name, Dynamic& out);
+Dynamic setFieldByText(const Dynamic& target, std::string_view name, const Dynamic& value);
+bool hasFieldByText(const Dynamic& target, std::string_view name);
+Dynamic callFieldByText(const Dynamic& target, std::string_view name, Args args);
+template <NameText Text>
+Dynamic getField(const Dynamic& target, const Text& name) {
+    return getFieldByText(target, name);
+}
+template <NameText Text>
+bool tryGetField(const Dynamic& target, const Text& name, Dynamic& out) {
+    return tryGetFieldByText(target, name, out);
+}
+template <NameText Text>
+Dynamic setField(const Dynamic& target, const Text& name, const Dynamic& value) {
+    return setFieldByText(target, name, value);
+}
+template <NameText Text>
+bool hasField(const Dynamic& target, const Text& name) {
+    return hasFieldByText(target, name);
+}
+template <NameText Text>
+Dynamic callField(const Dynamic& target, const Text& name, Args args) {
+    return callFieldByText(target, name, args);
+}
 
 // getField and setField without their fast path (every case but a var or property of a live
 // registered object).

@@ -4,6 +4,7 @@ namespace runtime {
 
 AnonObj::~AnonObj() {
     for (Field& f : fields_) f.value.reset();
+    giveBackOwnBytes(sizeof(AnonObj));
 }
 
 void AnonObj::set(Symbol name, Dynamic v) {

@@ -2,22 +2,25 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
-#include "runtime/PooledAllocator.h"
-#include "runtime/Symbol.h"
+#include "runtime/CountedAllocator.h"
+#include "runtime/FieldName.h"
 
 namespace runtime {
 
 // An anonymous object: named fields kept in insertion order (JSON objects, `{a: 1}` literals).
 // Most have few fields, so lookup is a linear scan over interned ids, and their storage
-// comes from the small-block pool.
+// comes from the small-block pool. Each field holds its name (FieldName), so a passing name
+// goes with the last field that has it.
 class AnonObj final : public Object {
 public:
     struct Field {
-        Symbol name;
+        FieldName name;
         Dynamic value;
     };
-    using Fields = std::vector<Field, PooledAllocator<Field>>;
+    using Fields = std::vector<Field, CountedAllocator<Field>>;
 
+    // The object's own bytes are counted here, its fields by their allocator.
+    AnonObj() noexcept { countOwnBytes(sizeof(AnonObj)); }
     ~AnonObj() override;
     ValueKind valueKind() const override { return ValueKind::Anon; }
 

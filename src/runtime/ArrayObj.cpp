@@ -42,6 +42,7 @@ ArrayObj::~ArrayObj() {
         items[i].reset();
     }
     for (; i < n; ++i) items[i].reset();
+    giveBackOwnBytes(sizeof(ArrayObj));
 }
 
 void ArrayObj::setOutside(int64_t i, Dynamic v) {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "runtime/Dynamic.h"
-#include "runtime/PooledAllocator.h"
+#include "runtime/CountedAllocator.h"
 
 namespace runtime {
 
 // The elements of a script array. Most arrays are short (a chart note is four values), so
 // their storage comes from the small-block pool.
-using ArrayItems = std::vector<Dynamic, PooledAllocator<Dynamic>>;
+using ArrayItems = std::vector<Dynamic, CountedAllocator<Dynamic>>;
 
 // A script array: shared and mutable, so every holder sees the same elements.
 //
@@ -21,11 +21,14 @@ using ArrayItems = std::vector<Dynamic, PooledAllocator<Dynamic>>;
 // walk without harm: each walks a snapshot.
 class ArrayObj final : public Object {
 public:
-    ArrayObj() = default;
-    explicit ArrayObj(ArrayItems v) noexcept : items(std::move(v)) {}
-    explicit ArrayObj(const std::vector<Dynamic>& v) : items(v.begin(), v.end()) {}
-    explicit ArrayObj(std::vector<Dynamic>&& v) : items(std::make_move_iterator(v.begin()), std::make_move_iterator(v.end())) {}
-    ArrayObj(std::initializer_list<Dynamic> v) : items(v) {}
+    // The object's own bytes are counted here, its items by their allocator.
+    ArrayObj() noexcept { countOwnBytes(sizeof(ArrayObj)); }
+    explicit ArrayObj(ArrayItems v) noexcept : items(std::move(v)) { countOwnBytes(sizeof(ArrayObj)); }
+    explicit ArrayObj(const std::vector<Dynamic>& v) : items(v.begin(), v.end()) { countOwnBytes(sizeof(ArrayObj)); }
+    explicit ArrayObj(std::vector<Dynamic>&& v) : items(std::make_move_iterator(v.begin()), std::make_move_iterator(v.end())) {
+        countOwnBytes(sizeof(ArrayObj));
+    }
+    ArrayObj(std::initializer_list<Dynamic> v) : items(v) { countOwnBytes(sizeof(ArrayObj)); }
     ~ArrayObj() override;
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::Array; }

@@ -96,7 +96,7 @@ private:
         for (;;) {
             skipBlanks();
             if (!at('"')) invalidChar();
-            Symbol key(string());
+            const FieldName key = FieldName::fromText(string());
             skipBlanks();
             expect(':');
             skipBlanks();

@@ -140,7 +140,7 @@ bool MapObj::remove(const Dynamic& key) {
 }
 
 void MapObj::compact() {
-    std::vector<std::pair<Dynamic, Dynamic>> live;
+    decltype(entries_) live;
     live.reserve(live_);
     for (size_t i = 0; i < entries_.size(); ++i)
         if (!removed_[i]) live.push_back(std::move(entries_[i]));

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "runtime/CountedAllocator.h"
 #include "runtime/Dynamic.h"
 
 namespace runtime {
@@ -17,7 +18,9 @@ class MapObj final : public Object {
 public:
     enum class Flavor : uint8_t { String, Int, Object, EnumValue };
 
-    explicit MapObj(Flavor f) : flavor(f) {}
+    // The object's own bytes are counted here, its entries and index by their allocator.
+    explicit MapObj(Flavor f) noexcept : flavor(f) { countOwnBytes(sizeof(MapObj)); }
+    ~MapObj() override { giveBackOwnBytes(sizeof(MapObj)); }
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::Map; }
 
@@ -112,14 +115,16 @@ private:
         return ++next;
     }
 
-    std::vector<std::pair<Dynamic, Dynamic>> entries_;  // null key + tombstone flag below marks removed
-    std::vector<bool> removed_;
+    template <class T>
+    using Storage = std::vector<T, CountedAllocator<T>>;
+    Storage<std::pair<Dynamic, Dynamic>> entries_;  // null key + tombstone flag below marks removed
+    Storage<bool> removed_;
     // The index: an open-addressed table (linear probing, a power of two in size, at most
     // three quarters used) of entry positions plus one; 0 marks a free cell, kGone a removed key.
     static constexpr uint32_t kFree = 0, kGone = UINT32_MAX;
-    std::vector<uint32_t> index_;
+    Storage<uint32_t> index_;
     // IntMap keys from 0 below its size skip the table: the entry position plus one of each, 0 when absent.
-    std::vector<uint32_t> direct_;
+    Storage<uint32_t> direct_;
     size_t used_ = 0;  // cells that are not free, removed ones included
     size_t live_ = 0;  // keys in the map
     uint64_t layout_ = nextStamp();

@@ -18,6 +18,7 @@
 #include <new>
 #include <utility>
 
+#include "runtime/ScriptMemory.h"
 #include "runtime/SmallBlockPool.h"
 #include "runtime/StackRoom.h"
 #include "runtime/ValueKind.h"
@@ -70,6 +71,10 @@ public:
 
 protected:
     void markDestroyed() noexcept { destroyed_ = true; }
+    // The runtime's value kinds (texts, arrays, maps, anonymous objects) count their own bytes
+    // in the running script's account when made and give them back when freed (ScriptMemory).
+    void countOwnBytes(size_t bytes) noexcept { memoryAccount_ = ScriptMemory::count(bytes); }
+    void giveBackOwnBytes(size_t bytes) noexcept { ScriptMemory::giveBack(memoryAccount_, bytes); }
 
 private:
     friend class RingSuspects;
@@ -96,6 +101,7 @@ private:
     bool destroyed_ = false;
     bool held_ = false;
     bool suspected_ = false;  // listed in RingSuspects
+    ScriptMemory::Account memoryAccount_ = ScriptMemory::kNone;  // in the padding: objects stay 16 bytes
 };
 
 // A counted reference to an Object or a subclass.

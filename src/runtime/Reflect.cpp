@@ -9,13 +9,13 @@ namespace runtime {
 
 Dynamic Reflect::field(const Dynamic& o, const std::string& name) {
     Dynamic out;
-    if (o.isNull() || !tryGetField(o, Symbol(name), out)) return Dynamic();
+    if (o.isNull() || !tryGetField(o, name, out)) return Dynamic();
     return out;
 }
 
-void Reflect::setField(const Dynamic& o, const std::string& name, const Dynamic& value) { runtime::setField(o, Symbol(name), value); }
+void Reflect::setField(const Dynamic& o, const std::string& name, const Dynamic& value) { runtime::setField(o, name, value); }
 
-bool Reflect::hasField(const Dynamic& o, const std::string& name) { return runtime::hasField(o, Symbol(name)); }
+bool Reflect::hasField(const Dynamic& o, const std::string& name) { return runtime::hasField(o, name); }
 
 Ref<ArrayObj> Reflect::fields(const Dynamic& o) {
     Ref<ArrayObj> out = makeArray();
@@ -63,13 +63,18 @@ bool Reflect::isEnumValue(const Dynamic& v) { return v.isEnumValue(); }
 
 bool Reflect::deleteField(const Dynamic& o, const std::string& name) {
     AnonObj* a = o.anonPtr();
-    return a && a->remove(Symbol(name));
+    const std::optional<Symbol> s = Symbol::interned(name);
+    return a && s && a->remove(*s);
 }
 
 Dynamic Reflect::copy(const Dynamic& o) {
     if (o.isNull() || o.isString()) return o;
     if (ArrayObj* a = o.arrayPtr()) return Dynamic(a->copy());
     Ref<AnonObj> out = makeAnon();
+    if (const AnonObj* a = o.anonPtr()) {
+        out->assignFields(a->fields().begin(), a->fields().end());  // by name held, so passing names stay passing
+        return Dynamic(out);
+    }
     Ref<ArrayObj> names = fields(o);
     for (const Dynamic& name : names->items) out->set(Symbol(name.stringValue()), field(o, name.stringValue()));
     return Dynamic(out);

@@ -16,8 +16,10 @@ namespace runtime {
 // gives a byte there, and fromCharCode writes a code point as UTF-8. Case mapping is ASCII.
 class StringObj final : public Object {
 public:
-    explicit StringObj(std::string&& s) noexcept : text(std::move(s)) {}
-    explicit StringObj(std::string_view s) : text(s) {}
+    // A text that would take the running script past its memory limit is refused as it is made.
+    explicit StringObj(std::string&& s) : text(std::move(s)) { countOrRefuse(); }
+    explicit StringObj(std::string_view s) : text(s) { countOrRefuse(); }
+    ~StringObj() override { giveBackOwnBytes(bytesHeld()); }
     const ClassInfo* classInfo() const override;
     ValueKind valueKind() const override { return ValueKind::String; }
     const std::string text;
@@ -25,10 +27,12 @@ public:
     // The longest text a script can build by joining, padding or replacing: an operation that
     // would pass it fails instead of taking the machine's memory (`s += s` in a loop doubles).
     static constexpr size_t kMaxBytes = size_t(1) << 27;
-    // Fails when text of this many bytes would pass kMaxBytes.
+    // Fails when text of this many bytes would pass kMaxBytes,
+    // and when the running script would pass its memory limit (ScriptMemory).
     static void checkLength(size_t bytes) {
         if (bytes > kMaxBytes) [[unlikely]]
             tooLong(bytes);
+        ScriptMemory::require(bytes);
     }
     // Appends a piece to text being built, failing first when the whole would pass kMaxBytes.
     static void append(std::string& out, std::string_view piece) {
@@ -55,6 +59,17 @@ public:
     [[noreturn, gnu::noinline]] static void tooLong(size_t bytes);
     // The code point as UTF-8; "" for a negative or out-of-range code.
     static std::string fromCharCode(int32_t code);
+
+private:
+    void countOrRefuse() {
+        ScriptMemory::require(bytesHeld());
+        countOwnBytes(bytesHeld());
+    }
+    // The object and its text, where the text does not fit inside the string itself.
+    size_t bytesHeld() const noexcept {
+        constexpr size_t kInlineText = 15;
+        return sizeof(StringObj) + (text.capacity() > kInlineText ? text.capacity() + 1 : 0);
+    }
 };
 
 }  // namespace runtime

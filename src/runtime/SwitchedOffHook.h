@@ -4,12 +4,20 @@
 // debug setting, so a mod that stops working shows why.
 #include <string>
 
+#include "runtime/ScriptMemory.h"
 #include "runtime/ScriptWatch.h"
 
 namespace runtime {
 
 inline std::string switchedOffHookMessage(const std::string& script, const std::string& hook) {
     return script + ": " + hook + " is switched off for the rest of the song: " + ScriptWatch::timeUpMessage();
+}
+
+// The same for a hook refused for memory. What holds the memory is the script's values, kept
+// by all its hooks, so the host also stops the script, which lets go of them.
+inline std::string switchedOffForMemoryMessage(const std::string& script, const std::string& hook) {
+    return script + ": " + hook + " is switched off for the rest of the song, and the script is stopped: " +
+           ScriptMemory::overLimitMessage();
 }
 
 }  // namespace runtime

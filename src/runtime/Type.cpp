@@ -108,7 +108,10 @@ Ref<ArrayObj> Type::enumParameters(const Dynamic& v) { return makeArray(needEnum
 bool Type::enumEq(const Dynamic& a, const Dynamic& b) { return equals(a, b); }
 
 Dynamic Type::createEnum(const Dynamic& e, const std::string& name, const Ref<ArrayObj>& params) {
-    return needEnum(e).create(Symbol(name), items(params));
+    const EnumInfo& info = needEnum(e);
+    const std::optional<Symbol> ctor = Symbol::interned(name);  // a name never interned is no constructor
+    if (!ctor) throwError("Invalid enum constructor " + info.name + "." + name);
+    return info.create(*ctor, items(params));
 }
 
 Dynamic Type::createEnumIndex(const Dynamic& e, int32_t index, const Ref<ArrayObj>& params) {

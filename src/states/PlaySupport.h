@@ -16,7 +16,7 @@ namespace states::play {
 // A field of a chart, section or record; null when the target is null or lacks it.
 inline runtime::Dynamic field(const runtime::Dynamic& target, const char* name) {
     runtime::Dynamic out;
-    if (!target.isNull()) runtime::tryGetField(target, runtime::Symbol(name), out);
+    if (!target.isNull()) runtime::tryGetField(target, name, out);
     return out;
 }
 

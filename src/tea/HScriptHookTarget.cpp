@@ -9,7 +9,7 @@ namespace {
 
 runtime::Dynamic fieldOf(const runtime::Dynamic& record, const char* name) {
     runtime::Dynamic out;
-    if (!record.isNull()) runtime::tryGetField(record, runtime::Symbol(name), out);
+    if (!record.isNull()) runtime::tryGetField(record, name, out);
     return out;
 }
 

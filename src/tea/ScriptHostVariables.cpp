@@ -1,5 +1,6 @@
 // Calls by name, variables, classes, the special object, and the script host's registration.
 #include <algorithm>
+#include <new>
 
 #include "hscriptBase/Tools.h"
 #include "macro/Macro.h"
@@ -107,14 +108,26 @@ const char* ScriptHost::runWatched(const std::string& name, const Dynamic& funct
     const Ref<ScriptHost> keep(this);  // a hook may let go of its own host
     const runtime::ScriptWatch::Call watched;
     if (const char* refused = watched.refusal()) return refused;
+    const runtime::ScriptMemory::Account account = interp->memoryAccount();
+    const uint64_t refusals = runtime::ScriptMemory::refusals(account);
+    bool outOfMemory = false;
     try {
         const runtime::Args callArgs = args ? runtime::Args(args->items.data(), args->items.size()) : runtime::Args();
         result = interp->call(Dynamic(), function, callArgs);
+    } catch (const std::bad_alloc&) {
+        outOfMemory = true;
     } catch (const std::exception& e) {
         error = ScriptHostException::fromCaught(e);
     }
-    if (watched.ranOutOfTime() && endless_.insert(name).second)
+    // A refusal the script caught itself counts too: its values are at the limit all the same.
+    outOfMemory = outOfMemory || runtime::ScriptMemory::refusals(account) != refusals;
+    if (watched.ranOutOfTime() && endless_.insert(name).second) {
         error = ScriptHostException::fromMessage(runtime::switchedOffHookMessage(scriptName(), name));
+    } else if (outOfMemory && endless_.insert(name).second) {
+        error = ScriptHostException::fromMessage(runtime::switchedOffForMemoryMessage(scriptName(), name));
+        result = Dynamic();
+        destroy();
+    }
     return nullptr;
 }
 
@@ -176,7 +189,7 @@ Dynamic ScriptHost::get(const std::string& key) {
         return Dynamic();
     }
     Dynamic local;
-    if (findLocal(Symbol(key), local)) return local;
+    if (const std::optional<Symbol> name = Symbol::interned(key); name && findLocal(*name, local)) return local;
     return interp->variables->get(Dynamic(key));
 }
 
@@ -202,7 +215,8 @@ bool ScriptHost::findHook(const runtime::HookName& hook, Dynamic& out) {
 bool ScriptHost::exists(const std::string& key) {
     if (_destroyed || !active || !interp) return false;
     Dynamic local;
-    return findLocal(Symbol(key), local) || interp->variables->exists(Dynamic(key));
+    const std::optional<Symbol> name = Symbol::interned(key);
+    return (name && findLocal(*name, local)) || interp->variables->exists(Dynamic(key));
 }
 
 Dynamic ScriptHost::unset(const Dynamic& key) {

@@ -1,12 +1,15 @@
 // Loops and iterators, break/continue/return, throw/try/switch, imports, using and package.
 #include "InterpFixture.h"
 
+#include <new>
+
 #include "hscriptBase/_Interp/Stop.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/EnumInfo.h"
 #include "runtime/Registry.h"
+#include "support/ScriptMemoryLimit.h"
 
 using runtime::Dynamic;
 
@@ -45,6 +48,26 @@ TEST_F(InterpTest, LoopErrors) {
     EXPECT_EQ(thrown("break"), "value: Invalid break");
     EXPECT_EQ(thrown("function f() { continue; } f()"), "value: Invalid continue");
     EXPECT_EQ(thrown("try { break; } catch (e:Dynamic) { 'caught'; }"), "value: Invalid break");
+}
+
+// What a script builds is refused at its memory limit in a bare interpreter too, whether it
+// catches the error or not; the machine's own memory failing (a native that cannot get its
+// memory) is a script error like it: std::bad_alloc never leaves execute.
+TEST_F(InterpTest, MemoryRunningOutIsAScriptError) {
+    const support::ScriptMemoryLimit small(size_t{16} << 20);
+    interp->variables->set(Dynamic("starve"), Dynamic(runtime::makeFunction([](runtime::Args) -> Dynamic { throw std::bad_alloc(); })));
+    const std::string refused = "value: not enough memory: the script would hold more than 16 MiB (its memory limit)";
+    const Case cases[] = {
+        {"var a = []; while (true) a.push(a.length);", refused.c_str()},
+        {"var m = [0 => 0]; var i = 1; while (true) { m.set(i, i); i++; }", refused.c_str()},
+        {"var o = []; while (true) o.push({a: o.length, b: '' + o.length});", refused.c_str()},
+        {"starve();", "value: not enough memory"},
+        {"try { starve(); } catch (e:Dynamic) { 'caught'; }", "value: not enough memory"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(thrown(c.source), c.expected) << c.source;
+    const runtime::ScriptMemory::Account account = interp->memoryAccount();
+    EXPECT_EQ(text("var kept = [for (i in 0...1000) 'a' + i]; kept.length"), "1000");  // the script goes on below its limit
+    EXPECT_LT(runtime::ScriptMemory::held(account), size_t{1} << 20);
 }
 
 // Text a script keeps doubling or pads without end fails once it would pass 128 MiB, before

@@ -1,10 +1,14 @@
 // The script object: creation, hook calls, published values, errors and stopping.
+#include <new>
+
 #include "ScriptFixture.h"
 #include "backend/ByClassName.h"
 #include "backend/Mods.h"
 #include "lumenlua/LuaUtils.h"
 #include "runtime/Access.h"
+#include "runtime/ScriptMemory.h"
 #include "runtime/Values.h"
+#include "support/ScriptMemoryLimit.h"
 #include "support/TextFiles.h"
 
 using lumenlua::LuaUtils;
@@ -205,6 +209,63 @@ TEST_F(ScriptObject, StoppedInsideItsOwnHookItClosesWhenTheHookReturns) {
     EXPECT_EQ(runtime::toString(s->call("onUpdate", runtime::makeArray())), "went on");
     EXPECT_EQ(s->state(), nullptr);
     EXPECT_TRUE(s->closed);
+}
+
+// The state's heap and the game's values its calls make share the budget: past it, whether
+// the script catches the error or not, and where the machine's memory fails first, one line
+// names the hook and the limit, and the state is closed, letting go of its heap; the hook
+// answers Continue from then on.
+TEST_F(ScriptObject, AHookPastTheMemoryLimitIsSwitchedOffAndItsStateCloses) {
+    const support::ScriptMemoryLimit small(size_t{32} << 20);
+    std::vector<Dynamic> keptByTheGame;
+    addFunction("keep", [&](runtime::Args a) {
+        keptByTheGame.push_back(a[0]);
+        return Dynamic();
+    });
+    addFunction("starve", [](runtime::Args) -> Dynamic { throw std::bad_alloc(); });
+    const struct {
+        const char* what;
+        const char* source;
+    } cases[] = {
+        {"a table filled", "t = {} function onFill() local i = 0 while true do i = i + 1 t[i] = i end end"},
+        {"the error caught", "function onFill() pcall(function() local t = {} while true do t[#t + 1] = {} end end) return 1 end"},
+        {"texts joined", "s = 'x' function onFill() while true do s = s .. s end end"},
+        {"game values kept", "function onFill() local i = 0 while true do i = i + 1 keep(string.rep('k', 100000) .. i) end end"},
+        {"the machine's memory", "function onFill() starve() end"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto s = script(c.source);
+        const runtime::ScriptMemory::Account account = s->lua->memoryAccount();
+        Dynamic answer;
+        const std::string printed = printedDuring([&] { answer = s->call("onFill", runtime::makeArray()); });
+        EXPECT_EQ(runtime::toString(answer), LuaUtils::Function_Continue);
+        EXPECT_TRUE(contains(printed, "onFill is switched off for the rest of the song, and the script is stopped: "
+                                      "not enough memory: the script would hold more than 32 MiB (its memory limit)"))
+            << printed;
+        EXPECT_EQ(s->state(), nullptr);
+        keptByTheGame.clear();  // the game's values the script made go back to it when the game lets go
+        EXPECT_LT(runtime::ScriptMemory::held(account), size_t{1} << 20);
+        EXPECT_EQ(printedDuring([&] { s->call("onFill", runtime::makeArray()); }), "");
+    }
+}
+
+// What the game hands a state at rest is never refused, since no pcall would take the error:
+// a script near its limit is handed more than it has left, and its own next growth fails.
+TEST_F(ScriptObject, WhatTheGameHandsAStateAtRestIsCountedAndTheScriptsNextGrowthFails) {
+    const support::ScriptMemoryLimit small(size_t{32} << 20);
+    auto s = script("t = {} function onFill() for i = 1, 2097152 do t[i] = i end end function onMore() t.more = {} end");
+    const runtime::ScriptMemory::Account account = s->lua->memoryAccount();
+    EXPECT_EQ(printedDuring([&] { s->call("onFill", runtime::makeArray()); }), "");
+    EXPECT_LT(runtime::ScriptMemory::held(account), size_t{24} << 20);
+    std::vector<Dynamic> texts;
+    for (int i = 0; i < 200; ++i) texts.emplace_back(std::string(100000, 'g') + std::to_string(i));
+    s->set("given", Dynamic(runtime::makeArray(std::move(texts))));
+    EXPECT_GT(runtime::ScriptMemory::held(account), size_t{32} << 20);
+    EXPECT_NE(s->state(), nullptr);
+    const std::string printed = printedDuring([&] { s->call("onMore", runtime::makeArray()); });
+    EXPECT_TRUE(contains(printed, "onMore is switched off for the rest of the song, and the script is stopped: not enough memory")) << printed;
+    EXPECT_EQ(s->state(), nullptr);
 }
 
 TEST_F(ScriptObject, ErrorMessagesFallBackToTheStatusName) {

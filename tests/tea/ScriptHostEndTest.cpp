@@ -1,8 +1,10 @@
 // What a script leaves when it goes wrong or ends: a hook without end is stopped at the time
-// limit and not called again, an error in a function the game calls back stays out of the
-// game, and the rings the script made are freed with it.
+// limit and not called again, a hook past the memory limit stops its script, an error in a
+// function the game calls back stays out of the game, and the rings the script made are
+// freed with it.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 
 #include "GameStatics.h"
@@ -11,8 +13,10 @@
 #include "hscriptBase/RingBreaker.h"
 #include "runtime/Access.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/ScriptMemory.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
+#include "support/ScriptMemoryLimit.h"
 #include "tea/ScriptHost.h"
 #include "tea/backend/ScriptHostException.h"
 
@@ -196,6 +200,39 @@ TEST_F(ScriptHostEnd, AHookWithoutEndIsStoppedOnceAndTheOthersStillAnswer) {
     EXPECT_FALSE(runtime::isTrue(field(again, "succeeded")));
     EXPECT_EQ(error(again), "");
     EXPECT_EQ(runtime::toInt(field(h->callFunction(Dynamic("onFine"), Dynamic()), "returnValue")), 1);
+}
+
+// Past the limit, whether the script catches the refusal or not, and where the machine's own
+// memory fails first (a native that cannot get its memory): one line names the hook and the
+// limit, the hook is not called again, and the script is stopped, letting go of its values.
+TEST_F(ScriptHostEnd, AHookRefusedForMemoryIsSwitchedOffAndItsScriptLetsGoOfWhatItHeld) {
+    const support::ScriptMemoryLimit small(size_t{32} << 20);
+    const std::string switchedOff = "onFill is switched off for the rest of the song, and the script is stopped: not enough memory";
+    const struct {
+        const char* what;
+        const char* source;
+    } cases[] = {
+        {"a map filled", "var m = new haxe.ds.IntMap(); var i = 0;\n"
+                         "function onFill() { m.set(-1, newCanary()); while (true) { m.set(i, i); i++; } }"},
+        {"the refusal caught", "var all = [newCanary()];\n"
+                               "function onFill() { try { while (true) all.push('' + all.length); } catch (e) {} return 1; }"},
+        {"texts joined", "var s = 'x'; var c = newCanary(); function onFill() { while (true) s += s; }"},
+        {"the machine's memory", "var c = newCanary(); function onFill() { starve(); }"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto h = host(c.source);
+        h->setVariable(Dynamic("starve"), Dynamic(runtime::makeFunction([](runtime::Args) -> Dynamic { throw std::bad_alloc(); })));
+        const runtime::ScriptMemory::Account account = h->interp->memoryAccount();
+        const Dynamic record = h->callFunction(Dynamic("onFill"), Dynamic());
+        EXPECT_NE(error(record).find(switchedOff), std::string::npos) << error(record);
+        EXPECT_TRUE(field(record, "returnValue").isNull());
+        EXPECT_EQ(Canary::alive, 0);
+        EXPECT_LT(runtime::ScriptMemory::held(account), size_t{1} << 20);
+        const Dynamic again = h->callFunction(Dynamic("onFill"), Dynamic());
+        EXPECT_FALSE(runtime::isTrue(field(again, "succeeded")));
+        EXPECT_EQ(error(again), "ScriptHost instance is destroyed.");
+    }
 }
 
 TEST_F(ScriptHostEnd, AnErrorInAFunctionTheGameCallsBackStaysInTheScript) {

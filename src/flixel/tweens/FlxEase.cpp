@@ -138,7 +138,7 @@ std::span<const FlxEase::Named> FlxEase::all() {
 
 runtime::Dynamic FlxEase::value(EaseFunction fn) {
     for (const Named& e : all())
-        if (e.fn == fn) return runtime::getField(runtime::Dynamic(runtime::Registry::findClass("flixel.tweens.FlxEase")), runtime::Symbol(e.name));
+        if (e.fn == fn) return runtime::getField(runtime::Dynamic(runtime::Registry::findClass("flixel.tweens.FlxEase")), e.name);
     return runtime::Dynamic();
 }
 

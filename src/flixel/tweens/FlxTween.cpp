@@ -19,7 +19,7 @@ namespace {
 
 runtime::Dynamic option(const runtime::Dynamic& options, const char* name) {
     runtime::Dynamic v;
-    if (!options.isNull() && runtime::hasField(options, runtime::Symbol(name))) v = runtime::getField(options, runtime::Symbol(name));
+    if (!options.isNull() && runtime::hasField(options, name)) v = runtime::getField(options, name);
     return v;
 }
 

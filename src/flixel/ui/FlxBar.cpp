@@ -96,7 +96,7 @@ void FlxBar::update(double elapsed) {
     FlxSprite::update(elapsed);
     if (!parent.isNull() && !parentVariable.empty()) {
         runtime::Dynamic v;
-        if (runtime::tryGetField(parent, runtime::Symbol(parentVariable), v) && v.isNumber()) set_value(v.number());
+        if (runtime::tryGetField(parent, parentVariable, v) && v.isNumber()) set_value(v.number());
     }
 }
 

@@ -312,7 +312,8 @@ public:
                 std::vector<Dynamic> args;
                 for (size_t i = 0; i < n; ++i) args.push_back(value(depth + 1));
                 const runtime::EnumInfo* e = runtime::Registry::findEnum(enumName);
-                int index = e ? e->indexOf(runtime::Symbol(ctor)) : -1;
+                const std::optional<runtime::Symbol> name = runtime::Symbol::interned(ctor);
+                int index = e && name ? e->indexOf(*name) : -1;
                 if (index < 0 || e->constructors[index].argCount != static_cast<int>(args.size())) return Dynamic();
                 return e->create(index, std::move(args));
             }

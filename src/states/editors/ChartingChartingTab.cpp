@@ -22,7 +22,7 @@ namespace {
 
 const Dynamic& saveData() { return flixel::FlxG::save()->data; }
 bool saved(const char* key) { return play::flag(saveData(), key); }
-void save(const char* key, bool value) { runtime::setField(saveData(), runtime::Symbol(key), Dynamic(value)); }
+void save(const char* key, bool value) { runtime::setField(saveData(), key, Dynamic(value)); }
 // A preference that was never saved counts as off, and is saved so.
 bool savedOrOff(const char* key) {
     if (play::field(saveData(), key).isNull()) save(key, false);

@@ -119,7 +119,7 @@ void ChartingState::addSongUI() {
     const auto characters = namesOf("data/characterList.txt", "characters/", true);
     auto character = [this](const char* member) {
         return [this, member](const std::string& name) {
-            runtime::setField(_song, runtime::Symbol(member), Dynamic(name));
+            runtime::setField(_song, member, Dynamic(name));
             updateJsonData();
             updateHeads();
         };

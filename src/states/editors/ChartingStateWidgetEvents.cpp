@@ -22,7 +22,7 @@ using runtime::Ref;
 namespace {
 
 void setMember(const Dynamic& record, const char* name, const Dynamic& value) {
-    if (!record.isNull()) runtime::setField(record, runtime::Symbol(name), value);
+    if (!record.isNull()) runtime::setField(record, name, value);
 }
 
 // A track at a stepper's volume, silent while its mute box is ticked.

@@ -21,7 +21,7 @@ runtime::ArrayObj& offsets(const Dynamic& entry, const char* name) {
     Dynamic list = field(entry, name);
     if (!list.isArray()) {
         list = Dynamic(play::list({Dynamic(0), Dynamic(0)}));
-        runtime::setField(entry, runtime::Symbol(name), list);
+        runtime::setField(entry, name, list);
     }
     runtime::ArrayObj& pair = *list.arrayPtr();
     while (pair.length() < 2) pair.push(Dynamic(0));

@@ -43,7 +43,7 @@ std::string DialogueCharacterEditorState::DEFAULT_TEXT = "Lorem ipsum dolor sit 
 namespace {
 
 void setField(const Dynamic& record, const char* name, const Dynamic& value) {
-    if (record.isAnon() || record.isObject()) runtime::setField(record, runtime::Symbol(name), value);
+    if (record.isAnon() || record.isObject()) runtime::setField(record, name, value);
 }
 
 std::string trimmedAnim(const Dynamic& entry) { return StringTools::trim(play::text(field(entry, "anim"))); }

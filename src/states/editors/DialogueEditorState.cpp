@@ -62,7 +62,7 @@ runtime::ArrayObj& DialogueEditorState::lines() {
 Dynamic DialogueEditorState::currentLine() { return lines().get(curSelected); }
 
 void DialogueEditorState::setLineField(const char* name, const Dynamic& value) {
-    if (const Dynamic line = currentLine(); isRecord(line)) runtime::setField(line, runtime::Symbol(name), value);
+    if (const Dynamic line = currentLine(); isRecord(line)) runtime::setField(line, name, value);
 }
 
 void DialogueEditorState::create() {

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int32_t kWhite = static_cast<int32_t>(0xFFFFFFFF);
 
-void setField(const Dynamic& record, const char* name, const Dynamic& value) { runtime::setField(record, runtime::Symbol(name), value); }
+void setField(const Dynamic& record, const char* name, const Dynamic& value) { runtime::setField(record, name, value); }
 
 std::string textOf(const Dynamic& record, const char* name) { return play::text(field(record, name)); }
 

@@ -251,7 +251,7 @@ void WeekEditorState::getEvent(const std::string& name, const Dynamic& sender, c
     auto* field = sender.as<FlxUIInputText>();
     if (!field) return;
     const std::string text = backend::CoolUtil::trim(field->get_text());
-    auto set = [this](const char* key, const std::string& value) { runtime::setField(weekFile, Symbol(key), Dynamic(value)); };
+    auto set = [this](const char* key, const std::string& value) { runtime::setField(weekFile, key, Dynamic(value)); };
     if (field == weekFileInputText.get()) {
         weekFileName = text;
         reloadWeekThing();

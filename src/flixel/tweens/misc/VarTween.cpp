@@ -22,7 +22,7 @@ void VarTween::tween(const runtime::Dynamic& object, const runtime::Dynamic& val
         runtime::Dynamic holder = object;
         size_t from = 0;
         for (size_t dot = path.find('.'); dot != std::string::npos; dot = path.find('.', from)) {
-            holder = runtime::getField(holder, runtime::Symbol(std::string_view(path).substr(from, dot - from)));
+            holder = runtime::getField(holder, std::string_view(path).substr(from, dot - from));
             if (holder.isNull()) runtime::throwError("Cannot tween \"" + path + "\": a part of it is null.");
             from = dot + 1;
         }

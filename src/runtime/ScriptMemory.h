@@ -1,0 +1,117 @@
+#pragma once
+// One memory budget for each script, whatever it builds: the texts, arrays, maps and
+// anonymous objects of both languages, the names its writes add, and a Lua state's own
+// heap are counted in the script's account, and growth that would take the account past
+// the limit is refused with a script error, so no script can take the machine's memory.
+//
+// A value is counted in the account of the script running when it is made (each host opens
+// a Charging scope at every entry into a script's code), and goes back to that account when
+// it is freed, whoever frees it: the account is a byte in the value (Object) or in the head
+// of its storage block (CountedAllocator). What the game makes outside scripts is in no
+// account. Storage that grows (array items, fields, map entries) is refused before it is
+// allocated, a text as it is made (the memory error's own text is in no account); arrays,
+// maps and objects themselves are counted as they are made and refused at their storage's
+// first growth. A name a write gives an anonymous object is counted while a field has it
+// (Symbol.h); a name interned for good stays counted in the account until it closes.
+//
+// A host reads refusals() before and after a call: a call refused for memory is switched off
+// and the script lets go of what it holds, as the out-of-time rule does for time. Main thread
+// only, as the values' reference counts are; other threads run in no account.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace runtime {
+
+class ScriptMemory {
+public:
+    // Bytes one script may hold: 512 MiB by default, four texts of the longest size or some
+    // twenty times a dense chart as values, while a few scripts at their limit still fit a
+    // machine of 4 GB. Scripts reach it by name as llua.Watchdog.memoryLimit; a value that
+    // is not a number of bytes in (0, kLargest] is refused when written (the script error
+    // names the range) and the limit stays as it was.
+    class Limit {
+    public:
+        static constexpr double kLargest = double(size_t{1} << 36);  // 64 GiB: past any machine the game runs on
+        constexpr Limit() noexcept : bytes_(size_t{512} << 20) {}
+        Limit& operator=(double bytes);
+        operator size_t() const noexcept { return bytes_; }
+
+    private:
+        size_t bytes_;
+    };
+    static inline Limit limit;
+
+    // An account's number, kept in a byte of each value; kNone is no script's.
+    using Account = uint8_t;
+    static constexpr Account kNone = 0;
+
+    // A script's account, for its host to keep while the script exists. With every account in
+    // use, scripts share the least shared one.
+    static Account open() noexcept;
+    // Values still counted in a closed account go back to it when freed; it is reused once
+    // they have, or when every other is in use (its count then starts from nothing again).
+    static void close(Account account) noexcept;
+
+    // Values made while it lasts are counted in the account (kNone: in none).
+    class Charging {
+    public:
+        explicit Charging(Account account) noexcept : saved_(tCurrent) { tCurrent = account; }
+        ~Charging() { tCurrent = saved_; }
+        Charging(const Charging&) = delete;
+        Charging& operator=(const Charging&) = delete;
+
+    private:
+        Account saved_;
+    };
+    static Account current() noexcept { return tCurrent; }
+
+    // Counts bytes in the running script's account, whatever it holds already; the account.
+    static Account count(size_t bytes) noexcept {
+        countIn(tCurrent, bytes);
+        return tCurrent;
+    }
+    static void countIn(Account account, size_t bytes) noexcept {
+        if (account != kNone) [[unlikely]]
+            accounts_[account].held += bytes;
+    }
+    // Counts bytes in an account unless that would take it past the limit; false then, and
+    // the refusal is noted.
+    static bool take(Account account, size_t bytes) noexcept;
+    static void giveBack(Account account, size_t bytes) noexcept {
+        if (account != kNone) [[unlikely]] {
+            size_t& held = accounts_[account].held;
+            held = held > bytes ? held - bytes : 0;
+        }
+    }
+    // Fails with the memory error when the running script would pass the limit with bytes more.
+    static void require(size_t bytes) {
+        if (tCurrent != kNone) [[unlikely]]
+            requireIn(tCurrent, bytes);
+    }
+    // Throws the memory error (after take said no).
+    [[noreturn]] static void refuse();
+    // The machine's memory ran out for the account before its limit did (std::bad_alloc): its
+    // host treats it as a refusal all the same.
+    static void noteRefusal(Account account) noexcept {
+        if (account != kNone) ++accounts_[account].refusals;
+    }
+
+    static size_t held(Account account) noexcept { return accounts_[account].held; }
+    // How many growths of the account were refused so far.
+    static uint64_t refusals(Account account) noexcept { return accounts_[account].refusals; }
+    // The text of the memory error.
+    static std::string overLimitMessage();
+
+private:
+    static void requireIn(Account account, size_t bytes);
+    struct Ledger {
+        size_t held = 0;
+        uint64_t refusals = 0;
+        uint32_t scripts = 0;  // open scripts sharing it
+    };
+    static Ledger accounts_[256];
+    static inline thread_local constinit Account tCurrent = kNone;
+};
+
+}  // namespace runtime
