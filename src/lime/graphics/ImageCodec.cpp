@@ -1,7 +1,9 @@
 #include "lime/graphics/ImageCodec.h"
 
 #include <png.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstring>
@@ -90,6 +92,22 @@ uint64_t rowsToDecode(png_uint_32 w, png_uint_32 h, int passes) {
     return rows;
 }
 
+// Deflate makes at most 1032 bytes of each byte, and a row takes at least a bit a pixel and its
+// filter byte: a header claiming more rows than the bytes left can hold gets room for those only
+// (a sanitizer's bookkeeping would touch memory for all of them), and a real picture all of its.
+png_uint_32 rowsTheBytesCanHold(const PngSource& source, png_uint_32 w, png_uint_32 h) {
+    uint64_t left = source.size - source.at;
+    if (source.file) {
+        struct stat file {};
+        const long at = std::ftell(source.file);
+        if (fstat(fileno(source.file), &file) != 0 || at < 0) return h;
+        left = file.st_size > at ? static_cast<uint64_t>(file.st_size - at) : 0;
+    }
+    constexpr uint64_t kDeflateMostGrowth = 1032;
+    const uint64_t rows = left * kDeflateMostGrowth / ((uint64_t{w} + 7) / 8 + 1) + 1;
+    return static_cast<png_uint_32>(std::min<uint64_t>(rows, h));
+}
+
 // `argb` has room for the picture but holds no pixel yet: each row is added just before the
 // first pass that writes it, so memory is touched only as the data proves to hold rows. Once
 // the last row is decoded nothing after it (the chunks that follow, their checksums, the end
@@ -131,7 +149,7 @@ ImageFault decodePNG(PngSource& source, std::vector<uint32_t>& argb, int32_t& wi
     if (png_get_rowbytes(reading.png, reading.info) != size_t{w} * 4) return ImageFault::NotAPicture;
     argb.clear();
     try {
-        argb.reserve(size_t{w} * h);  // address space only, until rows arrive
+        argb.reserve(size_t{w} * rowsTheBytesCanHold(source, w, h));  // address space only, until rows arrive
     } catch (const std::bad_alloc&) {
         return ImageFault::TooLarge;
     }
