@@ -47,8 +47,16 @@ class FlxLayer final : public flixel::FlxObject {
     // A keyframe, or a frame number to shorten by one.
     runtime::Ref<FlxKeyFrame> remove(const runtime::Dynamic& frame);
     void rename(std::optional<std::string> value = std::string());
-    void hide() { visible = false; }
-    void show() { visible = true; }
+    void hide() {
+        noteWrite();
+        visible = false;
+    }
+    void show() {
+        noteWrite();
+        visible = true;
+    }
+    // Marks the layer, its keyframe list and its keyframes for a cache of what they draw.
+    void watchKeyframes() const;
     int32_t get_length() const;
     void destroy() override {}
     runtime::Dynamic get_type() const { return type.toDynamic(); }
