@@ -3,9 +3,9 @@
 // top). `getList` hands out the live list. The timeline owns its layers; the symbol that
 // holds it is `_parent` (not counted).
 //
-// Drawing asks for `totalFrames` at every symbol of every frame: it is kept, with the layers,
-// their keyframe lists and last keyframes marked (Object::watchWrites), until one of them is
-// written.
+// Drawing asks for `totalFrames` at every symbol of every frame: it is kept, with the layer
+// list, the layers, their keyframe lists and keyframes marked (Object::watchWrites), until
+// one of them is written.
 #include "animatlas/animate/FlxLayer.h"
 
 namespace animatlas::animate {
