@@ -228,6 +228,7 @@ void AtlasSprite::updateAnimation(double elapsed) {
 }
 
 void AtlasSprite::destroy() {
+    drawn_.clear();
     if (anim) anim->destroy();
     anim = nullptr;
     FlxSprite::destroy();
@@ -279,9 +280,19 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
     ColorTransform colour = colorFilter;
     SymbolParameters* params = instance->symbol.get();
     FlxSymbol* symbol = params && anim->symbolDictionary ? params->resolve(*anim->symbolDictionary) : nullptr;
+    if (recording_) {
+        instance->watchWrites();
+        if (instance->matrix) instance->matrix->watchWrites();
+        if (params) params->watchWrites();
+    }
     if (params) {
-        if (params->colorEffect) colour.concat(*params->colorEffect->__create());
+        if (params->colorEffect) {
+            const runtime::Ref<ColorTransform> effect = params->colorEffect->__create();
+            if (recording_) watchEffect(params->colorEffect.get(), effect.get());
+            colour.concat(*effect);
+        }
         if (params->get_cacheAsBitmap()) {
+            if (refuseRecording()) return;
             if (params->_renderDirty) {
                 params->_renderDirty = false;
                 if (!filterCamera) filterCamera = display::AtlasSpriteFilterRenderer::makeFilterCamera();
@@ -308,6 +319,11 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
     if (instance->bitmap) {
         auto* sheet = framesCollection();
         runtime::Ref<FlxFrame> limb = sheet ? sheet->getByName(*instance->bitmap) : nullptr;
+        if (recording_) {
+            if (sheet) sheet->watchWrites();
+            if (limb) display::DrawnLimbs::add(*recording_, std::move(limb), matrix, colour);
+            return;
+        }
         drawLimb(limb.get(), matrix, &colour, filtering, cameras);
         return;
     }
@@ -315,7 +331,10 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
     if (!params || !symbol) return;
     const runtime::Ref<FlxSymbol> keepSymbol(symbol);
     int32_t f = params->firstFrame + frame;
-    if (params->type == SymbolT::Button) f = setButtonFrames(f);
+    if (params->type == SymbolT::Button) {
+        if (refuseRecording()) return;
+        f = setButtonFrames(f);
+    }
     const int32_t length = symbol->get_length();
     switch (params->loop.value_or(Loop::SingleFrame)) {
         case Loop::Loop:
@@ -325,10 +344,39 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
         case Loop::PlayOnce: f = std::clamp(f, 0, std::max(0, length - 1)); break;
         case Loop::SingleFrame: break;
     }
-    const runtime::Ref<runtime::ArrayObj> layers = symbol->timeline->getList();
+    drawSymbol(*symbol, f, matrix, colour, topLevel, filterPass, cameras, depth);
+}
+
+void AtlasSprite::drawSymbol(FlxSymbol& symbol, int32_t f, const Matrix& matrix, const ColorTransform& colour, bool topLevel,
+                             const FilterPass* filterPass, const Cameras& cameras, int32_t depth) {
+    if (depth > 0 || filterPass || recording_) return drawLayers(symbol, f, matrix, colour, topLevel, filterPass, cameras, depth);
+    const runtime::MapObj* dictionary = anim->symbolDictionary.get();
+    display::DrawnLimbs::Frame& drawn =
+        drawn_.at({&symbol, dictionary, dictionary ? dictionary->version() : 0, framesCollection(), topLevel}, f);
+    if (!drawn.kept && !drawn.refused) {
+        // Recorded relative to the symbol: the kept frame is placed and coloured when drawn.
+        static const Matrix noMatrix;
+        static const ColorTransform noColour;
+        recording_ = &drawn;
+        drawLayers(symbol, f, noMatrix, noColour, topLevel, nullptr, cameras, depth);
+        recording_ = nullptr;
+        drawn_.finish(drawn);
+    }
+    if (drawn.kept)
+        drawKept(drawn, matrix, colour, cameras);
+    else
+        drawLayers(symbol, f, matrix, colour, topLevel, filterPass, cameras, depth);
+}
+
+void AtlasSprite::drawLayers(FlxSymbol& symbol, int32_t f, const Matrix& matrix, const ColorTransform& colour, bool topLevel,
+                             const FilterPass* filterPass, const Cameras& cameras, int32_t depth) {
+    const bool filtering = filterPass != nullptr;
+    if (recording_) symbol.watchWrites();
+    const runtime::Ref<runtime::ArrayObj> layers = symbol.timeline->getList();
     for (size_t li = layers->items.size(); li-- > 0;) {
         const runtime::Ref<FlxLayer> layer(layers->items[li].as<FlxLayer>());
         if (!layer) continue;
+        if (recording_) layer->watchKeyframes();
         if (!layer->visible && !filtering && topLevel) continue;
         layer->_setCurFrame(f);
         const runtime::Ref<FlxKeyFrame> key = layer->_currFrame;
@@ -336,6 +384,7 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
         key->update(f);
         const bool toBitmap = key->filters != nullptr;
         if (toBitmap) {
+            if (refuseRecording()) return;
             if (!key->_renderDirty && key->_filterFrame) {
                 Matrix placed = *key->_bitmapMatrix;
                 placed.concat(matrix);
@@ -346,13 +395,18 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
             if (!layer->_filterCamera) layer->_filterCamera = display::AtlasSpriteFilterRenderer::makeFilterCamera();
         }
         const runtime::Ref<runtime::ArrayObj> elements = key->_elements;
+        const runtime::Ref<ColorTransform> keyColour = key->colorEffect ? key->colorEffect->__create() : nullptr;
+        if (recording_) {
+            elements->watchWrites();
+            watchEffect(key->colorEffect.get(), keyColour.get());
+        }
         for (size_t ei = 0; ei < elements->items.size(); ++ei) {
             const runtime::Ref<FlxElement> element(elements->items[ei].as<FlxElement>());
             if (!element) continue;
             SymbolParameters* child = element->symbol.get();
             const int32_t childFrame = child && child->type == SymbolT::Graphic && child->loop != Loop::SingleFrame ? f - key->index : 0;
             ColorTransform childColour = colour;
-            if (key->colorEffect) childColour.concat(*key->colorEffect->__create());
+            if (keyColour) childColour.concat(*keyColour);
             if (toBitmap) {
                 const FilterPass pass{nullptr};
                 parseElement(element.get(), childFrame, Matrix(), childColour, false, &pass, {layer->_filterCamera}, depth + 1);
@@ -370,6 +424,27 @@ void AtlasSprite::parseElement(FlxElement* instance, int32_t frame, const Matrix
             drawLimb(key->_filterFrame.get(), placed, nullptr, filtering, cameras);
         }
     }
+}
+
+void AtlasSprite::drawKept(const display::DrawnLimbs::Frame& kept, const Matrix& matrix, const ColorTransform& colour, const Cameras& cameras) {
+    for (const display::DrawnLimbs::Limb& limb : kept.limbs) {
+        placed_.copyFrom(limb.matrix);
+        placed_.concat(matrix);
+        tint_ = colour;
+        tint_.concat(kept.colours[limb.colour]);
+        drawLimb(limb.frame.get(), placed_, &tint_, false, cameras);
+    }
+}
+
+bool AtlasSprite::refuseRecording() {
+    if (!recording_) return false;
+    recording_->refused = true;
+    return true;
+}
+
+void AtlasSprite::watchEffect(effects::FlxColorEffect* effect, const ColorTransform* transform) {
+    if (effect) effect->watchWrites();
+    if (transform) transform->watchWrites();
 }
 
 void AtlasSprite::drawLimb(const FlxFrame* limb, const Matrix& matrix, const ColorTransform* colorTransform, bool filtering, const Cameras& cameras) {

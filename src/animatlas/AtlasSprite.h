@@ -4,7 +4,8 @@
 // matrices and colour transforms multiply down the tree, every piece of the sprite map is
 // one draw call on each camera, and symbols cached as bitmaps or keyframes with filters
 // are drawn off-screen once, filtered on the GPU and then drawn as one picture until the
-// model marks them dirty.
+// model marks them dirty. What the played symbol drew at a frame is kept (DrawnLimbs), so a
+// frame met again is drawn from that list until something in the tree is written.
 //
 // After an atlas is loaded the sprite's `origin` is the stage instance's transformation
 // point itself, not a copy.
@@ -15,6 +16,7 @@
 #include "animatlas/animate/FlxAnim.h"
 #include "animatlas/data/AtlasLimits.h"
 #include "animatlas/display/AtlasSpriteFilterRenderer.h"
+#include "animatlas/display/DrawnLimbs.h"
 #include "flixel/FlxSprite.h"
 #include "openfl/display/DisplayObjectContainer.h"
 #include "openfl/geom/Rectangle.h"
@@ -84,7 +86,22 @@ private:
     void takeOrigin();
     static Frame blankFrame();
     static Frame markerFrame(const char* path, const char* key);
+    // A symbol's layers at frame `f`, placed by `matrix` and coloured by `colour`; at the top
+    // of a walk from the kept frame when there is one.
+    void drawSymbol(animate::FlxSymbol& symbol, int32_t f, const openfl::geom::Matrix& matrix, const openfl::geom::ColorTransform& colour,
+                    bool topLevel, const FilterPass* filterPass, const Cameras& cameras, int32_t depth);
+    void drawLayers(animate::FlxSymbol& symbol, int32_t f, const openfl::geom::Matrix& matrix, const openfl::geom::ColorTransform& colour,
+                    bool topLevel, const FilterPass* filterPass, const Cameras& cameras, int32_t depth);
+    void drawKept(const display::DrawnLimbs::Frame& kept, const openfl::geom::Matrix& matrix, const openfl::geom::ColorTransform& colour,
+                  const Cameras& cameras);
+    // While a frame is recorded: what it cannot keep refuses it, and what it reads is watched.
+    bool refuseRecording();
+    static void watchEffect(effects::FlxColorEffect* effect, const openfl::geom::ColorTransform* transform);
     openfl::geom::Matrix flip_;
+    display::DrawnLimbs drawn_;
+    display::DrawnLimbs::Frame* recording_ = nullptr;  // the frame the walk records instead of drawing
+    openfl::geom::Matrix placed_;                      // a kept piece's matrix on screen, made again for each piece
+    openfl::geom::ColorTransform tint_;                // and its colour
     // What the last draw covered on screen.
     double boundsX0_ = 0, boundsY0_ = 0, boundsX1_ = 0, boundsY1_ = 0;
     bool boundsEmpty_ = true;

@@ -47,6 +47,7 @@ ArrayObj::~ArrayObj() {
 
 void ArrayObj::setOutside(int64_t i, Dynamic v) {
     if (i < 0) return;
+    noteWrite();
     if (i >= kMaxLength) throwError("Array index out of range: " + std::to_string(i));
     if (static_cast<size_t>(i) == items.size()) {
         items.push_back(std::move(v));
@@ -58,6 +59,7 @@ void ArrayObj::setOutside(int64_t i, Dynamic v) {
 
 int32_t ArrayObj::push(const Dynamic& v) {
     if (items.size() == items.capacity()) checkGrowth(1);
+    noteWrite();
     items.push_back(v);
     return length();
 }
@@ -68,6 +70,7 @@ void ArrayObj::checkLength(size_t items) {
 
 Dynamic ArrayObj::pop() {
     if (items.empty()) return Dynamic();
+    noteWrite();
     Dynamic v = std::move(items.back());
     items.pop_back();
     return v;
@@ -75,6 +78,7 @@ Dynamic ArrayObj::pop() {
 
 Dynamic ArrayObj::shift() {
     if (items.empty()) return Dynamic();
+    noteWrite();
     Dynamic v = std::move(items.front());
     items.erase(items.begin());
     return v;
@@ -82,17 +86,20 @@ Dynamic ArrayObj::shift() {
 
 void ArrayObj::unshift(const Dynamic& v) {
     checkGrowth(1);
+    noteWrite();
     items.insert(items.begin(), v);
 }
 
 void ArrayObj::insert(int32_t pos, const Dynamic& v) {
     checkGrowth(1);
+    noteWrite();
     items.insert(items.begin() + static_cast<ptrdiff_t>(position(pos, items.size())), v);
 }
 
 bool ArrayObj::remove(const Dynamic& v) {
     for (size_t i = 0; i < items.size(); ++i) {
         if (equals(items[i], v)) {
+            noteWrite();
             items.erase(items.begin() + static_cast<ptrdiff_t>(i));
             return true;
         }
@@ -140,6 +147,7 @@ Ref<ArrayObj> ArrayObj::splice(int32_t pos, int32_t len) {
     size_t b = std::min(items.size(), a + static_cast<size_t>(len));
     auto first = items.begin() + static_cast<ptrdiff_t>(a), last = items.begin() + static_cast<ptrdiff_t>(b);
     Ref<ArrayObj> out = makeArray(ArrayItems(first, last));
+    noteWrite();
     items.erase(first, last);
     return out;
 }
@@ -153,7 +161,10 @@ Ref<ArrayObj> ArrayObj::concat(const Ref<ArrayObj>& other) const {
 
 Ref<ArrayObj> ArrayObj::copy() const { return makeArray(items); }
 
-void ArrayObj::reverse() { std::reverse(items.begin(), items.end()); }
+void ArrayObj::reverse() {
+    noteWrite();
+    std::reverse(items.begin(), items.end());
+}
 
 void ArrayObj::sort(const Dynamic& cmp) {
     ArrayItems a = items, tmp(a.size());
@@ -171,6 +182,7 @@ void ArrayObj::sort(const Dynamic& cmp) {
         }
         a.swap(tmp);
     }
+    noteWrite();
     items = std::move(a);
 }
 
@@ -191,6 +203,7 @@ Ref<ArrayObj> ArrayObj::filter(const Dynamic& f) const {
 void ArrayObj::resize(int32_t len) {
     if (len < 0) len = 0;
     if (len > kMaxLength) throwError("Array index out of range: " + std::to_string(len));
+    noteWrite();
     items.resize(static_cast<size_t>(len));
 }
 

@@ -13,7 +13,9 @@ namespace runtime {
 // their storage comes from the small-block pool.
 using ArrayItems = std::vector<Dynamic, CountedAllocator<Dynamic>>;
 
-// A script array: shared and mutable, so every holder sees the same elements.
+// A script array: shared and mutable, so every holder sees the same elements. The methods
+// that change the elements note the write (Object::noteWrite); C++ code that changes `items`
+// of an array a cache may watch calls noteWrite itself.
 //
 // The script methods follow the usual array rules: negative positions count from the end
 // where a position is taken (insert, slice, splice), element tests use the runtime's
@@ -43,12 +45,15 @@ public:
     // Reading past the end gives null; writing past it grows the array with nulls.
     Dynamic get(int64_t i) const { return i >= 0 && static_cast<size_t>(i) < items.size() ? items[i] : Dynamic(); }
     void set(int64_t i, Dynamic v) {
-        if (i >= 0 && static_cast<size_t>(i) < items.size())
+        if (i >= 0 && static_cast<size_t>(i) < items.size()) {
+            noteWrite();
             items[static_cast<size_t>(i)] = std::move(v);
-        else if (static_cast<size_t>(i) == items.size() && items.size() < items.capacity() && i < kMaxLength)
+        } else if (static_cast<size_t>(i) == items.size() && items.size() < items.capacity() && i < kMaxLength) {
+            noteWrite();
             items.emplace_back(std::move(v));  // filling in order, with room: no call
-        else
+        } else {
             setOutside(i, std::move(v));
+        }
     }
     int32_t length() const { return static_cast<int32_t>(items.size()); }
 

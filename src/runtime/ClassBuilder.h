@@ -12,7 +12,9 @@
 //
 // and LUMEN_OBJECT(FlxSprite) inside the class body. Every accessor is a plain function
 // pointer generated from the member pointer, so a field read through the registry is one
-// table probe and one indirect call.
+// table probe and one indirect call. Writes, property sets and calls of non-const methods
+// note the write on the object (Object::noteWrite); hand-written accessors that change
+// something a watching cache reads call noteWrite themselves.
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -55,6 +57,7 @@ struct Fn<R (*)(A...)> {
     using Ret = R;
     using Params = std::tuple<A...>;
     static constexpr int arity = sizeof...(A);
+    static constexpr bool isConst = false;
 };
 template <class C, class R, class... A>
 struct Fn<R (C::*)(A...)> : Fn<R (*)(A...)> {
@@ -63,6 +66,7 @@ struct Fn<R (C::*)(A...)> : Fn<R (*)(A...)> {
 template <class C, class R, class... A>
 struct Fn<R (C::*)(A...) const> : Fn<R (*)(A...)> {
     using Class = C;
+    static constexpr bool isConst = true;
 };
 template <class C, class R, class... A>
 struct Fn<R (C::*)(A...) noexcept> : Fn<R (*)(A...)> {
@@ -71,6 +75,7 @@ struct Fn<R (C::*)(A...) noexcept> : Fn<R (*)(A...)> {
 template <class C, class R, class... A>
 struct Fn<R (C::*)(A...) const noexcept> : Fn<R (*)(A...)> {
     using Class = C;
+    static constexpr bool isConst = true;
 };
 
 template <class R, class F>
@@ -162,6 +167,7 @@ public:
         if constexpr (!std::is_const_v<typename P::Type>)
             m.set = +[](Object* o, const Dynamic& v) {
                 C* obj = static_cast<T*>(o);
+                o->noteWrite();
                 obj->*M = fromDynamic<typename P::Type>(v);
             };
         return add(std::move(m));
@@ -178,6 +184,7 @@ public:
             m.set = +[](Object* o, const Dynamic& v) {
                 using F = detail::Fn<decltype(S)>;
                 typename F::Class* obj = static_cast<T*>(o);
+                o->noteWrite();
                 (obj->*S)(fromDynamic<std::tuple_element_t<0, typename F::Params>>(v));
             };
         }
@@ -195,6 +202,7 @@ public:
         using F = detail::Fn<decltype(M)>;
         Member m = base(Member::Kind::Method, false, name);
         m.call = +[](Object* o, Args args) -> Dynamic {
+            if constexpr (!F::isConst) o->noteWrite();
             return detail::callMethod<T, M>(o, args, std::make_index_sequence<F::arity>{});
         };
         return add(withArity(std::move(m), F::arity, std::move(defaults)));

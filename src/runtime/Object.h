@@ -62,6 +62,16 @@ public:
 
     bool isDestroyed() const noexcept { return destroyed_; }
 
+    // A cache built from many objects (an atlas sprite's drawn frames) marks each object it
+    // read; a write to a marked one (through its class's registered members or its own
+    // mutators) moves watchedWrites() on, so the cache checks one number, not every object.
+    void watchWrites() const noexcept { watched_ = true; }
+    void noteWrite() const noexcept {
+        if (watched_) [[unlikely]]
+            ++watchedWrites_;
+    }
+    static uint64_t watchedWrites() noexcept { return watchedWrites_; }
+
     // For code that frees an object itself rather than through release(): frees what waited
     // for more stack (see dispose).
     static void afterFree() noexcept {
@@ -97,10 +107,13 @@ private:
     void takeCreationHold() noexcept;
     void leaveSuspects() noexcept;
 
+    static inline uint64_t watchedWrites_ = 0;  // main thread only, like the counts
+
     uint32_t refs_ = 0;
-    bool destroyed_ = false;
-    bool held_ = false;
-    bool suspected_ = false;  // listed in RingSuspects
+    bool destroyed_ : 1 = false;
+    bool held_ : 1 = false;
+    bool suspected_ : 1 = false;  // listed in RingSuspects
+    mutable bool watched_ : 1 = false;  // a write moves watchedWrites_ on; marking changes nothing a reader sees
     ScriptMemory::Account memoryAccount_ = ScriptMemory::kNone;  // in the padding: objects stay 16 bytes
 };
 

@@ -12,6 +12,8 @@
 #include "flixel/FlxG.h"
 #include "flixel/FlxState.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "hscriptBase/Interp.h"
+#include "hscriptBase/Parser.h"
 #include "lime/graphics/ImageCodec.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/JsonPrinter.h"
@@ -111,6 +113,52 @@ TEST_F(AtlasDraw, FirstLayerOnTopAndNestedSymbolsFollowTheFrame) {
     sprite->anim->curSymbol()->hideLayer(Dynamic("front"));
     game->step();
     EXPECT_TRUE(near(at(16, 14), 0x0000FF));
+}
+
+// A frame drawn before is drawn from what was kept of it; a script that edits any part of
+// the tree between frames (records, their matrices and colours, the lists they are made of)
+// is seen at the next frame. The edits reach the tree by fields only: a method call would
+// count as a write of its own.
+TEST_F(AtlasDraw, AScriptEditingTheTreeBetweenFramesIsDrawn) {
+    struct Case {
+        const char* edit;
+        int x, y;
+        uint32_t before, after;
+    };
+    const Case cases[] = {
+        {"front._keyframes[0]._elements[0].matrix.tx = 60;", 64, 14, 0x000000, 0xFF0000},
+        {"front._keyframes[0]._elements[0].bitmap = 'green';", 14, 14, 0xFF0000, 0x00FF00},
+        {"front._keyframes[0]._elements.pop();", 14, 14, 0xFF0000, 0x000000},
+        {"front.visible = false;", 14, 14, 0xFF0000, 0x000000},
+        {"front._keyframes[0].colorEffect.tint = (255 << 24) | 0xFF00;", 14, 14, 0xFF0000, 0x00FF00},
+        {"front._keyframes[0].colorEffect.c_Transform.redMultiplier = 0;", 14, 14, 0xFF0000, 0x000000},
+        {"sprite.anim.curSymbol.timeline._layers.shift();", 14, 14, 0xFF0000, 0x000000},
+        // Frame 4 of the three-frame cycle shows its second square until its length changes.
+        {"cycle._keyframes[2].duration = 3;", 44, 14, 0x0000FF, 0x00FF00},
+        {"cycle._keyframes.pop();", 44, 14, 0x0000FF, 0xFF0000},
+        {"back._keyframes[0]._elements[0].symbol.firstFrame = 1;", 44, 14, 0x0000FF, 0x00FF00},
+    };
+    const Dynamic unchanged = obj({{"M", "T"}, {"TC", "#FF0000"}, {"TM", 0}});
+    const Dynamic file = animationFile({layer("front", {key({.duration = 6, .elements = {piece("red", 10, 10)}, .color = unchanged})}),
+                                        layer("back", {key({.duration = 6, .elements = {instance({.symbol = "Cycle", .x = 40, .y = 10})}})})},
+                                       {colours("Cycle")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        auto sprite = show(file);
+        sprite->anim->set_curFrame(4);
+        game->step(2);
+        ASSERT_TRUE(near(at(c.x, c.y), c.before));
+        auto interp = make<hscriptBase::Interp>();
+        interp->variables->set(Dynamic("sprite"), Dynamic(sprite));
+        const std::string script = "var front = sprite.anim.curSymbol.timeline.get('front');"
+                                   "var back = sprite.anim.curSymbol.timeline.get('back');"
+                                   "var cycle = sprite.anim.symbolDictionary.get('Cycle').timeline.get(0);";
+        interp->execute(make<hscriptBase::Parser>()->parseString(script + c.edit, "edit"));
+        game->step();
+        EXPECT_TRUE(near(at(c.x, c.y), c.after));
+        state->remove(sprite, true);
+        sprite->destroy();
+    }
 }
 
 TEST_F(AtlasDraw, PlayingAdvancesTheNestedSymbolOnTheGameClock) {

@@ -26,16 +26,20 @@ FlxElement::~FlxElement() {
 }
 
 std::optional<std::string> FlxElement::set_bitmap(std::optional<std::string> value) {
+    noteWrite();
     if (value != bitmap && symbol && symbol->get_cacheAsBitmap()) symbol->_renderDirty = true;
     bitmap = std::move(value);
     return bitmap;
 }
 
 runtime::Ref<flixel::math::FlxMatrix> FlxElement::set_matrix(runtime::Ref<flixel::math::FlxMatrix> value) {
-    if (value)
+    noteWrite();
+    if (value) {
         matrix = value;
-    else if (matrix)
+    } else if (matrix) {
+        matrix->noteWrite();
         matrix->identity();
+    }
     return value;
 }
 

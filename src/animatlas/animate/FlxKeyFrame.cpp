@@ -36,6 +36,7 @@ FlxKeyFrame::~FlxKeyFrame() {
 Dynamic FlxKeyFrame::add(const Dynamic& item) {
     if (FlxElement* e = item.as<FlxElement>()) {
         e->_parent = this;
+        _elements->noteWrite();
         _elements->items.push_back(item);
         return item;
     }
@@ -58,6 +59,7 @@ Dynamic FlxKeyFrame::remove(const Dynamic& item) {
         flixel::FlxG::log()->error(isElement ? "this element doesn't exist!" : "this callback doesn't exist!");
         return Dynamic();
     }
+    list->noteWrite();
     list->items.erase(list->items.begin() + at);
     return item;
 }
@@ -119,6 +121,7 @@ std::optional<std::string> FlxKeyFrame::set_name(std::optional<std::string> valu
 }
 
 int32_t FlxKeyFrame::set_index(int32_t value) {
+    noteWrite();
     index = value;
     if (_parent) {
         // The layer may drop its last reference to this keyframe while placing it again.
@@ -133,6 +136,7 @@ int32_t FlxKeyFrame::set_index(int32_t value) {
 int32_t FlxKeyFrame::set_duration(int32_t value) {
     const int32_t clamped = value >= 1 ? value : 1;
     const int32_t change = duration - clamped;
+    noteWrite();
     duration = clamped;
     if (_parent) {
         // The keyframe that followed moves by as much as this one grew or shrank.
@@ -143,6 +147,7 @@ int32_t FlxKeyFrame::set_duration(int32_t value) {
 }
 
 runtime::Ref<effects::FlxColorEffect> FlxKeyFrame::set_colorEffect(const Dynamic& value) {
+    noteWrite();
     const Dynamic effect = value.isNull() ? data::ColorEffect::none() : value;
     colorEffect = effect.enumValuePtr() ? data::AnimationData::parseColorEffect(effect)
                                         : runtime::Ref<effects::FlxColorEffect>(effect.as<effects::FlxColorEffect>());
@@ -150,6 +155,7 @@ runtime::Ref<effects::FlxColorEffect> FlxKeyFrame::set_colorEffect(const Dynamic
 }
 
 runtime::Ref<runtime::ArrayObj> FlxKeyFrame::set_filters(runtime::Ref<runtime::ArrayObj> value) {
+    noteWrite();
     _renderDirty = true;
     filters = std::move(value);
     return filters;

@@ -90,8 +90,16 @@ void FlxLayer::_setCurFrame(int32_t frame) {
     _currFrame = found;
 }
 
+void FlxLayer::watchKeyframes() const {
+    watchWrites();
+    _keyframes->watchWrites();
+    for (const Dynamic& k : _keyframes->items)
+        if (auto* key = k.as<FlxKeyFrame>()) key->watchWrites();
+}
+
 runtime::Ref<FlxKeyFrame> FlxLayer::add(runtime::Ref<FlxKeyFrame> keyframe) {
     if (!keyframe) return nullptr;
+    _keyframes->noteWrite();
     const int32_t target = keyframe->index;
     if (keyframe->name) _labels->set(Dynamic(*keyframe->name), Dynamic(keyframe));
     auto& items = _keyframes->items;
@@ -129,6 +137,7 @@ runtime::Ref<FlxKeyFrame> FlxLayer::add(runtime::Ref<FlxKeyFrame> keyframe) {
 }
 
 runtime::Ref<FlxKeyFrame> FlxLayer::remove(const Dynamic& frame) {
+    _keyframes->noteWrite();
     auto& items = _keyframes->items;
     if (auto* key = frame.as<FlxKeyFrame>()) {
         auto at = std::find_if(items.begin(), items.end(), [&](const Dynamic& k) { return k.as<FlxKeyFrame>() == key; });
@@ -164,6 +173,7 @@ int32_t FlxLayer::get_length() const {
 }
 
 void FlxLayer::setType(data::LayerType value) {
+    noteWrite();
     if (type.kind == Kind::Clipped)
         if (FlxLayer* above = maskAbove()) above->_renderable = true;
     type = std::move(value);

@@ -2,7 +2,8 @@
 // One layer of a timeline: keyframes in order of `index`, each starting where the one
 // before ends, covering frames 0 to length - 1; a map from label names to keyframes; a
 // layer type (masks are drawn like normal layers); and `_currFrame`, the keyframe at the
-// frame drawn last, which the drawing moves one step at a time while playing.
+// frame the drawing walked last, which it moves one step at a time while playing (a frame
+// drawn from what the sprite kept of it walks no layer).
 //
 // The layer owns its keyframes; the timeline that holds it is `_parent` (not counted).
 #include <optional>
@@ -47,8 +48,16 @@ class FlxLayer final : public flixel::FlxObject {
     // A keyframe, or a frame number to shorten by one.
     runtime::Ref<FlxKeyFrame> remove(const runtime::Dynamic& frame);
     void rename(std::optional<std::string> value = std::string());
-    void hide() { visible = false; }
-    void show() { visible = true; }
+    void hide() {
+        noteWrite();
+        visible = false;
+    }
+    void show() {
+        noteWrite();
+        visible = true;
+    }
+    // Marks the layer, its keyframe list and its keyframes for a cache of what they draw.
+    void watchKeyframes() const;
     int32_t get_length() const;
     void destroy() override {}
     runtime::Dynamic get_type() const { return type.toDynamic(); }

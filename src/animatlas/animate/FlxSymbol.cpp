@@ -184,6 +184,7 @@ void FlxSymbol::swapElements(const runtime::Ref<FlxElement>& oldElement, const r
     for (FlxKeyFrame* key : keyframesAt(at))
         for (Dynamic& e : key->_elements->items)
             if (e.as<FlxElement>() == oldElement.get()) {
+                key->_elements->noteWrite();
                 e = Dynamic(newElement);
                 newElement->_parent = key;
                 return;

@@ -45,6 +45,7 @@ runtime::Ref<FlxLayer> FlxTimeline::add(const Dynamic& which, int32_t index) {
     auto& items = _layers->items;
     const int64_t count = static_cast<int64_t>(items.size());
     int64_t at = index < 0 ? std::max<int64_t>(0, count + index) : std::min<int64_t>(index, count);
+    _layers->noteWrite();
     items.insert(items.begin() + at, Dynamic(added));
     return added;
 }
@@ -62,6 +63,7 @@ runtime::Ref<FlxLayer> FlxTimeline::remove(const Dynamic& which) {
         return nullptr;
     }
     found->set__parent(nullptr);
+    _layers->noteWrite();
     items.erase(std::find_if(items.begin(), items.end(), [&](const Dynamic& l) { return l.as<FlxLayer>() == found.get(); }));
     return found;
 }
@@ -94,9 +96,17 @@ void FlxTimeline::show(const Dynamic& which) {
 }
 
 int32_t FlxTimeline::get_totalFrames() const {
+    if (totalFramesAt_ == Object::watchedWrites()) return totalFrames_;
+    watchWrites();
+    _layers->watchWrites();
     int32_t total = 0;
     for (const Dynamic& l : _layers->items)
-        if (auto* found = l.as<FlxLayer>()) total = std::max(total, found->get_length());
+        if (auto* found = l.as<FlxLayer>()) {
+            found->watchKeyframes();
+            total = std::max(total, found->get_length());
+        }
+    totalFrames_ = total;
+    totalFramesAt_ = Object::watchedWrites();
     return total;
 }
 

@@ -2,6 +2,10 @@
 // The layers of one symbol, index 0 first (the first layer of the atlas record, drawn on
 // top). `getList` hands out the live list. The timeline owns its layers; the symbol that
 // holds it is `_parent` (not counted).
+//
+// Drawing asks for `totalFrames` at every symbol of every frame: it is kept, with the layer
+// list, the layers, their keyframe lists and keyframes marked (Object::watchWrites), until
+// one of them is written.
 #include "animatlas/animate/FlxLayer.h"
 
 namespace animatlas::animate {
@@ -36,6 +40,9 @@ class FlxTimeline final : public runtime::Object {
 private:
     // Finds the layer for hide and show, logging when there is none; `label` is its name in messages.
     FlxLayer* find(const runtime::Dynamic& layer, std::string& label) const;
+
+    mutable int32_t totalFrames_ = 0;
+    mutable uint64_t totalFramesAt_ = UINT64_MAX;  // the watched writes it was counted at; none yet
 };
 
 }  // namespace animatlas::animate

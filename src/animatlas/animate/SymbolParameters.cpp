@@ -40,6 +40,7 @@ void SymbolParameters::releaseFilterBitmap() {
 }
 
 std::optional<SymbolParameters::SymbolT> SymbolParameters::set_type(std::optional<SymbolT> value) {
+    noteWrite();
     type = value;
     set_loop(value ? std::optional<Loop>(Loop::Loop) : std::nullopt);
     if (value == SymbolT::Graphic) releaseFilterBitmap();
@@ -47,6 +48,7 @@ std::optional<SymbolParameters::SymbolT> SymbolParameters::set_type(std::optiona
 }
 
 std::optional<SymbolParameters::Loop> SymbolParameters::set_loop(std::optional<Loop> value) {
+    noteWrite();
     if (!type) {
         loop = std::nullopt;
         return std::nullopt;
@@ -60,6 +62,7 @@ std::optional<SymbolParameters::Loop> SymbolParameters::set_loop(std::optional<L
 }
 
 int32_t SymbolParameters::set_firstFrame(int32_t value) {
+    noteWrite();
     if (type == SymbolT::Graphic && value != firstFrame) {
         firstFrame = value;
         _layerDirty = true;
@@ -68,6 +71,7 @@ int32_t SymbolParameters::set_firstFrame(int32_t value) {
 }
 
 runtime::Ref<effects::FlxColorEffect> SymbolParameters::set_colorEffect(const Dynamic& value) {
+    noteWrite();
     if (get_cacheAsBitmap()) _renderDirty = true;
     const Dynamic effect = value.isNull() ? data::ColorEffect::none() : value;
     colorEffect = effect.enumValuePtr() ? data::AnimationData::parseColorEffect(effect)
@@ -76,6 +80,7 @@ runtime::Ref<effects::FlxColorEffect> SymbolParameters::set_colorEffect(const Dy
 }
 
 runtime::Ref<runtime::ArrayObj> SymbolParameters::set_filters(runtime::Ref<runtime::ArrayObj> value) {
+    noteWrite();
     if (type == SymbolT::Graphic) return nullptr;
     if ((value && !value->items.empty()) || _cacheAsBitmap)
         _renderDirty = true;
@@ -90,6 +95,7 @@ bool SymbolParameters::get_cacheAsBitmap() const {
 }
 
 bool SymbolParameters::set_cacheAsBitmap(bool value) {
+    noteWrite();
     if (type == SymbolT::Graphic) return false;
     if (value) _renderDirty = true;
     return _cacheAsBitmap = value;
@@ -107,6 +113,7 @@ void SymbolParameters::update() {
 }
 
 void SymbolParameters::reset() {
+    noteWrite();
     name = std::nullopt;
     set_type(SymbolT::Graphic);
     set_loop(Loop::Loop);
@@ -117,6 +124,7 @@ void SymbolParameters::reset() {
 }
 
 void SymbolParameters::destroy() {
+    noteWrite();
     instance = std::nullopt;
     set_type(std::nullopt);
     reverse = false;
