@@ -325,28 +325,20 @@ uint32_t BitmapData::texture() {
         pixels_.clear();  // made again from the colour when asked for
         pixels_.shrink_to_fit();
     }
-    if (dirty_ && !gpuOnly_ && !readyTexels_.empty()) {
-        glBindTexture(GL_TEXTURE_2D, texture_);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, readyTexels_.data());
-        dirty_ = false;
-        dropReadyTexels();
-        pixels_.clear();  // read back from the file if asked for again, as after any upload
-        pixels_.shrink_to_fit();
-        released_ = true;
-    }
     if (dirty_ && !gpuOnly_) {
-        ensurePixels();
         // Pixels that the file stands for go after the upload: premultiplied where they are,
-        // with no second image-sized buffer.
+        // with no second image-sized buffer, or already by the worker that decoded them ahead.
+        const bool ahead = !readyTexels_.empty();
+        if (!ahead) ensurePixels();
         std::vector<uint32_t> kept;
-        if (sourceFile_.empty()) kept = pixels_;
-        std::vector<uint32_t>& pm = sourceFile_.empty() ? kept : pixels_;
-        std::transform(pm.begin(), pm.end(), pm.begin(), premultiply);
+        if (!ahead && sourceFile_.empty()) kept = pixels_;
+        std::vector<uint32_t>& pm = ahead ? readyTexels_ : sourceFile_.empty() ? kept : pixels_;
+        if (!ahead) std::transform(pm.begin(), pm.end(), pm.begin(), premultiply);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pm.data());
         dirty_ = false;
+        dropReadyTexels();
         if (!sourceFile_.empty()) {
             pixels_.clear();
             pixels_.shrink_to_fit();
