@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "backend/Paths.h"
 #include "backend/PlaySession.h"
@@ -17,15 +16,13 @@ namespace backend {
 
 namespace {
 
-// The pictures each song's play screen asked for when it was last built, by song.
+// The picture files each song's play screen read when it was last built, by song.
 std::unordered_map<std::string, std::vector<std::string>>& askedBySong() {
     static std::unordered_map<std::string, std::vector<std::string>> asked;
     return asked;
 }
 
 std::string chosenSong() { return Paths::formatToSongPath(runtime::toString(PlaySession::chartField("song"))); }
-
-bool isPicture(const std::string& key) { return key.size() > 4 && key.compare(key.size() - 4, 4, ".png") == 0; }
 
 // The key Paths::image caches `image` under: the mods' file first, then the game's.
 std::string pictureKey(const std::string& image) {
@@ -67,23 +64,18 @@ std::vector<std::string> PlayPreload::chartPictures() {
 
 void PlayPreload::start() {
     if (PlaySession::chart.isNull()) return;
-    std::vector<std::string> keys = chartPictures();
-    const auto asked = askedBySong().find(chosenSong());
-    if (asked != askedBySong().end()) keys.insert(keys.end(), asked->second.begin(), asked->second.end());
     std::vector<std::string> files;
-    for (const std::string& key : keys)
+    for (const std::string& key : chartPictures())
         if (!Paths::currentTrackedAssets->exists(runtime::Dynamic(key))) files.push_back(Paths::libraryFile(key));
+    if (const auto asked = askedBySong().find(chosenSong()); asked != askedBySong().end())
+        for (const std::string& file : asked->second)
+            if (!Paths::currentTrackedAssets->exists(runtime::Dynamic(file))) files.push_back(file);
     openfl::display::PicturePreload::start(files);
 }
 
 void PlayPreload::built() {
-    openfl::display::PicturePreload::drop();
-    if (PlaySession::chart.isNull() || !Paths::localTrackedAssets) return;
-    std::vector<std::string>& asked = askedBySong()[chosenSong()];
-    asked.clear();
-    std::unordered_set<std::string> seen;
-    for (const runtime::Dynamic& k : Paths::localTrackedAssets->items)
-        if (const std::string key = runtime::toString(k); isPicture(key) && seen.insert(key).second) asked.push_back(key);
+    std::vector<std::string> asked = openfl::display::PicturePreload::drop();
+    if (!asked.empty() && !PlaySession::chart.isNull()) askedBySong()[chosenSong()] = std::move(asked);
 }
 
 }  // namespace backend

@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 #include "lime/graphics/ImageCodec.h"
 #include "lime/graphics/PictureBudget.h"
@@ -57,6 +59,7 @@ public:
     void start(const std::vector<std::string>& files) {
         drop();
         std::lock_guard lock(mutex_);
+        noting_ = true;
         for (const std::string& file : files)
             if (!entries_.count(file) && stampOf(file)) {
                 entries_.emplace(file, Entry());
@@ -67,6 +70,7 @@ public:
 
     std::optional<PicturePreload::Picture> take(const std::string& file) {
         std::unique_lock lock(mutex_);
+        if (noting_ && askedOnce_.insert(file).second) asked_.push_back(file);
         auto it = entries_.find(file);
         if (it == entries_.end()) return std::nullopt;
         changed_.wait(lock, [&] { return it->second.state != Entry::State::Decoding; });
@@ -81,7 +85,7 @@ public:
         return std::move(entry.picture);
     }
 
-    void drop() {
+    std::vector<std::string> drop() {
         {
             std::lock_guard lock(mutex_);
             waiting_.clear();
@@ -91,6 +95,9 @@ public:
         for (auto& [file, entry] : entries_)
             if (entry.state == Entry::State::Ready) lime::graphics::PictureBudget::release(entry.picture.claimedBytes);
         entries_.clear();
+        noting_ = false;
+        askedOnce_.clear();
+        return std::exchange(asked_, {});
     }
 
     size_t ready() {
@@ -138,6 +145,9 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::deque<std::string> waiting_;
     std::vector<std::thread> workers_;
+    bool noting_ = false;  // from a start to its drop
+    std::vector<std::string> asked_;
+    std::unordered_set<std::string> askedOnce_;
 };
 
 Preload& preload() {
@@ -149,7 +159,7 @@ Preload& preload() {
 
 void PicturePreload::start(const std::vector<std::string>& files) { preload().start(files); }
 std::optional<PicturePreload::Picture> PicturePreload::take(const std::string& file) { return preload().take(file); }
-void PicturePreload::drop() { preload().drop(); }
+std::vector<std::string> PicturePreload::drop() { return preload().drop(); }
 size_t PicturePreload::ready() { return preload().ready(); }
 
 }  // namespace openfl::display

@@ -13,7 +13,8 @@
 // premultiplied on the worker, ready for the texture. A taken picture's claim goes to its
 // bitmap; `drop` stops the workers (each finishes the picture it is on), joins them and
 // gives back the claims of the pictures nobody took. Workers end by themselves when the
-// list is done, so no thread outlives a preload.
+// list is done, so no thread outlives a preload. The files loaded while a preload runs are
+// noted, so the caller can name them to the next preload of the same screen.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,9 +35,11 @@ public:
     // them; repeats and files that are not there are left out).
     static void start(const std::vector<std::string>& files);
     // The picture of `file` decoded ahead and still current; nothing when there is none.
+    // Every file asked for while a preload runs is noted, decoded ahead or not.
     static std::optional<Picture> take(const std::string& file);
-    // Stops and joins the workers and frees what was not taken.
-    static void drop();
+    // Stops and joins the workers and frees what was not taken; gives the files asked for
+    // since the start, in order, each once.
+    static std::vector<std::string> drop();
     // Pictures decoded and not taken yet.
     static size_t ready();
 };
