@@ -5,7 +5,8 @@
 //   the main thread's CPU clock against its goal (kFrameGoalMs);
 // - the generation of a 50,000-note song (notes and hold pieces made, sorted);
 // - the game's resident memory while the bot plays the build's own song, its video included
-//   (goal: kResidentGoalMB).
+//   (goal: kResidentGoalMB), by part at its highest, and the game's own part without the
+//   software renderer's mappings (goal: kOwnResidentGoalMB).
 // Frames are finished (glFinish) before the next, as presenting them would; the wait is not
 // counted as CPU time. The GL driver's own dispatch thread, which takes the draw calls' work
 // off the main thread, is timed beside it.
@@ -14,11 +15,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
 #include "BenchGame.h"
 #include "Goal.h"
+#include "ResidentParts.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Song.h"
@@ -64,14 +67,6 @@ double clockSeconds(clockid_t clock) {
     return t.tv_sec + t.tv_nsec * 1e-9;
 }
 
-double residentMB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
-
 // A chart of `count` notes one `gap` ms apart from `start`, over the eight lanes of both
 // sides, one in six held for four steps: every section is four beats at 100 bpm.
 Dynamic denseChart(int count, double start, double gap, double speed = 1) {
@@ -104,6 +99,7 @@ struct Game : bench::ScreenGame {
 };
 
 double gFrame = 0, gDispatch = 0, gUpdate = 0, gNotes = 0, gDrawCalls = 0, gGenerate = 0, gResident = 0;
+std::optional<bench::ResidentParts> gResidentPeak;  // by part, when the whole was highest
 
 // The build's own song with the bot: the highest resident size seen over its first 40 s, and
 // over 20 s from just before the stage's video starts (its heaviest stretch), reached by
@@ -116,7 +112,11 @@ void BM_ResidentWhilePlaying(benchmark::State& state) {
         const auto play = [&g](int seconds) {
             for (int i = 0; i < seconds * 60; ++i) {
                 g.frame();
-                if (i % 60 == 0) gResident = std::max(gResident, residentMB());
+                if (i % 60 != 0) continue;
+                if (bench::ResidentParts now; now.totalMB() > gResident) {
+                    gResident = now.totalMB();
+                    gResidentPeak = now;
+                }
             }
         };
         play(40);
@@ -185,6 +185,7 @@ BENCHMARK(BM_Generate50k)->Iterations(3)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     constexpr double kFrameGoalMs = 1;
     constexpr double kResidentGoalMB = 250;
+    constexpr double kOwnResidentGoalMB = 200;
     bench::InProcessGames process;
     backend::ClientPrefs::data->gameplaySettings->set("botplay", true);
 
@@ -197,6 +198,9 @@ int main(int argc, char** argv) {
     std::printf("the GL driver's dispatch thread beside it: %.3f ms CPU a frame\n", gDispatch * 1e3);
     if (gGenerate > 0) std::printf("generation of a 50,000-note song: %.1f ms\n", gGenerate * 1e3);
     verdict.figure("resident memory while playing tollgate", gResident, " MB", kResidentGoalMB);
+    if (gResidentPeak) gResidentPeak->print();
+    verdict.figure("resident memory while playing tollgate, the game's own (without the software renderer)",
+                   gResidentPeak ? gResidentPeak->gamesOwnMB() : 0, " MB", kOwnResidentGoalMB);
     benchmark::Shutdown();
     return verdict.exitStatus();
 }

@@ -1,9 +1,10 @@
 // From choosing "play" on the main menu to the first frame of the song's countdown, in the
 // running game: the menu's confirm key goes in as a player's does, and every frame is run
 // with its real elapsed time, as the main loop runs it, so the menu's fade-out takes its
-// real length. Printed: the whole time against its goal (kGoalMs), and its parts: the frame of
-// the choice (the chart is read there), the fade-out until the switch, the frame that builds
-// the play screen, and the frames until the countdown has started. The first visit runs
+// real length. Printed: the whole time against its goal (kGoalMs), the frame that builds the
+// play screen against its own (kBuildFrameGoalMs), and the parts: the frame of the choice (the
+// chart is read there), the fade-out until the switch, that frame, and the frames until the
+// countdown has started. The first visit runs
 // with cold caches, as after a start; the next ones come back from the song to the menu.
 #include <chrono>
 #include <cstdio>
@@ -26,7 +27,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr double kGoalMs = 1000;
+constexpr double kGoalMs = 750;
+// The frame that builds the play screen: what the menu's fade-out could not do ahead.
+constexpr double kBuildFrameGoalMs = 100;
 constexpr int kVisits = 5;
 
 double msSince(Clock::time_point from) { return std::chrono::duration<double, std::milli>(Clock::now() - from).count(); }
@@ -120,6 +123,8 @@ int main() {
         std::printf("  choice frame %.0f ms, fade-out %.0f ms, frame that builds the play screen %.0f ms, then to the countdown %.0f ms\n",
                     column(&Visit::choiceFrameMs, warm), column(&Visit::fadeOutMs, warm), column(&Visit::buildFrameMs, warm),
                     column(&Visit::toCountdownMs, warm));
+        verdict.figure(warm ? "the frame that builds the play screen, back from the song, median" : "the frame that builds the play screen, first visit",
+                       column(&Visit::buildFrameMs, warm), " ms", kBuildFrameGoalMs);
     }
     return verdict.exitStatus();
 }

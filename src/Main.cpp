@@ -27,6 +27,7 @@
 #include "lime/system/SignalStack.h"
 #include "lime/system/System.h"
 #include "lime/ui/Window.h"
+#include "openfl/display/PicturePreload.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Registry.h"
@@ -249,6 +250,7 @@ void Main::closeGame() {
 
 void Main::shutdown() {
     closeGame();
+    openfl::display::PicturePreload::drop();
     backend::DiscordClient::shutdown();
     runtime::Registry::releaseStatics();
     lime::system::System::shutdown();

@@ -7,6 +7,7 @@
 
 #include "backend/ClientPrefs.h"
 #include "backend/Paths.h"
+#include "backend/PlayPreload.h"
 #include "backend/PlaySession.h"
 #include "backend/StageData.h"
 #include "flixel/FlxCamera.h"
@@ -20,6 +21,7 @@
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
+#include "states/PlayState.h"
 
 namespace states {
 
@@ -41,6 +43,8 @@ runtime::Ref<flixel::FlxState> LoadingState::getNextState(runtime::Ref<flixel::F
     backend::Paths::setCurrentLevel(folder);
     LUMEN_LOG("Setting asset folder to " + folder);
     if (stopMusic && flixel::FlxG::sound()->music) flixel::FlxG::sound()->music->stop();
+    // The song's pictures decode while the menu fades out.
+    if (dynamic_cast<PlayState*>(target.get())) backend::PlayPreload::start();
     return target;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The way into a song. getNextState picks the asset folder for the state a menu has just
 // built (the stage folder the last chart load asked for, once, else "shared") and hands the
-// same state back: no screen of the game waits on a loading screen. The screen itself
+// same state back: no screen of the game waits on a loading screen (a play screen's pictures
+// start decoding there, on worker threads, while the menu fades out). The screen itself
 // exists for scripts: it shows a logo and a bar while a group of one-shots (a shortest wait,
 // the song's tracks, the week library) fires, then switches to its target.
 #include "backend/MusicBeatState.h"

@@ -17,6 +17,7 @@
 #include "backend/Mods.h"
 #include "backend/NoteTypesConfig.h"
 #include "backend/Paths.h"
+#include "backend/PlayPreload.h"
 #include "backend/Rating.h"
 #include "backend/Song.h"
 #include "backend/StageData.h"
@@ -503,6 +504,7 @@ void PlayState::create() {
     cacheCountdown();
     cachePopUpScore();
     MusicBeatState::create();
+    backend::PlayPreload::built();
     backend::Paths::clearUnusedMemory();
 
     if (backend::Paths::formatToSongPath(text(field(SONG, "song"))) == "tollgate") {

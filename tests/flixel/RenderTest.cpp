@@ -1,7 +1,9 @@
 #include "GameFixture.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxSprite.h"
@@ -12,6 +14,7 @@
 #include "lime/graphics/ImageCodec.h"
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
+#include "openfl/display/PicturePreload.h"
 #include "openfl/filters/ShaderFilter.h"
 #include "runtime/ArrayObj.h"
 
@@ -213,6 +216,33 @@ TEST_F(GameTest, AnImageFromAFileReadsTheSameAfterItsPixelsWentToTheTexture) {
     EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(1, 0)), 0x8000FF00u);
     auto copy = bmp->clone();
     EXPECT_EQ(static_cast<uint32_t>(copy->getPixel32(0, 0)), 0xFF123456u);
+    std::remove(file.c_str());
+}
+
+// The worker premultiplies what the upload would: the texture holds the same texels, and the
+// pixels read back from the file once they went to it.
+TEST_F(GameTest, APictureDecodedAheadMakesTheSameTextureAsOneDecodedOnTheSpot) {
+    const std::vector<uint32_t> argb = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0x40FF8020};
+    const auto png = lime::graphics::encodePNG(argb, 2, 2);
+    const std::string file = ::testing::TempDir() + "lumen-render-ahead.png";
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    auto onTheSpot = openfl::display::BitmapData::fromFile(file);
+    openfl::display::PicturePreload::start({file});
+    for (int i = 0; i < 10000 && openfl::display::PicturePreload::ready() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    ASSERT_EQ(openfl::display::PicturePreload::ready(), 1u);
+    auto ahead = openfl::display::BitmapData::fromFile(file);
+    ASSERT_TRUE(onTheSpot && ahead);
+    ahead->uploadFromFile();
+    auto pixelsOf = [](const openfl::display::BitmapData& bmp) {
+        std::vector<uint32_t> out;
+        for (int32_t y = 0; y < bmp.height; ++y)
+            for (int32_t x = 0; x < bmp.width; ++x) out.push_back(static_cast<uint32_t>(bmp.getPixel32(x, y)));
+        return out;
+    };
+    EXPECT_EQ(pixelsOf(*ahead), argb);  // from the file, the texels having been uploaded
+    onTheSpot->readBack();
+    ahead->readBack();
+    EXPECT_EQ(pixelsOf(*ahead), pixelsOf(*onTheSpot));
     std::remove(file.c_str());
 }
 

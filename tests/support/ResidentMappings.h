@@ -61,6 +61,9 @@ public:
         return said;
     }
 
+    // Resident bytes by mapping name.
+    const std::map<std::string, double>& bytes() const { return bytes_; }
+
 private:
     std::map<std::string, double> bytes_;  // resident bytes by mapping name
 };

@@ -133,7 +133,25 @@ struct PngReading {
     ~PngReading() { png_destroy_read_struct(&png, &info, nullptr); }
 };
 
-ImageFault decodePNG(PngSource& source, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
+// The pixels of a picture whose header is read, into `argb`.
+ImageFault readPngPixels(PngReading& reading, PngSource& source, std::vector<uint32_t>& argb, png_uint_32 w, png_uint_32 h, int passes) {
+    argb.clear();
+    try {
+        argb.reserve(size_t{w} * rowsTheBytesCanHold(source, w, h));  // address space only, until rows arrive
+    } catch (const std::bad_alloc&) {
+        return ImageFault::TooLarge;
+    }
+    if (!readPngRows(reading.png, argb, w, h, passes) && source.rowsDecoded < rowsToDecode(w, h, passes)) {
+        argb.clear();
+        argb.shrink_to_fit();
+        return ImageFault::NotAPicture;
+    }
+    return ImageFault::None;
+}
+
+// With `claim`, the picture's bytes are claimed from PictureBudget between its header and its
+// pixels, and given back when the pixels do not decode.
+ImageFault decodePNG(PngSource& source, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed, bool claim) {
     PngReading reading;
     if (!reading.info) return ImageFault::NotAPicture;
     png_set_read_fn(reading.png, &source, readPngBytes);
@@ -147,16 +165,11 @@ ImageFault decodePNG(PngSource& source, std::vector<uint32_t>& argb, int32_t& wi
     const png_uint_32 w = png_get_image_width(reading.png, reading.info);
     const png_uint_32 h = png_get_image_height(reading.png, reading.info);
     if (png_get_rowbytes(reading.png, reading.info) != size_t{w} * 4) return ImageFault::NotAPicture;
-    argb.clear();
-    try {
-        argb.reserve(size_t{w} * rowsTheBytesCanHold(source, w, h));  // address space only, until rows arrive
-    } catch (const std::bad_alloc&) {
-        return ImageFault::TooLarge;
-    }
-    if (!readPngRows(reading.png, argb, w, h, passes) && source.rowsDecoded < rowsToDecode(w, h, passes)) {
-        argb.clear();
-        argb.shrink_to_fit();
-        return ImageFault::NotAPicture;
+    const int64_t bytes = int64_t{w} * h * 4;
+    if (claim && !PictureBudget::tryClaim(bytes)) return ImageFault::OverBudget;
+    if (const ImageFault fault = readPngPixels(reading, source, argb, w, h, passes); fault != ImageFault::None) {
+        if (claim) PictureBudget::release(bytes);
+        return fault;
     }
     width = static_cast<int32_t>(w);
     height = static_cast<int32_t>(h);
@@ -185,17 +198,29 @@ std::string describe(ImageFault fault) {
 ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
     if (!data || size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) return ImageFault::NotAPicture;
     PngSource source{data, size, kSignatureSize, nullptr, 0};
-    return decodePNG(source, argb, width, height, pixelsAllowed);
+    return decodePNG(source, argb, width, height, pixelsAllowed, false);
 }
 
-ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
+namespace {
+
+ImageFault decodeFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed, bool claim) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
     if (!file) return ImageFault::Missing;
     png_byte signature[kSignatureSize];
     if (std::fread(signature, 1, kSignatureSize, file.get()) != kSignatureSize || png_sig_cmp(signature, 0, kSignatureSize) != 0)
         return ImageFault::NotAPicture;
     PngSource source{nullptr, 0, kSignatureSize, file.get(), 0};
-    return decodePNG(source, argb, width, height, pixelsAllowed);
+    return decodePNG(source, argb, width, height, pixelsAllowed, claim);
+}
+
+}  // namespace
+
+ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
+    return decodeFile(path, argb, width, height, pixelsAllowed, false);
+}
+
+ImageFault decodeClaimedImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height) {
+    return decodeFile(path, argb, width, height, kMaxImagePixels, true);
 }
 
 std::vector<uint8_t> encodePNG(const std::vector<uint32_t>& argb, int32_t width, int32_t height) {

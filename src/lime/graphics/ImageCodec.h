@@ -30,6 +30,11 @@ ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& 
                        int64_t pixelsAllowed = kMaxImagePixels);
 ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height,
                            int64_t pixelsAllowed = kMaxImagePixels);
+// The same, the picture's bytes (4 a pixel) claimed from PictureBudget once its header gives
+// its size and before its pixels are allocated, OverBudget when they do not fit: pictures
+// decoded at once on several threads never pass the budget together. A picture whose pixels
+// then fail gives its claim back; one decoded keeps it, for its holder to release.
+ImageFault decodeClaimedImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height);
 // Encodes ARGB pixels as PNG bytes.
 std::vector<uint8_t> encodePNG(const std::vector<uint32_t>& argb, int32_t width, int32_t height);
 

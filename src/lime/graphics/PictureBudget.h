@@ -6,6 +6,9 @@
 // the total past the limit is refused before its pixels are allocated (a file's from its
 // header), so a mod that loads many large pictures, each within the limit for one picture,
 // cannot take the game's memory. The game's own content holds a small part of the default.
+// Pictures are decoded ahead on worker threads too, so the count is atomic and a decode claims
+// its bytes in one step (tryClaim) from its header: two at once never pass the limit together.
+#include <atomic>
 #include <cstdint>
 
 namespace lime::graphics {
@@ -16,12 +19,17 @@ public:
     static int64_t limitBytes;
     static int64_t heldBytes() { return held_; }
     // The pixels a picture decoded now may have.
-    static int64_t pixelsLeft() { return held_ < limitBytes ? (limitBytes - held_) / 4 : 0; }
+    static int64_t pixelsLeft() {
+        const int64_t held = held_;
+        return held < limitBytes ? (limitBytes - held) / 4 : 0;
+    }
     static void claim(int64_t bytes) { held_ += bytes; }
+    // Claims `bytes` when they fit under the limit; false (nothing claimed) when not.
+    static bool tryClaim(int64_t bytes);
     static void release(int64_t bytes) { held_ -= bytes; }
 
 private:
-    static int64_t held_;
+    static std::atomic<int64_t> held_;
 };
 
 }  // namespace lime::graphics

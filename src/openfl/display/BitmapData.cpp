@@ -7,19 +7,14 @@
 #include "lime/graphics/ImageCodec.h"
 #include "lime/graphics/PictureBudget.h"
 #include "lime/ui/Window.h"
+#include "openfl/display/PicturePreload.h"
+#include "openfl/display/Premultiply.h"
 
 namespace openfl::display {
 
 using namespace lime::graphics::gl;
 
 namespace {
-
-uint32_t premultiply(uint32_t c) {
-    const uint32_t a = c >> 24;
-    if (a == 255) return c;
-    auto m = [a](uint32_t v) { return (v * a + 127) / 255; };
-    return (a << 24) | (m((c >> 16) & 0xFF) << 16) | (m((c >> 8) & 0xFF) << 8) | m(c & 0xFF);
-}
 
 uint32_t unpremultiply(uint32_t c) {
     const uint32_t a = c >> 24;
@@ -61,6 +56,7 @@ void BitmapData::becomeUniform(uint32_t color) {
     uniformColor_ = color;
     pixels_.clear();
     pixels_.shrink_to_fit();
+    dropReadyTexels();
     dirty_ = true;
 }
 
@@ -85,10 +81,20 @@ runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
 
 runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path, lime::graphics::ImageFault& fault) {
     auto b = runtime::make<BitmapData>();
-    fault = lime::graphics::decodeImageFile(path, b->pixels_, b->width, b->height, lime::graphics::PictureBudget::pixelsLeft());
-    if (fault != lime::graphics::ImageFault::None) return nullptr;
     b->sourceFile_ = path;
-    b->claimBudget();
+    fault = lime::graphics::ImageFault::None;
+    if (std::optional<PicturePreload::Picture> ahead = PicturePreload::take(path)) {
+        // Ready for the texture; straight pixels, when asked for, come from the file as after an upload.
+        b->width = ahead->width;
+        b->height = ahead->height;
+        b->readyTexels_ = std::move(ahead->premultiplied);
+        b->claimedBytes_ = ahead->claimedBytes;
+        b->released_ = true;
+        return b;
+    }
+    fault = lime::graphics::decodeClaimedImageFile(path, b->pixels_, b->width, b->height);
+    if (fault != lime::graphics::ImageFault::None) return nullptr;
+    b->claimedBytes_ = int64_t{b->width} * b->height * 4;
     return b;
 }
 
@@ -146,8 +152,13 @@ void BitmapData::ensurePixels() const {
     released_ = false;
     int32_t w = 0, h = 0;
     if (lime::graphics::decodeImageFile(sourceFile_, pixels_, w, h) == lime::graphics::ImageFault::None && w == width && h == height) return;
-    // The file changed or went away since: the texture, when it is current, still holds the image.
+    // The file changed or went away since: the texels decoded ahead, or the texture when it is
+    // current, still hold the image.
     pixels_.assign(static_cast<size_t>(width) * height, 0);
+    if (!readyTexels_.empty()) {
+        std::transform(readyTexels_.begin(), readyTexels_.end(), pixels_.begin(), unpremultiply);
+        return;
+    }
     if (texture_ && !dirty_ && contextId_ == lime::ui::Window::contextId()) const_cast<BitmapData*>(this)->readBack();
 }
 
@@ -155,6 +166,12 @@ void BitmapData::willChange() {
     ensurePixels();
     sourceFile_.clear();
     uniform_ = false;
+    dropReadyTexels();
+}
+
+void BitmapData::dropReadyTexels() {
+    readyTexels_.clear();
+    readyTexels_.shrink_to_fit();
 }
 
 int32_t BitmapData::getPixel32(int32_t x, int32_t y) const {
@@ -258,6 +275,7 @@ void BitmapData::dispose() {
     sourceFile_.clear();
     pixels_.clear();
     pixels_.shrink_to_fit();
+    dropReadyTexels();
     width = height = 0;
 }
 
@@ -273,7 +291,7 @@ void BitmapData::disposeImage() {
 }
 
 void BitmapData::uploadFromFile() {
-    if (!sourceFile_.empty() && !released_) texture();
+    if (!sourceFile_.empty() && (!released_ || !readyTexels_.empty())) texture();
 }
 
 bool BitmapData::isLost() const {
@@ -308,17 +326,19 @@ uint32_t BitmapData::texture() {
         pixels_.shrink_to_fit();
     }
     if (dirty_ && !gpuOnly_) {
-        ensurePixels();
         // Pixels that the file stands for go after the upload: premultiplied where they are,
-        // with no second image-sized buffer.
+        // with no second image-sized buffer, or already by the worker that decoded them ahead.
+        const bool ahead = !readyTexels_.empty();
+        if (!ahead) ensurePixels();
         std::vector<uint32_t> kept;
-        if (sourceFile_.empty()) kept = pixels_;
-        std::vector<uint32_t>& pm = sourceFile_.empty() ? kept : pixels_;
-        std::transform(pm.begin(), pm.end(), pm.begin(), premultiply);
+        if (!ahead && sourceFile_.empty()) kept = pixels_;
+        std::vector<uint32_t>& pm = ahead ? readyTexels_ : sourceFile_.empty() ? kept : pixels_;
+        if (!ahead) std::transform(pm.begin(), pm.end(), pm.begin(), premultiply);
         glBindTexture(GL_TEXTURE_2D, texture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pm.data());
         dirty_ = false;
+        dropReadyTexels();
         if (!sourceFile_.empty()) {
             pixels_.clear();
             pixels_.shrink_to_fit();

@@ -11,6 +11,8 @@
 // texture (the driver holds the image then) and decodes the file again when asked for them.
 // A bitmap of one colour (made filled, or filled whole since) holds no pixels until they are
 // asked for, and its texture is a single texel of that colour: it draws the same stretched.
+// A bitmap read from a file that was decoded ahead (PicturePreload) starts as that file's
+// premultiplied texels, uploaded as they are; it reads its pixels from the file when asked.
 // A decoded bitmap (and a budgeted target) counts its size against lime's PictureBudget until
 // it is freed or disposed; a picture past the budget is not decoded (ImageFault::OverBudget).
 #include <cstdint>
@@ -111,11 +113,14 @@ private:
     void becomeUniform(uint32_t color);
     // Holds every pixel again, and uploads them at full size next time.
     void leaveUniform();
+    // The pixels changed, or the bitmap has gone: the texels decoded ahead no longer stand for them.
+    void dropReadyTexels();
     mutable std::vector<uint32_t> pixels_;
     bool uniform_ = false;       // every pixel is uniformColor_; pixels_ may be empty
     uint32_t uniformColor_ = 0;
     std::string sourceFile_;       // the file that holds exactly these pixels, while unchanged
     mutable bool released_ = false;  // the pixels are only in the texture and the file
+    std::vector<uint32_t> readyTexels_;  // premultiplied, decoded ahead, until the first upload
     runtime::Ref<display3D::textures::RectangleTexture> sourceTexture_;
     uint32_t texture_ = 0;
     uint32_t framebuffer_ = 0;

@@ -1,0 +1,67 @@
+#pragma once
+// The process's resident memory in the parts a reader of a memory figure asks about: the
+// game's heap, the software renderer (which a machine with a GPU does not map), the rest of
+// the GL driver, the video decoder, the game's own code, thread stacks and other files.
+// The game's own figure is the whole without the software renderer.
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "support/ResidentMappings.h"
+
+namespace bench {
+
+class ResidentParts {
+public:
+    ResidentParts() {
+        const support::ResidentMappings mappings;
+        for (const auto& [name, bytes] : mappings.bytes()) {
+            mb_[partOf(name)] += bytes / (1 << 20);
+            totalMB_ += bytes / (1 << 20);
+        }
+    }
+
+    double totalMB() const { return totalMB_; }
+    double gamesOwnMB() const { return totalMB_ - part(kSoftwareRenderer); }
+
+    void print() const {
+        for (const char* name : {kHeap, kSoftwareRenderer, kDriver, kVideo, kCode, kStacks, kOtherFiles})
+            std::printf("  %-58s %7.1f MB\n", name, part(name));
+    }
+
+private:
+    static constexpr const char* kHeap = "the heap and anonymous maps (game, threads, driver blocks)";
+    static constexpr const char* kSoftwareRenderer = "the software renderer (libLLVM, swrast/gallium dri)";
+    static constexpr const char* kDriver = "the GL driver's other libraries";
+    static constexpr const char* kVideo = "the video decoder's libraries";
+    static constexpr const char* kCode = "the game's own program";
+    static constexpr const char* kStacks = "the main thread's stack";
+    static constexpr const char* kOtherFiles = "other files (libraries, fonts, assets)";
+
+    static bool has(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }
+    static bool starts(const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; }
+
+    static const char* partOf(const std::string& name) {
+        if (name == "[heap]" || name == "anonymous maps") return kHeap;
+        if (name == "[stack]") return kStacks;
+        if (starts(name, "libLLVM") || has(name, "_dri.so") || starts(name, "libgallium")) return kSoftwareRenderer;
+        if (starts(name, "libGL") || starts(name, "libEGL") || starts(name, "libglapi") || starts(name, "libdrm") ||
+            starts(name, "libgbm") || starts(name, "libOpenGL") || has(name, "dri"))
+            return kDriver;
+        if (starts(name, "libav") || starts(name, "libsw") || starts(name, "libpostproc") || starts(name, "libdav1d") ||
+            starts(name, "libx26") || starts(name, "libvpx") || starts(name, "libaom"))
+            return kVideo;
+        if (starts(name, "bench_") || name == "LumenEngine") return kCode;
+        return kOtherFiles;
+    }
+
+    double part(const char* name) const {
+        const auto it = mb_.find(name);
+        return it == mb_.end() ? 0 : it->second;
+    }
+
+    std::map<std::string, double> mb_;
+    double totalMB_ = 0;
+};
+
+}  // namespace bench

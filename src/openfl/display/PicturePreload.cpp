@@ -1,0 +1,165 @@
+#include "openfl/display/PicturePreload.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+#include "lime/graphics/ImageCodec.h"
+#include "lime/graphics/PictureBudget.h"
+#include "openfl/display/Premultiply.h"
+
+namespace openfl::display {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What tells a file's bytes from other bytes at the same path, cheaply.
+struct FileStamp {
+    uintmax_t size = 0;
+    fs::file_time_type written;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const std::string& file) {
+    std::error_code error;
+    const uintmax_t size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    const fs::file_time_type written = fs::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return FileStamp{size, written};
+}
+
+// A few workers at most, one fewer than the cores this process may run on, so the screen
+// that still shows keeps a core.
+size_t workerCount(size_t files) {
+    cpu_set_t cpus;
+    const int usable = sched_getaffinity(0, sizeof cpus, &cpus) == 0 ? CPU_COUNT(&cpus) : 2;
+    return std::min<size_t>({files, 4, static_cast<size_t>(std::max(1, usable - 1))});
+}
+
+struct Entry {
+    enum class State { Waiting, Decoding, Ready, Failed } state = State::Waiting;
+    PicturePreload::Picture picture;
+    FileStamp stamp;
+};
+
+class Preload {
+public:
+    ~Preload() { drop(); }
+
+    void start(const std::vector<std::string>& files) {
+        drop();
+        std::lock_guard lock(mutex_);
+        noting_ = true;
+        for (const std::string& file : files)
+            if (!entries_.count(file) && stampOf(file)) {
+                entries_.emplace(file, Entry());
+                waiting_.push_back(file);
+            }
+        for (size_t i = workerCount(waiting_.size()); i > 0; --i) workers_.emplace_back([this] { work(); });
+    }
+
+    std::optional<PicturePreload::Picture> take(const std::string& file) {
+        std::unique_lock lock(mutex_);
+        if (noting_ && askedOnce_.insert(file).second) asked_.push_back(file);
+        auto it = entries_.find(file);
+        if (it == entries_.end()) return std::nullopt;
+        changed_.wait(lock, [&] { return it->second.state != Entry::State::Decoding; });
+        Entry entry = std::move(it->second);
+        entries_.erase(it);
+        if (entry.state == Entry::State::Waiting) waiting_.erase(std::find(waiting_.begin(), waiting_.end(), file));
+        if (entry.state != Entry::State::Ready) return std::nullopt;
+        if (stampOf(file) != entry.stamp) {
+            lime::graphics::PictureBudget::release(entry.picture.claimedBytes);
+            return std::nullopt;
+        }
+        return std::move(entry.picture);
+    }
+
+    std::vector<std::string> drop() {
+        {
+            std::lock_guard lock(mutex_);
+            waiting_.clear();
+        }
+        for (std::thread& worker : workers_) worker.join();
+        workers_.clear();
+        for (auto& [file, entry] : entries_)
+            if (entry.state == Entry::State::Ready) lime::graphics::PictureBudget::release(entry.picture.claimedBytes);
+        entries_.clear();
+        noting_ = false;
+        askedOnce_.clear();
+        return std::exchange(asked_, {});
+    }
+
+    size_t ready() {
+        std::lock_guard lock(mutex_);
+        return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.state == Entry::State::Ready; }));
+    }
+
+private:
+    void work() {
+        std::unique_lock lock(mutex_);
+        while (!waiting_.empty()) {
+            const std::string file = waiting_.front();
+            waiting_.pop_front();
+            entries_[file].state = Entry::State::Decoding;
+            lock.unlock();
+            Entry done = decode(file);
+            lock.lock();
+            entries_[file] = std::move(done);
+            changed_.notify_all();
+        }
+    }
+
+    // Read outside the lock; a file that changed while it was read counts as failed.
+    static Entry decode(const std::string& file) {
+        Entry entry;
+        entry.state = Entry::State::Failed;
+        const std::optional<FileStamp> before = stampOf(file);
+        PicturePreload::Picture& p = entry.picture;
+        if (!before || lime::graphics::decodeClaimedImageFile(file, p.premultiplied, p.width, p.height) != lime::graphics::ImageFault::None)
+            return entry;
+        p.claimedBytes = int64_t{p.width} * p.height * 4;
+        if (stampOf(file) != before) {
+            lime::graphics::PictureBudget::release(p.claimedBytes);
+            p = PicturePreload::Picture();
+            return entry;
+        }
+        std::transform(p.premultiplied.begin(), p.premultiplied.end(), p.premultiplied.begin(), premultiply);
+        entry.stamp = *before;
+        entry.state = Entry::State::Ready;
+        return entry;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::deque<std::string> waiting_;
+    std::vector<std::thread> workers_;
+    bool noting_ = false;  // from a start to its drop
+    std::vector<std::string> asked_;
+    std::unordered_set<std::string> askedOnce_;
+};
+
+Preload& preload() {
+    static Preload p;
+    return p;
+}
+
+}  // namespace
+
+void PicturePreload::start(const std::vector<std::string>& files) { preload().start(files); }
+std::optional<PicturePreload::Picture> PicturePreload::take(const std::string& file) { return preload().take(file); }
+std::vector<std::string> PicturePreload::drop() { return preload().drop(); }
+size_t PicturePreload::ready() { return preload().ready(); }
+
+}  // namespace openfl::display
