@@ -167,15 +167,15 @@ namespace {
 std::unique_ptr<OpenGLRenderer> gRenderer;
 uint64_t gRendererContext = 0;
 
-// A reordered list's vertices run by run, with each run's first quad.
-void writeOrdered(const DrawList& list, char* to, std::vector<uint32_t>& firstQuads) {
+// A reordered list's vertices run by run, with each run's first quad; `fill` is scratch.
+void writeOrdered(const DrawList& list, char* to, std::vector<uint32_t>& firstQuads, std::vector<uint32_t>& fill) {
     firstQuads.resize(list.runs.size());
     uint32_t next = 0;
     for (size_t r = 0; r < list.runs.size(); ++r) {
         firstQuads[r] = next;
         next += list.runs[r].quadCount;
     }
-    std::vector<uint32_t> fill = firstQuads;
+    fill.assign(firstQuads.begin(), firstQuads.end());
     constexpr size_t kQuadBytes = 4 * sizeof(QuadVertex);
     for (size_t q = 0; q < list.quadRuns.size(); ++q)
         std::memcpy(to + static_cast<size_t>(fill[list.quadRuns[q]]++) * kQuadBytes, &list.vertices[q * 4], kQuadBytes);
@@ -342,8 +342,7 @@ void OpenGLRenderer::render(const DrawList& list) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     const size_t bytes = list.vertices.size() * sizeof(QuadVertex);
     char* to = vertices_.reserve(bytes);
-    std::vector<uint32_t> firstQuads;
-    if (list.reordered) writeOrdered(list, to, firstQuads);
+    if (list.reordered) writeOrdered(list, to, firstQuads_, nextQuads_);
     else std::memcpy(to, list.vertices.data(), bytes);
     const size_t base = vertices_.commit();
     const GLsizei stride = sizeof(QuadVertex);
@@ -364,7 +363,7 @@ void OpenGLRenderer::render(const DrawList& list) {
     int layout = -1;  // which reading of the colour block the attributes are set up for
     for (size_t r = 0; r < list.runs.size(); ++r) {
         const DrawRun& run = list.runs[r];
-        const uint32_t firstQuad = list.reordered ? firstQuads[r] : run.firstQuad;
+        const uint32_t firstQuad = list.reordered ? firstQuads_[r] : run.firstQuad;
         const bool plainRun = run.plain && !run.shader;
         if (layout != plainRun) {
             layout = plainRun;
