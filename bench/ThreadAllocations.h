@@ -82,8 +82,5 @@ void* operator new(size_t n) {
     if (void* p = malloc(n)) return p;
     throw std::bad_alloc();
 }
+// The C++ library's own `delete` hands these back with free, as it does its own.
 void* operator new[](size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { free(p); }
-void operator delete[](void* p) noexcept { free(p); }
-void operator delete(void* p, size_t) noexcept { free(p); }
-void operator delete[](void* p, size_t) noexcept { free(p); }

@@ -137,17 +137,15 @@ void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadCol
     ++runs[run].quadCount;
     areas[run].add(box);
     quadRuns.push_back(static_cast<uint32_t>(run));
-    QuadVertex v{xy[0], xy[1], uv[0], uv[1], {}};
-    encode(color, plain, bare, v.color);
-    if (plain) v.color[4] = static_cast<uint8_t>(unit);
-    // Appended whole: growing the vector by four would clear them first.
-    vertices.push_back(v);
-    v.x = xy[2], v.y = xy[3], v.u = uv[2];
-    vertices.push_back(v);
-    v.x = xy[4], v.y = xy[5], v.u = uv[0], v.v = uv[3];
-    vertices.push_back(v);
-    v.x = xy[6], v.y = xy[7], v.u = uv[2];
-    vertices.push_back(v);
+    QuadVertex v[4] = {{xy[0], xy[1], uv[0], uv[1], {}}};
+    encode(color, plain, bare, v[0].color);
+    if (plain) v[0].color[4] = static_cast<uint8_t>(unit);
+    v[3] = v[2] = v[1] = v[0];
+    v[1].x = xy[2], v[1].y = xy[3], v[1].u = uv[2];
+    v[2].x = xy[4], v[2].y = xy[5], v[2].v = uv[3];
+    v[3].x = xy[6], v[3].y = xy[7], v[3].u = uv[2], v[3].v = uv[3];
+    // Appended whole, with one check for room: growing the vector by four would clear them first.
+    vertices.insert(vertices.end(), v, v + 4);
 }
 
 void DrawList::addQuad(const openfl::geom::Matrix& m, double w, double h, const float (&uv)[4], const QuadColor& color, uint32_t texture,
