@@ -2,7 +2,8 @@
 // A figure against its goal, printed the same way by every benchmark.
 //
 // A figure is called "met" or "missed" only when every side of it was measured (finite and
-// above zero) and, where two sides compute the same thing, both gave the same result.
+// above zero; a count may be zero once its counter is known live) and, where two sides
+// compute the same thing, both gave the same result.
 // Otherwise the line says "no figure" and why, and `exitStatus()` turns 1, so a reference
 // that did not run can never read as a goal met.
 #include <cmath>
@@ -17,6 +18,13 @@ public:
     void figure(const std::string& what, double value, const char* unit, double goal, bool atMost = true) {
         if (!measured(value)) return noFigure(what, "it was not measured");
         print(what, value, unit, goal, atMost);
+    }
+
+    // A count that is rightly 0 at best (allocations in a frame) against its ceiling; `counted`
+    // says the counter was live, as an idle one reads 0 too.
+    void count(const std::string& what, double value, const char* unit, double goal, bool counted) {
+        if (!counted || !std::isfinite(value) || value < 0) return noFigure(what, "it was not counted");
+        print(what, value, unit, goal, true);
     }
 
     // `numerator / denominator` (two measured costs) against its goal.

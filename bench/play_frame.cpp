@@ -9,19 +9,23 @@
 //   software renderer's mappings (goal: kOwnResidentGoalMB).
 // Frames are finished (glFinish) before the next, as presenting them would; the wait is not
 // counted as CPU time. The GL driver's own dispatch thread, which takes the draw calls' work
-// off the main thread, is timed beside it.
+// off the main thread, is timed beside it. The main thread's heap allocations (the driver's
+// on that thread included) and the pages it faults in are counted per frame: a steady frame
+// should take nothing new from the heap or the system.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "BenchGame.h"
 #include "Goal.h"
 #include "ResidentParts.h"
+#include "ThreadAllocations.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Song.h"
@@ -100,6 +104,8 @@ struct Game : bench::ScreenGame {
 
 double gFrame = 0, gDispatch = 0, gUpdate = 0, gNotes = 0, gDrawCalls = 0, gGenerate = 0, gResident = 0;
 std::optional<bench::ResidentParts> gResidentPeak;  // by part, when the whole was highest
+double gAllocations = 0, gNews = 0, gPageFaults = 0;
+uint64_t gMostNews = 0;
 
 // The build's own song with the bot: the highest resident size seen over its first 40 s, and
 // over 20 s from just before the stage's video starts (its heaviest stretch), reached by
@@ -133,17 +139,22 @@ void BM_PlayFrame(benchmark::State& state) {
     g.runTo(kDenseStart + 1000);
     PlayState& p = *PlayState::instance;
     double cpu = 0, update = 0, notes = 0;
+    bench::ThreadAllocations taken;
     auto* renderer = openfl::display::OpenGLRenderer::get();
     renderer->drawCalls = 0;
     const clockid_t dispatch = dispatchClock();
     const double dispatch0 = dispatch == CLOCK_THREAD_CPUTIME_ID ? 0 : clockSeconds(dispatch);
     for (auto _ : state) {
+        const auto before = bench::ThreadAllocations::now();
         const double t0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
         g.game->step(1.0 / 60);
         const double t1 = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
         g.game->draw();
         cpu += clockSeconds(CLOCK_THREAD_CPUTIME_ID) - t0;
         ::glFinish();
+        const auto frame = bench::ThreadAllocations::now() - before;
+        taken += frame;
+        gMostNews = std::max(gMostNews, frame.news);
         update += t1 - t0;
         notes += p.notes->get_length();
     }
@@ -151,6 +162,12 @@ void BM_PlayFrame(benchmark::State& state) {
     if (dispatch != CLOCK_THREAD_CPUTIME_ID) gDispatch = (clockSeconds(dispatch) - dispatch0) / static_cast<double>(state.iterations());
     gUpdate = update / static_cast<double>(state.iterations());
     gNotes = notes / static_cast<double>(state.iterations());
+    gAllocations = static_cast<double>(taken.allocations) / static_cast<double>(state.iterations());
+    gNews = static_cast<double>(taken.news) / static_cast<double>(state.iterations());
+    gPageFaults = static_cast<double>(taken.pageFaults) / static_cast<double>(state.iterations());
+    state.counters["allocations"] = gAllocations;
+    state.counters["news"] = gNews;
+    state.counters["page_faults"] = gPageFaults;
     state.counters["notes_in_play"] = gNotes;
     gDrawCalls = renderer->drawCalls / static_cast<double>(state.iterations());
     state.counters["draw_calls"] = gDrawCalls;
@@ -196,6 +213,13 @@ int main(int argc, char** argv) {
                 gNotes, gDrawCalls, gFrame * 1e3, gUpdate * 1e3);
     verdict.figure("play screen frame CPU", gFrame * 1e3, " ms", kFrameGoalMs);
     std::printf("the GL driver's dispatch thread beside it: %.3f ms CPU a frame\n", gDispatch * 1e3);
+    std::printf("a frame on the main thread: %.2f heap allocations, the driver's included; %.2f pages faulted in\n", gAllocations,
+                gPageFaults);
+    std::printf("the game's own allocations (through new): %.2f a frame, most in one frame %llu\n", gNews,
+                static_cast<unsigned long long>(gMostNews));
+    // The counter is live once the game has started: starting it allocated.
+    const bool counted = bench::ThreadAllocations::now().news > 0;
+    verdict.count("the game's heap allocations in a steady play frame", gNews, "", 0, counted);
     if (gGenerate > 0) std::printf("generation of a 50,000-note song: %.1f ms\n", gGenerate * 1e3);
     verdict.figure("resident memory while playing tollgate", gResident, " MB", kResidentGoalMB);
     if (gResidentPeak) gResidentPeak->print();

@@ -25,11 +25,11 @@ bool Controls::justPressed(const std::string& key) { return query(key, FlxInputS
 bool Controls::pressed(const std::string& key) { return query(key, FlxInputState::PRESSED); }
 bool Controls::justReleased(const std::string& key) { return query(key, FlxInputState::JUST_RELEASED); }
 
-bool Controls::justPressedApartFrom(const std::string& key, const std::set<int32_t>& apart) {
+bool Controls::justPressedApartFrom(const std::string& key, const std::function<bool(int32_t)>& apart) {
     if (const runtime::Ref<runtime::ArrayObj> keys = bindsOf(keyboardBinds, key))
         for (const runtime::Dynamic& code : keys->items)
-            if (code.isNumber() && !apart.count(runtime::toInt(code)) &&
-                flixel::FlxG::keys()->checkStatus(runtime::toInt(code), FlxInputState::JUST_PRESSED)) {
+            if (code.isNumber() && flixel::FlxG::keys()->checkStatus(runtime::toInt(code), FlxInputState::JUST_PRESSED) &&
+                !apart(runtime::toInt(code))) {
                 controllerMode = false;
                 return true;
             }

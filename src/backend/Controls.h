@@ -3,7 +3,7 @@
 // connected gamepad at once. The bind maps are the very maps ClientPrefs keeps, so a
 // rebinding is seen by the next query. controllerMode tells which device answered the last
 // query that said yes: false for the keyboard, true for a gamepad.
-#include <set>
+#include <functional>
 #include <string>
 
 #include "runtime/ArrayObj.h"
@@ -26,8 +26,8 @@ class Controls : public runtime::Object {
     bool justPressed(const std::string& key);
     bool pressed(const std::string& key);
     bool justReleased(const std::string& key);
-    // As justPressed, with the keyboard codes in `apart` not counted.
-    bool justPressedApartFrom(const std::string& key, const std::set<int32_t>& apart);
+    // As justPressed, with the keyboard codes that `apart` names not counted.
+    bool justPressedApartFrom(const std::string& key, const std::function<bool(int32_t)>& apart);
 
     // Whether some button of the list is in the state on any connected gamepad.
     bool _myGamepadJustPressed(const runtime::Ref<runtime::ArrayObj>& keys);

@@ -12,6 +12,7 @@
 #include "flixel/util/FlxSave.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
+#include "runtime/ListSnapshot.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 
@@ -66,7 +67,10 @@ void MusicBeatState::update(double elapsed) {
     advance([this] { stepHit(); }, [this] { sectionHit(); });
     if (auto* save = flixel::FlxG::save(); save && !save->data.isNull())
         runtime::setField(runtime::Dynamic(save->data), "fullscreen", flixel::FlxG::get_fullscreen());
-    stagesFunc([elapsed](const runtime::Dynamic& stage) { runtime::callField(stage, "update", std::vector<runtime::Dynamic>{elapsed}); });
+    stagesFunc([elapsed](const runtime::Dynamic& stage) {
+        const runtime::Dynamic args[] = {elapsed};
+        runtime::callField(stage, "update", args);
+    });
     FlxUIState::update(elapsed);
 }
 
@@ -82,8 +86,7 @@ void MusicBeatState::destroy() {
 
 void MusicBeatState::stagesFunc(const std::function<void(const runtime::Dynamic& stage)>& func) {
     if (!stages) return;
-    runtime::ArrayItems list = stages->items;  // a hook may attach or drop stages
-    for (const runtime::Dynamic& stage : list) {
+    for (const runtime::Dynamic& stage : runtime::ListSnapshot<runtime::Dynamic>(stages->items)) {  // a hook may attach or drop stages
         auto* basic = stage.as<flixel::FlxBasic>();
         if (basic && basic->exists && basic->active) func(stage);
     }

@@ -25,6 +25,7 @@
 #include "openfl/filters/ShaderFilter.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/HeapPolicy.h"
+#include "runtime/ListSnapshot.h"
 
 namespace flixel {
 
@@ -148,8 +149,8 @@ void FlxGame::draw() {
     const bool filtered = !filters_.empty();
     openfl::geom::Matrix toTarget;
     if (!filtered) toTarget.setTo(scale, 0, 0, scale, ox, oy);
-    auto cameras = FlxG::cameras()->list;
-    for (auto& c : cameras) c->beginDraw(toTarget, filtered ? 1 : scale);
+    const runtime::ListSnapshot<runtime::Ref<FlxCamera>> cameras(FlxG::cameras()->list);
+    for (const auto& c : cameras) c->beginDraw(toTarget, filtered ? 1 : scale);
     state_->draw();
     FlxG::plugins()->draw();
     if (renderer) {
@@ -168,7 +169,7 @@ void FlxGame::draw() {
         }
         renderer->beginTarget(target, tw, th);
         renderer->clear(filtered ? 0u : (0xFF000000u | window->background()));
-        for (auto& c : cameras) c->render(*renderer, target, tw, th);
+        for (const auto& c : cameras) c->render(*renderer, target, tw, th);
         if (filtered) {
             runtime::Ref<BitmapData> src = canvas_;
             const float w = float(FlxG::width), h = float(FlxG::height);

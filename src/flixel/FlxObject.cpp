@@ -42,10 +42,14 @@ void FlxObject::update(double elapsed) {
 
 void FlxObject::updateMotion(double elapsed) {
     // Half the velocity change before moving and half after: exact for constant acceleration.
-    double delta = 0.5 * (computeVelocity(angularVelocity, angularAcceleration, angularDrag, maxAngular, elapsed) - angularVelocity);
-    angularVelocity += delta;
-    set_angle(angle + angularVelocity * elapsed);
-    angularVelocity += delta;
+    // Nothing turns without an angular speed or acceleration (drag keeps a zero speed at zero).
+    double delta = 0;
+    if (angularVelocity != 0 || angularAcceleration != 0) {
+        delta = 0.5 * (computeVelocity(angularVelocity, angularAcceleration, angularDrag, maxAngular, elapsed) - angularVelocity);
+        angularVelocity += delta;
+        set_angle(angle + angularVelocity * elapsed);
+        angularVelocity += delta;
+    }
 
     delta = 0.5 * (computeVelocity(velocity_->x, acceleration_->x, drag_->x, maxVelocity_->x, elapsed) - velocity_->x);
     velocity_->x += delta;

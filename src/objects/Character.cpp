@@ -340,7 +340,8 @@ bool Character::set_animPaused(bool value) {
 
 void Character::copyAtlasValues() {
     if (!atlas) return;
-    atlas->setCameras(getCameras());
+    // Every frame: a list already the same is not copied again.
+    if (!atlas->hasOwnCameras() || atlas->getCameras() != getCameras()) atlas->setCameras(getCameras());
     atlas->shareScrollFactor(get_scrollFactor());
     atlas->shareScale(get_scale());
     atlas->shareOffset(get_offset());

@@ -16,6 +16,7 @@
 // (PlayStateInput.cpp), misses, rating and HUD functions (PlayStateScore.cpp), characters
 // and camera (PlayStateStage.cpp), script dispatch (PlayStateScripts.cpp), events, pause,
 // end of song (their own files).
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -395,8 +396,12 @@ class PlayState : public backend::MusicBeatState {
 private:
     // A lane action's state through the shared input actions.
     bool actionState(const runtime::Dynamic& action, int32_t state) const;
-    // The keyboard codes the lanes' actions hold.
+    // The keyboard codes the lanes' actions hold, and whether they hold one: asked every
+    // frame, so without gathering them.
     std::set<int32_t> laneKeys() const;
+    bool isLaneKey(int32_t code) const;
+    // Whether `test` holds for a code the lanes' actions hold.
+    bool anyLaneKey(const std::function<bool(int32_t)>& test) const;
     // Whether an action other than a lane's was pressed this frame, through a pad or a key
     // no lane holds, and whether a key no lane holds was: in a song a lane's key plays its
     // note and nothing else.

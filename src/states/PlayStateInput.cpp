@@ -71,22 +71,34 @@ bool PlayState::actionState(const Dynamic& action, int32_t state) const {
     return inputActions().pressed(name);
 }
 
-std::set<int32_t> PlayState::laneKeys() const {
-    std::set<int32_t> codes;
+bool PlayState::anyLaneKey(const std::function<bool(int32_t)>& test) const {
     const Ref<runtime::MapObj>& binds = inputActions().keyboardBinds;
-    if (!binds || !keysArray) return codes;
+    if (!binds || !keysArray) return false;
     for (const Dynamic& action : keysArray->items)
         if (const runtime::ArrayObj* keys = binds->get(action).arrayPtr())
             for (const Dynamic& code : keys->items)
-                if (code.isNumber()) codes.insert(runtime::toInt(code));
+                if (code.isNumber() && test(runtime::toInt(code))) return true;
+    return false;
+}
+
+std::set<int32_t> PlayState::laneKeys() const {
+    std::set<int32_t> codes;
+    anyLaneKey([&codes](int32_t code) {
+        codes.insert(code);
+        return false;
+    });
     return codes;
 }
 
-bool PlayState::songActionJustPressed(const char* action) const { return inputActions().justPressedApartFrom(action, laneKeys()); }
-
-bool PlayState::songKeyJustPressed(int32_t code) const {
-    return FlxG::keys()->checkStatus(code, FlxInputState::JUST_PRESSED) && !laneKeys().count(code);
+bool PlayState::isLaneKey(int32_t code) const {
+    return anyLaneKey([code](int32_t held) { return held == code; });
 }
+
+bool PlayState::songActionJustPressed(const char* action) const {
+    return inputActions().justPressedApartFrom(action, [this](int32_t code) { return isLaneKey(code); });
+}
+
+bool PlayState::songKeyJustPressed(int32_t code) const { return FlxG::keys()->checkStatus(code, FlxInputState::JUST_PRESSED) && !isLaneKey(code); }
 
 // ---- key events ----
 

@@ -1,12 +1,14 @@
 #include "flixel/group/FlxTypedGroup.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/math/FlxRandom.h"
 #include "runtime/Access.h"
 #include "runtime/ClassInfo.h"
+#include "runtime/ListSnapshot.h"
 #include "runtime/Values.h"
 
 namespace flixel::group {
@@ -18,9 +20,9 @@ class DefaultCamerasScope {
 public:
     explicit DefaultCamerasScope(const FlxBasic& g) : active_(g.hasOwnCameras()) {
         if (!active_) return;
-        list_ = g.getCameras();
+        list_.emplace(g.getCameras());
         previous_ = &FlxCamera::defaultCameras();
-        FlxCamera::setDefaultCameras(&list_);
+        FlxCamera::setDefaultCameras(&list_->items());
     }
     ~DefaultCamerasScope() {
         if (active_) FlxCamera::setDefaultCameras(previous_);
@@ -28,7 +30,7 @@ public:
 
 private:
     bool active_;
-    std::vector<runtime::Ref<FlxCamera>> list_;
+    std::optional<runtime::ListSnapshot<runtime::Ref<FlxCamera>>> list_;
     const std::vector<runtime::Ref<FlxCamera>>* previous_ = nullptr;
 };
 

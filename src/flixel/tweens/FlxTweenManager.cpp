@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/Access.h"
+#include "runtime/ListSnapshot.h"
 
 namespace flixel::tweens {
 
@@ -29,7 +30,7 @@ runtime::Ref<FlxTween> FlxTweenManager::remove(const runtime::Ref<FlxTween>& twe
 void FlxTweenManager::update(double elapsed) {
     if (!active) return;
     // Callbacks may add, cancel or restart tweens, so walk a snapshot.
-    std::vector<runtime::Ref<FlxTween>> snapshot = tweens_;
+    const runtime::ListSnapshot<runtime::Ref<FlxTween>> snapshot(tweens_);
     std::vector<runtime::Ref<FlxTween>> done;
     for (const runtime::Ref<FlxTween>& t : snapshot) {
         if (!t->active || t->manager != this || t->isDestroyed()) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "runtime/Access.h"
+#include "runtime/ListSnapshot.h"
 #include "runtime/Values.h"
 
 namespace flixel::util {
@@ -25,9 +26,9 @@ bool FlxSignal::has(const runtime::Dynamic& l) const {
 }
 
 void FlxSignal::dispatch(runtime::Args args) {
-    auto current = listeners_;
+    const runtime::ListSnapshot<Listener> current(listeners_);
     listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const Listener& x) { return x.once; }), listeners_.end());
-    for (auto& l : current) runtime::call(l.fn, args);
+    for (const auto& l : current) runtime::call(l.fn, args);
 }
 
 }  // namespace flixel::util

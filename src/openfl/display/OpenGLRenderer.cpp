@@ -137,17 +137,15 @@ void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadCol
     ++runs[run].quadCount;
     areas[run].add(box);
     quadRuns.push_back(static_cast<uint32_t>(run));
-    QuadVertex v{xy[0], xy[1], uv[0], uv[1], {}};
-    encode(color, plain, bare, v.color);
-    if (plain) v.color[4] = static_cast<uint8_t>(unit);
-    // Appended whole: growing the vector by four would clear them first.
-    vertices.push_back(v);
-    v.x = xy[2], v.y = xy[3], v.u = uv[2];
-    vertices.push_back(v);
-    v.x = xy[4], v.y = xy[5], v.u = uv[0], v.v = uv[3];
-    vertices.push_back(v);
-    v.x = xy[6], v.y = xy[7], v.u = uv[2];
-    vertices.push_back(v);
+    QuadVertex v[4] = {{xy[0], xy[1], uv[0], uv[1], {}}};
+    encode(color, plain, bare, v[0].color);
+    if (plain) v[0].color[4] = static_cast<uint8_t>(unit);
+    v[3] = v[2] = v[1] = v[0];
+    v[1].x = xy[2], v[1].y = xy[3], v[1].u = uv[2];
+    v[2].x = xy[4], v[2].y = xy[5], v[2].v = uv[3];
+    v[3].x = xy[6], v[3].y = xy[7], v[3].u = uv[2], v[3].v = uv[3];
+    // Appended whole, with one check for room: growing the vector by four would clear them first.
+    vertices.insert(vertices.end(), v, v + 4);
 }
 
 void DrawList::addQuad(const openfl::geom::Matrix& m, double w, double h, const float (&uv)[4], const QuadColor& color, uint32_t texture,
@@ -167,15 +165,15 @@ namespace {
 std::unique_ptr<OpenGLRenderer> gRenderer;
 uint64_t gRendererContext = 0;
 
-// A reordered list's vertices run by run, with each run's first quad.
-void writeOrdered(const DrawList& list, char* to, std::vector<uint32_t>& firstQuads) {
+// A reordered list's vertices run by run, with each run's first quad; `fill` is scratch.
+void writeOrdered(const DrawList& list, char* to, std::vector<uint32_t>& firstQuads, std::vector<uint32_t>& fill) {
     firstQuads.resize(list.runs.size());
     uint32_t next = 0;
     for (size_t r = 0; r < list.runs.size(); ++r) {
         firstQuads[r] = next;
         next += list.runs[r].quadCount;
     }
-    std::vector<uint32_t> fill = firstQuads;
+    fill.assign(firstQuads.begin(), firstQuads.end());
     constexpr size_t kQuadBytes = 4 * sizeof(QuadVertex);
     for (size_t q = 0; q < list.quadRuns.size(); ++q)
         std::memcpy(to + static_cast<size_t>(fill[list.quadRuns[q]]++) * kQuadBytes, &list.vertices[q * 4], kQuadBytes);
@@ -342,8 +340,7 @@ void OpenGLRenderer::render(const DrawList& list) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
     const size_t bytes = list.vertices.size() * sizeof(QuadVertex);
     char* to = vertices_.reserve(bytes);
-    std::vector<uint32_t> firstQuads;
-    if (list.reordered) writeOrdered(list, to, firstQuads);
+    if (list.reordered) writeOrdered(list, to, firstQuads_, nextQuads_);
     else std::memcpy(to, list.vertices.data(), bytes);
     const size_t base = vertices_.commit();
     const GLsizei stride = sizeof(QuadVertex);
@@ -364,7 +361,7 @@ void OpenGLRenderer::render(const DrawList& list) {
     int layout = -1;  // which reading of the colour block the attributes are set up for
     for (size_t r = 0; r < list.runs.size(); ++r) {
         const DrawRun& run = list.runs[r];
-        const uint32_t firstQuad = list.reordered ? firstQuads[r] : run.firstQuad;
+        const uint32_t firstQuad = list.reordered ? firstQuads_[r] : run.firstQuad;
         const bool plainRun = run.plain && !run.shader;
         if (layout != plainRun) {
             layout = plainRun;

@@ -136,6 +136,9 @@ private:
     uint32_t vao_ = 0, ibo_ = 0, white_ = 0;
     uint32_t indexQuads_ = 0;
     VertexStream vertices_;
+    // A reordered list's first quad of each run, and where the next quad of each goes: kept
+    // from list to list, so rendering allocates nothing once they have grown.
+    std::vector<uint32_t> firstQuads_, nextQuads_;
     int32_t targetW_ = 0, targetH_ = 0;
     bool flipY_ = false;
     float projection_[16] = {};

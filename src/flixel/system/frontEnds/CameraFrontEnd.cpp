@@ -5,6 +5,7 @@
 
 #include "flixel/FlxG.h"
 #include "flixel/util/FlxAxes.h"
+#include "runtime/ListSnapshot.h"
 
 namespace flixel::system::frontEnds {
 
@@ -61,8 +62,7 @@ void CameraFrontEnd::setDefaultDrawTarget(const runtime::Ref<FlxCamera>& camera,
 }
 
 void CameraFrontEnd::update(double elapsed) {
-    auto cams = list;
-    for (auto& c : cams)
+    for (const auto& c : runtime::ListSnapshot<runtime::Ref<FlxCamera>>(list))
         if (c && c->exists && c->active) c->update(elapsed);
 }
 

@@ -6,6 +6,7 @@
 #include "flixel/input/keyboard/FlxKeyboard.h"
 #include "lime/media/AudioManager.h"
 #include "openfl/utils/Assets.h"
+#include "runtime/ListSnapshot.h"
 
 namespace flixel::system::frontEnds {
 
@@ -108,14 +109,16 @@ void SoundFrontEnd::update(double elapsed) {
     else if (keys->anyJustReleased(volumeUpKeys)) changeVolume(0.1);
     else if (keys->anyJustReleased(volumeDownKeys)) changeVolume(-0.1);
     if (music && music->active) music->update(elapsed);
-    for (const auto& s : sounds())  // a copy: callbacks may play more sounds
-        if (s->exists && s->active) s->update(elapsed);
+    for (const auto& m : runtime::ListSnapshot<runtime::Ref<FlxBasic>>(list->members))  // callbacks may play more sounds
+        if (auto* s = dynamic_cast<FlxSound*>(m.get()); s && s->exists && s->active) s->update(elapsed);
     dropDestroyed();
 }
 
 void SoundFrontEnd::dropDestroyed() {
+    const auto destroyed = [](const runtime::Ref<FlxBasic>& m) { return m && m->isDestroyed(); };
+    if (std::none_of(list->members.begin(), list->members.end(), destroyed)) return;
     for (const auto& m : std::vector<runtime::Ref<FlxBasic>>(list->members))
-        if (m && m->isDestroyed()) list->remove(m, true);
+        if (destroyed(m)) list->remove(m, true);
 }
 
 void SoundFrontEnd::changeVolume(double amount) {
