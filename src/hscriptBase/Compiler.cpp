@@ -104,38 +104,6 @@ private:
     size_t count_ = 0;
 };
 
-// The slots of one call: on the C stack for small functions.
-class SlotBuffer {
-public:
-    explicit SlotBuffer(size_t n) : data_(n > kInline ? new Slot[n] : inline_), n_(n) {
-        if (n <= kInline)
-            for (size_t i = 0; i < n; ++i) new (&inline_[i]) Slot();
-    }
-    // The end of a call: what its locals held may be left in rings.
-    ~SlotBuffer() {
-        if (data_ != inline_) {
-            for (size_t i = 0; i < n_; ++i) RingBreaker::noteDropped(data_[i]);
-            delete[] data_;
-        } else {
-            for (size_t i = 0; i < n_; ++i) {
-                RingBreaker::noteDropped(inline_[i]);
-                inline_[i].~Slot();
-            }
-        }
-        RingBreaker::collectWhenMany();
-    }
-    SlotBuffer(const SlotBuffer&) = delete;
-    Slot* data() { return data_; }
-
-private:
-    static constexpr size_t kInline = 8;
-    union {
-        Slot inline_[kInline];
-    };
-    Slot* data_;
-    size_t n_;
-};
-
 [[gnu::always_inline]] inline Dynamic number(double d) { return Dynamic::fromNumber(d); }
 // The exact result of whole operands, made as number() would make it, without the round trip
 // through double that the small-integer test needs.
@@ -448,6 +416,24 @@ template <Op op>
     return nullptr;
 }
 
+// `o.x += v`, the usual update of a game object's field: both accesses through the node's
+// caches. Out of line, so that the updates of locals keep their small native frames.
+template <Op op>
+[[gnu::noinline]] Dynamic compoundField(Frame& f, FieldNode* fld, Node* rhs) {
+    Interp& in = *f.in;
+    Dynamic o;
+    if (const Dynamic* p = ownLocal(f, fld->obj)) {
+        o = *p;  // held: evaluating the value may write the local
+    } else {
+        o = fld->obj->eval(f);
+        if (jumped(f)) return {};
+    }
+    Dynamic old = in.getCached(o, fld->name, fld->readCache);
+    Dynamic b = evalChild(f, rhs);
+    if (jumped(f)) return {};
+    return in.setCached(o, fld->name, combine<op>(old, b), fld->writeCache);
+}
+
 template <Op op>
 inline Dynamic compoundAssign(Frame& f, Node* target, Node* rhs) {
     if (LocalState* s = compoundFast<op>(f, target, rhs)) return s->r;
@@ -472,15 +458,7 @@ Dynamic compoundAssignSlow(Frame& f, Node* target, Node* rhs) {
             }
             return v;
         }
-        case Node::Target::Field: {
-            auto* fld = static_cast<FieldNode*>(target);
-            Dynamic o = fld->obj->eval(f);
-            if (jumped(f)) return {};
-            Dynamic old = in.getCached(o, fld->name, fld->readCache);
-            Dynamic b = rhs->eval(f);
-            if (jumped(f)) return {};
-            return in.setCached(o, fld->name, combine<op>(old, b), fld->writeCache);
-        }
+        case Node::Target::Field: return compoundField<op>(f, static_cast<FieldNode*>(target), rhs);
         case Node::Target::Index: {
             auto* ix = static_cast<IndexNode*>(target);
             Dynamic c = ix->container->eval(f);
@@ -688,8 +666,14 @@ public:
     void exec(Frame& f) override {
         if constexpr (isCompoundAssign(op)) {
             f.in->curExpr = e;
-            if (f.in->opsPristine()) [[likely]]
+            if (f.in->opsPristine()) [[likely]] {
                 if ((targetSlot >= 0 && updateOwn(f)) || compoundFast<op>(f, l, r)) return;
+                if (l->target == Target::Field) {
+                    needRoom(f);
+                    compoundField<op>(f, static_cast<FieldNode*>(l), r);
+                    return;
+                }
+            }
         }
         eval(f);
     }
@@ -1497,8 +1481,8 @@ private:
     }
 
     [[gnu::always_inline]] Dynamic callDirect(Frame& f, const Unit& u) {
-        SlotBuffer buffer(u.slotCount());
-        Slot* slots = buffer.data();
+        SlotStack::Lease lease(f.in->callSlots, u.slotCount());
+        Slot* slots = lease.data();
         for (size_t i = 0; i < args_.size(); ++i) {
             LocalState& param = slots[i].s;
             param.r = args_[i]->eval(f);
@@ -1511,8 +1495,10 @@ private:
         Dynamic resolved;
         const Dynamic* fn = id->peek(f);
         if (!fn) fn = &(resolved = id->value(f));
-        if (ScriptFunction* sf = scriptFunctionOf(*fn); sf && sf->unit() == &u && sf->interp() == f.in)
-            return sf->enter(*f.in, slots);
+        // Only a ScriptFunction is made of a Unit, so the body alone tells the function.
+        if (fn->isFunction())
+            if (auto* fo = static_cast<runtime::FunctionObj*>(fn->objectPtr()); fo->compiledFrom == &u)
+                if (auto* sf = static_cast<ScriptFunction*>(fo); sf->runsOn(*f.in)) return sf->enter(*f.in, slots);
         return callOther(*fn, slots);
     }
 
@@ -1919,6 +1905,14 @@ struct CallScope {
         }
         in.frame = savedFrame;
         in.depth = savedDepth;
+    }
+};
+
+// The interpreter's waiting work, once a call from outside the script's code has ended and
+// given its slots back (the work may free the interpreter and its slot stack).
+struct IdleWorkAfterCall {
+    Interp& in;
+    ~IdleWorkAfterCall() {
         if (in.hasIdleWork()) [[unlikely]]
             in.runIdleWork();
     }
@@ -1927,7 +1921,7 @@ struct CallScope {
 }  // namespace
 
 ScriptFunction::ScriptFunction(Ref<InterpHandle> interp, Ref<Program> program, const Unit* unit)
-    : interp_(std::move(interp)), program_(std::move(program)), unit_(unit) {}
+    : FunctionObj(unit), interp_(std::move(interp)), program_(std::move(program)), unit_(unit) {}
 
 namespace {
 
@@ -1985,8 +1979,9 @@ Dynamic ScriptFunction::call(Args args) {
     const Unit& u = *unit_;
     if (args.size() != u.paramSlots.size()) [[unlikely]]
         return callSpread(*in, args);
-    SlotBuffer buffer(u.slotCount());
-    Slot* slots = buffer.data();
+    const IdleWorkAfterCall idle{*in};
+    SlotStack::Lease lease(in->callSlots, u.slotCount());
+    Slot* slots = lease.data();
     for (size_t i = 0; i < args.size(); ++i) {
         uint32_t at = u.paramSlots[i];
         Slot& s = slots[at];
