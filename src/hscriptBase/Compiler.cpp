@@ -416,6 +416,30 @@ template <Op op>
     return nullptr;
 }
 
+// The updated value of a name stored as an assignment without checks would: in its local
+// record when it has one now, in the globals otherwise.
+inline void storeUpdated(Frame& f, IdentNode* id, const Dynamic& v) {
+    if (LocalState* s = id->local(f)) {
+        RingBreaker::noteDropped(s->r);
+        s->r = v;
+    } else {
+        f.in->setGlobal(id->name, id->key, v, id->cache);
+    }
+}
+
+// `s += <any value>` on a local whose record `s` is its own slot's: the old value is read
+// before the value is evaluated, as for any other target.
+template <Op op>
+Dynamic compoundLocal(Frame& f, IdentNode* id, const LocalState& s, Node* rhs) {
+    f.in->curExpr = id->e;
+    Dynamic old = s.r;
+    Dynamic b = evalChild(f, rhs);
+    if (jumped(f)) return {};
+    Dynamic v = combine<op>(old, b);
+    storeUpdated(f, id, v);
+    return v;
+}
+
 // `o.x += v`, the usual update of a game object's field: both accesses through the node's
 // caches. Out of line, so that the updates of locals keep their small native frames.
 template <Op op>
@@ -450,12 +474,7 @@ Dynamic compoundAssignSlow(Frame& f, Node* target, Node* rhs) {
             Dynamic b = rhs->eval(f);
             if (jumped(f)) return {};
             Dynamic v = combine<op>(old, b);
-            if (LocalState* s = id->local(f)) {
-                RingBreaker::noteDropped(s->r);
-                s->r = v;
-            } else {
-                in.setGlobal(id->name, id->key, v, id->cache);
-            }
+            storeUpdated(f, id, v);
             return v;
         }
         case Node::Target::Field: return compoundField<op>(f, static_cast<FieldNode*>(target), rhs);
@@ -627,31 +646,42 @@ Dynamic tableOp(Frame& f, const Expr* e, Node* l, Node* r) {
     return runtime::call(entry, Args(nodes, 2));
 }
 
-// A compound assignment's operands once the program's slots are settled: a target that is a
-// local no function value shares, and a literal or another such local as the value. The
-// update then goes to both records directly, without asking each node what it is.
-struct OwnUpdate {
-    int32_t targetSlot = -1;  // -1 when the operands are of another kind
-    int32_t operandSlot = -1;
-    const Dynamic* operand = nullptr;  // the literal value
+// An operator's operands once the program's slots are settled: a left operand that is a local
+// no function value shares, and a right one that is a literal or another such local. The
+// operator then reads (and an update writes) the records directly, without asking each node
+// what it is: the usual `i < n`, `n - 1`, `s += i`, and `s += <any value>` for the left alone.
+struct OwnOperands {
+    int32_t leftSlot = -1;  // -1 when the left operand is of another kind
+    int32_t rightSlot = -1;
+    const Dynamic* literal = nullptr;  // the right operand's value
     void settle(Node* l, Node* r) {
         auto unshared = [](Node* n) {
             if (n->target != Node::Target::Name) return -1;
             auto* id = static_cast<IdentNode*>(n);
             return id->boxed ? -1 : id->slot;
         };
-        int32_t t = unshared(l);
-        if (t < 0) return;
+        leftSlot = unshared(l);
         if (r->constant)
-            operand = r->constant;
-        else if ((operandSlot = unshared(r)) < 0)
-            return;
-        targetSlot = t;
+            literal = r->constant;
+        else
+            rightSlot = unshared(r);
+    }
+    bool bothOwn() const { return leftSlot >= 0 && (literal || rightSlot >= 0); }
+    // Both records, or false when one is missing (a name that is not a local yet).
+    [[gnu::always_inline]] bool read(Frame& f, LocalState*& a, const Dynamic*& b) const {
+        a = &f.slots[leftSlot].s;
+        if (literal) {
+            b = literal;
+            return a->present();
+        }
+        const LocalState& rb = f.slots[rightSlot].s;
+        b = &rb.r;
+        return a->present() && rb.present();
     }
 };
 
 template <Op op>
-class BinNode final : public Node, public OwnUpdate {
+class BinNode final : public Node, public OwnOperands {
 public:
     BinNode(const Expr* e, Node* l, Node* r) : Node(e), l(l), r(r), reads_(plainOperands(op) && (readInline(l) || readInline(r))) {}
     Dynamic eval(Frame& f) override {
@@ -659,30 +689,33 @@ public:
         f.in->curExpr = e;
         if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
             return tableOp(f, e, l, r);
-        if constexpr (plainOperands(op))
+        if constexpr (plainOperands(op)) {
+            LocalState* a;
+            const Dynamic* b;
+            if (bothOwn() && read(f, a, b)) return compute<op>(f, a->r, *b);
             if (reads_) return evalReads<op>(f, l, r);
+        }
         return applyOp<op>(f, l, r);
     }
     void exec(Frame& f) override {
         if constexpr (isCompoundAssign(op)) {
             f.in->curExpr = e;
-            if (f.in->opsPristine()) [[likely]] {
-                if ((targetSlot >= 0 && updateOwn(f)) || compoundFast<op>(f, l, r)) return;
-                if (l->target == Target::Field) {
-                    needRoom(f);
-                    compoundField<op>(f, static_cast<FieldNode*>(l), r);
-                    return;
-                }
-            }
+            if (f.in->opsPristine()) [[likely]]
+                if ((bothOwn() && updateOwn(f)) || compoundFast<op>(f, l, r)) return;
+            return updateOther(f);
         }
         eval(f);
     }
     bool test(Frame& f) override {
         if constexpr (isComparison(op)) {
             f.in->curExpr = e;
-            if (f.in->opsPristine()) [[likely]]
+            if (f.in->opsPristine()) [[likely]] {
+                LocalState* a;
+                const Dynamic* b;
+                if (bothOwn() && read(f, a, b)) return compare<op>(a->r, *b);
                 if (const Dynamic* pb = quickOperand(f, r))
                     if (const Dynamic* pa = quickOperand(f, l)) return compare<op>(*pa, *pb);
+            }
         }
         return Node::test(f);
     }
@@ -690,16 +723,31 @@ public:
     Node* const r;
 
 private:
+    // Any other update, out of line so that a loop's update of a local stays a leaf.
+    [[gnu::noinline]] void updateOther(Frame& f) {
+        if (f.in->opsPristine()) {
+            if (leftSlot >= 0 && f.slots[leftSlot].s.present()) {
+                needRoom(f);
+                compoundLocal<op>(f, static_cast<IdentNode*>(l), f.slots[leftSlot].s, r);
+                return;
+            }
+            if (l->target == Target::Field) {
+                needRoom(f);
+                compoundField<op>(f, static_cast<FieldNode*>(l), r);
+                return;
+            }
+        }
+        eval(f);
+    }
     // False when a record is missing (the name is not a local yet): the general path decides.
     [[gnu::always_inline]] bool updateOwn(Frame& f) {
-        LocalState& a = f.slots[targetSlot].s;
-        const LocalState* b = operand ? nullptr : &f.slots[operandSlot].s;
-        if (!a.present() || (b && !b->present())) return false;
-        const Dynamic& v = b ? b->r : *operand;
-        if (a.r.isNumber() && v.isNumber())
-            a.r = combine<op>(a.r, v);
+        LocalState* a;
+        const Dynamic* v;
+        if (!read(f, a, v)) return false;
+        if (a->r.isNumber() && v->isNumber())
+            a->r = combine<op>(a->r, *v);
         else
-            combineOther<op>(a, v);
+            combineOther<op>(*a, *v);
         return true;
     }
 
@@ -1659,7 +1707,7 @@ struct Compiler : SlotResolver {
     std::vector<std::pair<IdentNode*, Unit*>> idents;
     std::vector<std::pair<ForNode*, Unit*>> loops;
     std::vector<std::pair<VarNode*, Unit*>> vars;
-    std::vector<std::tuple<OwnUpdate*, Node*, Node*>> updates;
+    std::vector<std::tuple<OwnOperands*, Node*, Node*>> operands;
 
     template <class T, class... A>
     T* make(A&&... args) {
@@ -1758,8 +1806,7 @@ struct Compiler : SlotResolver {
                 Node* r = compile(u, e->e2);
                 if (e->op == Op::Assign && l->target == Node::Target::Index) return make<IndexAssignNode>(e, static_cast<IndexNode*>(l), r);
                 Node* n = makeBinNode(p, e, l, r);
-                if (isCompoundAssign(e->op))
-                    if (auto* own = dynamic_cast<OwnUpdate*>(n)) updates.emplace_back(own, l, r);
+                if (auto* own = dynamic_cast<OwnOperands*>(n)) operands.emplace_back(own, l, r);
                 return n;
             }
             case ExprKind::ESwitchBinop: return make<SwitchBinopNode>(e, compile(u, e->e1), compile(u, e->e2), compile(u, e->e3));
@@ -1868,7 +1915,7 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     c.collect(*p->main, root);
     p->main->body = c.compile(*p->main, root);
     for (auto& [id, unit] : c.idents) id->boxed = id->slot >= 0 && unit->boxed[id->slot];
-    for (auto& [own, l, r] : c.updates) own->settle(l, r);
+    for (auto& [own, l, r] : c.operands) own->settle(l, r);
     for (auto& [loop, unit] : c.loops) loop->boxed = unit->boxed[loop->slot()];
     for (auto& [var, unit] : c.vars) {
         var->boxed = unit->boxed[var->slot()];
