@@ -163,6 +163,21 @@ TEST_F(InterpCachesTest, ACallSiteFollowsWhatItsNameHolds) {
     for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
 }
 
+// A call of a global function by its name calls what the name holds now: rewritten by the
+// host in the middle of a loop or between two runs, or declared again by a later script.
+TEST_F(InterpCachesTest, ACallOfAGlobalFunctionFollowsTheGlobals) {
+    interp->variables->set("swapFromTheHost", Dynamic(runtime::makeFunction([this](runtime::Args a) {
+                               interp->variables->set("g", a[0]);
+                               return Dynamic();
+                           })));
+    EXPECT_EQ(text("function g(x) return x + 1; function run(n) { var r = []; for (i in 0...n) { r.push(g(i)); "
+                   "if (i == 1) swapFromTheHost(function(x) return x * 10); } return r; } run(4)"),
+              "[1,2,20,30]");
+    interp->variables->set("g", Dynamic(runtime::makeFunction([](runtime::Args) { return Dynamic(-1); })));
+    EXPECT_EQ(text("run(2)"), "[-1,-1]");
+    EXPECT_EQ(text("function g(x, ?y) return [x, y]; run(1)"), "[[0,null]]");
+}
+
 TEST_F(InterpCachesTest, FramesDeeperThanTheFirstChunkOfSlots) {
     // Thirty locals a call, six hundred calls deep: the frames span several chunks, and every
     // level still reads its own locals and the captured ones of its closures.
