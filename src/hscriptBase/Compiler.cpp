@@ -723,17 +723,18 @@ public:
     Node* const r;
 
 private:
-    // Any other update, out of line so that a loop's update of a local stays a leaf.
+    // Any other update, out of line so that a loop's update of a local stays a leaf (a
+    // path to eval() in exec would give it a frame).
     [[gnu::noinline]] void updateOther(Frame& f) {
         if (f.in->opsPristine()) {
-            if (leftSlot >= 0 && f.slots[leftSlot].s.present()) {
-                needRoom(f);
-                compoundLocal<op>(f, static_cast<IdentNode*>(l), f.slots[leftSlot].s, r);
-                return;
-            }
             if (l->target == Target::Field) {
                 needRoom(f);
                 compoundField<op>(f, static_cast<FieldNode*>(l), r);
+                return;
+            }
+            if (leftSlot >= 0 && f.slots[leftSlot].s.present()) {
+                needRoom(f);
+                compoundLocal<op>(f, static_cast<IdentNode*>(l), f.slots[leftSlot].s, r);
                 return;
             }
         }
