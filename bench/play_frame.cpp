@@ -11,6 +11,7 @@
 // counted as CPU time. The GL driver's own dispatch thread, which takes the draw calls' work
 // off the main thread, is timed beside it.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <cstdio>
@@ -61,6 +62,13 @@ clockid_t dispatchClock() {
     return CLOCK_THREAD_CPUTIME_ID;
 }
 
+// The process's page faults that found no page (a fresh one zeroed for it) so far.
+double minorFaults() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
+
 double clockSeconds(clockid_t clock) {
     timespec t;
     clock_gettime(clock, &t);
@@ -98,7 +106,7 @@ struct Game : bench::ScreenGame {
     }
 };
 
-double gFrame = 0, gDispatch = 0, gUpdate = 0, gNotes = 0, gDrawCalls = 0, gGenerate = 0, gResident = 0;
+double gFrame = 0, gDispatch = 0, gUpdate = 0, gNotes = 0, gDrawCalls = 0, gGenerate = 0, gResident = 0, gFaults = 0;
 std::optional<bench::ResidentParts> gResidentPeak;  // by part, when the whole was highest
 
 // The build's own song with the bot: the highest resident size seen over its first 40 s, and
@@ -137,6 +145,7 @@ void BM_PlayFrame(benchmark::State& state) {
     renderer->drawCalls = 0;
     const clockid_t dispatch = dispatchClock();
     const double dispatch0 = dispatch == CLOCK_THREAD_CPUTIME_ID ? 0 : clockSeconds(dispatch);
+    const double faults0 = minorFaults();
     for (auto _ : state) {
         const double t0 = clockSeconds(CLOCK_THREAD_CPUTIME_ID);
         g.game->step(1.0 / 60);
@@ -150,6 +159,8 @@ void BM_PlayFrame(benchmark::State& state) {
     gFrame = cpu / static_cast<double>(state.iterations());
     if (dispatch != CLOCK_THREAD_CPUTIME_ID) gDispatch = (clockSeconds(dispatch) - dispatch0) / static_cast<double>(state.iterations());
     gUpdate = update / static_cast<double>(state.iterations());
+    gFaults = (minorFaults() - faults0) / static_cast<double>(state.iterations());
+    state.counters["page_faults"] = gFaults;
     gNotes = notes / static_cast<double>(state.iterations());
     state.counters["notes_in_play"] = gNotes;
     gDrawCalls = renderer->drawCalls / static_cast<double>(state.iterations());
@@ -196,10 +207,11 @@ int main(int argc, char** argv) {
                 gNotes, gDrawCalls, gFrame * 1e3, gUpdate * 1e3);
     verdict.figure("play screen frame CPU", gFrame * 1e3, " ms", kFrameGoalMs);
     std::printf("the GL driver's dispatch thread beside it: %.3f ms CPU a frame\n", gDispatch * 1e3);
+    std::printf("page faults a frame (the process's threads, fresh pages): %.1f\n", gFaults);
     if (gGenerate > 0) std::printf("generation of a 50,000-note song: %.1f ms\n", gGenerate * 1e3);
     verdict.figure("resident memory while playing tollgate", gResident, " MB", kResidentGoalMB);
     if (gResidentPeak) gResidentPeak->print();
-    verdict.figure("resident memory while playing tollgate, the game's own (without the software renderer)",
+    verdict.figure("resident memory while playing tollgate, the game's own (without the software renderer, its texture copies included)",
                    gResidentPeak ? gResidentPeak->gamesOwnMB() : 0, " MB", kOwnResidentGoalMB);
     benchmark::Shutdown();
     return verdict.exitStatus();
