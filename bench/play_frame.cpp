@@ -6,7 +6,8 @@
 // - the generation of a 50,000-note song (notes and hold pieces made, sorted);
 // - the game's resident memory while the bot plays the build's own song, its video included
 //   (goal: kResidentGoalMB), by part at its highest, and the game's own part without the
-//   software renderer's mappings (goal: kOwnResidentGoalMB).
+//   software renderer's mappings and its copies of the textures (goal: kOwnResidentGoalMB);
+// - the page faults of a play frame, which a heap growing into fresh pages shows.
 // Frames are finished (glFinish) before the next, as presenting them would; the wait is not
 // counted as CPU time. The GL driver's own dispatch thread, which takes the draw calls' work
 // off the main thread, is timed beside it.
