@@ -13,7 +13,7 @@ public:
     HeldTextures() {
         GLint bound = 0;
         ::glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-        // Names are handed out from the lowest free one: past a long run of unused names there are none.
+        // Names come in rising order, and no screen deletes thousands in a row: a run that long ends them.
         constexpr GLuint kUnusedRun = 4096;
         for (GLuint name = 1, unused = 0; unused < kUnusedRun; ++name) {
             if (!::glIsTexture(name)) {
