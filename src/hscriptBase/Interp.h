@@ -70,8 +70,10 @@ struct MemberCache {
         return member->get(obj);
     }
     // Writes the cached member of obj, in place when it is a plain slot and v its own type
-    // (what its setter would store); through the setter otherwise.
+    // (what its setter would store); through the setter otherwise. Either way a cache watching
+    // the object sees the write.
     [[gnu::always_inline]] void write(runtime::Object* obj, const runtime::Dynamic& v) const {
+        obj->noteWrite();
         char* at = reinterpret_cast<char*>(obj) + offset;
         switch (plain) {
             case runtime::Member::Plain::Double:
