@@ -3,8 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <memory>
-#include <string>
 #include <thread>
 
 #include "flixel/FlxCamera.h"
@@ -14,7 +12,6 @@
 #include "flixel/system/frontEnds/CameraFrontEnd.h"
 #include "lime/graphics/GL.h"
 #include "lime/graphics/ImageCodec.h"
-#include "lime/graphics/ProgramCache.h"
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
 #include "openfl/display/PicturePreload.h"
@@ -293,18 +290,6 @@ TEST_F(GameTest, AOneColourBitmapIsOneTexelUntilItsPixelsDiffer) {
     EXPECT_EQ(textureWidth(*bmp), 400);
     bmp->readBack();
     EXPECT_EQ(static_cast<uint32_t>(bmp->getPixel32(399, 299)), 0xFF00FF00u);
-}
-
-// A screen shown again finds its programs built, though its shaders went with the screen
-// before; the cache keeps only the last few, so mods cycling shaders do not pile them up.
-TEST_F(GameTest, AProgramOutlivesItsShadersWhileItIsAmongTheLastOnesUsed) {
-    const auto fragment = [](int n) { return "void main() { gl_FragColor = vec4(" + std::to_string(n % 10) + ".0 / 9.0); }\n// " + std::to_string(n); };
-    const std::string vertex = "attribute vec4 p; void main() { gl_Position = p; }";
-    std::weak_ptr<lime::graphics::Program> first = lime::graphics::ProgramCache::get(vertex, fragment(0));
-    ASSERT_FALSE(first.expired());
-    EXPECT_EQ(lime::graphics::ProgramCache::get(vertex, fragment(0)), first.lock());
-    for (int n = 1; n <= 64 && !first.expired(); ++n) lime::graphics::ProgramCache::get(vertex, fragment(n));
-    EXPECT_TRUE(first.expired());
 }
 
 TEST_F(GameTest, SpritesAlternatingShadersBatchPerShaderUnlessTheyOverlap) {

@@ -1,11 +1,8 @@
 #pragma once
 // Linked programs shared by every shader object with the same sources in the same context:
 // sprites that differ only in uniform values (one palette per note lane) then draw with one
-// program, so the driver does not rebind both shader stages between their quads. The last
-// programs handed out stay built after their shaders are gone, so a screen shown again (the
-// play screen after the menu) finds its programs compiled.
+// program, so the driver does not rebind both shader stages between their quads.
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,8 +21,6 @@ public:
 private:
     using Key = std::tuple<uint64_t, std::string, std::string>;
     static std::map<Key, std::weak_ptr<Program>>& entries();
-    // Most recently handed out last.
-    static std::deque<std::shared_ptr<Program>>& recent();
 };
 
 }  // namespace lime::graphics
