@@ -6,8 +6,8 @@
 // Which pictures: those the song's play screen read from files the last time it was built
 // after a preload (its stage, HUD and scripts, whatever code loaded them), and those its
 // chart names, for a song not built yet: the characters' sheets and icons, the note and
-// splash skins, and the HUD's the caller names. Pictures still cached are left out. What the screen does not take is dropped
-// once it is built.
+// splash skins, and the HUD's the caller names. Pictures still cached are left out. What the
+// screen does not take is dropped once it is built.
 #include <string>
 #include <vector>
 
