@@ -20,6 +20,7 @@
 #include "lime/ui/Window.h"
 #include "openfl/display/BlendMode.h"
 #include "openfl/display/OpenGLRenderer.h"
+#include "openfl/display/PicturePreload.h"
 #include "openfl/display/Stage.h"
 #include "openfl/events/Event.h"
 #include "openfl/filters/ShaderFilter.h"
@@ -143,6 +144,7 @@ void FlxGame::draw() {
     if (!state_) return;
     auto* window = lime::ui::Window::current();
     auto* renderer = window ? openfl::display::OpenGLRenderer::get() : nullptr;
+    if (renderer) openfl::display::PicturePreload::uploadReady(kAheadUploadMs);
     FlxG::signals()->preDraw->dispatch({});
     double scale = 1, ox = 0, oy = 0;
     viewport(scale, ox, oy);

@@ -87,6 +87,8 @@ private:
     // threads are let go of over the new screen's first frames and seconds, after the old
     // screen's own trim, and would otherwise stay resident.
     static constexpr double kGiveBackAfterSwitch[] = {0.5, 2, 5, 10, 20};
+    // Of each frame, the time pictures decoded ahead for the next screen may take to upload.
+    static constexpr double kAheadUploadMs = 4;
     double sinceSwitch_ = 0;
     size_t givenBack_ = std::size(kGiveBackAfterSwitch);
 };

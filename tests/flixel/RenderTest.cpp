@@ -219,7 +219,8 @@ TEST_F(GameTest, AnImageFromAFileReadsTheSameAfterItsPixelsWentToTheTexture) {
     std::remove(file.c_str());
 }
 
-// The worker premultiplies what the upload would: the texture holds the same texels, and the
+// The worker premultiplies what the upload would: the texture holds the same texels, whether
+// the bitmap uploads them or they went up between frames before the load took them, and the
 // pixels read back from the file once they went to it.
 TEST_F(GameTest, APictureDecodedAheadMakesTheSameTextureAsOneDecodedOnTheSpot) {
     const std::vector<uint32_t> argb = {0xFFFF0000, 0x8000FF00, 0x000000FF, 0x40FF8020};
@@ -227,22 +228,27 @@ TEST_F(GameTest, APictureDecodedAheadMakesTheSameTextureAsOneDecodedOnTheSpot) {
     const std::string file = ::testing::TempDir() + "lumen-render-ahead.png";
     std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     auto onTheSpot = openfl::display::BitmapData::fromFile(file);
-    openfl::display::PicturePreload::start({file});
-    for (int i = 0; i < 10000 && openfl::display::PicturePreload::ready() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(3));
-    ASSERT_EQ(openfl::display::PicturePreload::ready(), 1u);
-    auto ahead = openfl::display::BitmapData::fromFile(file);
-    ASSERT_TRUE(onTheSpot && ahead);
-    ahead->uploadFromFile();
+    ASSERT_TRUE(onTheSpot);
+    onTheSpot->readBack();
     auto pixelsOf = [](const openfl::display::BitmapData& bmp) {
         std::vector<uint32_t> out;
         for (int32_t y = 0; y < bmp.height; ++y)
             for (int32_t x = 0; x < bmp.width; ++x) out.push_back(static_cast<uint32_t>(bmp.getPixel32(x, y)));
         return out;
     };
-    EXPECT_EQ(pixelsOf(*ahead), argb);  // from the file, the texels having been uploaded
-    onTheSpot->readBack();
-    ahead->readBack();
-    EXPECT_EQ(pixelsOf(*ahead), pixelsOf(*onTheSpot));
+    for (const bool uploadedAhead : {false, true}) {
+        SCOPED_TRACE(uploadedAhead ? "uploaded between frames" : "uploaded by the bitmap");
+        openfl::display::PicturePreload::start({file});
+        for (int i = 0; i < 10000 && openfl::display::PicturePreload::ready() == 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        ASSERT_EQ(openfl::display::PicturePreload::ready(), 1u);
+        if (uploadedAhead) openfl::display::PicturePreload::uploadReady(1000);
+        auto ahead = openfl::display::BitmapData::fromFile(file);
+        ASSERT_TRUE(ahead);
+        ahead->uploadFromFile();
+        EXPECT_EQ(pixelsOf(*ahead), argb);  // from the file, the texels having been uploaded
+        ahead->readBack();
+        EXPECT_EQ(pixelsOf(*ahead), pixelsOf(*onTheSpot));
+    }
     std::remove(file.c_str());
 }
 

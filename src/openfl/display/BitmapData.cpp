@@ -88,6 +88,11 @@ runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path, lime::gra
         b->width = ahead->width;
         b->height = ahead->height;
         b->readyTexels_ = std::move(ahead->premultiplied);
+        if (ahead->texture) {
+            b->texture_ = ahead->texture;
+            b->contextId_ = ahead->context;
+            b->dirty_ = false;
+        }
         b->claimedBytes_ = ahead->claimedBytes;
         b->released_ = true;
         return b;

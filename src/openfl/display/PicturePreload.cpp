@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -12,8 +13,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "lime/graphics/GL.h"
 #include "lime/graphics/ImageCodec.h"
 #include "lime/graphics/PictureBudget.h"
+#include "lime/ui/Window.h"
 #include "openfl/display/Premultiply.h"
 
 namespace openfl::display {
@@ -78,8 +81,10 @@ public:
         entries_.erase(it);
         if (entry.state == Entry::State::Waiting) waiting_.erase(std::find(waiting_.begin(), waiting_.end(), file));
         if (entry.state != Entry::State::Ready) return std::nullopt;
-        if (stampOf(file) != entry.stamp) {
-            lime::graphics::PictureBudget::release(entry.picture.claimedBytes);
+        // A texture of a context that has gone holds nothing: the load decodes the file.
+        const bool lost = entry.picture.texture && entry.picture.context != lime::ui::Window::contextId();
+        if (lost || stampOf(file) != entry.stamp) {
+            forget(entry.picture);
             return std::nullopt;
         }
         return std::move(entry.picture);
@@ -93,11 +98,29 @@ public:
         for (std::thread& worker : workers_) worker.join();
         workers_.clear();
         for (auto& [file, entry] : entries_)
-            if (entry.state == Entry::State::Ready) lime::graphics::PictureBudget::release(entry.picture.claimedBytes);
+            if (entry.state == Entry::State::Ready) forget(entry.picture);
         entries_.clear();
         noting_ = false;
         askedOnce_.clear();
         return std::exchange(asked_, {});
+    }
+
+    void uploadReady(double budgetMs) {
+        const uint64_t context = lime::ui::Window::contextId();
+        if (!context) return;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+        std::lock_guard lock(mutex_);
+        for (auto& [file, entry] : entries_) {
+            PicturePreload::Picture& p = entry.picture;
+            if (entry.state != Entry::State::Ready || p.texture) continue;
+            p.texture = lime::graphics::newPixelTexture();
+            p.context = context;
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p.width, p.height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, p.premultiplied.data());
+            p.premultiplied.clear();
+            p.premultiplied.shrink_to_fit();
+            if (std::chrono::steady_clock::now() >= until) return;
+        }
     }
 
     size_t ready() {
@@ -118,6 +141,13 @@ private:
             entries_[file] = std::move(done);
             changed_.notify_all();
         }
+    }
+
+    // A picture nobody takes: its claim goes back, and its texture while its context lasts.
+    static void forget(PicturePreload::Picture& p) {
+        lime::graphics::PictureBudget::release(p.claimedBytes);
+        if (p.texture && p.context == lime::ui::Window::contextId()) glDeleteTextures(1, &p.texture);
+        p.texture = 0;
     }
 
     // Read outside the lock; a file that changed while it was read counts as failed.
@@ -160,6 +190,7 @@ Preload& preload() {
 void PicturePreload::start(const std::vector<std::string>& files) { preload().start(files); }
 std::optional<PicturePreload::Picture> PicturePreload::take(const std::string& file) { return preload().take(file); }
 std::vector<std::string> PicturePreload::drop() { return preload().drop(); }
+void PicturePreload::uploadReady(double budgetMs) { preload().uploadReady(budgetMs); }
 size_t PicturePreload::ready() { return preload().ready(); }
 
 }  // namespace openfl::display

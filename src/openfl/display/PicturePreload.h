@@ -10,9 +10,11 @@
 // while a worker decodes it waits for that worker instead of decoding it a second time.
 // Workers decode through the same guarded decoder and claim each picture's bytes from
 // PictureBudget from its header, before its pixels are allocated; the pixels are
-// premultiplied on the worker, ready for the texture. A taken picture's claim goes to its
-// bitmap; `drop` stops the workers (each finishes the picture it is on), joins them and
-// gives back the claims of the pictures nobody took. Workers end by themselves when the
+// premultiplied on the worker, ready for the texture; the main thread may upload the ready
+// ones a few at a time between frames (`uploadReady`), so the frame that builds the screen
+// does not. A taken picture's claim and texture go to its bitmap; `drop` stops the workers
+// (each finishes the picture it is on), joins them and gives back the claims and textures
+// of the pictures nobody took. Workers end by themselves when the
 // list is done, so no thread outlives a preload. The files loaded while a preload runs are
 // noted, so the caller can name them to the next preload of the same screen.
 #include <cstdint>
@@ -25,7 +27,9 @@ namespace openfl::display {
 class PicturePreload {
 public:
     struct Picture {
-        std::vector<uint32_t> premultiplied;  // ARGB rows from the top, ready for the texture
+        std::vector<uint32_t> premultiplied;  // ARGB rows from the top, ready for the texture; empty once uploaded
+        uint32_t texture = 0;                 // the uploaded texels, in the GL context `context`
+        uint64_t context = 0;
         int32_t width = 0;
         int32_t height = 0;
         int64_t claimedBytes = 0;  // of the picture budget, now the taker's
@@ -40,6 +44,9 @@ public:
     // Stops and joins the workers and frees what was not taken; gives the files asked for
     // since the start, in order, each once.
     static std::vector<std::string> drop();
+    // On the thread of the current GL context: uploads decoded pictures into textures until
+    // `budgetMs` has passed (one at least, when any is waiting).
+    static void uploadReady(double budgetMs);
     // Pictures decoded and not taken yet.
     static size_t ready();
 };
