@@ -1,7 +1,8 @@
 #pragma once
 // The system's lua5.4, the reference of the script benchmarks: a Lua text is run in a child
 // process (no shell) with the game's heap policy passed as glibc tunables, and what it prints
-// is handed back. The text times itself with os.clock, the process's CPU time, so its start-up
+// is handed back. Another Lua interpreter (`luajit -joff`, a faster one still interpreting)
+// can be asked the same way. The text times itself with os.clock, the process's CPU time, so its start-up
 // is never counted and a loaded machine skews neither side.
 #include <fcntl.h>
 #include <spawn.h>
@@ -37,8 +38,9 @@ inline std::vector<std::string> luaEnvironment() {
     return env;
 }
 
-// What `lua5.4` printed running `program`, or nothing when it could not run or failed.
-inline std::optional<std::string> runLua(const std::string& program) {
+// What `lua5.4` (or `command`, its arguments before the program's path) printed running
+// `program`, or nothing when it could not run or failed.
+inline std::optional<std::string> runLua(const std::string& program, std::vector<std::string> command = {"lua5.4"}) {
     char dir[] = "/tmp/lumen-bench-XXXXXX";
     if (!mkdtemp(dir)) return std::nullopt;
     std::string path = std::string(dir) + "/program.lua";
@@ -49,14 +51,16 @@ inline std::optional<std::string> runLua(const std::string& program) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipefd[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipefd[0]);
-    std::string name = "lua5.4";
-    char* argv[] = {name.data(), path.data(), nullptr};
+    command.push_back(path);
+    std::vector<char*> argv;
+    for (std::string& a : command) argv.push_back(a.data());
+    argv.push_back(nullptr);
     std::vector<std::string> env = luaEnvironment();
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     pid_t pid;
-    const int rc = posix_spawnp(&pid, "lua5.4", &actions, nullptr, argv, envp.data());
+    const int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipefd[1]);
     std::string output;

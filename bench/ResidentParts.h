@@ -2,11 +2,15 @@
 // The process's resident memory in the parts a reader of a memory figure asks about: the
 // game's heap, the software renderer (which a machine with a GPU does not map), the rest of
 // the GL driver, the video decoder, the game's own code, thread stacks and other files.
-// The game's own figure is the whole without the software renderer.
+// The game's own figure is the whole without the software renderer, whose copies of the
+// textures sit in the heap: their bytes are counted as the renderer's.
+#include <malloc.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
 
+#include "HeldTextures.h"
 #include "support/ResidentMappings.h"
 
 namespace bench {
@@ -19,14 +23,23 @@ public:
             mb_[partOf(name)] += bytes / (1 << 20);
             totalMB_ += bytes / (1 << 20);
         }
+        const struct mallinfo2 heap = mallinfo2();
+        heapUsedMB_ = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+        heapFreeMB_ = static_cast<double>(heap.fordblks) / (1 << 20);
     }
 
     double totalMB() const { return totalMB_; }
-    double gamesOwnMB() const { return totalMB_ - part(kSoftwareRenderer); }
+    double gamesOwnMB() const { return totalMB_ - part(kSoftwareRenderer) - textures_.mb(); }
 
     void print() const {
-        for (const char* name : {kHeap, kSoftwareRenderer, kDriver, kVideo, kCode, kStacks, kOtherFiles})
+        for (const char* name : {kHeap, kSoftwareRenderer, kDriver, kVideo, kCode, kStacks, kOtherFiles}) {
             std::printf("  %-58s %7.1f MB\n", name, part(name));
+            if (name != kHeap) continue;
+            // Allocated and free bytes, resident or not: the C library's count, beside the kernel's.
+            std::printf("    %-56s %7.1f MB\n", "of it, the renderer's copies of the textures (its own)", textures_.mb());
+            std::printf("    %-56s %7.1f MB\n", "blocks in use on the heap (all threads, textures included)", heapUsedMB_);
+            std::printf("    %-56s %7.1f MB\n", "free heap kept for reuse", heapFreeMB_);
+        }
     }
 
 private:
@@ -62,6 +75,9 @@ private:
 
     std::map<std::string, double> mb_;
     double totalMB_ = 0;
+    double heapUsedMB_ = 0;
+    double heapFreeMB_ = 0;
+    HeldTextures textures_;
 };
 
 }  // namespace bench

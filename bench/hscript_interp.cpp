@@ -4,7 +4,8 @@
 // kept) and, as an equivalent Lua text, in a lua5.4 process that times itself with os.clock
 // the same way (bench/LuaReference.h). Both sides count the process's CPU time and run with
 // the game's heap policy. The ratio is ours / Lua's, on every program against one goal; a
-// program whose two results differ has no figure.
+// program whose two results differ has no figure. LuaJIT's interpreter (`luajit -joff`, when
+// installed) is timed beside it as the next reference, without a goal.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -106,12 +107,12 @@ double ourBest(const Program& p, std::string& result) {
     return best;
 }
 
-// Runs the Lua text in lua5.4 and reads back its best time in milliseconds, or -1.
-double luaBest(const Program& p, std::string& result) {
+// Runs the Lua text in lua5.4 (or `command`) and reads back its best time in milliseconds, or -1.
+double luaBest(const Program& p, std::string& result, std::vector<std::string> command = {"lua5.4"}) {
     std::string program = std::string(p.lua) + "\nlocal best, result = math.huge, nil\nfor r = 1, " + std::to_string(kRuns) +
                           " do local t0 = os.clock() result = run() local t = os.clock() - t0 if t < best then best = t end end\n"
                           "print(string.format('%.6f', best * 1000)) print(result)\n";
-    std::optional<std::string> output = bench::runLua(program);
+    std::optional<std::string> output = bench::runLua(program, std::move(command));
     if (!output) return -1;
     size_t nl = output->find('\n');
     result = nl == std::string::npos ? "" : output->substr(nl + 1);
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
     constexpr double kGoal = 1.2;  // ours / lua5.4, on every program
     std::string only = argc > 1 ? argv[1] : "";
     bench::Verdict verdict;
-    std::printf("%-26s %12s %12s %8s   %s\n", "program", "hscript ms", "lua5.4 ms", "ratio", "results (ours / lua)");
+    std::printf("%-26s %12s %12s %8s %12s %8s   %s\n", "program", "hscript ms", "lua5.4 ms", "ratio", "-joff ms", "ratio",
+                "results (ours / lua)");
     for (const Program& p : kPrograms) {
         if (std::string_view(p.name).find(only) == std::string_view::npos) continue;
         const std::string what = std::string(p.name) + ", hscript / lua5.4";
@@ -147,11 +149,19 @@ int main(int argc, char** argv) {
         }
         double b = luaBest(p, theirs);
         if (b <= 0) {
-            std::printf("%-26s %12.2f %12s %8s   lua5.4 did not run\n", p.name, a, "-", "-");
+            std::printf("%-26s %12.2f %12s %8s %12s %8s   lua5.4 did not run\n", p.name, a, "-", "-", "-", "-");
             verdict.noFigure(what, "lua5.4 did not run");
             continue;
         }
-        std::printf("%-26s %12.2f %12.2f %8.2f   %s / %s\n", p.name, a, b, a / b, ours.c_str(), theirs.c_str());
+        // LuaJIT prints its numbers as lua5.4 does in these programs, so its result must agree too.
+        std::string jitResult;
+        const double c = luaBest(p, jitResult, {"luajit", "-joff"});
+        char jit[48];
+        if (c > 0 && jitResult == ours)
+            std::snprintf(jit, sizeof jit, "%12.2f %8.2f", c, a / c);
+        else
+            std::snprintf(jit, sizeof jit, "%21s", "no figure");
+        std::printf("%-26s %12.2f %12.2f %8.2f %s   %s / %s\n", p.name, a, b, a / b, jit, ours.c_str(), theirs.c_str());
         if (verdict.agree(what, ours, theirs)) verdict.ratio(what, a, b, kGoal);
     }
     return verdict.exitStatus();

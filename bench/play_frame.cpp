@@ -6,7 +6,7 @@
 // - the generation of a 50,000-note song (notes and hold pieces made, sorted);
 // - the game's resident memory while the bot plays the build's own song, its video included
 //   (goal: kResidentGoalMB), by part at its highest, and the game's own part without the
-//   software renderer's mappings (goal: kOwnResidentGoalMB).
+//   software renderer's mappings and its copies of the textures (goal: kOwnResidentGoalMB).
 // Frames are finished (glFinish) before the next, as presenting them would; the wait is not
 // counted as CPU time. The GL driver's own dispatch thread, which takes the draw calls' work
 // off the main thread, is timed beside it. The main thread's heap allocations (the driver's
@@ -223,7 +223,7 @@ int main(int argc, char** argv) {
     if (gGenerate > 0) std::printf("generation of a 50,000-note song: %.1f ms\n", gGenerate * 1e3);
     verdict.figure("resident memory while playing tollgate", gResident, " MB", kResidentGoalMB);
     if (gResidentPeak) gResidentPeak->print();
-    verdict.figure("resident memory while playing tollgate, the game's own (without the software renderer)",
+    verdict.figure("resident memory while playing tollgate, the game's own (without the software renderer, its texture copies included)",
                    gResidentPeak ? gResidentPeak->gamesOwnMB() : 0, " MB", kOwnResidentGoalMB);
     benchmark::Shutdown();
     return verdict.exitStatus();

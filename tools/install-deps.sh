@@ -10,7 +10,7 @@ packages=(
   libstb-dev libpng-dev libfreetype-dev libpugixml-dev zlib1g-dev
   libluajit-5.1-dev libpcre2-dev libmbedtls-dev
   libvlc-dev vlc-plugin-base libvlc-bin
-  ffmpeg vorbis-tools sox lua5.4
+  ffmpeg vorbis-tools sox lua5.4 luajit
   zenity xvfb xauth xdotool openssl
   python3 python3-pil python3-numpy
   fonts-dejavu-core fonts-liberation2 fonts-freefont-otf fonts-bebas-neue

@@ -49,8 +49,8 @@ void addCharacter(const std::string& character, std::vector<std::string>& images
 
 }  // namespace
 
-std::vector<std::string> PlayPreload::chartPictures() {
-    std::vector<std::string> images;
+std::vector<std::string> PlayPreload::chartPictures(const std::vector<std::string>& hudImages) {
+    std::vector<std::string> images = hudImages;
     for (const char* role : {"gfVersion", "player1", "player2"})
         if (const runtime::Dynamic name = PlaySession::chartField(role); name.isString()) addCharacter(runtime::toString(name), images);
     const runtime::Dynamic arrows = PlaySession::chartField("arrowSkin"), splashes = PlaySession::chartField("splashSkin");
@@ -62,10 +62,10 @@ std::vector<std::string> PlayPreload::chartPictures() {
     return keys;
 }
 
-void PlayPreload::start() {
+void PlayPreload::start(const std::vector<std::string>& hudImages) {
     if (PlaySession::chart.isNull()) return;
     std::vector<std::string> files;
-    for (const std::string& key : chartPictures())
+    for (const std::string& key : chartPictures(hudImages))
         if (!Paths::currentTrackedAssets->exists(runtime::Dynamic(key))) files.push_back(Paths::libraryFile(key));
     if (const auto asked = askedBySong().find(chosenSong()); asked != askedBySong().end())
         for (const std::string& file : asked->second)

@@ -5,9 +5,9 @@
 //
 // Which pictures: those the song's play screen read from files the last time it was built
 // after a preload (its stage, HUD and scripts, whatever code loaded them), and those its
-// chart names, for a song not built yet: the characters' sheets and icons and the note and
-// splash skins. Pictures still cached are left out. What the screen does not take is dropped
-// once it is built.
+// chart names, for a song not built yet: the characters' sheets and icons, the note and
+// splash skins, and the HUD's the caller names. Pictures still cached are left out. What the
+// screen does not take is dropped once it is built.
 #include <string>
 #include <vector>
 
@@ -15,15 +15,16 @@ namespace backend {
 
 class PlayPreload {
 public:
-    // Starts decoding for the chart in PlaySession.
-    static void start();
+    // Starts decoding for the chart in PlaySession, `hudImages` (names as Paths.image takes
+    // them) among the pictures it names.
+    static void start(const std::vector<std::string>& hudImages);
     // The play screen is built: the files it read are kept for the song's next start, and
     // whatever was decoded ahead and not taken is dropped.
     static void built();
 
 private:
     // The cache keys (Paths.currentTrackedAssets) of the pictures the chart names.
-    static std::vector<std::string> chartPictures();
+    static std::vector<std::string> chartPictures(const std::vector<std::string>& hudImages);
 };
 
 }  // namespace backend

@@ -17,9 +17,11 @@ int32_t PlaySession::STRUM_X_MIDDLESCROLL = -278;
 runtime::Ref<MusicBeatState> PlaySession::host;
 double PlaySession::playbackRate = 1;
 
-bool PlaySession::isPixelStage() {
-    if (!stageUI) return false;
-    const std::string& ui = *stageUI;
+bool PlaySession::isPixelStage() { return isPixelSet(stageUI); }
+
+bool PlaySession::isPixelSet(const std::optional<std::string>& set) {
+    if (!set) return false;
+    const std::string& ui = *set;
     static const std::string suffix = "-pixel";
     return ui == "pixel" || (ui.size() >= suffix.size() && ui.compare(ui.size() - suffix.size(), suffix.size(), suffix) == 0);
 }

@@ -30,6 +30,8 @@ struct PlaySession {
     static std::optional<std::string> stageUI;
     static double daPixelZoom;
     static bool isPixelStage();
+    // Whether a UI set draws the pixel style.
+    static bool isPixelSet(const std::optional<std::string>& ui);
 
     // Receptor row offsets (PlayState.STRUM_X, STRUM_X_MIDDLESCROLL).
     static int32_t STRUM_X;

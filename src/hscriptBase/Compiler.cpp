@@ -104,38 +104,6 @@ private:
     size_t count_ = 0;
 };
 
-// The slots of one call: on the C stack for small functions.
-class SlotBuffer {
-public:
-    explicit SlotBuffer(size_t n) : data_(n > kInline ? new Slot[n] : inline_), n_(n) {
-        if (n <= kInline)
-            for (size_t i = 0; i < n; ++i) new (&inline_[i]) Slot();
-    }
-    // The end of a call: what its locals held may be left in rings.
-    ~SlotBuffer() {
-        if (data_ != inline_) {
-            for (size_t i = 0; i < n_; ++i) RingBreaker::noteDropped(data_[i]);
-            delete[] data_;
-        } else {
-            for (size_t i = 0; i < n_; ++i) {
-                RingBreaker::noteDropped(inline_[i]);
-                inline_[i].~Slot();
-            }
-        }
-        RingBreaker::collectWhenMany();
-    }
-    SlotBuffer(const SlotBuffer&) = delete;
-    Slot* data() { return data_; }
-
-private:
-    static constexpr size_t kInline = 8;
-    union {
-        Slot inline_[kInline];
-    };
-    Slot* data_;
-    size_t n_;
-};
-
 [[gnu::always_inline]] inline Dynamic number(double d) { return Dynamic::fromNumber(d); }
 // The exact result of whole operands, made as number() would make it, without the round trip
 // through double that the small-integer test needs.
@@ -448,6 +416,48 @@ template <Op op>
     return nullptr;
 }
 
+// The updated value of a name stored as an assignment without checks would: in its local
+// record when it has one now, in the globals otherwise.
+inline void storeUpdated(Frame& f, IdentNode* id, const Dynamic& v) {
+    if (LocalState* s = id->local(f)) {
+        RingBreaker::noteDropped(s->r);
+        s->r = v;
+    } else {
+        f.in->setGlobal(id->name, id->key, v, id->cache);
+    }
+}
+
+// `s += <any value>` on a local whose record `s` is its own slot's: the old value is read
+// before the value is evaluated, as for any other target.
+template <Op op>
+Dynamic compoundLocal(Frame& f, IdentNode* id, const LocalState& s, Node* rhs) {
+    f.in->curExpr = id->e;
+    Dynamic old = s.r;
+    Dynamic b = evalChild(f, rhs);
+    if (jumped(f)) return {};
+    Dynamic v = combine<op>(old, b);
+    storeUpdated(f, id, v);
+    return v;
+}
+
+// `o.x += v`, the usual update of a game object's field: both accesses through the node's
+// caches. Out of line, so that the updates of locals keep their small native frames.
+template <Op op>
+[[gnu::noinline]] Dynamic compoundField(Frame& f, FieldNode* fld, Node* rhs) {
+    Interp& in = *f.in;
+    Dynamic o;
+    if (const Dynamic* p = ownLocal(f, fld->obj)) {
+        o = *p;  // held: evaluating the value may write the local
+    } else {
+        o = fld->obj->eval(f);
+        if (jumped(f)) return {};
+    }
+    Dynamic old = in.getCached(o, fld->name, fld->readCache);
+    Dynamic b = evalChild(f, rhs);
+    if (jumped(f)) return {};
+    return in.setCached(o, fld->name, combine<op>(old, b), fld->writeCache);
+}
+
 template <Op op>
 inline Dynamic compoundAssign(Frame& f, Node* target, Node* rhs) {
     if (LocalState* s = compoundFast<op>(f, target, rhs)) return s->r;
@@ -464,23 +474,10 @@ Dynamic compoundAssignSlow(Frame& f, Node* target, Node* rhs) {
             Dynamic b = rhs->eval(f);
             if (jumped(f)) return {};
             Dynamic v = combine<op>(old, b);
-            if (LocalState* s = id->local(f)) {
-                RingBreaker::noteDropped(s->r);
-                s->r = v;
-            } else {
-                in.setGlobal(id->name, id->key, v, id->cache);
-            }
+            storeUpdated(f, id, v);
             return v;
         }
-        case Node::Target::Field: {
-            auto* fld = static_cast<FieldNode*>(target);
-            Dynamic o = fld->obj->eval(f);
-            if (jumped(f)) return {};
-            Dynamic old = in.getCached(o, fld->name, fld->readCache);
-            Dynamic b = rhs->eval(f);
-            if (jumped(f)) return {};
-            return in.setCached(o, fld->name, combine<op>(old, b), fld->writeCache);
-        }
+        case Node::Target::Field: return compoundField<op>(f, static_cast<FieldNode*>(target), rhs);
         case Node::Target::Index: {
             auto* ix = static_cast<IndexNode*>(target);
             Dynamic c = ix->container->eval(f);
@@ -649,31 +646,42 @@ Dynamic tableOp(Frame& f, const Expr* e, Node* l, Node* r) {
     return runtime::call(entry, Args(nodes, 2));
 }
 
-// A compound assignment's operands once the program's slots are settled: a target that is a
-// local no function value shares, and a literal or another such local as the value. The
-// update then goes to both records directly, without asking each node what it is.
-struct OwnUpdate {
-    int32_t targetSlot = -1;  // -1 when the operands are of another kind
-    int32_t operandSlot = -1;
-    const Dynamic* operand = nullptr;  // the literal value
+// An operator's operands once the program's slots are settled: a left operand that is a local
+// no function value shares, and a right one that is a literal or another such local. The
+// operator then reads (and an update writes) the records directly, without asking each node
+// what it is: the usual `i < n`, `n - 1`, `s += i`, and `s += <any value>` for the left alone.
+struct OwnOperands {
+    int32_t leftSlot = -1;  // -1 when the left operand is of another kind
+    int32_t rightSlot = -1;
+    const Dynamic* literal = nullptr;  // the right operand's value
     void settle(Node* l, Node* r) {
         auto unshared = [](Node* n) {
             if (n->target != Node::Target::Name) return -1;
             auto* id = static_cast<IdentNode*>(n);
             return id->boxed ? -1 : id->slot;
         };
-        int32_t t = unshared(l);
-        if (t < 0) return;
+        leftSlot = unshared(l);
         if (r->constant)
-            operand = r->constant;
-        else if ((operandSlot = unshared(r)) < 0)
-            return;
-        targetSlot = t;
+            literal = r->constant;
+        else
+            rightSlot = unshared(r);
+    }
+    bool bothOwn() const { return leftSlot >= 0 && (literal || rightSlot >= 0); }
+    // Both records, or false when one is missing (a name that is not a local yet).
+    [[gnu::always_inline]] bool read(Frame& f, LocalState*& a, const Dynamic*& b) const {
+        a = &f.slots[leftSlot].s;
+        if (literal) {
+            b = literal;
+            return a->present();
+        }
+        const LocalState& rb = f.slots[rightSlot].s;
+        b = &rb.r;
+        return a->present() && rb.present();
     }
 };
 
 template <Op op>
-class BinNode final : public Node, public OwnUpdate {
+class BinNode final : public Node, public OwnOperands {
 public:
     BinNode(const Expr* e, Node* l, Node* r) : Node(e), l(l), r(r), reads_(plainOperands(op) && (readInline(l) || readInline(r))) {}
     Dynamic eval(Frame& f) override {
@@ -681,24 +689,33 @@ public:
         f.in->curExpr = e;
         if (!f.in->opsPristine() && !f.in->checkOps()) [[unlikely]]
             return tableOp(f, e, l, r);
-        if constexpr (plainOperands(op))
+        if constexpr (plainOperands(op)) {
+            LocalState* a;
+            const Dynamic* b;
+            if (bothOwn() && read(f, a, b)) return compute<op>(f, a->r, *b);
             if (reads_) return evalReads<op>(f, l, r);
+        }
         return applyOp<op>(f, l, r);
     }
     void exec(Frame& f) override {
         if constexpr (isCompoundAssign(op)) {
             f.in->curExpr = e;
             if (f.in->opsPristine()) [[likely]]
-                if ((targetSlot >= 0 && updateOwn(f)) || compoundFast<op>(f, l, r)) return;
+                if ((bothOwn() && updateOwn(f)) || compoundFast<op>(f, l, r)) return;
+            return updateOther(f);
         }
         eval(f);
     }
     bool test(Frame& f) override {
         if constexpr (isComparison(op)) {
             f.in->curExpr = e;
-            if (f.in->opsPristine()) [[likely]]
+            if (f.in->opsPristine()) [[likely]] {
+                LocalState* a;
+                const Dynamic* b;
+                if (bothOwn() && read(f, a, b)) return compare<op>(a->r, *b);
                 if (const Dynamic* pb = quickOperand(f, r))
                     if (const Dynamic* pa = quickOperand(f, l)) return compare<op>(*pa, *pb);
+            }
         }
         return Node::test(f);
     }
@@ -706,16 +723,32 @@ public:
     Node* const r;
 
 private:
+    // Any other update, out of line so that a loop's update of a local stays a leaf (a
+    // path to eval() in exec would give it a frame).
+    [[gnu::noinline]] void updateOther(Frame& f) {
+        if (f.in->opsPristine()) {
+            if (l->target == Target::Field) {
+                needRoom(f);
+                compoundField<op>(f, static_cast<FieldNode*>(l), r);
+                return;
+            }
+            if (leftSlot >= 0 && f.slots[leftSlot].s.present()) {
+                needRoom(f);
+                compoundLocal<op>(f, static_cast<IdentNode*>(l), f.slots[leftSlot].s, r);
+                return;
+            }
+        }
+        eval(f);
+    }
     // False when a record is missing (the name is not a local yet): the general path decides.
     [[gnu::always_inline]] bool updateOwn(Frame& f) {
-        LocalState& a = f.slots[targetSlot].s;
-        const LocalState* b = operand ? nullptr : &f.slots[operandSlot].s;
-        if (!a.present() || (b && !b->present())) return false;
-        const Dynamic& v = b ? b->r : *operand;
-        if (a.r.isNumber() && v.isNumber())
-            a.r = combine<op>(a.r, v);
+        LocalState* a;
+        const Dynamic* v;
+        if (!read(f, a, v)) return false;
+        if (a->r.isNumber() && v->isNumber())
+            a->r = combine<op>(a->r, *v);
         else
-            combineOther<op>(a, v);
+            combineOther<op>(*a, *v);
         return true;
     }
 
@@ -1497,8 +1530,8 @@ private:
     }
 
     [[gnu::always_inline]] Dynamic callDirect(Frame& f, const Unit& u) {
-        SlotBuffer buffer(u.slotCount());
-        Slot* slots = buffer.data();
+        SlotStack::Lease lease(f.in->callSlots, u.slotCount());
+        Slot* slots = lease.data();
         for (size_t i = 0; i < args_.size(); ++i) {
             LocalState& param = slots[i].s;
             param.r = args_[i]->eval(f);
@@ -1511,8 +1544,10 @@ private:
         Dynamic resolved;
         const Dynamic* fn = id->peek(f);
         if (!fn) fn = &(resolved = id->value(f));
-        if (ScriptFunction* sf = scriptFunctionOf(*fn); sf && sf->unit() == &u && sf->interp() == f.in)
-            return sf->enter(*f.in, slots);
+        // Only a ScriptFunction is made of a Unit, so the body alone tells the function.
+        if (fn->isFunction())
+            if (auto* fo = static_cast<runtime::FunctionObj*>(fn->objectPtr()); fo->compiledFrom == &u)
+                if (auto* sf = static_cast<ScriptFunction*>(fo); sf->runsOn(*f.in)) return sf->enter(*f.in, slots);
         return callOther(*fn, slots);
     }
 
@@ -1673,7 +1708,7 @@ struct Compiler : SlotResolver {
     std::vector<std::pair<IdentNode*, Unit*>> idents;
     std::vector<std::pair<ForNode*, Unit*>> loops;
     std::vector<std::pair<VarNode*, Unit*>> vars;
-    std::vector<std::tuple<OwnUpdate*, Node*, Node*>> updates;
+    std::vector<std::tuple<OwnOperands*, Node*, Node*>> operands;
 
     template <class T, class... A>
     T* make(A&&... args) {
@@ -1772,8 +1807,7 @@ struct Compiler : SlotResolver {
                 Node* r = compile(u, e->e2);
                 if (e->op == Op::Assign && l->target == Node::Target::Index) return make<IndexAssignNode>(e, static_cast<IndexNode*>(l), r);
                 Node* n = makeBinNode(p, e, l, r);
-                if (isCompoundAssign(e->op))
-                    if (auto* own = dynamic_cast<OwnUpdate*>(n)) updates.emplace_back(own, l, r);
+                if (auto* own = dynamic_cast<OwnOperands*>(n)) operands.emplace_back(own, l, r);
                 return n;
             }
             case ExprKind::ESwitchBinop: return make<SwitchBinopNode>(e, compile(u, e->e1), compile(u, e->e2), compile(u, e->e3));
@@ -1882,7 +1916,7 @@ Ref<Program> Program::compile(Ref<ExprArena> arena, const Expr* root) {
     c.collect(*p->main, root);
     p->main->body = c.compile(*p->main, root);
     for (auto& [id, unit] : c.idents) id->boxed = id->slot >= 0 && unit->boxed[id->slot];
-    for (auto& [own, l, r] : c.updates) own->settle(l, r);
+    for (auto& [own, l, r] : c.operands) own->settle(l, r);
     for (auto& [loop, unit] : c.loops) loop->boxed = unit->boxed[loop->slot()];
     for (auto& [var, unit] : c.vars) {
         var->boxed = unit->boxed[var->slot()];
@@ -1919,6 +1953,14 @@ struct CallScope {
         }
         in.frame = savedFrame;
         in.depth = savedDepth;
+    }
+};
+
+// The interpreter's waiting work, once a call from outside the script's code has ended and
+// given its slots back (the work may free the interpreter and its slot stack).
+struct IdleWorkAfterCall {
+    Interp& in;
+    ~IdleWorkAfterCall() {
         if (in.hasIdleWork()) [[unlikely]]
             in.runIdleWork();
     }
@@ -1927,7 +1969,7 @@ struct CallScope {
 }  // namespace
 
 ScriptFunction::ScriptFunction(Ref<InterpHandle> interp, Ref<Program> program, const Unit* unit)
-    : interp_(std::move(interp)), program_(std::move(program)), unit_(unit) {}
+    : FunctionObj(unit), interp_(std::move(interp)), program_(std::move(program)), unit_(unit) {}
 
 namespace {
 
@@ -1985,8 +2027,9 @@ Dynamic ScriptFunction::call(Args args) {
     const Unit& u = *unit_;
     if (args.size() != u.paramSlots.size()) [[unlikely]]
         return callSpread(*in, args);
-    SlotBuffer buffer(u.slotCount());
-    Slot* slots = buffer.data();
+    const IdleWorkAfterCall idle{*in};
+    SlotStack::Lease lease(in->callSlots, u.slotCount());
+    Slot* slots = lease.data();
     for (size_t i = 0; i < args.size(); ++i) {
         uint32_t at = u.paramSlots[i];
         Slot& s = slots[at];

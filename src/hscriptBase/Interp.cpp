@@ -404,9 +404,9 @@ Dynamic Interp::getSlow(const Dynamic& o, Symbol name, MemberCache& cache) {
         if (c && !obj->isDestroyed()) {
             if (c != cache.cls) {
                 const runtime::Member* m = c->findInstance(name);
-                cache = MemberCache{c, m && !m->isMethod() && m->get ? m : nullptr};
+                cache.learn(c, m && !m->isMethod() && m->get ? m : nullptr, obj);
             }
-            if (cache.member) return cache.member->get(obj);
+            if (cache.member) return cache.read(obj);
         }
     }
     return get(o, name);
@@ -428,10 +428,10 @@ Dynamic Interp::setSlow(const Dynamic& o, Symbol name, const Dynamic& value, Mem
         if (c && !obj->isDestroyed()) {
             if (c != cache.cls) {
                 const runtime::Member* m = c->findInstance(name);
-                cache = MemberCache{c, m && !m->isMethod() && m->set ? m : nullptr};
+                cache.learn(c, m && !m->isMethod() && m->set ? m : nullptr, obj);
             }
             if (cache.member) {
-                cache.member->set(obj, value);
+                cache.write(obj, value);
                 return value;
             }
         }
@@ -461,7 +461,7 @@ Dynamic Interp::fcallCached(const Dynamic& o, Symbol name, Args args, MemberCach
         if (c && !obj->isDestroyed()) {
             if (c != cache.cls) {
                 const runtime::Member* m = c->findInstance(name);
-                cache = MemberCache{c, m && m->isMethod() ? m : nullptr};
+                cache.learn(c, m && m->isMethod() ? m : nullptr, obj);
             }
             if (cache.member) return cache.member->invoke(obj, args);
         }

@@ -18,6 +18,7 @@
 #include "hscriptBase/Error.h"
 #include "hscriptBase/Eval.h"
 #include "hscriptBase/RingBreaker.h"
+#include "hscriptBase/SlotStack.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
@@ -39,10 +40,55 @@ struct GlobalCache {
     size_t pos = 0;
 };
 
-// A cached member of a registered class, for one field or method node.
+// A cached member of a registered class, for one field or method node. A plain slot's place
+// in the object is kept too: it is the same in every object of the class, since the member
+// reaches it through the class that registered it.
 struct MemberCache {
     const runtime::ClassInfo* cls = nullptr;
     const runtime::Member* member = nullptr;
+    runtime::Member::Plain plain = runtime::Member::Plain::None;
+    uint32_t offset = 0;  // of a plain slot, from the object's address
+
+    // Caches `m` (or nothing) for the class `c`, with the place of a plain slot in `obj`.
+    void learn(const runtime::ClassInfo* c, const runtime::Member* m, runtime::Object* obj) {
+        cls = c;
+        member = m;
+        plain = m ? m->plain : runtime::Member::Plain::None;
+        offset = plain != runtime::Member::Plain::None
+                     ? static_cast<uint32_t>(static_cast<char*>(m->address(obj)) - reinterpret_cast<char*>(obj))
+                     : 0;
+    }
+    // The cached member's value in obj, read in place when it is a plain slot.
+    [[gnu::always_inline]] runtime::Dynamic read(runtime::Object* obj) const {
+        const char* at = reinterpret_cast<const char*>(obj) + offset;
+        switch (plain) {
+            case runtime::Member::Plain::Double: return runtime::Dynamic(*reinterpret_cast<const double*>(at));
+            case runtime::Member::Plain::Int: return runtime::Dynamic(*reinterpret_cast<const int32_t*>(at));
+            case runtime::Member::Plain::Bool: return runtime::Dynamic(*reinterpret_cast<const bool*>(at));
+            case runtime::Member::Plain::None: break;
+        }
+        return member->get(obj);
+    }
+    // Writes the cached member of obj, in place when it is a plain slot and v its own type
+    // (what its setter would store); through the setter otherwise. Either way a cache watching
+    // the object sees the write.
+    [[gnu::always_inline]] void write(runtime::Object* obj, const runtime::Dynamic& v) const {
+        obj->noteWrite();
+        char* at = reinterpret_cast<char*>(obj) + offset;
+        switch (plain) {
+            case runtime::Member::Plain::Double:
+                if (v.isNumber()) return void(*reinterpret_cast<double*>(at) = v.number());
+                break;
+            case runtime::Member::Plain::Int:
+                if (v.isInt()) return void(*reinterpret_cast<int32_t*>(at) = v.intValue());
+                break;
+            case runtime::Member::Plain::Bool:
+                if (v.isBool()) return void(*reinterpret_cast<bool*>(at) = v.boolValue());
+                break;
+            case runtime::Member::Plain::None: break;
+        }
+        member->set(obj, v);
+    }
 };
 
 class Interp : public runtime::Object {
@@ -147,6 +193,7 @@ class Interp : public runtime::Object {
     std::vector<Undo> declared;
     Frame* frame = nullptr;
     runtime::Ref<InterpHandle> handle;
+    SlotStack callSlots;  // the frames of the script function calls in progress
 
     // Declarations and their undoing run for every `var` in a loop body: kept inline.
     // `boxed`: the unit shares the slot with nested functions (Unit::boxed).
@@ -237,7 +284,7 @@ class Interp : public runtime::Object {
     Dynamic getCached(const Dynamic& o, Symbol name, MemberCache& cache) {
         if (o.isObject()) {
             Object* obj = o.objectPtr();
-            if (obj->classInfo() == cache.cls && cache.member && !obj->isDestroyed()) return cache.member->get(obj);
+            if (obj->classInfo() == cache.cls && cache.member && !obj->isDestroyed()) return cache.read(obj);
         }
         return getSlow(o, name, cache);
     }
@@ -247,7 +294,7 @@ class Interp : public runtime::Object {
         if (o.isObject()) {
             Object* obj = o.objectPtr();
             if (obj->classInfo() == cache.cls && cache.member && !obj->isDestroyed()) {
-                cache.member->set(obj, value);
+                cache.write(obj, value);
                 return value;
             }
         }

@@ -1,6 +1,7 @@
 #pragma once
-// The value a script function expression becomes: its compiled body, the interpreter it runs
-// on and the local records it captured when it was made. It takes any number of arguments
+// The value a script function expression becomes: its compiled body (its Unit, which is also
+// what FunctionObj::compiledFrom holds), the interpreter it runs on and the local records it
+// captured when it was made. It takes any number of arguments
 // and can be stored, passed to game code and called from there like any function value.
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     const Program* program() const { return program_.get(); }
     // The interpreter the body runs on (null once it is gone).
     Interp* interp() const { return interp_->interp; }
+    // Whether the body runs on `in` (one compare, for a call site's check).
+    bool runsOn(const Interp& in) const { return interp_.get() == in.handle.get(); }
 
     // The records the captured names had where the function was made, by own slot; names
     // that had no local record there are left out (their slots start empty anyway).

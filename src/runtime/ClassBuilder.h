@@ -164,12 +164,23 @@ public:
             C* obj = static_cast<T*>(o);
             return toDynamic(obj->*M);
         };
-        if constexpr (!std::is_const_v<typename P::Type>)
+        if constexpr (!std::is_const_v<typename P::Type>) {
             m.set = +[](Object* o, const Dynamic& v) {
                 C* obj = static_cast<T*>(o);
                 o->noteWrite();
                 obj->*M = fromDynamic<typename P::Type>(v);
             };
+            using V = typename P::Type;
+            m.plain = std::is_same_v<V, double>    ? Member::Plain::Double
+                      : std::is_same_v<V, int32_t> ? Member::Plain::Int
+                      : std::is_same_v<V, bool>    ? Member::Plain::Bool
+                                                   : Member::Plain::None;
+            if (m.plain != Member::Plain::None)
+                m.address = +[](Object* o) -> void* {
+                    C* obj = static_cast<T*>(o);
+                    return &(obj->*M);
+                };
+        }
         return add(std::move(m));
     }
     // A get/set property; pass nullptr as the setter for a read-only one.
@@ -294,7 +305,11 @@ private:
         static const ::runtime::ClassInfo& info = ::runtime::ClassBuilder<T>::build(NAME, ::runtime::parentInfo<PARENT>()); \
         return info;                                                                             \
     }                                                                                            \
-    const ::runtime::ClassInfo* T::classInfo() const { return &::runtime::classOf<T>(); }        \
+    const ::runtime::ClassInfo* T::classInfo() const {                                           \
+        /* kept here, so that the interpreters' test of it at every field access is one load */ \
+        static const ::runtime::ClassInfo* const info = &::runtime::classOf<T>();               \
+        return info;                                                                             \
+    }                                                                                            \
     namespace {                                                                                  \
     [[maybe_unused]] const bool LUMEN_CONCAT(lumenRegistered, __LINE__) = (::runtime::classOf<T>(), true); \
     }                                                                                            \

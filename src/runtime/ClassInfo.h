@@ -17,6 +17,10 @@ struct Member {
     using Get = Dynamic (*)(Object* self);  // self is null for statics
     using Set = void (*)(Object* self, const Dynamic& value);
     using Call = Dynamic (*)(Object* self, Args args);
+    // A plain slot of one of the types a script reads without conversion, which a caller may
+    // then read and write in place (at `address(self)`) instead of through get and set.
+    enum class Plain : uint8_t { None, Double, Int, Bool };
+    using Address = void* (*)(Object* self);
 
     Kind kind = Kind::Var;
     bool isStatic = false;
@@ -24,6 +28,8 @@ struct Member {
     Get get = nullptr;  // null: write-only
     Set set = nullptr;  // null: read-only
     Call call = nullptr;
+    Plain plain = Plain::None;
+    Address address = nullptr;  // set with `plain`
     int minArgs = 0;
     int maxArgs = 0;  // -1: variadic
     std::vector<Dynamic> defaults;  // for the parameters from minArgs on

@@ -11,11 +11,18 @@ namespace runtime {
 // a variadic function that takes any number.
 class FunctionObj : public Object {
 public:
+    FunctionObj() = default;
+    // body: what a script host compiled the function from (see compiledFrom).
+    explicit FunctionObj(const void* body) noexcept : compiledFrom(body) {}
     ValueKind valueKind() const override { return ValueKind::Function; }
     virtual Dynamic call(Args args) = 0;
     virtual int arity() const { return -1; }
     // Two function values are equal when they are the same function on the same receiver.
     virtual bool sameAs(const FunctionObj& other) const { return this == &other; }
+
+    // The compiled body a script host made this function of, or null: a call site that knows
+    // the body it expects recognises its function with one load, where a cast takes several.
+    const void* const compiledFrom = nullptr;
 };
 
 class NativeFunction final : public FunctionObj {

@@ -137,6 +137,39 @@ PlayState::PlayState(Dynamic transIn, Dynamic transOut) : MusicBeatState(std::mo
 
 bool PlayState::get_isPixelStage() { return PlaySession::isPixelStage(); }
 
+Dynamic PlayState::readStageFile(const std::string& stage, std::string& fault) {
+    try {
+        Dynamic stageData = backend::StageData::getStageFile(stage);
+        if (!stageData.isNull() && !stageData.isAnon() && !stageData.isObject()) runtime::throwError("it holds no object");
+        if (const Dynamic folder = field(stageData, "directory"); !folder.isNull() && !folder.isString())
+            fault = "ERROR ON LOADING stages/" + stage + ".json: its \"directory\" is no text, the shared folder is used";
+        return stageData;
+    } catch (const std::exception& e) {
+        fault = "ERROR ON LOADING stages/" + stage + ".json: " + play::firstLine(e.what());
+        return Dynamic();
+    }
+}
+
+std::string PlayState::uiSetOf(const Dynamic& stageData) {
+    if (!backend::CoolUtil::trim(text(field(stageData, "stageUI"))).empty()) return text(field(stageData, "stageUI"));
+    return flag(stageData, "isPixelStage") ? "pixel" : "normal";
+}
+
+std::vector<std::string> PlayState::hudPictures() {
+    std::string stage = text(PlaySession::chartField("stage"));
+    if (stage.empty()) stage = backend::StageData::vanillaSongStage(backend::Paths::formatToSongPath(text(PlaySession::chartField("song"))));
+    std::string fault;
+    Dynamic stageData = readStageFile(stage, fault);
+    if (stageData.isNull()) stageData = backend::StageData::dummy();
+    const std::string ui = uiSetOf(stageData);
+    std::vector<std::string> names{"alphabet"};
+    const Ref<runtime::ArrayObj> countdown = countdownPictures(ui);
+    for (const Dynamic& p : countdown->items) names.push_back(runtime::toString(p));
+    const std::vector<std::string> popUps = popUpPictures(ui, *backend::Rating::loadDefault());
+    names.insert(names.end(), popUps.begin(), popUps.end());
+    return names;
+}
+
 double PlayState::set_playbackRate(double value) {
     value = positiveOr(value, 1);
     if (generatedMusic) {
@@ -244,17 +277,8 @@ void PlayState::create() {
 
     // Stage
     // A stage file that does not read plays as no stage file, and says so once the debug list is up.
-    Dynamic stageData;
     std::string stageFault;
-    try {
-        stageData = backend::StageData::getStageFile(curStage);
-        if (!stageData.isNull() && !stageData.isAnon() && !stageData.isObject()) runtime::throwError("it holds no object");
-        if (const Dynamic folder = field(stageData, "directory"); !folder.isNull() && !folder.isString())
-            stageFault = "ERROR ON LOADING stages/" + curStage + ".json: its \"directory\" is no text, the shared folder is used";
-    } catch (const std::exception& e) {
-        stageFault = "ERROR ON LOADING stages/" + curStage + ".json: " + play::firstLine(e.what());
-        stageData = Dynamic();
-    }
+    Dynamic stageData = readStageFile(curStage, stageFault);
     if (stageData.isNull()) stageData = backend::StageData::dummy();
     // Numbers past what can be drawn are held at the limit, and the file is named.
     const std::string stageFile = "stages/" + curStage + ".json";
@@ -265,12 +289,7 @@ void PlayState::create() {
         defaultCamZoom = backend::LoadFaults::clampNumber(stageFile, "defaultZoom", zoom, backend::kMinMagnification, backend::kMaxMagnification);
     else if (zoom <= 0)
         backend::LoadFaults::refuseNumber(stageFile, "defaultZoom", zoom, "0.9");
-    stageUI = "normal";
-    const std::string ui = backend::CoolUtil::trim(text(field(stageData, "stageUI")));
-    if (!ui.empty())
-        stageUI = text(field(stageData, "stageUI"));
-    else if (flag(stageData, "isPixelStage"))
-        stageUI = "pixel";
+    stageUI = uiSetOf(stageData);
     // The lanes' shared palettes are made anew from this stage's colour set: the note colour
     // editor leaves those of the set it showed last, which may be the other one.
     objects::Note::globalRgbShaders = runtime::makeArray();

@@ -21,6 +21,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "backend/LumenCamera.h"
 #include "backend/MusicBeatState.h"
@@ -255,11 +256,20 @@ class PlayState : public backend::MusicBeatState {
     void generateStaticArrows(int32_t player);
     static int32_t sortByTime(const runtime::Dynamic& obj1, const runtime::Dynamic& obj2);
     void KillNotes();
+    // What the HUD loads by name for the chart in PlaySession, known before its screen is
+    // built: its stage's countdown and pop-up pictures (the default ratings') and the alphabet.
+    static std::vector<std::string> hudPictures();
+    // A stage's file as read, or nothing when it does not read (`fault` then says why).
+    static runtime::Dynamic readStageFile(const std::string& stage, std::string& fault);
+    // The UI set a stage file asks for: its own, "pixel" for a pixel stage, else "normal".
+    static std::string uiSetOf(const runtime::Dynamic& stageData);
 
     // Countdown and song start
     bool startCountdown();
     runtime::Ref<flixel::FlxSprite> createCountdownSprite(const std::string& image, bool antialias);
     void cacheCountdown();
+    // The countdown pictures of a UI set: ready, set, go.
+    static runtime::Ref<runtime::ArrayObj> countdownPictures(const std::optional<std::string>& ui);
     void startSong();
     void setSongTime(double time);
     void clearNotesBefore(double time);
@@ -289,6 +299,8 @@ class PlayState : public backend::MusicBeatState {
     void opponentNoteHit(const runtime::Ref<objects::Note>& note);
     void popUpScore(const runtime::Ref<objects::Note>& note);
     void cachePopUpScore();
+    // A UI set's pictures of `ratings` and of the combo's digits.
+    static std::vector<std::string> popUpPictures(const std::optional<std::string>& ui, const runtime::ArrayObj& ratings);
     void spawnNoteSplashOnNote(const runtime::Ref<objects::Note>& note);
     void spawnNoteSplash(double x, double y, int32_t data, const runtime::Ref<objects::Note>& note);
     void strumPlayAnim(bool isDad, int32_t id, double time);

@@ -52,15 +52,14 @@ flixel::sound::FlxSound* music() { return FlxG::sound()->music.get(); }
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
-// The countdown pictures of a UI set: ready, set, go.
-Ref<runtime::ArrayObj> countdownPictures(const std::optional<std::string>& ui) {
+}  // namespace
+
+Ref<runtime::ArrayObj> PlayState::countdownPictures(const std::optional<std::string>& ui) {
     const std::string name = ui.value_or("normal");
     if (name == "normal") return list({"ready", "set", "go"});
     if (name == "pixel") return list({name + "UI/ready-pixel", name + "UI/set-pixel", name + "UI/go-pixel"});
     return list({name + "UI/ready", name + "UI/set", name + "UI/go"});
 }
-
-}  // namespace
 
 // ---- countdown and song start ----
 

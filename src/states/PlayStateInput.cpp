@@ -353,12 +353,13 @@ struct PopUpStyle {
     bool antialias;
 };
 
-PopUpStyle popUpStyle() {
+PopUpStyle popUpStyle(const std::optional<std::string>& ui) {
     PopUpStyle s{"", "", ClientPrefs::data->antialiasing};
-    if (PlayState::stageUI.value_or("") != "normal") {
-        s.prefix = PlayState::stageUI.value_or("") + "UI/";
-        if (PlayState::get_isPixelStage()) s.suffix = "-pixel";
-        s.antialias = !PlayState::get_isPixelStage();
+    if (ui.value_or("") != "normal") {
+        const bool pixel = backend::PlaySession::isPixelSet(ui);
+        s.prefix = ui.value_or("") + "UI/";
+        if (pixel) s.suffix = "-pixel";
+        s.antialias = !pixel;
     }
     return s;
 }
@@ -400,7 +401,7 @@ void PlayState::popUpScore(const Ref<Note>& note) {
         }
     }
 
-    const PopUpStyle style = popUpStyle();
+    const PopUpStyle style = popUpStyle(stageUI);
     const bool pixel = get_isPixelStage();
     const double rate = get_playbackRate();
     auto& random = *FlxG::random();
@@ -477,11 +478,17 @@ void PlayState::popUpScore(const Ref<Note>& note) {
     });
 }
 
+std::vector<std::string> PlayState::popUpPictures(const std::optional<std::string>& ui, const runtime::ArrayObj& ratings) {
+    const PopUpStyle style = popUpStyle(ui);
+    std::vector<std::string> names;
+    for (const Dynamic& r : ratings.items)
+        if (auto* rating = r.as<backend::Rating>()) names.push_back(style.prefix + rating->image + style.suffix);
+    for (int i = 0; i < 10; ++i) names.push_back(style.prefix + "num" + std::to_string(i) + style.suffix);
+    return names;
+}
+
 void PlayState::cachePopUpScore() {
-    const PopUpStyle style = popUpStyle();
-    for (const Dynamic& r : ratingsData->items)
-        if (auto* rating = r.as<backend::Rating>()) backend::Paths::image(style.prefix + rating->image + style.suffix);
-    for (int i = 0; i < 10; ++i) backend::Paths::image(style.prefix + "num" + std::to_string(i) + style.suffix);
+    for (const std::string& name : popUpPictures(stageUI, *ratingsData)) backend::Paths::image(name);
 }
 
 }  // namespace states

@@ -161,6 +161,27 @@ TEST_F(AtlasDraw, AScriptEditingTheTreeBetweenFramesIsDrawn) {
     }
 }
 
+// A field site that has learnt where a matrix keeps its numbers writes them in place from
+// its second run on: those writes are seen at the next frame too.
+TEST_F(AtlasDraw, AScriptWritingTheSameFieldEachFrameIsDrawn) {
+    auto sprite = show(animationFile({layer("front", {key({.duration = 6, .elements = {piece("red", 10, 10)}})})}, {}));
+    auto interp = make<hscriptBase::Interp>();
+    interp->variables->set(Dynamic("sprite"), Dynamic(sprite));
+    interp->execute(make<hscriptBase::Parser>()->parseString(
+        "var m = sprite.anim.curSymbol.timeline.get('front')._keyframes[0]._elements[0].matrix;"
+        "function move(x) { m.tx = x; }",
+        "edit"));
+    int was = 10;
+    for (int x : {30, 60, 90}) {
+        SCOPED_TRACE(x);
+        interp->execute(make<hscriptBase::Parser>()->parseString("move(" + std::to_string(x) + ");", "edit"));
+        game->step();
+        EXPECT_TRUE(near(at(x + 4, 14), 0xFF0000));
+        EXPECT_TRUE(near(at(was + 4, 14), 0x000000));
+        was = x;
+    }
+}
+
 TEST_F(AtlasDraw, PlayingAdvancesTheNestedSymbolOnTheGameClock) {
     auto sprite = show(animationFile({layer("l", {key({.duration = 6, .elements = {instance({.symbol = "Cycle", .x = 4, .y = 4})}})})},
                                      {colours("Cycle")}, 30));

@@ -151,6 +151,45 @@ TEST_F(InterpTest, CompoundAssignmentOnLocalsOfEveryKind) {
     for (const auto& [source, expected] : cases) EXPECT_EQ(text(source), expected) << source;
 }
 
+// Operands that are plain locals or literals are read straight from their records; each
+// operator must give there what it gives on values that come from elsewhere, at the edges of
+// whole numbers, on fractions and on values that are no numbers.
+TEST_F(InterpTest, OperatorsOnLocalsAgreeWithOtherOperands) {
+    const char* values[] = {"0", "1", "-1", "255", "256", "2147483647", "(-2147483648 | 0)", "2147483648", "0.5", "-7.25", "'12'", "null", "true"};
+    const char* ops[] = {"+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>", ">>>", "<", "<=", ">", ">=", "==", "!="};
+    const char* assigning[] = {"+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", ">>>="};
+    for (const char* x : values)
+        for (const char* y : values) {
+            const std::string with = std::string("function id(v) return v; function t() { var a = ") + x + "; var b = " + y + "; ";
+            for (const char* op : ops) {
+                const std::string general = typed(with + "var c = [a, b]; return c[0] " + op + " id(c[1]); } t()");
+                EXPECT_EQ(typed(with + "return a " + op + " b; } t()"), general) << x << " " << op << " " << y;
+                EXPECT_EQ(typed(with + "return a " + op + " " + y + "; } t()"), general) << x << " " << op << " " << y;
+            }
+            for (const char* op : assigning) {
+                const std::string general = typed(with + "var o = {a: a}; o.a " + op + " b; return o.a; } t()");
+                EXPECT_EQ(typed(with + "a " + op + " b; return a; } t()"), general) << x << " " << op << " " << y;
+                EXPECT_EQ(typed(with + "a " + op + " id(b); return a; } t()"), general) << x << " " << op << " " << y;
+            }
+        }
+}
+
+// A loop's locals may change kind from one step to the next, and a value evaluated for an
+// update may write the updated local itself.
+TEST_F(InterpTest, LocalsChangingKindInsideALoop) {
+    const Case cases[] = {
+        {"function t() { var s = 0; var r = []; for (i in 0...4) { s += i; if (i == 1) s = 'x'; r.push(s); } return r; } t()",
+         "[0,x,x2,x23]"},
+        {"function t() { var a = 1; var r = []; for (i in 0...3) { r.push(a < 2); a = i == 0 ? 'b' : 1.5; } return r; } t()",
+         "[true,false,true]"},
+        {"function t() { var s = 2147483646; var r = []; for (i in 0...3) { s += 1; r.push(s - 1); } return r; } t()",
+         "[2147483646,2147483647,2147483648]"},
+        {"function t() { var s = 1; var o = {v: 2}; s += (s = 10) + o.v; return s; } t()", "13"},
+        {"function t() { var s = 1; s += { var s = 5; s * 2; }; return s; } t()", "11"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+}
+
 TEST_F(InterpTest, IncrementAndDecrement) {
     const Case cases[] = {
         {"var x = 5; [x++, x]", "[5,6]"},

@@ -855,7 +855,7 @@ const BrokenFile kScriptFaults[] = {
     {"CallChainDeeperThanTheStack", Path::MainMenu, "scripts/chain.hx",
      "function f() return f;\nfunction onCreatePost() { var x = f" + [] {
          std::string calls;
-         for (int i = 0; i < 12000; ++i) calls += "()";
+         for (int i = 0; i < 50000; ++i) calls += "()";  // a few hundred bytes of stack each: past 8 MB
          return calls;
      }() + "; }",
      true, "Expression is nested too deeply"},

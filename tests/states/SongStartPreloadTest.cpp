@@ -3,17 +3,23 @@
 // as it is now.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "backend/Paths.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxState.h"
 #include "flixel/graphics/FlxGraphic.h"
 #include "lime/graphics/ImageCodec.h"
+#include "lime/graphics/PictureBudget.h"
 #include "openfl/display/BitmapData.h"
 #include "openfl/display/PicturePreload.h"
+#include "runtime/Access.h"
 #include "states/LoadingState.h"
 #include "support/PlayHarness.h"
 
@@ -68,6 +74,47 @@ TEST_F(SongStartPreload, AModsPictureShowsAsItsFileIsNowOnTheNextStart) {
     EXPECT_EQ(sign->get_width(), 8);
     sign->bitmap()->readBack();  // what the texture holds
     EXPECT_EQ(static_cast<uint32_t>(sign->bitmap()->getPixel32(1, 1)), 0xFF0000FFu);
+}
+
+// The HUD's pictures that only code names are known from the chart's stage before its screen
+// is built, in the UI set the screen then takes, so the first start decodes them ahead too.
+TEST_F(SongStartPreload, TheHudsPicturesFollowTheStagesUiSetOnTheFirstStart) {
+    struct Case {
+        const char* stageFile;  // nullptr: the stage has no file
+        std::vector<std::string> among;
+    };
+    const Case cases[] = {
+        {nullptr, {"alphabet", "ready", "go", "sick", "shit", "num0", "num9"}},
+        {R"({"isPixelStage": true})", {"pixelUI/ready-pixel", "pixelUI/sick-pixel", "pixelUI/num7-pixel"}},
+        {R"({"stageUI": "tiny-pixel"})", {"tiny-pixelUI/set", "tiny-pixelUI/good-pixel", "tiny-pixelUI/num1-pixel"}},
+        {R"({"stageUI": "clay", "isPixelStage": true})", {"clayUI/go", "clayUI/bad", "clayUI/num3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stageFile ? c.stageFile : "no stage file");
+        resetGame();
+        const std::string stage = c.stageFile ? "preloadset" : "nosuchset";
+        if (c.stageFile) write("mods/stages/preloadset.json", c.stageFile);
+        useSong("tollgate-hard", "tollgate");
+        runtime::setField(states::PlayState::SONG, runtime::Symbol("stage"), runtime::Dynamic(stage));
+        const std::vector<std::string> hud = states::PlayState::hudPictures();
+        for (const std::string& name : c.among) EXPECT_NE(std::find(hud.begin(), hud.end(), name), hud.end()) << name;
+        start();
+        const auto countdown = states::PlayState::countdownPictures(states::PlayState::stageUI);
+        for (const runtime::Dynamic& name : countdown->items)
+            EXPECT_NE(std::find(hud.begin(), hud.end(), runtime::toString(name)), hud.end()) << runtime::toString(name);
+    }
+}
+
+TEST_F(SongStartPreload, TheFirstStartDecodesTheCountdownAhead) {
+    useSong("tollgate-hard", "tollgate");
+    states::LoadingState::getNextState(runtime::make<states::PlayState>());
+    waitForTheWorkers();
+    const std::string ready = backend::Paths::libraryFile(backend::Paths::getPath("images/ready.png", "IMAGE", std::nullopt));
+    const std::optional<PicturePreload::Picture> picture = PicturePreload::take(ready);
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->width, 0);
+    lime::graphics::PictureBudget::release(picture->claimedBytes);  // nobody else takes it
+    PicturePreload::drop();
 }
 
 }  // namespace
