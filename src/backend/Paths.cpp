@@ -39,32 +39,34 @@ std::unordered_set<std::string> keySet(const runtime::Ref<runtime::ArrayObj>& li
     return keys;
 }
 
-void track(const std::string& key) {
+void track(const runtime::Dynamic& key) {
     if (!Paths::localTrackedAssets) Paths::localTrackedAssets = runtime::makeArray();
-    Paths::localTrackedAssets->items.emplace_back(key);
+    Paths::localTrackedAssets->items.push_back(key);
 }
 
 // A tracked graphic that can no longer draw (destroyed, or its texture went with an earlier
 // window) is forgotten, so the picture loads again.
-runtime::Ref<FlxGraphic> tracked(const std::string& key) {
-    runtime::Ref<FlxGraphic> graphic(Paths::currentTrackedAssets->get(runtime::Dynamic(key)).as<FlxGraphic>());
+runtime::Ref<FlxGraphic> tracked(const runtime::Dynamic& key) {
+    runtime::Ref<FlxGraphic> graphic(Paths::currentTrackedAssets->get(key).as<FlxGraphic>());
     if (!graphic || (!graphic->isDestroyed() && graphic->bitmap() && !graphic->bitmap()->isLost())) return graphic;
-    Paths::currentTrackedAssets->remove(runtime::Dynamic(key));
-    if (flixel::FlxG::bitmap()->get(key) == graphic) flixel::FlxG::bitmap()->removeByKey(key);
+    Paths::currentTrackedAssets->remove(key);
+    const std::string file = runtime::toString(key);
+    if (flixel::FlxG::bitmap()->get(file) == graphic) flixel::FlxG::bitmap()->removeByKey(file);
     return nullptr;
 }
 
 // Where each picture key was found, for as long as the screen, the mod folder, the global
 // mods and the level stay: a pop-up asks for its pictures on every hit, and each ask would
-// walk the mod folders on disk.
+// walk the mod folders on disk. A picture added to a mod folder meanwhile is seen from the
+// next screen on. The file is kept as a script string, so a hit makes no new text.
 const flixel::FlxState* resolvedScreen = nullptr;
 std::string resolvedModDirectory;
 runtime::Ref<runtime::ArrayObj> resolvedGlobalMods;
 size_t resolvedGlobalModCount = 0;
 std::optional<std::string> resolvedLevel;
-std::unordered_map<std::string, std::string> resolvedImageFiles;
+std::unordered_map<std::string, runtime::Dynamic> resolvedImageFiles;
 
-std::unordered_map<std::string, std::string>& resolvedImages() {
+std::unordered_map<std::string, runtime::Dynamic>& resolvedImages() {
     const flixel::FlxState* screen = flixel::FlxG::state().get();
     const auto globals = Mods::getGlobalMods();
     if (screen != resolvedScreen || Mods::currentModDirectory != resolvedModDirectory || globals != resolvedGlobalMods ||
@@ -225,7 +227,7 @@ runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optiona
             resolved.erase(found);
         }
     const auto remember = [&](const std::string& file) {
-        if (!library) resolved.insert_or_assign(key, file);
+        if (!library) resolved.insert_or_assign(key, runtime::Dynamic(file));
     };
     const std::string name = "images/" + key + ".png";
     std::string file = modFolders(name);
