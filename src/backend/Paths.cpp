@@ -1,5 +1,6 @@
 #include "backend/Paths.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "backend/ClientPrefs.h"
@@ -7,6 +8,7 @@
 #include "backend/Mods.h"
 #include "backend/SafePath.h"
 #include "flixel/FlxG.h"
+#include "flixel/FlxState.h"
 #include "flixel/math/FlxRandom.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "openfl/system/System.h"
@@ -37,19 +39,46 @@ std::unordered_set<std::string> keySet(const runtime::Ref<runtime::ArrayObj>& li
     return keys;
 }
 
-void track(const std::string& key) {
+void track(const runtime::Dynamic& key) {
     if (!Paths::localTrackedAssets) Paths::localTrackedAssets = runtime::makeArray();
-    Paths::localTrackedAssets->items.emplace_back(key);
+    Paths::localTrackedAssets->items.push_back(key);
 }
 
 // A tracked graphic that can no longer draw (destroyed, or its texture went with an earlier
 // window) is forgotten, so the picture loads again.
-runtime::Ref<FlxGraphic> tracked(const std::string& key) {
-    runtime::Ref<FlxGraphic> graphic(Paths::currentTrackedAssets->get(runtime::Dynamic(key)).as<FlxGraphic>());
+runtime::Ref<FlxGraphic> tracked(const runtime::Dynamic& key) {
+    runtime::Ref<FlxGraphic> graphic(Paths::currentTrackedAssets->get(key).as<FlxGraphic>());
     if (!graphic || (!graphic->isDestroyed() && graphic->bitmap() && !graphic->bitmap()->isLost())) return graphic;
-    Paths::currentTrackedAssets->remove(runtime::Dynamic(key));
-    if (flixel::FlxG::bitmap()->get(key) == graphic) flixel::FlxG::bitmap()->removeByKey(key);
+    Paths::currentTrackedAssets->remove(key);
+    const std::string file = runtime::toString(key);
+    if (flixel::FlxG::bitmap()->get(file) == graphic) flixel::FlxG::bitmap()->removeByKey(file);
     return nullptr;
+}
+
+// Where each picture key was found, for as long as the screen, the mod folder, the global
+// mods and the level stay: a pop-up asks for its pictures on every hit, and each ask would
+// walk the mod folders on disk. A picture added to a mod folder meanwhile is seen from the
+// next screen on. The file is kept as a script string, so a hit makes no new text.
+const flixel::FlxState* resolvedScreen = nullptr;
+std::string resolvedModDirectory;
+runtime::Ref<runtime::ArrayObj> resolvedGlobalMods;
+size_t resolvedGlobalModCount = 0;
+std::optional<std::string> resolvedLevel;
+std::unordered_map<std::string, runtime::Dynamic> resolvedImageFiles;
+
+std::unordered_map<std::string, runtime::Dynamic>& resolvedImages() {
+    const flixel::FlxState* screen = flixel::FlxG::state().get();
+    const auto globals = Mods::getGlobalMods();
+    if (screen != resolvedScreen || Mods::currentModDirectory != resolvedModDirectory || globals != resolvedGlobalMods ||
+        globals->items.size() != resolvedGlobalModCount || Paths::currentLevel != resolvedLevel) {
+        resolvedImageFiles.clear();
+        resolvedScreen = screen;
+        resolvedModDirectory = Mods::currentModDirectory;
+        resolvedGlobalMods = globals;
+        resolvedGlobalModCount = globals->items.size();
+        resolvedLevel = Paths::currentLevel;
+    }
+    return resolvedImageFiles;
 }
 
 std::string lower(std::string s) {
@@ -188,11 +217,24 @@ std::string Paths::video(const std::string& key) {
 }
 
 runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optional<std::string>& library, bool allowGPU) {
+    auto& resolved = resolvedImages();
+    if (!library)
+        if (auto found = resolved.find(key); found != resolved.end()) {
+            if (auto cached = tracked(found->second)) {
+                track(found->second);
+                return cached;
+            }
+            resolved.erase(found);
+        }
+    const auto remember = [&](const std::string& file) {
+        if (!library) resolved.insert_or_assign(key, runtime::Dynamic(file));
+    };
     const std::string name = "images/" + key + ".png";
     std::string file = modFolders(name);
     runtime::Ref<BitmapData> bitmap;
     if (auto cached = tracked(file)) {
         track(file);
+        remember(file);
         return cached;
     }
     lime::graphics::ImageFault fault = lime::graphics::ImageFault::Missing;
@@ -202,12 +244,16 @@ runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optiona
         file = getPath(name, "IMAGE", library);
         if (auto cached = tracked(file)) {
             track(file);
+            remember(file);
             return cached;
         }
         if (libraryHas(file)) bitmap = BitmapData::fromFile(libraryFile(file), fault);
     }
     if (bitmap)
-        if (auto graphic = cacheBitmap(file, bitmap, allowGPU)) return graphic;
+        if (auto graphic = cacheBitmap(file, bitmap, allowGPU)) {
+            remember(file);
+            return graphic;
+        }
     LUMEN_LOG("oh no its returning null NOOOO (" + file + "): " + lime::graphics::describe(fault));
     // Scripts ask for pictures that may not be there; one that is there and does not load is a fault.
     if (fault != lime::graphics::ImageFault::Missing)
@@ -439,6 +485,7 @@ void Paths::clearStoredMemory() {
         if (!asked.count(key) && !kept.count(key) && !currentTrackedSounds->get(k).isNull()) currentTrackedSounds->remove(k);
     }
     localTrackedAssets = runtime::makeArray();
+    resolvedImageFiles.clear();
 }
 
 }  // namespace backend

@@ -350,8 +350,10 @@ void FlxCamera::drawPixels(const graphics::frames::FlxFrame& frame, const openfl
     BitmapData& bitmap = *frame.parent->bitmap();
     const double w = frame.frame->width, h = frame.frame->height;
     if (w <= 0 || h <= 0) return;
-    openfl::geom::Matrix m = matrix;
-    m.concat(view_);
+    // Kept scratch: a Matrix built per draw costs an object's construction.
+    drawnMatrix_.copyFrom(matrix);
+    drawnMatrix_.concat(view_);
+    const auto& m = drawnMatrix_;
     const double xs[4] = {m.tx, m.a * w + m.tx, m.c * h + m.tx, m.a * w + m.c * h + m.tx};
     const double ys[4] = {m.ty, m.b * w + m.ty, m.d * h + m.ty, m.b * w + m.d * h + m.ty};
     const double x0 = std::min({xs[0], xs[1], xs[2], xs[3]}), x1 = std::max({xs[0], xs[1], xs[2], xs[3]});

@@ -316,9 +316,8 @@ void FlxSprite::buildMatrix(FlxCamera& camera, openfl::geom::Matrix& m) {
 
 void FlxSprite::drawOn(FlxCamera& camera) {
     if (!frame_ || frame_->type == FlxFrame::Type::EMPTY || alpha_ == 0) return;
-    openfl::geom::Matrix m;
-    buildMatrix(camera, m);
-    camera.drawPixels(*frame_, m, *colorTransform_, blend_, antialiasing, shader.get());
+    buildMatrix(camera, drawMatrix_);
+    camera.drawPixels(*frame_, drawMatrix_, *colorTransform_, blend_, antialiasing, shader.get());
 }
 
 void FlxSprite::draw() {

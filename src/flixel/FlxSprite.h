@@ -125,6 +125,7 @@ protected:
     runtime::Ref<graphics::frames::FlxFrame> baseFrame_;  // the frame before clipping
     runtime::Ref<openfl::geom::ColorTransform> colorTransform_;
     runtime::Ref<math::FlxRect> clipRect_;
+    openfl::geom::Matrix drawMatrix_;  // drawOn's scratch, kept so a draw builds no object
     double alpha_ = 1;
     uint32_t color_ = 0xFFFFFFFF;
     bool flipX_ = false, flipY_ = false;

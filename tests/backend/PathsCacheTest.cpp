@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "backend/ClientPrefs.h"
@@ -63,6 +64,42 @@ TEST_F(PathsCacheTest, TheModImageWinsAndIsKeptUnderItsModPath) {
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->key, "mods/m/images/icon.png");
     EXPECT_FALSE(Paths::currentTrackedAssets->exists(runtime::Dynamic("assets/shared/images/icon.png")));
+}
+
+// Where a key was found is kept while the mod folders and the screen stay (a pop-up asks on
+// every hit); each of these changes finds the picture where it is now.
+TEST_F(PathsCacheTest, AKeyIsLookedUpAgainWhenTheModFoldersOrTheScreenChange) {
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        const char* found;
+    } cases[] = {
+        {"mod folder chosen", [] { backend::Mods::currentModDirectory = "m"; }, "mods/m/images/icon.png"},
+        {"global mods set", [] { setGlobalMods({"g"}); }, "mods/g/images/icon.png"},
+        {"global mod added", [] { backend::Mods::getGlobalMods()->items.emplace_back("g"); }, "mods/g/images/icon.png"},
+        {"new screen",
+         [] {
+             png("mods/images/icon.png");
+             Paths::clearStoredMemory();
+         },
+         "mods/images/icon.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        backend::Mods::currentModDirectory.clear();
+        setGlobalMods({});
+        std::filesystem::remove_all("mods");
+        Paths::clearStoredMemory();
+        png("assets/shared/images/icon.png");
+        png("mods/m/images/icon.png");
+        png("mods/g/images/icon.png");
+        ASSERT_NE(Paths::image("icon"), nullptr);
+        EXPECT_EQ(Paths::image("icon")->key, "assets/shared/images/icon.png");
+        c.apply();
+        auto now = Paths::image("icon");
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->key, c.found);
+    }
 }
 
 TEST_F(PathsCacheTest, ScreensReleaseWhatTheyDidNotAskFor) {

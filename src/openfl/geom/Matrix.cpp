@@ -4,39 +4,7 @@
 
 namespace openfl::geom {
 
-void Matrix::setTo(double na, double nb, double nc, double nd, double ntx, double nty) {
-    a = na;
-    b = nb;
-    c = nc;
-    d = nd;
-    tx = ntx;
-    ty = nty;
-}
-
-void Matrix::scale(double sx, double sy) {
-    a *= sx;
-    b *= sy;
-    c *= sx;
-    d *= sy;
-    tx *= sx;
-    ty *= sy;
-}
-
 void Matrix::rotate(double radians) { rotateWithTrig(std::cos(radians), std::sin(radians)); }
-
-void Matrix::rotateWithTrig(double cos, double sin) {
-    const double na = a * cos - b * sin, nb = a * sin + b * cos;
-    const double nc = c * cos - d * sin, nd = c * sin + d * cos;
-    const double ntx = tx * cos - ty * sin, nty = tx * sin + ty * cos;
-    setTo(na, nb, nc, nd, ntx, nty);
-}
-
-void Matrix::concat(const Matrix& m) {
-    const double na = a * m.a + b * m.c, nb = a * m.b + b * m.d;
-    const double nc = c * m.a + d * m.c, nd = c * m.b + d * m.d;
-    const double ntx = tx * m.a + ty * m.c + m.tx, nty = tx * m.b + ty * m.d + m.ty;
-    setTo(na, nb, nc, nd, ntx, nty);
-}
 
 void Matrix::invert() {
     const double det = a * d - b * c;
