@@ -1,6 +1,5 @@
 #include "runtime/ScriptMemory.h"
 
-#include <algorithm>
 #include <iterator>
 #include <sstream>
 
@@ -42,20 +41,9 @@ void ScriptMemory::close(Account account) noexcept {
     if (account != kNone && accounts_[account].scripts > 0) --accounts_[account].scripts;
 }
 
-bool ScriptMemory::take(Account account, size_t bytes) noexcept {
-    if (account == kNone) return true;
-    Ledger& a = accounts_[account];
-    if (bytes > limit - std::min<size_t>(limit, a.held)) {
-        ++a.refusals;
-        return false;
-    }
-    a.held += bytes;
-    return true;
-}
-
-void ScriptMemory::requireIn(Account account, size_t bytes) {
-    if (!take(account, bytes)) refuse();
-    giveBack(account, bytes);
+void ScriptMemory::refuseIn(Account account) {
+    noteRefusal(account);
+    refuse();
 }
 
 void ScriptMemory::refuse() {

@@ -17,6 +17,7 @@
 // A host reads refusals() before and after a call: a call refused for memory is switched off
 // and the script lets go of what it holds, as the out-of-time rule does for time. Main thread
 // only, as the values' reference counts are; other threads run in no account.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -77,7 +78,16 @@ public:
     }
     // Counts bytes in an account unless that would take it past the limit; false then, and
     // the refusal is noted.
-    static bool take(Account account, size_t bytes) noexcept;
+    static bool take(Account account, size_t bytes) noexcept {
+        if (account == kNone) return true;
+        Ledger& a = accounts_[account];
+        if (!fits(a, bytes)) [[unlikely]] {
+            ++a.refusals;
+            return false;
+        }
+        a.held += bytes;
+        return true;
+    }
     static void giveBack(Account account, size_t bytes) noexcept {
         if (account != kNone) [[unlikely]] {
             size_t& held = accounts_[account].held;
@@ -85,9 +95,11 @@ public:
         }
     }
     // Fails with the memory error when the running script would pass the limit with bytes more.
+    // Inline, as every text a script builds asks it.
     static void require(size_t bytes) {
         if (tCurrent != kNone) [[unlikely]]
-            requireIn(tCurrent, bytes);
+            if (!fits(accounts_[tCurrent], bytes)) [[unlikely]]
+                refuseIn(tCurrent);
     }
     // Throws the memory error (after take said no).
     [[noreturn]] static void refuse();
@@ -104,12 +116,14 @@ public:
     static std::string overLimitMessage();
 
 private:
-    static void requireIn(Account account, size_t bytes);
     struct Ledger {
         size_t held = 0;
         uint64_t refusals = 0;
         uint32_t scripts = 0;  // open scripts sharing it
     };
+    static bool fits(const Ledger& a, size_t bytes) noexcept { return bytes <= limit - std::min<size_t>(limit, a.held); }
+    // Notes the refusal and throws the memory error.
+    [[noreturn, gnu::noinline]] static void refuseIn(Account account);
     static Ledger accounts_[256];
     static inline thread_local constinit Account tCurrent = kNone;
 };
