@@ -75,6 +75,38 @@ const Program kPrograms[] = {
      "local function run() local sum = 0 for k = 0, 199 do for _, s in ipairs(sprites) do s.x = s.x + 1 "
      "s.y = s.y + s.x * 0.5 if s.visible then sum = sum + s.alpha end end end return sum end",
      true},
+    // Kinds of program the ones above do not cover, each with its twin in Lua.
+    {"trees of objects",
+     "function make(d) { if (d == 0) return {l: null, r: null, v: 1}; return {l: make(d - 1), r: make(d - 1), v: d}; }"
+     "function check(t) { if (t.l == null) return t.v; return t.v + check(t.l) + check(t.r); }"
+     "var total = 0; for (k in 0...4) total += check(make(15)); total;",
+     "local function make(d) if d == 0 then return {l = nil, r = nil, v = 1} end return {l = make(d - 1), r = make(d - 1), v = d} end\n"
+     "local function check(t) if t.l == nil then return t.v end return t.v + check(t.l) + check(t.r) end\n"
+     "local function run() local total = 0 for k = 0, 3 do total = total + check(make(15)) end return total end"},
+    {"floats over fields",
+     "var ps = []; for (i in 0...500) ps.push({x: i * 0.5, y: 0.0, vx: 1.5 - i * 0.01, vy: 0.0});"
+     "for (step in 0...400) for (p in ps) { p.vy += 0.25; p.x += p.vx * 0.1; p.y += p.vy * 0.1;"
+     " if (p.y > 100) { p.y = 200 - p.y; p.vy = -p.vy * 0.9; } }"
+     "var s = 0.0; for (p in ps) s += p.x + p.y; (s * 1000) | 0;",
+     "local function run() local ps = {} for i = 0, 499 do ps[#ps + 1] = {x = i * 0.5, y = 0.0, vx = 1.5 - i * 0.01, vy = 0.0} end "
+     "for step = 0, 399 do for _, p in ipairs(ps) do p.vy = p.vy + 0.25 p.x = p.x + p.vx * 0.1 p.y = p.y + p.vy * 0.1 "
+     "if p.y > 100 then p.y = 200 - p.y p.vy = -p.vy * 0.9 end end end "
+     "local s = 0.0 for _, p in ipairs(ps) do s = s + p.x + p.y end return math.floor(s * 1000) end"},
+    {"closures made and called",
+     "function adder(n) return function(x) return x + n; "
+     "function counter() { var c = 0; return function() { c++; return c; }; }"
+     "var total = 0; for (i in 0...200000) { var add = adder(i % 100); var next = counter(); next(); total += add(next()); } total;",
+     "local function adder(n) return function(x) return x + n end end\n"
+     "local function counter() local c = 0 return function() c = c + 1 return c end end\n"
+     "local function run() local total = 0 for i = 0, 199999 do local add = adder(i % 100) local next = counter() next() "
+     "total = total + add(next()) end return total end"},
+    {"string-keyed counting",
+     "var words = ['apple', 'pear', 'plum', 'fig', 'kiwi', 'lime', 'date', 'lemon']; var m = ['' => 0];"
+     "for (i in 0...200000) { var w = words[i % 8] + (i % 50); m[w] = (m[w] ?? 0) + 1; }"
+     "var n = 0; for (k in m.keys()) n += m[k] * k.length; n;",
+     "local function run() local words = {'apple', 'pear', 'plum', 'fig', 'kiwi', 'lime', 'date', 'lemon'} local m = {[''] = 0} "
+     "for i = 0, 199999 do local w = words[i % 8 + 1] .. (i % 50) m[w] = (m[w] or 0) + 1 end "
+     "local n = 0 for k, v in pairs(m) do n = n + v * #k end return n end"},
 };
 
 constexpr int kRuns = 5;
@@ -131,7 +163,7 @@ LUMEN_CLASS(BenchSprite, "bench.BenchSprite", void) {
 
 // An argument keeps only the programs whose names contain it (for profiling one of them).
 int main(int argc, char** argv) {
-    constexpr double kGoal = 1.2;  // ours / lua5.4, on every program
+    constexpr double kGoal = 1.0;  // ours / lua5.4, on every program
     std::string only = argc > 1 ? argv[1] : "";
     bench::Verdict verdict;
     std::printf("%-26s %12s %12s %8s %12s %8s   %s\n", "program", "hscript ms", "lua5.4 ms", "ratio", "-joff ms", "ratio",
