@@ -2,11 +2,14 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
 #include "llua/LuaState.h"
 #include "llua/StackGuard.h"
 #include "llua/UnhookedCall.h"
 #include "runtime/Log.h"
+#include "runtime/ScriptWatch.h"
 
 namespace llua {
 
@@ -23,7 +26,8 @@ void pushViewField(lua_State* L, const char* name) {
         lua_pushnil(L);
         return;
     }
-    lua_getfield(L, -1, "__metatable");
+    lua_pushliteral(L, "__metatable");
+    lua_rawget(L, -2);
     lua_replace(L, -2);
     if (!lua_istable(L, -1)) {
         lua_pop(L, 1);
@@ -74,18 +78,38 @@ void report(lua_State* L) {
         LUMEN_LOG("Error in a finalizer: " + message);
 }
 
+// The states (by their allocator's argument) one of whose finalizers ran out of time: the
+// rest of theirs do not run, so one time limit is all they cost, as a hook stopped for its
+// time is not called again.
+std::unordered_set<void*>& stoppedStates() {
+    static std::unordered_set<void*> states;
+    return states;
+}
+
+void* stateOf(lua_State* L) {
+    void* owner = nullptr;
+    lua_getallocf(L, &owner);
+    return owner;
+}
+
 // Runs the view's finalizer, which may be the script's own; nothing of it goes on past here.
 int collect(lua_State* L) {
     lua_settop(L, 1);
+    if (stoppedStates().count(stateOf(L))) return 0;
     pushViewField(L, "__gc");
     if (lua_isnil(L, -1)) return 0;
     lua_pushvalue(L, 1);
-    if (UnhookedCall::limited(L, 1) != 0) report(L);
+    if (UnhookedCall::limited(L, 1) == 0) return 0;
+    const char* text = lua_tostring(L, -1);
+    if (text && std::string_view(text).find(runtime::ScriptWatch::timeUpMessage()) != std::string_view::npos)
+        stoppedStates().insert(stateOf(L));
+    report(L);
     return 0;
 }
 
 bool isHidden(lua_State* L, int metatable) {
-    lua_getfield(L, metatable, "__gc");
+    lua_pushliteral(L, "__gc");
+    lua_rawget(L, metatable);
     const bool hidden = lua_tocfunction(L, -1) == collect;
     lua_pop(L, 1);
     return hidden;
@@ -106,7 +130,10 @@ int getMetatable(lua_State* L) {
         lua_pushnil(L);
         return 1;
     }
-    if (lua_type(L, 1) == LUA_TUSERDATA && isHidden(L, lua_gettop(L))) lua_getfield(L, -1, "__metatable");
+    if (lua_type(L, 1) == LUA_TUSERDATA && isHidden(L, lua_gettop(L))) {
+        lua_pushliteral(L, "__metatable");
+        lua_rawget(L, -2);
+    }
     return 1;
 }
 
@@ -114,7 +141,6 @@ int setMetatable(lua_State* L) {
     if (lua_type(L, 1) == LUA_TUSERDATA && lua_istable(L, 2)) {
         lua_settop(L, 2);
         pushHidden(L);
-        lua_replace(L, 2);
     }
     return StackGuard::callLibrary(L, librarySetMetatable);
 }
@@ -129,6 +155,7 @@ void FileMetatable::give(lua_State* L, int index) {
 }
 
 void FileMetatable::open(lua_State* L) {
+    stoppedStates().erase(stateOf(L));  // a state opened where a closed one was
     lua_getglobal(L, LUA_IOLIBNAME);
     for (const char* name : {"stdin", "stdout", "stderr"}) {
         lua_getfield(L, -1, name);

@@ -25,10 +25,16 @@ void* stateOf(lua_State* L) {
     return owner;
 }
 
+// Instructions between looks at the watch while a script's hook runs.
+constexpr int kInstructionsBetweenLooks = 1000;
+
 void hook(lua_State* L, lua_Debug* event) {
     UnhookedCall::stopIfPastDeadline(L);
     void* state = stateOf(L);
-    if (inScriptHook().count(state)) return;
+    if (inScriptHook().count(state)) {  // the script's hook's own events only count its time
+        Watchdog::stopIfTimeUp(L);
+        return;
+    }
     lua_pushlightuserdata(L, const_cast<char*>(&kHookKey));
     lua_rawget(L, LUA_REGISTRYINDEX);
     if (!lua_isfunction(L, -1)) {
@@ -41,11 +47,21 @@ void hook(lua_State* L, lua_Debug* event) {
         lua_pushinteger(L, event->currentline);
     else
         lua_pushnil(L);
+    // While it runs, this hook also counts instructions, so the watch is looked at however
+    // the script's hook loops; the script's events and count come back after.
     struct Running {
+        lua_State* L;
         void* state;
-        explicit Running(void* s) : state(s) { inScriptHook().insert(s); }
-        ~Running() { inScriptHook().erase(state); }
-    } running(state);
+        int mask, count;
+        Running(lua_State* L, void* s) : L(L), state(s), mask(lua_gethookmask(L)), count(lua_gethookcount(L)) {
+            inScriptHook().insert(s);
+            lua_sethook(L, hook, mask | LUA_MASKCOUNT, kInstructionsBetweenLooks);
+        }
+        ~Running() {
+            inScriptHook().erase(state);
+            if (lua_gethook(L) == hook) lua_sethook(L, hook, mask, count);
+        }
+    } running(L, state);
     UnhookedCall::call(L, 2, 0);
 }
 

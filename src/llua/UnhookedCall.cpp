@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "llua/Watchdog.h"
 #include "runtime/ScriptWatch.h"
 
 namespace llua {
@@ -27,10 +28,14 @@ void clearInHookMark(lua_State* L) {
     lua_pop(L, 1);
 }
 
-void deadlineHook(lua_State* L, lua_Debug*) { UnhookedCall::stopIfPastDeadline(L); }
+void deadlineHook(lua_State* L, lua_Debug*) {
+    Watchdog::stopIfTimeUp(L);  // the call in progress ran out of time
+    UnhookedCall::stopIfPastDeadline(L);
+}
 
 // Arguments: the function and its arguments. Runs it with the hook above in place of the state's.
 int runLimited(lua_State* L) {
+    Watchdog::stopIfTimeUp(L);
     clearInHookMark(L);
     lua_Hook hook = lua_gethook(L);
     const int mask = lua_gethookmask(L), count = lua_gethookcount(L);
