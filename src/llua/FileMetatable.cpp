@@ -2,14 +2,12 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 
 #include "llua/LuaState.h"
 #include "llua/StackGuard.h"
 #include "llua/UnhookedCall.h"
 #include "runtime/Log.h"
-#include "runtime/ScriptWatch.h"
 
 namespace llua {
 
@@ -78,9 +76,9 @@ void report(lua_State* L) {
         LUMEN_LOG("Error in a finalizer: " + message);
 }
 
-// The states (by their allocator's argument) one of whose finalizers ran out of time: the
-// rest of theirs do not run, so one time limit is all they cost, as a hook stopped for its
-// time is not called again.
+// The states (by their allocator's argument) one of whose finalizers failed or ran out of
+// time: the rest of theirs do not run, so one time limit and one error line are all they
+// cost, as a hook stopped for its time is not called again.
 std::unordered_set<void*>& stoppedStates() {
     static std::unordered_set<void*> states;
     return states;
@@ -100,9 +98,7 @@ int collect(lua_State* L) {
     if (lua_isnil(L, -1)) return 0;
     lua_pushvalue(L, 1);
     if (UnhookedCall::limited(L, 1) == 0) return 0;
-    const char* text = lua_tostring(L, -1);
-    if (text && std::string_view(text).find(runtime::ScriptWatch::timeUpMessage()) != std::string_view::npos)
-        stoppedStates().insert(stateOf(L));
+    stoppedStates().insert(stateOf(L));
     report(L);
     return 0;
 }

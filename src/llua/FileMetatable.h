@@ -11,8 +11,9 @@
 // metatable's `__metatable`, which getmetatable answers; debug.getmetatable answers it too, and
 // debug.setmetatable on a userdata makes it the view of a new hidden metatable. The `__gc` runs
 // the view's finalizer through UnhookedCall, under the time limit and in a protected call;
-// its error goes to the state's reporter (LuaState::reportTo), or the log. Once one has run out
-// of time, the state's finalizers no longer run: one time limit is all they cost. A file
+// its error goes to the state's reporter (LuaState::reportTo), or the log. Once one has failed
+// or run out of time, the state's finalizers no longer run: one time limit and one error line
+// are all they cost. A file
 // object answers to no other metamethod of its view.
 #include <lua.hpp>
 

@@ -28,28 +28,54 @@ int resumesNested = 0;
     __builtin_unreachable();
 }
 
+// The library function callLibrary runs, and whether the error being raised came from it.
+lua_CFunction libraryRunning = nullptr;
+bool raisedByLibrary = false;
+
+// The handler of callLibrary's pcall, run where the error is raised: level 1 is what raised it.
+int noteWhereRaised(lua_State* L) {
+    lua_Debug raiser;
+    raisedByLibrary = false;
+    if (lua_getstack(L, 1, &raiser) && lua_getinfo(L, "f", &raiser)) {
+        raisedByLibrary = lua_tocfunction(L, -1) == libraryRunning;
+        lua_pop(L, 1);
+    }
+    return 1;
+}
+
 }  // namespace
 
 int StackGuard::callLibrary(lua_State* L, lua_CFunction f) {
     StackGuard::check(L);
+    lua_pushcfunction(L, noteWhereRaised);
     lua_pushcfunction(L, f);  // its environment is this function's
     lua_insert(L, 1);
-    if (lua_pcall(L, lua_gettop(L) - 1, LUA_MULTRET, 0) == 0) return lua_gettop(L);
-    // Called from C, the library's function names itself "?" in its argument errors, with no
-    // position: they get ours, as the script called it.
-    constexpr std::string_view kArgument = "bad argument #", kUnnamed = " to '?' ";
+    lua_insert(L, 1);
+    const lua_CFunction outer = libraryRunning;
+    libraryRunning = f;
+    const int status = lua_pcall(L, lua_gettop(L) - 2, LUA_MULTRET, 1);
+    libraryRunning = outer;
+    lua_remove(L, 1);
+    if (status == 0) return lua_gettop(L);
+    // Called from C, the library's function gives its own errors no position and names itself
+    // "?" in its argument errors: they get ours, as the script called it.
+    if (!raisedByLibrary || lua_type(L, -1) != LUA_TSTRING) return lua_error(L);
+    constexpr std::string_view kUnnamed = " to '?' ";
     size_t length = 0;
-    const char* text = lua_type(L, -1) == LUA_TSTRING ? lua_tolstring(L, -1, &length) : nullptr;
-    const std::string_view message = text ? std::string_view(text, length) : std::string_view();
+    const char* text = lua_tolstring(L, -1, &length);
+    const std::string_view message(text, length);
     const size_t unnamed = message.find(kUnnamed);
     lua_Debug self;
-    if (message.starts_with(kArgument) && unnamed != std::string_view::npos && lua_getstack(L, 0, &self) && lua_getinfo(L, "n", &self)) {
-        luaL_where(L, 1);
+    luaL_where(L, 1);
+    if (unnamed != std::string_view::npos && lua_getstack(L, 0, &self) && lua_getinfo(L, "n", &self) && self.name) {
         const std::string_view before = message.substr(0, unnamed), after = message.substr(unnamed + kUnnamed.size());
         lua_pushlstring(L, before.data(), before.size());
-        lua_pushfstring(L, " to '%s' ", self.name ? self.name : "?");
+        lua_pushfstring(L, " to '%s' ", self.name);
         lua_pushlstring(L, after.data(), after.size());
         lua_concat(L, 4);
+    } else {
+        lua_insert(L, -2);
+        lua_concat(L, 2);
     }
     return lua_error(L);
 }
