@@ -146,6 +146,10 @@ int setMetatable(lua_State* L) {
 void FileMetatable::give(lua_State* L, int index) {
     index = index < 0 ? lua_gettop(L) + index + 1 : index;
     lua_getfield(L, LUA_REGISTRYINDEX, LUA_FILEHANDLE);
+    if (!lua_istable(L, -1)) {  // a script took it away: a view of nothing, so getmetatable never answers the hidden one
+        lua_pop(L, 1);
+        lua_newtable(L);
+    }
     pushHidden(L);
     lua_setmetatable(L, index);
 }

@@ -219,7 +219,7 @@ TEST_F(LongLibraryCalls, WritesToAFifoThatTakesNothingStopAtTheTimeLimit) {
 // lays any quicksort's array out against its pivots as it runs: the library's took n²/4
 // comparisons on it. Ours take no more than n log n, through an order function and through
 // `__lt` alike, at 10 and 100 times the items.
-TEST_F(LongLibraryCalls, SortingAnyLayoutTakesNoMoreThanNLogNComparisons) {
+TEST_F(LongLibraryCalls, SortingAnyLayoutTakesNoMoreThanNLogNComparisonsAndALongSortStops) {
     runtime::ScriptWatch::timeLimit = 600;
     const char kAdversary[] = R"(
       function comparisons(n, through)
@@ -257,6 +257,14 @@ TEST_F(LongLibraryCalls, SortingAnyLayoutTakesNoMoreThanNLogNComparisons) {
             EXPECT_LE(count, 5 * n * std::log2(n)) << through << " " << n;
         }
     }
+    // Plain numbers, compared in C where the library's sort never looked at the clock: a sort
+    // long enough to pass the limit stops at it.
+    ASSERT_EQ(run("big = {} for i = 1, 5e6 do big[i] = (i * 7919) % 5000011 end").error, "");
+    runtime::ScriptWatch::timeLimit = 0.2;
+    const Outcome o = run("table.sort(big)");
+    EXPECT_NE(o.error.find("script ran longer than 0.2 seconds"), std::string::npos) << o.error;
+    EXPECT_LT(o.seconds, 2.0);
+    EXPECT_EQ(run("big = nil " + std::string(kAfter)).error, "");
 }
 
 // A plain-text find compared each place of the text with the whole needle, and a numeral's

@@ -68,7 +68,8 @@ const char* const kFinalizers[] = {
     "getmetatable(io.stdout).__gc = %s",
     "debug.getmetatable(io.stdout).__gc = %s",
     "debug.getregistry()['FILE*'].__gc = %s",
-    "local mt = {__gc = %s} setmetatable = nil for i = 1, 20 do debug.setmetatable(io.open('/dev/null'), mt) end",
+    "local mt = {__gc = %s} for i = 1, 20 do debug.setmetatable(io.open('/dev/null'), mt) end",
+    "debug.getregistry()['FILE*'] = nil for i = 1, 20 do getmetatable(io.open('/dev/null')).__gc = %s end",
 };
 
 std::string withFinalizer(const char* way, const char* finalizer) {

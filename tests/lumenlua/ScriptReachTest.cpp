@@ -4,12 +4,14 @@
 // nothing new appears), holds no C function but the ones a script is meant to call: those the
 // game and the library install by name, and the library's own helpers that a plain LuaJIT
 // state also has. A library function the game put a guard in place of, or a function of the
-// game's own that no name leads to, fails the test with the way to it.
+// game's own that no name leads to, fails the test with the way to it; so does any Lua
+// function of the game's own.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "lumenlua/ScriptFixture.h"
 
@@ -44,6 +46,8 @@ public:
         while (next_ <= last_) visitNext();
         lua_settop(L_, queue_ - 1);
     }
+    // The ways to Lua functions of chunks the game named ("=name"): the game's own Lua code.
+    const std::vector<std::string>& gameLuaFunctions() const { return gameLua_; }
     // Each C function found, with the first way to it.
     const std::map<lua_CFunction, std::string>& cFunctions() const { return cFunctions_; }
     // The first way to each value found by a path.
@@ -57,6 +61,11 @@ private:
             lua_CFunction f = lua_tocfunction(L_, -1);
             cFunctions_.emplace(f, path);
             byPath_.emplace(path, f);
+        } else if (type == LUA_TFUNCTION) {
+            lua_Debug about;
+            lua_pushvalue(L_, -1);
+            lua_getinfo(L_, ">S", &about);
+            if (about.source[0] == '=') gameLua_.push_back(path + " (" + about.source + ")");
         }
         const bool walked = type == LUA_TTABLE || type == LUA_TFUNCTION || type == LUA_TUSERDATA || type == LUA_TTHREAD;
         if (!walked || !seen_.insert(lua_topointer(L_, -1)).second) {
@@ -140,6 +149,7 @@ private:
     std::map<int, std::string> paths_;
     std::map<lua_CFunction, std::string> cFunctions_;
     std::map<std::string, lua_CFunction> byPath_;
+    std::vector<std::string> gameLua_;
 };
 
 class ScriptReach : public ScriptFixture {};
@@ -172,6 +182,8 @@ TEST_F(ScriptReach, NothingButWhatAScriptIsMeantToCallIsWithinReach) {
         }
         if (!plainAll.cFunctions().count(f)) ADD_FAILURE() << "a C function of the game's own that no name leads to, at " << path;
     }
+    // The game's guards are C functions: no Lua function of its own keeps anything.
+    EXPECT_EQ(gameAll.gameLuaFunctions(), std::vector<std::string>());
 }
 
 }  // namespace
