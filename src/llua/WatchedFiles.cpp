@@ -2,15 +2,17 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
-#include <climits>
 #include <cstring>
 #include <string>
 
@@ -397,6 +399,26 @@ int madeByLibrary(lua_State* L, lua_CFunction library) {
 int popen(lua_State* L) { return madeByLibrary(L, libraryPopen); }
 int temporaryFile(lua_State* L) { return madeByLibrary(L, libraryTemporary); }
 
+// write(2), where a pipe whose reader has gone fails with EPIPE but sends SIGPIPE too, which
+// would end the game: the signal is held back for the write and the one it raised taken.
+ssize_t writeWithoutSignal(int fd, const char* bytes, size_t count) {
+    sigset_t pipeSignal, previous, pending;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    sigpending(&pending);
+    const bool alreadyPending = sigismember(&pending, SIGPIPE);
+    const ssize_t wrote = ::write(fd, bytes, count);
+    const int failure = errno;
+    if (wrote < 0 && failure == EPIPE && !alreadyPending) {
+        const timespec now{};
+        sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = failure;
+    return wrote;
+}
+
 // The texts of the values above the file object at index 1, written as they come: to a file
 // that may wait, in
 // pieces the system takes at once (a pipe or FIFO that has room takes PIPE_BUF bytes without
@@ -417,7 +439,7 @@ int writeValues(lua_State* L, FILE* file) {
             awaitReady(L, file, POLLOUT);
             if (!flushed && fflush(file) != 0) return luaL_fileresult(L, 0, nullptr);  // what stdio holds goes first
             flushed = true;
-            const ssize_t wrote = ::write(fileno(file), text + done, std::min<size_t>(length - done, PIPE_BUF));
+            const ssize_t wrote = writeWithoutSignal(fileno(file), text + done, std::min<size_t>(length - done, PIPE_BUF));
             if (wrote < 0 && errno != EINTR && errno != EAGAIN) return luaL_fileresult(L, 0, nullptr);
             if (wrote > 0) done += static_cast<size_t>(wrote);
         }

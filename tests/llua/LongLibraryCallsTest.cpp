@@ -212,6 +212,12 @@ TEST_F(LongLibraryCalls, WritesToAFifoThatTakesNothingStopAtTheTimeLimit) {
     taker.join();
     EXPECT_EQ(received, 3 * 500000 + 1);
     close(reader);
+    // A FIFO whose reader has gone: the write fails as the library's does, and the signal the
+    // system sends with it ends nothing.
+    const int leaving = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_EQ(run("gone = io.open(FIFO, 'w')").error, "");
+    close(leaving);
+    EXPECT_EQ(run("local ok, message, code = gone:write('x') assert(ok == nil and code == 32, message) gone = nil").error, "");
     std::filesystem::remove_all(folder);
 }
 
