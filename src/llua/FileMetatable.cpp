@@ -1,8 +1,10 @@
 #include "llua/FileMetatable.h"
 
 #include <stdexcept>
+#include <algorithm>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "llua/LuaState.h"
 #include "llua/StackGuard.h"
@@ -90,13 +92,24 @@ void* stateOf(lua_State* L) {
     return owner;
 }
 
+// The finalizers of the library's and the game's own, which run no script code.
+std::vector<lua_CFunction>& trusted() {
+    static std::vector<lua_CFunction> functions;
+    return functions;
+}
+
 // Runs the view's finalizer, which may be the script's own; nothing of it goes on past here.
 int collect(lua_State* L) {
     lua_settop(L, 1);
-    if (stoppedStates().count(stateOf(L))) return 0;
     pushViewField(L, "__gc");
     if (lua_isnil(L, -1)) return 0;
     lua_pushvalue(L, 1);
+    const lua_CFunction finalizer = lua_tocfunction(L, -2);
+    if (finalizer && std::find(trusted().begin(), trusted().end(), finalizer) != trusted().end()) {
+        if (lua_pcall(L, 1, 0, 0) != 0) report(L);
+        return 0;
+    }
+    if (stoppedStates().count(stateOf(L))) return 0;
     if (UnhookedCall::limited(L, 1) == 0) return 0;
     stoppedStates().insert(stateOf(L));
     report(L);
@@ -154,8 +167,16 @@ void FileMetatable::give(lua_State* L, int index) {
     lua_setmetatable(L, index);
 }
 
+void FileMetatable::trustFinalizer(lua_CFunction finalizer) {
+    if (std::find(trusted().begin(), trusted().end(), finalizer) == trusted().end()) trusted().push_back(finalizer);
+}
+
 void FileMetatable::open(lua_State* L) {
     stoppedStates().erase(stateOf(L));  // a state opened where a closed one was
+    lua_getfield(L, LUA_REGISTRYINDEX, LUA_FILEHANDLE);
+    lua_getfield(L, -1, "__gc");
+    if (lua_tocfunction(L, -1)) trustFinalizer(lua_tocfunction(L, -1));  // the library's, which closes the file
+    lua_pop(L, 2);
     lua_getglobal(L, LUA_IOLIBNAME);
     for (const char* name : {"stdin", "stdout", "stderr"}) {
         lua_getfield(L, -1, name);

@@ -12,8 +12,8 @@
 // debug.setmetatable on a userdata makes it the view of a new hidden metatable. The `__gc` runs
 // the view's finalizer through UnhookedCall, under the time limit and in a protected call;
 // its error goes to the state's reporter (LuaState::reportTo), or the log. Once one has failed
-// or run out of time, the state's finalizers no longer run: one time limit and one error line
-// are all they cost. A file
+// or run out of time, the state's scripts' finalizers no longer run: one time limit and one
+// error line are all they cost (the library's own, which closes the file, runs still). A file
 // object answers to no other metamethod of its view.
 #include <lua.hpp>
 
@@ -23,6 +23,9 @@ class FileMetatable {
 public:
     // Gives the std files theirs and puts debug.getmetatable and debug.setmetatable in place.
     static void open(lua_State* L);
+    // A finalizer of the game's own for file objects, which runs no script code: it runs as
+    // it is, whatever the state's scripts' finalizers did (the library's is one).
+    static void trustFinalizer(lua_CFunction finalizer);
     // Gives the file object at `index` a hidden metatable whose view is the registry's
     // "FILE*" (the library's metatable, unless a script replaced it).
     static void give(lua_State* L, int index);

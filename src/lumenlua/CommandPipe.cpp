@@ -8,6 +8,7 @@
 #include <lua.hpp>
 #include <unordered_map>
 
+#include "llua/FileMetatable.h"
 #include "llua/StackGuard.h"
 #include "llua/WatchedFiles.h"
 #include "lumenlua/ShellProcess.h"
@@ -98,6 +99,7 @@ void CommandPipe::replacePopen(lua_State* L) {
         luaL_getmetatable(L, LUA_FILEHANDLE);
         wrap(L, "close", closeFileMethod, libraryCloseMethod);
         wrap(L, "__gc", collectFile, libraryCollect);
+        llua::FileMetatable::trustFinalizer(collectFile);
         lua_pop(L, 1);
     }
     lua_pop(L, 1);

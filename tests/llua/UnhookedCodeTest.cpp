@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,22 @@ TEST_F(UnhookedCode, AFinalizerThatLoopsOrFailsInACallEndsInsideTheLimit) {
             EXPECT_EQ(run(kAfter), "");
         }
     }
+}
+
+size_t openFiles() {
+    const std::filesystem::directory_iterator files("/proc/self/fd");
+    return static_cast<size_t>(std::distance(begin(files), end(files)));
+}
+
+// The library's own finalizer, which closes the file, runs still once a script's has failed.
+TEST_F(UnhookedCode, FilesCloseWhenCollectedAfterAScriptsFinalizerFailed) {
+    ASSERT_EQ(run("local library = getmetatable(io.stdout).__gc getmetatable(io.stdout).__gc = function() error('x') end\n"
+                  "for i = 1, 5 do io.open('/dev/null') end collectgarbage() getmetatable(io.stdout).__gc = library"),
+              "");
+    ASSERT_TRUE(reports.any("__gc: case:1: x"));
+    const size_t before = openFiles();
+    EXPECT_EQ(run("for i = 1, 500 do io.open('/dev/null') end collectgarbage() collectgarbage()"), "");
+    EXPECT_LT(openFiles(), before + 50);
 }
 
 // Outside any call: the game's own pushes collect garbage too, and closing runs every finalizer.
