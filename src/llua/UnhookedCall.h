@@ -11,7 +11,8 @@
 // - then the function runs, hooks on again. A finalizer also runs under a time limit of its
 //   own (`limited`): one can run where no call from the game is in progress (inside the game's
 //   own pushes, or when the state closes, where the watch thread cannot set hooks), so a
-//   count hook of ours stops it with the time-limit error once it has run `timeLimit`.
+//   count hook of ours stops it with the time-limit error once it has run `timeLimit`, or at
+//   once when the call in progress is out of time.
 #include <lua.hpp>
 
 namespace llua {
