@@ -1,26 +1,30 @@
 #include "llua/LuaState.h"
 
+#include "llua/ScriptHooks.h"
 #include "llua/StackGuard.h"
+#include "llua/TextOnlyLoaders.h"
 #include "llua/Watchdog.h"
 #include "llua/WatchedFiles.h"
 #include "llua/WatchedLibrary.h"
+#include "runtime/Log.h"
 #include "runtime/ScriptException.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <unordered_map>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
 
 namespace llua {
 
 namespace {
 
-std::unordered_map<lua_State*, LuaState*>& owners() {
-    static std::unordered_map<lua_State*, LuaState*> map;
-    return map;
+// The states open now. A thread's owner is its allocator's argument, which no script can
+// change: nothing of this lives in the registry, where a script could replace it.
+std::unordered_set<const LuaState*>& owners() {
+    static std::unordered_set<const LuaState*> set;
+    return set;
 }
-
-// The registry key under which a state keeps its main thread.
-const char kMainThreadKey = 0;
 
 // Lua 5.1's libraries, opened as luaL_openlibs would, less LuaJIT's jit and ffi.
 const luaL_Reg kLibraries[] = {
@@ -29,36 +33,15 @@ const luaL_Reg kLibraries[] = {
     {LUA_MATHLIBNAME, luaopen_math}, {LUA_DBLIBNAME, luaopen_debug},  {LUA_BITLIBNAME, luaopen_bit},
 };
 
-// Every loader a script can reach, text only; `require` finds Lua files on package.path.
-const char kTextOnlyLoaders[] = R"(
-local load, loadfile, error, type, select = load, loadfile, error, type, select
-local package, string = package, string
-_G.newproxy = nil  -- the one way to a finalizer, which would run Lua inside any allocation the game makes
-_G.load = function(chunk, name) return load(chunk, name, "t") end
-_G.loadstring = function(s, name) return load(s, name, "t") end
-_G.loadfile = function(file) return loadfile(file, "t") end
-_G.dofile = function(file)
-  local f, message = loadfile(file, "t")
-  if not f then error(message, 2) end
-  return f()
-end
-package.loadlib = nil
-package.cpath = ""
-package.loaders = {
-  package.loaders[1],
-  function(name)
-    local path = string.gsub(name, "%.", "/")
-    local tried = ""
-    for pattern in string.gmatch(package.path, "[^;]+") do
-      local file = string.gsub(pattern, "%?", path)
-      local f, message = loadfile(file, "t")
-      if f then return f end
-      tried = tried .. "\n\tno file '" .. file .. "'"
-    end
-    return tried
-  end,
+// An error with no protected call to go to, where LuaJIT would end the process. None is
+// expected (the game enters a state through pcall, and finalizers catch their own errors), so
+// it is logged and fails the game code that touched the state, as an error of its own.
+int panic(lua_State* L) {
+    const char* text = lua_tostring(L, -1);
+    const std::string message = std::string("Lua error outside any protected call: ") + (text ? text : "(not a text)");
+    LUMEN_LOG(message);
+    throw std::runtime_error(message);
 }
-)";
 
 }  // namespace
 
@@ -72,12 +55,10 @@ LuaState::LuaState() : L_(lua_newstate(&LuaState::allocate, this)) {
     WatchedLibrary::open(L_);
     WatchedFiles::open(L_);
     StackGuard::open(L_);
-    luaL_loadbuffer(L_, kTextOnlyLoaders, sizeof kTextOnlyLoaders - 1, "=loaders");
-    lua_call(L_, 0, 0);
-    lua_pushlightuserdata(L_, const_cast<char*>(&kMainThreadKey));
-    lua_pushthread(L_);
-    lua_rawset(L_, LUA_REGISTRYINDEX);
-    owners()[L_] = this;
+    TextOnlyLoaders::open(L_);
+    ScriptHooks::open(L_);
+    lua_atpanic(L_, panic);
+    owners().insert(this);
     Watchdog::stateOpened();
 }
 
@@ -90,7 +71,7 @@ void LuaState::close() {
         closing_ = true;
         return;
     }
-    owners().erase(L_);
+    owners().erase(this);
     lua_State* L = L_;
     L_ = nullptr;
     Watchdog::closeState(L);
@@ -127,16 +108,15 @@ bool LuaState::inCall() const noexcept {
 }
 
 lua_State* LuaState::mainThread(lua_State* L) {
-    lua_pushlightuserdata(L, const_cast<char*>(&kMainThreadKey));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    lua_State* main = lua_tothread(L, -1);
-    lua_pop(L, 1);
-    return main;
+    const LuaState* owner = ownerOf(L);
+    return owner ? owner->main_ : nullptr;
 }
 
 LuaState* LuaState::ownerOf(lua_State* L) {
-    auto it = owners().find(mainThread(L));
-    return it == owners().end() ? nullptr : it->second;
+    void* owner = nullptr;
+    if (lua_getallocf(L, &owner) != &LuaState::allocate) return nullptr;
+    auto* state = static_cast<LuaState*>(owner);
+    return owners().count(state) ? state : nullptr;
 }
 
 const char* LuaState::statusName(int status) {

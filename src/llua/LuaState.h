@@ -3,8 +3,8 @@
 // the interpreter only, and nothing that reaches raw memory or native code.
 //
 // - LuaJIT's `ffi` and `jit` modules are not opened, `package.loadlib` and the native
-//   searchers are gone, and precompiled chunks are refused by every loader: a crafted
-//   bytecode string can read and write any address, text cannot.
+//   searchers are gone, and precompiled chunks are refused by every loader (TextOnlyLoaders):
+//   a crafted bytecode string can read and write any address, text cannot.
 // - The JIT compiler is off. Compiled loops never look at debug hooks, so a loop without end
 //   could not be stopped; in the interpreter the watchdog's hook stops anything (Watchdog).
 // - The library functions that can keep a script in C for long are our own (WatchedLibrary),
@@ -51,8 +51,8 @@ class LuaState final : public runtime::Object {
     runtime::UncaughtErrorReporter* reporter() const { return reporter_; }
     runtime::ScriptMemory::Account memoryAccount() const { return memoryAccount_; }
 
-    // The owner of the state a thread belongs to, or null for a state no LuaState made (or
-    // one whose script replaced the registry entry).
+    // The owner of the state a thread belongs to, or null for a state no LuaState made or one
+    // closed.
     static LuaState* ownerOf(lua_State* L);
 
     // The open state behind a script's handle; a closed or missing one is the null-access error.
@@ -75,6 +75,7 @@ private:
     bool inCall() const noexcept;
     const runtime::ScriptMemory::Account memoryAccount_ = runtime::ScriptMemory::open();  // before L_, which it counts
     lua_State* L_ = nullptr;
+    lua_State* const main_ = L_;  // L_ until it closes
     int running_ = 0;
     bool closing_ = false;
     runtime::UncaughtErrorReporter* reporter_ = nullptr;
