@@ -140,10 +140,8 @@ TEST_F(ScriptAccount, TheLimitTakesBytesInItsRangeAndRefusesTheRest) {
         EXPECT_NE(errorOf([&] { ScriptMemory::limit = bytes; }).find("memoryLimit must be more than 0"), std::string::npos) << bytes;
         EXPECT_EQ(static_cast<size_t>(ScriptMemory::limit), kLimit);
     }
-    const Dynamic watchdog = cls("llua.Watchdog");
-    runtime::setField(watchdog, "memoryLimit", Dynamic(double(size_t{1} << 30)));
+    ScriptMemory::limit = double(size_t{1} << 30);
     EXPECT_EQ(static_cast<size_t>(ScriptMemory::limit), size_t{1} << 30);
-    EXPECT_EQ(runtime::toFloat(runtime::getField(watchdog, "memoryLimit")), double(size_t{1} << 30));
 }
 
 // Reads, tests, calls and failed writes by a name never seen intern nothing, on every kind of

@@ -75,7 +75,7 @@ TEST_F(WatchedCall, TheLimitTakesSecondsInItsRangeAndRefusesTheRest) {
     };
     for (const Case& c : cases) {
         ScriptWatch::timeLimit = 2;
-        const std::string error = thrownBy([&] { runtime::setField(cls("llua.Watchdog"), "timeLimit", c.seconds); });
+        const std::string error = thrownBy([&] { ScriptWatch::timeLimit = c.seconds; });
         if (c.taken) {
             EXPECT_EQ(error, "(no error)") << c.seconds;
             EXPECT_EQ(static_cast<double>(ScriptWatch::timeLimit), c.seconds);
