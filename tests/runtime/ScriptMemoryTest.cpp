@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "ScriptCall.h"
@@ -133,6 +135,35 @@ TEST_F(ScriptAccount, ValuesGoBackToTheAccountThatMadeThemWhoeverFreesThem) {
     Dynamic game(runtime::makeArray(std::vector<Dynamic>(100000, Dynamic(1))));
     EXPECT_EQ(ScriptMemory::held(other), 0u);
     ScriptMemory::close(other);
+}
+
+// Scripts the game opens each get an account no open script has, however many are open (one
+// account each for a thousand here); one opened while a script's code runs is that script's.
+TEST_F(ScriptAccount, UnrelatedScriptsNeverShareAnAccountAndWhatAScriptOpensJoinsIts) {
+    std::set<ScriptMemory::Account> seen{account};
+    std::vector<ScriptMemory::Account> opened;
+    Dynamic made;
+    for (int i = 0; i < 1000; ++i) {
+        opened.push_back(ScriptMemory::open());
+        EXPECT_TRUE(seen.insert(opened.back()).second) << i;
+    }
+    {
+        const ScriptMemory::Charging charging(opened[300]);
+        const ScriptMemory::Account made = ScriptMemory::open();
+        EXPECT_EQ(made, opened[300]);
+        ScriptMemory::close(made);
+    }
+    {
+        const ScriptMemory::Charging charging(opened[700]);
+        made = Dynamic(std::string(kLimit - 1000, 'x'));
+        EXPECT_NE(errorOf([] { Dynamic(std::string(2000, 'y')); }), "(no error)");
+    }
+    for (ScriptMemory::Account other : {account, opened[0], opened[299], opened[999]}) {
+        const ScriptMemory::Charging charging(other);
+        EXPECT_EQ(errorOf([] { Dynamic(std::string(2000, 'y')); }), "(no error)") << other;
+    }
+    made = Dynamic();
+    for (ScriptMemory::Account a : opened) ScriptMemory::close(a);
 }
 
 TEST_F(ScriptAccount, TheLimitTakesBytesInItsRangeAndRefusesTheRest) {
