@@ -20,6 +20,7 @@
 #include "runtime/StringObj.h"
 #include "runtime/Values.h"
 #include "support/HeapBytes.h"
+#include "support/PeakMemory.h"
 #include "support/ScriptMemoryLimit.h"
 
 using runtime::Dynamic;
@@ -164,6 +165,24 @@ TEST_F(ScriptAccount, UnrelatedScriptsNeverShareAnAccountAndWhatAScriptOpensJoin
     }
     made = Dynamic();
     for (ScriptMemory::Account a : opened) ScriptMemory::close(a);
+}
+
+// A split by a regular expression counts where its pieces are as it finds them: over a text
+// that is nothing but separators it is refused once those places fill the budget, long before
+// they would take 16 bytes for each of 32 million pieces.
+TEST_F(ScriptAccount, ARegularExpressionSplitIsRefusedAsItsPiecesFillTheBudget) {
+    const Dynamic separators(std::string(size_t{1} << 25, 'x'));  // the game's text, in no account
+    const Dynamic pattern = on(cls("Type"), "createInstance", {cls("EReg"), Dynamic(runtime::makeArray({"x", "g"}))});
+    support::resetPeak();
+    const long before = support::peakMB();
+    std::string error;
+    {
+        const ScriptMemory::Charging charging(account);
+        error = errorOf([&] { on(pattern, "split", {separators}); });
+    }
+    EXPECT_EQ(error, kRefused);
+    EXPECT_LT(support::peakMB(), before + 128);  // the text's copy and the budget, not 512 MB of places
+    EXPECT_LT(ScriptMemory::held(account), size_t{1} << 20);
 }
 
 TEST_F(ScriptAccount, TheLimitTakesBytesInItsRangeAndRefusesTheRest) {
