@@ -18,6 +18,7 @@
 #include "runtime/File.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
+#include "support/LinearTime.h"
 
 using namespace testing_support;
 using runtime::Dynamic;
@@ -125,6 +126,10 @@ TEST_F(WatchedCall, LongNativeWorkStopsOnceTheTimeIsUp) {
         {"EReg.match", [] { return on(regex("n+", ""), "match", {"banana"}); }},
         {"StringTools.replace", [] { return st("StringTools", "replace", {"banana", "a", "o"}); }},
         {"StringTools.replace of ''", [] { return st("StringTools", "replace", {"banana", "", "-"}); }},
+        {"StringTools.contains", [] { return st("StringTools", "contains", {"banana", "nan"}); }},
+        {"String.indexOf", [] { return on(Dynamic("banana"), "indexOf", {"nan"}); }},
+        {"String.lastIndexOf", [] { return on(Dynamic("banana"), "lastIndexOf", {"an"}); }},
+        {"String.split", [] { return on(Dynamic("a,b,c"), "split", {","}); }},
         {"StringTools.lpad", [] { return st("StringTools", "lpad", {"1", "0", 8}); }},
         {"StringTools.rpad", [] { return st("StringTools", "rpad", {"1", "0", 8}); }},
         {"Array.join", [] { return on(Dynamic(runtime::makeArray({1, 2, 3})), "join", {","}); }},
@@ -142,6 +147,32 @@ TEST_F(WatchedCall, LongNativeWorkStopsOnceTheTimeIsUp) {
     const ScriptWatch::Call outOfTime;
     waitUntilTimeIsUp();
     for (const Case& c : cases) EXPECT_EQ(thrownBy([&] { c.work(); }), kTimeUp) << c.what;
+}
+
+// One search that tries every start of a long text, each start costing the rest of the text,
+// stops at the time limit: at 100 times the text it costs the limit, not 10,000 times as much.
+TEST_F(WatchedCall, OneSearchThatTriesEveryStartStopsAtTheTimeLimit) {
+    ScriptWatch::timeLimit = 0.2;
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> search;
+    } cases[] = {
+        {"match", [](const std::string& text) { on(regex("a*$|b", ""), "match", {text}); }},
+        {"matchSub", [](const std::string& text) { on(regex("a*$|b", ""), "matchSub", {text, 0}); }},
+        {"replace", [](const std::string& text) { on(regex("a*$|b", "g"), "replace", {text, "x"}); }},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_TRUE(support::growsLinearly(
+            [&](size_t n) {
+                const std::string text = std::string(n, 'a') + "c";
+                const ScriptWatch::Call call;
+                error = thrownBy([&] { c.search(text); });
+            },
+            2000))
+            << c.what;
+        EXPECT_EQ(error, "script ran longer than 0.2 seconds") << c.what;  // the last, longest text
+    }
 }
 
 TEST_F(WatchedCall, WorkOutsideACallIsNotStoppedByAFlagLeftUp) {
