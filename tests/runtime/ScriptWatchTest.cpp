@@ -3,6 +3,7 @@
 // work stops once the call's time is up.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,4 +195,29 @@ TEST(FileReading, OnlyRegularFilesAreRead) {
     for (const std::string& path : {fifo, std::string("/dev/zero"), ::testing::TempDir()})
         EXPECT_EQ(thrownBy([&] { st("sys.io.File", "getContent", {path}); }), "Could not read file " + path + ": not a regular file") << path;
     ::unlink(fifo.c_str());
+}
+
+// A write waits on nothing: a FIFO, with a reader or without, a device or a folder is refused at
+// once (a FIFO's reader sees nothing written), and a regular file, new or old, is written whole.
+TEST(FileWriting, OnlyRegularFilesAreWrittenAndNothingWaits) {
+    const std::string fifo = ::testing::TempDir() + "written-fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/null"), ::testing::TempDir()})
+        EXPECT_EQ(thrownBy([&] { st("sys.io.File", "saveContent", {path, "x"}); }), "Could not write file " + path + ": not a regular file") << path;
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(thrownBy([&] { st("sys.io.File", "saveContent", {fifo, std::string(1 << 20, 'x')}); }),
+              "Could not write file " + fifo + ": not a regular file");
+    char byte;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    ::unlink(fifo.c_str());
+    const std::string file = ::testing::TempDir() + "written-file.txt";
+    ::unlink(file.c_str());
+    for (const std::string text : {std::string(3 << 20, 'l'), std::string("short")}) {
+        EXPECT_EQ(thrownBy([&] { st("sys.io.File", "saveContent", {file, text}); }), "(no error)");
+        EXPECT_EQ(runtime::File::getContent(file), text);
+    }
+    ::unlink(file.c_str());
 }
