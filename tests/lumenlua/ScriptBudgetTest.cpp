@@ -110,3 +110,26 @@ TEST_F(ScriptBudget, LuaGarbageIsCollectedBeforeAGrowthIsRefused) {
     EXPECT_NE(last().state(), nullptr);
     EXPECT_LE(ScriptMemory::held(last().lua->memoryAccount()), size_t{32} << 20);
 }
+
+// Values an HScript hands a Lua script (setOnLuas) grow the Lua state between its calls: past
+// the Lua script's budget the value is refused, with the memory error to the HScript that set
+// it, and the Lua state holds no more than its limit.
+TEST_F(ScriptBudget, ValuesSetFromOutsideALuaScriptsCallsAreRefusedPastItsBudget) {
+    const support::ScriptMemoryLimit small(size_t{32} << 20);
+    EXPECT_EQ(answerOf("t = {} function onTry() for i = 1, 20 do t[i] = string.rep('l', 1048576) .. i end return #t end"), "20");
+    auto setter = runtime::make<lumenlua::HScript>(Dynamic(), "", Dynamic());
+    setter->doString(R"(
+        var text = '-';
+        for (k in 0...20) text += text;
+        var outcome = 'all set';
+        try {
+          for (i in 0...16) PlayState.instance.setOnLuas('big' + i, text + i);
+        } catch (e:Dynamic) {
+          outcome = '' + e;
+        }
+        outcome;)");
+    EXPECT_EQ(runtime::toString(setter->returnValue), kRefused);
+    EXPECT_LE(ScriptMemory::held(last().lua->memoryAccount()), size_t{32} << 20);
+    EXPECT_NE(last().state(), nullptr);  // the Lua script did nothing past its budget
+    setter->destroy();
+}
