@@ -131,8 +131,7 @@ bool LuaState::lend(size_t bytes) noexcept {
     using runtime::ScriptMemory;
     const size_t loan = ScriptMemory::limit / 4;
     if (ScriptMemory::held(memoryAccount_) + bytes > ScriptMemory::limit + loan) return false;
-    if (!collectionOwed_) {
-        collectionOwed_ = true;
+    if (lua_gethook(L_) != &LuaState::collectHook) {  // set once for all loans until it runs (or a script's hook takes its place)
         lentOverHook_ = lua_gethook(L_);
         lentOverMask_ = lua_gethookmask(L_);
         lentOverCount_ = lua_gethookcount(L_);
@@ -145,7 +144,6 @@ void LuaState::collectHook(lua_State* L, lua_Debug*) {
     void* owner = nullptr;
     lua_getallocf(L, &owner);  // the state's own owner, whatever a script did to its tables
     LuaState& state = *static_cast<LuaState*>(owner);
-    state.collectionOwed_ = false;
     lua_sethook(L, state.lentOverHook_, state.lentOverMask_, state.lentOverCount_);
     if (!state.pastBudget()) return;
     runtime::ScriptMemory::noteRefusal(state.memoryAccount_);

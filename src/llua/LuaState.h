@@ -102,7 +102,6 @@ private:
     // The hook in place when a loan set the collecting one, put back when that one runs.
     lua_Hook lentOverHook_ = nullptr;
     int lentOverMask_ = 0, lentOverCount_ = 0;
-    bool collectionOwed_ = false;
     runtime::UncaughtErrorReporter* reporter_ = nullptr;
 };
 
