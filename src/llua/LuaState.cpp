@@ -11,9 +11,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace llua {
 
@@ -80,18 +83,22 @@ void LuaState::close() {
 
 void* LuaState::allocate(void* owner, void* block, size_t oldSize, size_t newSize) noexcept {
     using runtime::ScriptMemory;
-    const ScriptMemory::Account account = static_cast<LuaState*>(owner)->memoryAccount_;
+    LuaState& state = *static_cast<LuaState*>(owner);
+    const ScriptMemory::Account account = state.memoryAccount_;
     if (newSize == 0) {
         std::free(block);
         ScriptMemory::giveBack(account, oldSize);
         return nullptr;
     }
-    if (newSize > oldSize && !ScriptMemory::take(account, newSize - oldSize)) {
-        // Refused inside a call into the state, where the error goes to the call's pcall. The
-        // game's own pushes onto a state at rest would have no pcall to go to and end the
-        // game, so they are counted past the limit instead (the script's next growth fails).
-        if (static_cast<LuaState*>(owner)->inCall()) return nullptr;
-        ScriptMemory::countIn(account, newSize - oldSize);
+    if (newSize > oldSize) {
+        const size_t more = newSize - oldSize;
+        // Refused only inside a call into the state, where the error goes to the call's pcall:
+        // the game's own pushes onto a state at rest would have no pcall to go to and end the game.
+        if (!ScriptMemory::fitsIn(account, more) && state.inCall() && (state.pushingForGame_ || !state.lend(more))) {
+            if (!state.pushingForGame_) ScriptMemory::noteRefusal(account);  // pushFromGame notes its own, after collecting
+            return nullptr;
+        }
+        ScriptMemory::countIn(account, more);
     }
     void* moved = std::realloc(block, newSize);
     if (newSize > oldSize && !moved) {
@@ -100,6 +107,80 @@ void* LuaState::allocate(void* owner, void* block, size_t oldSize, size_t newSiz
     }
     if (newSize < oldSize && moved) ScriptMemory::giveBack(account, oldSize - newSize);
     return moved;
+}
+
+bool LuaState::lend(size_t bytes) noexcept {
+    using runtime::ScriptMemory;
+    const size_t loan = ScriptMemory::limit / 4;
+    if (ScriptMemory::held(memoryAccount_) + bytes > ScriptMemory::limit + loan) return false;
+    if (lua_gethook(L_) != &LuaState::collectHook) {  // set once for all loans until it runs (or a script's hook takes its place)
+        lentOverHook_ = lua_gethook(L_);
+        lentOverMask_ = lua_gethookmask(L_);
+        lentOverCount_ = lua_gethookcount(L_);
+        lua_sethook(L_, &LuaState::collectHook, LUA_MASKCOUNT, 1);  // hooks are the state's, whichever thread runs
+    }
+    return true;
+}
+
+void LuaState::collectHook(lua_State* L, lua_Debug*) {
+    void* owner = nullptr;
+    lua_getallocf(L, &owner);  // the state's own owner, whatever a script did to its tables
+    LuaState& state = *static_cast<LuaState*>(owner);
+    lua_sethook(L, state.lentOverHook_, state.lentOverMask_, state.lentOverCount_);
+    if (!state.pastBudget()) return;
+    runtime::ScriptMemory::noteRefusal(state.memoryAccount_);
+    const std::string message = runtime::ScriptMemory::overLimitMessage();
+    luaL_error(L, "%s", message.c_str());
+}
+
+bool LuaState::pastBudget() {
+    using runtime::ScriptMemory;
+    if (!ScriptMemory::pastLimit(memoryAccount_)) return false;
+    lua_gc(L_, LUA_GCCOLLECT, 0);
+    return ScriptMemory::pastLimit(memoryAccount_);
+}
+
+namespace {
+
+struct GamePush {
+    const std::function<int(lua_State*)>& push;
+    std::optional<std::string> error;  // of push itself, not Lua's
+};
+
+int runGamePush(lua_State* L) {
+    GamePush& job = *static_cast<GamePush*>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    try {
+        return job.push(L);
+    } catch (const std::exception& e) {
+        job.error = e.what();
+    }
+    lua_settop(L, 0);
+    return 0;
+}
+
+}  // namespace
+
+int LuaState::pushFromGame(const std::function<int(lua_State*)>& push) {
+    lua_State* L = L_;
+    const int top = lua_gettop(L);
+    for (bool collected = false;; collected = true) {
+        GamePush job{push, std::nullopt};
+        lua_pushcfunction(L, &runGamePush);
+        lua_pushlightuserdata(L, &job);
+        const bool outer = std::exchange(pushingForGame_, true);
+        const int status = StackGuard::pcall(L, 1, LUA_MULTRET);
+        pushingForGame_ = outer;
+        if (status == 0 && !job.error) return lua_gettop(L) - top;
+        const std::string message = job.error ? *job.error : lua_isstring(L, -1) ? lua_tostring(L, -1) : statusName(status);
+        lua_settop(L, top);
+        if (status != LUA_ERRMEM) runtime::throwError(message);
+        if (collected) {
+            runtime::ScriptMemory::noteRefusal(memoryAccount_);
+            runtime::ScriptMemory::refuse();
+        }
+        lua_gc(L, LUA_GCCOLLECT, 0);
+    }
 }
 
 bool LuaState::inCall() const noexcept {

@@ -219,6 +219,8 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
     const int top = lua_gettop(L);
     try {
         llua::Watchdog::Scope watched(*held);
+        // Past its budget from what the game handed it at rest, the script would fail at its first growth.
+        if (held->pastBudget() && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         int type;
         if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }, type); status != 0)
             return hookFailed(L, top, func, getErrorMessage(status));
@@ -229,10 +231,11 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         }
         if (const char* refused = watched.refusal()) return hookFailed(L, top, func, refused);
         // No Lua code runs while the arguments are pushed, so the list cannot change under us.
-        // An argument Lua cannot hold fails the hook as its own errors do.
+        // An argument Lua cannot hold, or one past the budget, fails the hook as its own errors do.
         int count = 0;
         try {
-            if (args) count = llua::Convert::argumentsToLua(L, runtime::Args(args->items.data(), args->items.size()));
+            if (args)
+                count = held->pushFromGame([&](lua_State* S) { return llua::Convert::argumentsToLua(S, runtime::Args(args->items.data(), args->items.size())); });
         } catch (const std::exception& e) {
             return hookFailed(L, top, func, e.what());
         }
@@ -243,11 +246,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         const bool outOfMemory = status == LUA_ERRMEM || runtime::ScriptMemory::refusals(held->memoryAccount()) != refusals;
         CallbackHandler::rethrowPending();
         if (switchedOff) return hookFailed(L, top, func, runtime::switchedOffHookMessage(scriptName, func), true);
-        if (outOfMemory && endless_.insert(func).second) {
-            hookFailed(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func), true);
-            stop();  // the state closes once this call is out of it, letting go of what it holds
-            return Dynamic();
-        }
+        if (outOfMemory && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
         Dynamic result = llua::Convert::fromLua(L, -1);
         lua_settop(L, top);
@@ -267,21 +266,44 @@ Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, co
     return Dynamic();
 }
 
+Dynamic ZestroLua::stopForMemory(lua_State* L, int top, const std::string& func, const std::string& line) {
+    hookFailed(L, top, func, line, true);
+    stop();  // the state closes once the call in progress is out of it, letting go of what it holds
+    return Dynamic();
+}
+
 void ZestroLua::set(const std::string& variable, const Dynamic& data) {
     lua_State* L = state();
     if (!L) return;
+    const bool bySomeScript = runtime::ScriptMemory::current() != runtime::ScriptMemory::kNone;  // before the scope charges this one
     const Ref<llua::LuaState> held = lua;
     const int top = lua_gettop(L);
     llua::Watchdog::Scope watched(*held);  // a stop from a metamethod waits until the stack is restored
+    const uint64_t refusals = runtime::ScriptMemory::refusals(held->memoryAccount());
     try {
         const bool plain = plainGlobals(L);
-        if (!plain) lua_pushcfunction(L, writeGlobal);
-        lua_pushlstring(L, variable.data(), variable.size());
-        llua::Convert::toLua(L, data);
-        if (plain) lua_rawset(L, LUA_GLOBALSINDEX);
-        else if (const int status = llua::StackGuard::pcall(L, 2, 0); status != 0) LUMEN_LOG(getErrorMessage(status));
+        held->pushFromGame([&](lua_State* S) {
+            lua_pushlstring(S, variable.data(), variable.size());
+            llua::Convert::toLua(S, data);
+            if (!plain) return 2;
+            lua_rawset(S, LUA_GLOBALSINDEX);
+            return 0;
+        });
+        if (!plain) {
+            lua_pushcfunction(L, writeGlobal);
+            lua_insert(L, -3);
+            if (const int status = llua::StackGuard::pcall(L, 2, 0); status != 0) LUMEN_LOG(getErrorMessage(status));
+        }
     } catch (const std::exception& e) {
-        LUMEN_LOG(e.what());
+        lua_settop(L, top);
+        if (runtime::ScriptMemory::refusals(held->memoryAccount()) == refusals) {
+            LUMEN_LOG(e.what());
+        } else if (bySomeScript) {
+            throw;  // the value is refused to the script that set it
+        } else {
+            stopForMemory(L, top, variable, scriptName + ": the game's value for " + variable + " does not fit, and the script is stopped: " +
+                                      runtime::ScriptMemory::overLimitMessage());
+        }
     }
     lua_settop(L, top);
 }

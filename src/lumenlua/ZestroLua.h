@@ -81,6 +81,8 @@ private:
     // A hook that could not run: the stack back to `top`, the error line shown (in debug mode
     // only unless `always`), no answer.
     runtime::Dynamic hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always = false);
+    // The one line of a script stopped for memory (always shown), then the stop; answers null.
+    runtime::Dynamic stopForMemory(lua_State* L, int top, const std::string& func, const std::string& line);
 
     std::string creationName_;
     // What lastCalledFunction reads: a kept name, stored by a call without a copy, or else
