@@ -791,9 +791,10 @@ TEST_F(FlxSaveTest, AFlushAtLowStackIsRefusedAndTheFileKept) {
               }),
               "");
     EXPECT_EQ(support::readText(save.filePath()), before);
-    EXPECT_EQ(support::onSmallStack([&] { return save.flush(0); }), true);
+    constexpr size_t kThreadStack = 8u << 20;  // what a thread gets by default
+    EXPECT_EQ(support::onSmallStack([&] { return save.flush(0); }, kThreadStack), true);
     FlxSave reread;
-    EXPECT_TRUE(support::onSmallStack([&] { return reread.bind("deep", std::nullopt); }));
+    EXPECT_TRUE(support::onSmallStack([&] { return reread.bind("deep", std::nullopt); }, kThreadStack));
     EXPECT_EQ(support::SaveRoundTrip::difference(save.data, reread.data), "");
     support::SaveRoundTrip::free({save.data, reread.data});
 }

@@ -347,7 +347,7 @@ public:
                 return Dynamic(d);
             }
             case 's': return textBody();
-            case 'R': return texts_[index(texts_.size(), "bad text reference")];
+            case 'R': return texts_[reference(texts_.size(), "bad text reference")];
             case 'c': {
                 const runtime::ClassInfo* c = runtime::Registry::findClass(string());
                 return c ? Dynamic(c) : Dynamic();
@@ -370,7 +370,7 @@ public:
                 return e->create(index, std::move(args));
             }
             case 'r': {
-                const size_t i = index(refs_.size(), "bad reference");
+                const size_t i = reference(refs_.size(), "bad reference");
                 referenced_ = true;
                 return refs_[i];
             }
@@ -482,7 +482,7 @@ private:
         return n;
     }
     // A number below `limit` ended by ';'.
-    size_t index(size_t limit, const char* what) {
+    size_t reference(size_t limit, const char* what) {
         std::string_view digits = until(';');
         size_t i = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
@@ -500,7 +500,7 @@ private:
     std::string string() {
         switch (next()) {
             case 's': return textBody().stringValue();
-            case 'R': return texts_[index(texts_.size(), "bad text reference")].stringValue();
+            case 'R': return texts_[reference(texts_.size(), "bad text reference")].stringValue();
             default: fail("expected a string");
         }
     }
