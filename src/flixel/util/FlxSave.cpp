@@ -175,7 +175,7 @@ bool FlxSave::flush(int32_t) {
         LUMEN_LOG("Save " + filePath() + " not written: its data is " + e.what());
         return false;
     } catch (const std::bad_alloc&) {
-        LUMEN_LOG("Save " + filePath() + " not written: there is not memory enough to write its data");
+        LUMEN_LOG("Save " + filePath() + " not written: there is not enough memory to write its data");
         return false;
     }
     if (written.leftOutCount > 0) {

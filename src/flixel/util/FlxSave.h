@@ -7,12 +7,13 @@
 // temporary folder). Names and path parts pass through validate(); "." and ".." parts are
 // dropped, so a slot never leaves the root. A flush writes the whole file to a temporary
 // beside it, syncs it, renames it over the old one and syncs the folder: a crash at any moment
-// leaves either the old or the new save, and a flush that answered true left the new one. A file that cannot be read binds as empty data with one log
-// line and stays on disk untouched; the flush or erase that would replace it first keeps it
-// beside the slot as <name>.sav.bad (.bad2, .bad3, ... when that exists: a kept file is never
-// overwritten), so whatever it still holds can be recovered by hand. What the data holds that
-// a save cannot keep (a function, a destroyed object, a value nested too deeply) is saved as
-// null and named in one notice, logged and kept for the game to show; the rest is saved.
+// leaves either the old or the new save, and a flush that answered true left the new one. A
+// file that cannot be read binds as empty data with one log line and stays on disk untouched;
+// the flush or erase that would replace it first keeps it beside the slot as <name>.sav.bad
+// (.bad2, .bad3, ... when that exists: a kept file is never overwritten), so whatever it still
+// holds can be recovered by hand. What the data holds that a save cannot keep (a function, a
+// destroyed object, a value nested too deeply) is saved as null and named in one notice,
+// logged and kept for the game to show; the rest is saved.
 #include <optional>
 #include <string>
 #include <vector>
