@@ -37,8 +37,8 @@ class ZestroLua : public LuaHookTarget, public runtime::UncaughtErrorReporter {
 
 private:
     // What a hook call reads of the object, in the cache line of `lua`: with twenty scripts a
-    // frame, their states' lines no longer stay in the cache between calls, and each line a
-    // call touches costs about a tenth of an empty hook.
+    // frame, their states' lines no longer stay in the cache between calls, and each line more
+    // a call touches costs it about a nanosecond (an empty hook takes some fifty).
     //
     // What lastCalledFunction reads: a kept name, stored by a call without a copy, or else
     // the text of one that is not kept (lastCalledText_).
