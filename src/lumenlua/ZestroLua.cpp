@@ -169,20 +169,6 @@ int pushGlobal(lua_State* L, const std::string& name) {
 
 }  // namespace
 
-void ZestroLua::pushHookName(lua_State* L, const runtime::HookName& hook) {
-    if (!hook.kept()) {
-        lua_pushlstring(L, hook.text.data(), hook.text.size());
-        return;
-    }
-    if (hook.slot >= hookNameRefs_.size()) hookNameRefs_.resize(hook.slot + 1, LUA_NOREF);
-    int& ref = hookNameRefs_[hook.slot];
-    if (ref == LUA_NOREF) {
-        lua_pushlstring(L, hook.text.data(), hook.text.size());
-        ref = luaL_ref(L, LUA_REGISTRYINDEX);
-    }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
-}
-
 Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& args) {
     std::optional<runtime::HookName> spare;
     const Dynamic answer = callHook(runtime::HookName::of(func, spare), args);
@@ -222,7 +208,9 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         // Past its budget from what the game handed it at rest, the script would fail at its first growth.
         if (held->pastBudget() && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         int type;
-        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }, type); status != 0)
+        // The name as text: interning it reads the string the globals' lookup reads next, where a
+        // reference kept for it in the registry costs a cold hash node of its own, so more time.
+        if (const int status = pushGlobal(L, [&] { lua_pushlstring(L, func.data(), func.size()); }, type); status != 0)
             return hookFailed(L, top, func, getErrorMessage(status));
         if (type != LUA_TFUNCTION) {
             if (type != LUA_TNIL) return hookFailed(L, top, func, "attempt to call a " + LuaUtils::typeToString(type) + " value");
@@ -240,7 +228,9 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
             return hookFailed(L, top, func, e.what());
         }
         const uint64_t refusals = runtime::ScriptMemory::refusals(held->memoryAccount());
-        const int status = llua::StackGuard::pcall(L, count, 1);
+        // All the results, so a hook that returns nothing (nearly every one) is told by the
+        // stack's height, with no look at a value.
+        const int status = llua::StackGuard::pcall(L, count, LUA_MULTRET);
         const bool switchedOff = watched.ranOutOfTime() && endless_.insert(func).second;
         // A refusal the script caught with pcall counts too: its values are at the limit all the same.
         const bool outOfMemory = status == LUA_ERRMEM || runtime::ScriptMemory::refusals(held->memoryAccount()) != refusals;
@@ -248,7 +238,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         if (switchedOff) return hookFailed(L, top, func, runtime::switchedOffHookMessage(scriptName, func), true);
         if (outOfMemory && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
-        Dynamic result = llua::Convert::fromLua(L, -1);
+        Dynamic result = lua_gettop(L) > top && !lua_isnil(L, top + 1) ? llua::Convert::fromLua(L, top + 1) : Dynamic();
         lua_settop(L, top);
         if (closed) stop();
         return result;

@@ -56,6 +56,59 @@ TEST_F(ScriptObject, AHookAnswersItsResultOrContinue) {
     EXPECT_EQ(ZestroLua::lastCalledScript, s.get());
 }
 
+// A hook is looked up in the script's globals at every call, so nothing kept from an earlier
+// call can hide a change: a hook the script (or the game) defines, replaces, spoils or removes
+// after the first call is seen by the next one, on each state alone, and the stack is left as
+// it was.
+TEST_F(ScriptObject, AHookIsLookedUpAgainAtEveryCall) {
+    auto s = script(R"(
+        luaDebugMode = true
+        function one() return 1 end
+        function two() return 2 end
+        function onRedefine(name, with) _G[name] = _G[with] end
+        function onRemove(name) _G[name] = nil end
+    )");
+    auto other = script("function onChanging() return 'other' end");
+    const auto callBoth = [&] { return play().callOnLuas("onChanging", Dynamic(runtime::makeArray()), true); };
+    const auto answer = [&] { return runtime::toString(s->call("onChanging", runtime::makeArray())); };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        std::string answer;
+        bool errorLine;
+    } steps[] = {
+        {"not defined yet", [] {}, LuaUtils::Function_Continue, false},
+        {"defined by the script", [&] { s->call("onRedefine", runtime::makeArray({"onChanging", "one"})); }, "1", false},
+        {"replaced by the script", [&] { s->call("onRedefine", runtime::makeArray({"onChanging", "two"})); }, "2", false},
+        {"replaced by the game", [&] { s->set("onChanging", Dynamic(3)); }, LuaUtils::Function_Continue, true},
+        {"removed", [&] { s->call("onRemove", runtime::makeArray({"onChanging"})); }, LuaUtils::Function_Continue, false},
+        {"defined again", [&] { s->call("onRedefine", runtime::makeArray({"onChanging", "one"})); }, "1", false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const std::string out = printedDuring([&] {
+            EXPECT_EQ(answer(), step.answer) << step.step;
+            // The walk reaches both scripts; the other one keeps its own function.
+            EXPECT_EQ(runtime::toString(callBoth()), "other") << step.step;
+        });
+        EXPECT_EQ(contains(out, "ERROR (onChanging): attempt to call a number value"), step.errorLine) << step.step;
+        EXPECT_EQ(lua_gettop(s->state()), 0) << step.step;
+    }
+}
+
+// The first result is the answer, whatever follows it; a first result of nil is no answer.
+TEST_F(ScriptObject, TheFirstOfAHooksResultsIsItsAnswer) {
+    auto s = script(R"(
+        function onMany() return 7, 8, 9 end
+        function onNilFirst() return nil, 5 end
+        function onFalse() return false end
+    )");
+    EXPECT_EQ(s->call("onMany", runtime::makeArray()).number(), 7);
+    EXPECT_EQ(runtime::toString(s->call("onNilFirst", runtime::makeArray())), LuaUtils::Function_Continue);
+    EXPECT_EQ(runtime::toString(play().callOnLuas("onFalse")), "false");
+    EXPECT_EQ(lua_gettop(s->state()), 0);
+}
+
 // Calls store the last script and name without counting or copying; what scripts read by name
 // is built from that, and a script that goes away without a stop of its own is not left there.
 TEST_F(ScriptObject, TheLastCallReadsByNameAndNeverOutlivesItsScript) {
