@@ -44,6 +44,7 @@
 #include "objects/StrumNote.h"
 #include "openfl/display/Stage.h"
 #include "runtime/Registry.h"
+#include "runtime/RegularFile.h"
 #include "runtime/ScriptException.h"
 #include "shaders/Bloom.h"
 #include "states/ChartNotes.h"
@@ -550,6 +551,7 @@ void PlayState::startScriptsIn(const std::string& subPath) {
                 return lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
             };
             const Dynamic path(base + name);
+            if (!runtime::RegularFile::is(base + name)) continue;  // a pipe or a folder named like a script
             if (endsWith(".lua")) backend::byname::create("lumenlua.ZestroLua", runtime::Args(&path, 1));
             if (endsWith(".hx")) initHScript(base + name);
         }
