@@ -7,7 +7,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
-#include "backend/SafePath.h"
+#include "backend/ShaderFiles.h"
 #include "backend/MusicBeatState.h"
 #include "backend/PlaySession.h"
 #include "lime/system/System.h"
@@ -21,6 +21,7 @@
 #include "lumenlua/TweenFunctions.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
+#include "runtime/RegularFile.h"
 #include "runtime/ScriptException.h"
 #include "runtime/StringTools.h"
 #include "runtime/SwitchedOffHook.h"
@@ -44,10 +45,6 @@ bool exists(const std::string& path) {
     return !path.empty() && std::filesystem::exists(path, ec);
 }
 
-bool isFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
 
 std::vector<std::string> splitOn(const std::string& s, char sep) {
     std::vector<std::string> parts;
@@ -96,7 +93,7 @@ void ZestroLua::registerLibrary() {
 void ZestroLua::load(const std::string& asPassed) {
     lua_State* L = state();
     try {
-        const bool fromFile = isFile(asPassed);
+        const bool fromFile = runtime::RegularFile::is(asPassed);
         int status = fromFile ? llua::LuaState::loadFile(L, asPassed) : llua::LuaState::loadString(L, asPassed);
         if (status == 0) {
             llua::Watchdog::Scope watched(*lua);
@@ -351,8 +348,8 @@ bool ZestroLua::initLuaShader(const std::string& name, int32_t) {
     for (const std::string& folder : folders) {
         if (!exists(folder)) continue;
         // A name that climbs out of the shaders folder finds nothing.
-        const std::optional<std::string> frag = backend::SafePath::readText(folder + name + ".frag");
-        const std::optional<std::string> vert = backend::SafePath::readText(folder + name + ".vert");
+        const std::optional<std::string> frag = backend::ShaderFiles::read(folder + name + ".frag");
+        const std::optional<std::string> vert = backend::ShaderFiles::read(folder + name + ".vert");
         if (frag || vert) {
             runtimeShaders->set(Dynamic(name), Dynamic(runtime::makeArray({frag ? Dynamic(*frag) : Dynamic(), vert ? Dynamic(*vert) : Dynamic()})));
             return true;

@@ -1,7 +1,5 @@
 #include "runtime/File.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,24 +8,23 @@
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/RegularFile.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/StringObj.h"
 
 namespace runtime {
 
-// Only regular files: a pipe, a terminal or a device can block a read, or never end, and
-// opening without blocking means a pipe with no writer is refused instead of waited on.
-// The file is read in pieces, within the text limit and the script's time.
+// Only regular files, by the one rule for files outside data names. The file is read in
+// pieces, within the text limit and the script's time.
 std::string File::getContent(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throwError("Could not read file " + path);
+    const int fd = RegularFile::open(path);
+    std::error_code ec;
+    if (fd < 0) throwError("Could not read file " + path + (std::filesystem::exists(path, ec) && !RegularFile::is(path) ? ": not a regular file" : ""));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throwError("Could not read file " + path + ": not a regular file");
     std::string data;
     constexpr size_t kPiece = size_t{1} << 20;
     for (;;) {

@@ -44,6 +44,7 @@
 #include "objects/StrumNote.h"
 #include "openfl/display/Stage.h"
 #include "runtime/Registry.h"
+#include "runtime/RegularFile.h"
 #include "runtime/ScriptException.h"
 #include "shaders/Bloom.h"
 #include "states/ChartNotes.h"
@@ -150,9 +151,18 @@ Dynamic PlayState::readStageFile(const std::string& stage, std::string& fault) {
     }
 }
 
-std::string PlayState::uiSetOf(const Dynamic& stageData) {
-    if (!backend::CoolUtil::trim(text(field(stageData, "stageUI"))).empty()) return text(field(stageData, "stageUI"));
-    return flag(stageData, "isPixelStage") ? "pixel" : "normal";
+// A set's pictures are in its folder "<set>UI": a name longer than a folder's can be names
+// none, and would be copied into the name of every picture asked for.
+std::string PlayState::uiSetOf(const Dynamic& stageData, const std::string& stageFile) {
+    constexpr size_t kMaxFolderName = 255;
+    const Dynamic ui = field(stageData, "stageUI");
+    const std::string byFlag = flag(stageData, "isPixelStage") ? "pixel" : "normal";
+    if (ui.isString() && ui.stringValue().size() + 2 > kMaxFolderName) {
+        backend::LoadFaults::refuse(stageFile, "its \"stageUI\" " + runtime::quoted(ui, 60) + " names no folder, \"" + byFlag + "\" is used");
+        return byFlag;
+    }
+    if (!backend::CoolUtil::trim(text(ui)).empty()) return text(ui);
+    return byFlag;
 }
 
 std::vector<std::string> PlayState::hudPictures() {
@@ -161,7 +171,7 @@ std::vector<std::string> PlayState::hudPictures() {
     std::string fault;
     Dynamic stageData = readStageFile(stage, fault);
     if (stageData.isNull()) stageData = backend::StageData::dummy();
-    const std::string ui = uiSetOf(stageData);
+    const std::string ui = uiSetOf(stageData, "stages/" + stage + ".json");
     std::vector<std::string> names{"alphabet"};
     const Ref<runtime::ArrayObj> countdown = countdownPictures(ui);
     for (const Dynamic& p : countdown->items) names.push_back(runtime::toString(p));
@@ -289,7 +299,7 @@ void PlayState::create() {
         defaultCamZoom = backend::LoadFaults::clampNumber(stageFile, "defaultZoom", zoom, backend::kMinMagnification, backend::kMaxMagnification);
     else if (zoom <= 0)
         backend::LoadFaults::refuseNumber(stageFile, "defaultZoom", zoom, "0.9");
-    stageUI = uiSetOf(stageData);
+    stageUI = uiSetOf(stageData, stageFile);
     // The lanes' shared palettes are made anew from this stage's colour set: the note colour
     // editor leaves those of the set it showed last, which may be the other one.
     objects::Note::globalRgbShaders = runtime::makeArray();
@@ -550,6 +560,7 @@ void PlayState::startScriptsIn(const std::string& subPath) {
                 return lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
             };
             const Dynamic path(base + name);
+            if (!runtime::RegularFile::is(base + name)) continue;  // a pipe or a folder named like a script
             if (endsWith(".lua")) backend::byname::create("lumenlua.ZestroLua", runtime::Args(&path, 1));
             if (endsWith(".hx")) initHScript(base + name);
         }

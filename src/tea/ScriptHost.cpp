@@ -12,6 +12,7 @@
 #include "runtime/File.h"
 #include "runtime/FileSystem.h"
 #include "runtime/Log.h"
+#include "runtime/RegularFile.h"
 #include "runtime/StringTools.h"
 #include "runtime/Sys.h"
 #include "runtime/Values.h"
@@ -42,7 +43,7 @@ namespace {
 std::string timeText(double seconds) { return runtime::toString(Dynamic(seconds)); }
 
 bool isFile(const std::string& path) {
-    return !path.empty() && path.size() < 4096 && runtime::FileSystem::exists(path) && !runtime::FileSystem::isDirectory(path);
+    return path.size() < 4096 && runtime::RegularFile::is(path);
 }
 
 bool endsWith(const std::string& s, const std::string& suffix) {

@@ -22,6 +22,7 @@
 #endif
 
 #include "lime/graphics/PictureBudget.h"
+#include "runtime/RegularFile.h"
 
 namespace lime::graphics {
 
@@ -226,7 +227,7 @@ ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& 
 namespace {
 
 ImageFault decodeFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed, bool claim) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(runtime::RegularFile::openStream(path), std::fclose);
     if (!file) return ImageFault::Missing;
     png_byte signature[kSignatureSize];
     if (std::fread(signature, 1, kSignatureSize, file.get()) != kSignatureSize || png_sig_cmp(signature, 0, kSignatureSize) != 0)
