@@ -212,7 +212,7 @@ void NoteSplash::setupNoteSplash(double px, double py, int32_t direction, const 
 void NoteSplash::update(double elapsed) {
     aliveTime += elapsed;
     auto cur = animation().get_curAnim();
-    if (cur && cur->finished) kill();
+    if (cur && cur->get_finished()) kill();
     else if (!cur && aliveTime >= buggedKillTime) kill();
     FlxSprite::update(elapsed);
 }
