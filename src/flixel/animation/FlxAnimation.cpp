@@ -64,9 +64,9 @@ int32_t FlxAnimation::set_curFrame(int32_t frame) {
     const int32_t n = get_numFrames();
     const int32_t clamped = n == 0 ? 0 : std::clamp(frame, 0, n - 1);
     const bool changed = clamped != curFrame_;
+    // Within the list, so whether the animation is still does not change (isStill).
     curFrame_ = clamped;
     if (parent_) parent_->frameChanged(this, changed);
-    this->changed();
     return curFrame_;
 }
 
