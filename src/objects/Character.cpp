@@ -307,7 +307,7 @@ std::string Character::getAnimationName() const {
 
 bool Character::isAnimationFinished() const {
     if (isAnimationNull()) return false;
-    return isAnimateAtlas ? atlas->anim->get_finished() : get_animation()->get_curAnim()->finished;
+    return isAnimateAtlas ? atlas->anim->get_finished() : get_animation()->get_curAnim()->get_finished();
 }
 
 void Character::finishAnimation() {
@@ -320,13 +320,13 @@ void Character::finishAnimation() {
 
 bool Character::get_animPaused() const {
     if (isAnimationNull()) return false;
-    return isAnimateAtlas ? !atlas->anim->isPlaying : get_animation()->get_curAnim()->paused;
+    return isAnimateAtlas ? !atlas->anim->isPlaying : get_animation()->get_curAnim()->get_paused();
 }
 
 bool Character::set_animPaused(bool value) {
     if (isAnimationNull()) return value;
     if (!isAnimateAtlas)
-        get_animation()->get_curAnim()->paused = value;
+        get_animation()->get_curAnim()->set_paused(value);
     else if (value)
         atlas->anim->pause();
     else

@@ -398,7 +398,7 @@ void SaffraStage::setUpEvents() {
 
     for (const TvAdvance& advance : kTvAdvances) {
         at(advance.step, nullptr, [self, strip, advance] {
-            if (auto anim = strip()) anim->paused = false;
+            if (auto anim = strip()) anim->set_paused(false);
             songTimer(advance.hold, [strip, frame = advance.frame] {
                 if (auto anim = strip()) {
                     anim->pause();
@@ -426,7 +426,7 @@ void SaffraStage::setUpEvents() {
     at(2880, nullptr, [self, strip] {
         setStripFrame(self->tvAnimations, 11);
         if (auto anim = strip()) {
-            anim->paused = false;
+            anim->set_paused(false);
             anim->reverse();
         }
         songTimer(9, [self] { fade(Dynamic(self->blackUI), 1, 4, &FlxEase::expoOut, false); });

@@ -241,11 +241,11 @@ TEST_F(CharacterEditorTabs, AnimationsAreAddedUpdatedAndRemovedByTheirFields) {
     clickTab(*screen.UI_characterbox, 1, 2);
     addAnimation("odd", "opponent idle dance", "3,,x,-1");
     EXPECT_EQ(indicesOf("odd"), "[3,0]");
-    EXPECT_EQ(screen.character->animation().get_curAnim()->frames.size(), 2u);
+    EXPECT_EQ(screen.character->animation().get_curAnim()->frameList().size(), 2u);
     EXPECT_EQ(runtime::toString(field(record("odd"), "offsets")), "[0,0]");
     addAnimation("whole", "opponent idle dance", "7");  // no comma: the whole prefix
     EXPECT_EQ(indicesOf("whole"), "[]");
-    EXPECT_EQ(screen.character->animation().get_curAnim()->frames.size(), 14u);
+    EXPECT_EQ(screen.character->animation().get_curAnim()->frameList().size(), 14u);
 
     // An update keeps the offsets, moves to the end and is selected.
     field(record("singLEFT"), "offsets").arrayPtr()->items = {Dynamic(5), Dynamic(6)};
