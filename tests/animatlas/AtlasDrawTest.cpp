@@ -340,13 +340,11 @@ TEST_F(AtlasDraw, EveryRegisteredWriteToWhatAFrameWasDrawnFromIsDrawnByTheKeptLi
                 if (m.isStatic) continue;
                 const std::string what = c->name + "." + m.name.str();
                 if (m.set) {
-                    // A slot holding a plain value takes plain values; one holding an object takes any
-                    // value but null (emptying a slot the walk needs is a fault of the walk, not of what
-                    // it kept, and fresh and kept draws alike meet it).
+                    // A slot holding a plain value takes plain values and null; any other slot, any value.
                     const Dynamic now = m.get ? m.get(shapeTarget) : Dynamic();
                     for (size_t v = 0; v < shape.values.size(); ++v) {
                         const Dynamic& value = shape.values[v];
-                        if (now.counted() ? value.isNull() : value.counted() && !now.isNull()) continue;
+                        if (!now.counted() && !now.isNull() && value.counted()) continue;
                         check(target, what, [&m, v](runtime::Object& self, const DrawnFrom& from) { m.set(&self, from.values[v]); });
                     }
                 } else if (m.isMethod()) {

@@ -235,9 +235,9 @@ LUMEN_CLASS(animatlas::animate::FlxLayer, "animatlas.animate.FlxLayer", flixel::
     b.var<&FlxLayer::_renderable>("_renderable");
     b.property<&FlxLayer::get__parent, &FlxLayer::set__parent>("_parent");
     b.var<&FlxLayer::name>("name");
-    b.var<&FlxLayer::_labels>("_labels");
+    b.filledVar<&FlxLayer::_labels>("_labels");
     b.property<&FlxLayer::get_type, &FlxLayer::set_type>("type");
-    b.var<&FlxLayer::_keyframes>("_keyframes");
+    b.filledVar<&FlxLayer::_keyframes>("_keyframes");
     b.property<&FlxLayer::get_length>("length");
     b.var<&FlxLayer::_currFrame>("_currFrame");
     b.method<&FlxLayer::get>("get");
