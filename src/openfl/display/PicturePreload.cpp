@@ -120,12 +120,19 @@ public:
     // Gives back what was decoded and not taken, and decodes nothing more: the loads that
     // follow decode their files as without a preload. Files asked for are still noted.
     bool letGo() {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         bool freed = false;
         lettingGo_ = true;
         waiting_.clear();
+        // A picture being decoded holds its claim until its worker is done, and then gives it back.
+        const auto decoding = [&] {
+            return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.state == Entry::State::Decoding; });
+        };
+        if (decoding()) {
+            freed = true;
+            changed_.wait(lock, [&] { return !decoding(); });
+        }
         for (auto& [file, entry] : entries_) {
-            if (entry.state == Entry::State::Decoding) continue;
             if (entry.state == Entry::State::Ready) {
                 freed = freed || entry.picture.claimedBytes > 0;
                 forget(entry.picture);
