@@ -59,7 +59,7 @@ runtime::Ref<FlxGraphic> tracked(const runtime::Dynamic& key) {
 // mods and the level stay: a pop-up asks for its pictures on every hit, and each ask would
 // walk the mod folders on disk. A picture added to a mod folder meanwhile is seen from the
 // next screen on. The file is kept as a script string, so a hit makes no new text.
-const flixel::FlxState* resolvedScreen = nullptr;
+uint64_t resolvedScreen = 0;  // its serial: a later screen may be made at the address of a freed one
 std::string resolvedModDirectory;
 runtime::Ref<runtime::ArrayObj> resolvedGlobalMods;
 size_t resolvedGlobalModCount = 0;
@@ -67,7 +67,8 @@ std::optional<std::string> resolvedLevel;
 std::unordered_map<std::string, runtime::Dynamic> resolvedImageFiles;
 
 std::unordered_map<std::string, runtime::Dynamic>& resolvedImages() {
-    const flixel::FlxState* screen = flixel::FlxG::state().get();
+    const flixel::FlxState* state = flixel::FlxG::state().get();
+    const uint64_t screen = state ? state->serial() : 0;
     const auto globals = Mods::getGlobalMods();
     if (screen != resolvedScreen || Mods::currentModDirectory != resolvedModDirectory || globals != resolvedGlobalMods ||
         globals->items.size() != resolvedGlobalModCount || Paths::currentLevel != resolvedLevel) {

@@ -183,6 +183,26 @@ public:
         }
         return add(std::move(m));
     }
+    // A slot holding an object the class's own code reads without a check: a script's null
+    // (or a value of another class) leaves it as it was.
+    template <auto M>
+    ClassBuilder& filledVar(const char* name) {
+        using P = detail::MemberPtr<decltype(M)>;
+        using C = typename P::Class;
+        Member m = base(Member::Kind::Var, false, name);
+        m.get = +[](Object* o) -> Dynamic {
+            C* obj = static_cast<T*>(o);
+            return toDynamic(obj->*M);
+        };
+        m.set = +[](Object* o, const Dynamic& v) {
+            C* obj = static_cast<T*>(o);
+            typename P::Type value = fromDynamic<typename P::Type>(v);
+            if (!value) return;
+            o->noteWrite();
+            obj->*M = std::move(value);
+        };
+        return add(std::move(m));
+    }
     // A get/set property; pass nullptr as the setter for a read-only one.
     template <auto G, auto S = nullptr>
     ClassBuilder& property(const char* name) {
