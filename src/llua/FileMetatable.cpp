@@ -86,12 +86,6 @@ std::unordered_set<void*>& stoppedStates() {
     return states;
 }
 
-void* stateOf(lua_State* L) {
-    void* owner = nullptr;
-    lua_getallocf(L, &owner);
-    return owner;
-}
-
 // The finalizers of the library's and the game's own, which run no script code.
 std::vector<lua_CFunction>& trusted() {
     static std::vector<lua_CFunction> functions;
@@ -109,9 +103,9 @@ int collect(lua_State* L) {
         if (lua_pcall(L, 1, 0, 0) != 0) report(L);
         return 0;
     }
-    if (stoppedStates().count(stateOf(L))) return 0;
+    if (stoppedStates().count(LuaState::identityOf(L))) return 0;
     if (UnhookedCall::limited(L, 1) == 0) return 0;
-    stoppedStates().insert(stateOf(L));
+    stoppedStates().insert(LuaState::identityOf(L));
     report(L);
     return 0;
 }
@@ -172,7 +166,7 @@ void FileMetatable::trustFinalizer(lua_CFunction finalizer) {
 }
 
 void FileMetatable::open(lua_State* L) {
-    stoppedStates().erase(stateOf(L));  // a state opened where a closed one was
+    stoppedStates().erase(LuaState::identityOf(L));  // a state opened where a closed one was
     lua_getfield(L, LUA_REGISTRYINDEX, LUA_FILEHANDLE);
     lua_getfield(L, -1, "__gc");
     if (lua_tocfunction(L, -1)) trustFinalizer(lua_tocfunction(L, -1));  // the library's, which closes the file

@@ -200,6 +200,12 @@ LuaState* LuaState::ownerOf(lua_State* L) {
     return owners().count(state) ? state : nullptr;
 }
 
+void* LuaState::identityOf(lua_State* L) {
+    void* owner = nullptr;
+    lua_getallocf(L, &owner);
+    return owner;
+}
+
 const char* LuaState::statusName(int status) {
     switch (status) {
     case LUA_ERRRUN: return "Runtime Error";

@@ -72,6 +72,9 @@ class LuaState final : public runtime::Object {
     // The owner of the state a thread belongs to, or null for a state no LuaState made or one
     // closed.
     static LuaState* ownerOf(lua_State* L);
+    // What tells the state a thread belongs to apart, open or closing: its allocator's
+    // argument, which no script can change.
+    static void* identityOf(lua_State* L);
 
     // The open state behind a script's handle; a closed or missing one is the null-access error.
     static lua_State* ofHandle(const runtime::Dynamic& handle);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "llua/LuaState.h"
 #include "llua/UnhookedCall.h"
 #include "llua/Watchdog.h"
 
@@ -19,18 +20,12 @@ std::unordered_set<void*>& inScriptHook() {
     return states;
 }
 
-void* stateOf(lua_State* L) {
-    void* owner = nullptr;
-    lua_getallocf(L, &owner);
-    return owner;
-}
-
 // Instructions between looks at the watch while a script's hook runs.
 constexpr int kInstructionsBetweenLooks = 1000;
 
 void hook(lua_State* L, lua_Debug* event) {
     UnhookedCall::stopIfPastDeadline(L);
-    void* state = stateOf(L);
+    void* state = LuaState::identityOf(L);
     if (inScriptHook().count(state)) {  // the script's hook's own events only count its time
         Watchdog::stopIfTimeUp(L);
         return;
