@@ -1,5 +1,7 @@
 #include "runtime/File.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
