@@ -392,7 +392,7 @@ void PlayState::create() {
     }
     backend::BuildPhases::mark("characters and their scripts");
     stagesFunc([](const Dynamic& stage) { runtime::callField(stage, runtime::Symbol("createPost"), {}); });
-    backend::BuildPhases::mark("stage's createPost");
+    backend::BuildPhases::mark("stage's createPost, after any video");
 
     // HUD
     comboGroup = runtime::make<flixel::group::FlxSpriteGroup>();
