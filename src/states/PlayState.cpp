@@ -354,7 +354,7 @@ void PlayState::create() {
     luaDebugGroup->setCameras({camOther});
     add(luaDebugGroup);
     if (!stageFault.empty()) addTextToDebug(stageFault, play::kErrorRed);
-    backend::BuildPhases::mark("stage (its file, objects and video)");
+    backend::BuildPhases::mark("stage (its file, object and effects)");
 
     // Global and stage scripts
     startScriptsIn("scripts/");
