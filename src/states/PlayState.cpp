@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "backend/BuildPhases.h"
 #include "backend/ByClassName.h"
 #include "backend/ChartCheck.h"
 #include "backend/ClientPrefs.h"
@@ -224,6 +225,7 @@ double PlayState::set_songSpeed(double value) {
 
 void PlayState::create() {
     using flixel::FlxG;
+    backend::BuildPhases::begin();
     backend::Paths::clearStoredMemory();
     backend::LoadFaults::reset();
     flixel::addons::display::FlxRuntimeShader::scriptShaderRefused = &backend::LoadFaults::refuseScriptShader;
@@ -284,6 +286,8 @@ void PlayState::create() {
     songName = backend::Paths::formatToSongPath(text(field(SONG, "song")));
     if (text(field(SONG, "stage")).empty()) runtime::setField(SONG, runtime::Symbol("stage"), backend::StageData::vanillaSongStage(songName));
     curStage = text(field(SONG, "stage"));
+
+    backend::BuildPhases::mark("set-up (cameras, chart, clock)");
 
     // Stage
     // A stage file that does not read plays as no stage file, and says so once the debug list is up.
@@ -350,11 +354,13 @@ void PlayState::create() {
     luaDebugGroup->setCameras({camOther});
     add(luaDebugGroup);
     if (!stageFault.empty()) addTextToDebug(stageFault, play::kErrorRed);
+    backend::BuildPhases::mark("stage (its file, object and effects)");
 
     // Global and stage scripts
     startScriptsIn("scripts/");
     startLuasNamed("stages/" + curStage + ".lua");
     startHScriptsNamed("stages/" + curStage + ".hx");
+    backend::BuildPhases::mark("global and stage scripts");
 
     // Characters
     if (!flag(stageData, "hide_girlfriend")) {
@@ -384,7 +390,9 @@ void PlayState::create() {
         dad->setPosition(GF_X, GF_Y);
         if (gf) gf->visible = false;
     }
+    backend::BuildPhases::mark("characters and their scripts");
     stagesFunc([](const Dynamic& stage) { runtime::callField(stage, runtime::Symbol("createPost"), {}); });
+    backend::BuildPhases::mark("stage's createPost, after any video");
 
     // HUD
     comboGroup = runtime::make<flixel::group::FlxSpriteGroup>();
@@ -433,6 +441,7 @@ void PlayState::create() {
 
     opponentStrums = runtime::make<flixel::group::FlxTypedGroup>();
     playerStrums = runtime::make<flixel::group::FlxTypedGroup>();
+    backend::BuildPhases::mark("time bar, texts and splash sheet");
 
     generateSong(field(SONG, "song"));
     noteGroup->add(grpNoteSplashes);
@@ -484,6 +493,7 @@ void PlayState::create() {
     botplayTxt->visible = cpuControlled;
     uiGroup->add(botplayTxt);
     if (ClientPrefs::data->downScroll) botplayTxt->set_y(timeBar->get_y() - 78);
+    backend::BuildPhases::mark("camera, health bar, icons and score");
 
     uiGroup->setCameras({camHUD});
     noteGroup->setCameras({camHUD});
@@ -506,10 +516,12 @@ void PlayState::create() {
                          [](const Dynamic& a, const Dynamic& b) { return sortByTime(a, b) < 0; });
     }
     startScriptsIn("data/" + songName + "/");
+    backend::BuildPhases::mark("note-type, event and song scripts");
 
     // Start and finish
     if (startCallback.isFunction()) runtime::call(startCallback, {});
     RecalculateRating();
+    backend::BuildPhases::mark("countdown's start");
 
     keyDownListener_ = runtime::getField(me, runtime::Symbol("onKeyPress"));
     keyUpListener_ = runtime::getField(me, runtime::Symbol("onKeyRelease"));
@@ -527,14 +539,18 @@ void PlayState::create() {
         backend::Paths::music(runtime::toString(pauseSong));
     else if (backend::Paths::formatToSongPath(ClientPrefs::data->pauseMusic) != "none")
         backend::Paths::music(backend::Paths::formatToSongPath(ClientPrefs::data->pauseMusic));
+    backend::BuildPhases::mark("hit, miss and pause sounds");
 
     resetRPC();
     callOnScripts("onCreatePost");
+    backend::BuildPhases::mark("onCreatePost");
     cacheCountdown();
     cachePopUpScore();
     MusicBeatState::create();
+    backend::BuildPhases::mark("countdown and pop-up pictures");
     backend::PlayPreload::built();
     backend::Paths::clearUnusedMemory();
+    backend::BuildPhases::end("preload handed over, unused memory freed");
 
     if (backend::Paths::formatToSongPath(text(field(SONG, "song"))) == "tollgate") {
         healthBar->set_alpha(0.00001);
@@ -635,6 +651,7 @@ void PlayState::generateSong(const Dynamic&) {
     inst->loadEmbedded(Dynamic(backend::Paths::inst(songTitle)), false, false, Dynamic());
     if (!musicPlays()) reportSilentTrack("music", "Inst.ogg");
     FlxG::sound()->list->add(inst);
+    backend::BuildPhases::mark("song's sounds (instrumental, voices)");
 
     notes = runtime::make<flixel::group::FlxTypedGroup>();
     noteGroup->add(notes);
@@ -680,6 +697,7 @@ void PlayState::generateSong(const Dynamic&) {
         return a.as<Note>()->strumTime < b.as<Note>()->strumTime;
     });
     generatedMusic = true;
+    backend::BuildPhases::mark("notes and events");
 }
 
 void PlayState::reportSilentTrack(const std::string& what, const std::string& file) {

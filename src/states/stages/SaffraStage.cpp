@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MagicText.h"
+#include "backend/BuildPhases.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Paths.h"
@@ -220,6 +221,7 @@ void SaffraStage::createPost() {
     videoSprite->bitmap->playCached();
     videoSprite->set_alpha(0.000001);  // prepared, but unseen until the show starts it
     videoSprite->bitmap->stop();
+    backend::BuildPhases::mark("stage's video opened");
 
     statics = runtime::make<BGSprite>(std::string("thestage/static"), 0, 0, 1, 1, std::vector<std::string>{"idle"}, true);
     statics->scale().set(4, 4);
