@@ -13,8 +13,7 @@ namespace runtime {
 size_t TextSearch::find(std::string_view text, std::string_view part, size_t from) {
     if (from > text.size()) return npos;
     if (part.empty()) return from;
-    const size_t stretch = std::max(kStretch, part.size());
-    for (size_t at = from; text.size() - at >= part.size(); at += stretch) {
+    for (size_t at = from, stretch = firstStretch(part); text.size() - at >= part.size(); at += stretch, stretch = nextStretch(stretch, part)) {
         ScriptWatch::checkTime();
         const size_t looked = std::min(text.size() - at, stretch + part.size() - 1);  // the stretch's starts and their ends
         if (const void* hit = memmem(text.data() + at, looked, part.data(), part.size())) return static_cast<const char*>(hit) - text.data();
@@ -30,9 +29,9 @@ size_t TextSearch::findLast(std::string_view text, std::string_view part, size_t
     // the text, from the end, is looked over reversed (the copies are the script's, counted).
     using Counted = std::vector<char, CountedAllocator<char>>;
     const Counted reversedPart(part.rbegin(), part.rend());
-    const size_t stretch = std::max(kStretch, part.size());
     Counted reversed;
-    for (size_t end = std::min(text.size(), from == npos ? npos : from + part.size()); end >= part.size();) {
+    size_t stretch = firstStretch(part);
+    for (size_t end = std::min(text.size(), from == npos ? npos : from + part.size()); end >= part.size(); stretch = nextStretch(stretch, part)) {
         ScriptWatch::checkTime();
         const size_t start = end > stretch + part.size() - 1 ? end - (stretch + part.size() - 1) : 0;
         reversed.assign(text.rend() - static_cast<std::ptrdiff_t>(end), text.rend() - static_cast<std::ptrdiff_t>(start));

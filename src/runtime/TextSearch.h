@@ -6,8 +6,11 @@
 //
 // The forward search is the C library's memmem (two-way, linear, no table to hold); the
 // backward one runs it over reversed stretches of the text. Both look at the script's time
-// limit between stretches of at least a megabyte, each as long as the part or longer, so a
-// stretch costs its own length and the part's once.
+// limit between stretches, each as long as the part or longer, so a stretch costs its own
+// length and the part's once. The stretches start small and double up to a megabyte, so a
+// search that ends near where it began (each piece of a split) costs that distance, not a
+// megabyte (the sanitizer checks the whole range memmem is handed).
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
@@ -24,7 +27,9 @@ public:
     static size_t findLast(std::string_view text, std::string_view part, size_t from = npos);
 
 private:
-    static constexpr size_t kStretch = size_t{1} << 20;
+    static constexpr size_t kFirstStretch = size_t{1} << 12, kStretch = size_t{1} << 20;
+    static size_t firstStretch(std::string_view part) { return part.size() > kFirstStretch ? part.size() : kFirstStretch; }
+    static size_t nextStretch(size_t stretch, std::string_view part) { return std::min(stretch * 2, std::max(kStretch, part.size())); }
 };
 
 }  // namespace runtime

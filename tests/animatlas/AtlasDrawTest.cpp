@@ -22,6 +22,7 @@
 #include "lime/graphics/ImageCodec.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/JsonPrinter.h"
+#include "runtime/ValueRings.h"
 #include "support/GameDriver.h"
 #include "support/PictureRoom.h"
 
@@ -296,6 +297,9 @@ TEST_F(AtlasDraw, EveryRegisteredWriteToWhatAFrameWasDrawnFromIsDrawnByTheKeptLi
     const auto unload = [&](DrawnFrom& from) {
         state->remove(from.sprite, true);
         from.sprite->destroy();
+        // A write may have put the tree's objects into each other: rings nothing else frees.
+        for (const auto& [name, o] : from.read) runtime::emptyReachable(Dynamic(o));
+        for (const Dynamic& v : from.values) runtime::emptyReachable(v);
     };
     const auto picture = [&] {
         int32_t w = 0, h = 0;

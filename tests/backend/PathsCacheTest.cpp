@@ -122,7 +122,8 @@ TEST_F(PathsCacheTest, AScreenAtAFreedScreensAddressFindsTheFilesAfresh) {
     game->stepFrames(1, 1.0 / 60);  // the first screen is freed
     png("mods/images/icon.png");
     auto next = runtime::make<flixel::FlxState>();
-    ASSERT_EQ(next.get(), firstAddress) << "the case needs the freed screen's block made again";
+    // The sanitizer's allocator holds freed blocks back, so there the case cannot be made.
+    if (next.get() != firstAddress) GTEST_SKIP() << "the freed screen's block was not handed out again";
     game->requestState(next);
     game->stepFrames(1, 1.0 / 60);
     auto now = Paths::image("icon");

@@ -146,6 +146,7 @@ TEST(AtlasFrames, TilesKeptForAGraphicFollowItsBitmap) {
     EXPECT_EQ(tiles->get_numFrames(), 2);
     auto fresh = flixel::graphics::FlxGraphic::fromBitmapData(g->bitmap(), true, "regrid-fresh", false);
     EXPECT_EQ(tiles->get_numFrames(), flixel::graphics::frames::FlxTileFrames::fromGraphic(fresh, 16, 32)->get_numFrames());
+    fresh->destroy();  // not in the cache: its kept tiles point back at it until it goes
 }
 
 TEST(AtlasFrames, ClipToCutsRegionsOfEveryOrientation) {

@@ -178,7 +178,9 @@ TEST_F(RuntimeShaders, ASourcePastTheSizeLimitIsRefusedAndNamedOnce) {
     p.camGame->setFilters(Dynamic(runtime::makeArray({Dynamic(runtime::make<openfl::filters::ShaderFilter>(p.createRuntimeShader("limit")))})));
     step();
     EXPECT_EQ(driver->pixel(4, 360) & 0xFFFFFFu, 0x00FF00u);
-    EXPECT_LT(support::peakMB() - before, 200) << "the refused sources are never held or compiled";
+    // Compiling the 10 MB source took 1.47 GB; the song's own start takes up to ~300 MB in
+    // the sanitizer build.
+    EXPECT_LT(support::peakMB() - before, 500) << "the refused sources are never held or compiled";
 
     const std::vector<std::string> lines = debugLines();
     for (const char* name : {"statements", "comments"}) {
