@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 namespace lime::graphics::gl {
 #define LUMEN_GL_DEFINE(type, name) type name = nullptr;
 LUMEN_GL_FUNCTIONS(LUMEN_GL_DEFINE)
@@ -21,6 +23,8 @@ bool loadGL() {
 #define LUMEN_GL_LOAD_OPTIONAL(type, name) gl::name = reinterpret_cast<type>(SDL_GL_GetProcAddress(#name));
     LUMEN_GL_OPTIONAL_FUNCTIONS(LUMEN_GL_LOAD_OPTIONAL)
 #undef LUMEN_GL_LOAD_OPTIONAL
+    // A resolved name is no promise that the driver implements it.
+    if (!extensionSupported("GL_ARB_clear_texture")) gl::glClearTexImage = nullptr;
     return ok;
 }
 
@@ -35,6 +39,16 @@ GLuint newPixelTexture() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     return texture;
+}
+
+void allocateTransparent(GLuint texture, int32_t width, int32_t height) {
+    if (gl::glClearTexImage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+        gl::glClearTexImage(texture, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);  // null: zeros
+        return;
+    }
+    const std::vector<uint32_t> zero(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, zero.data());
 }
 
 }  // namespace lime::graphics

@@ -72,7 +72,8 @@
     X(PFNGLUNMAPBUFFERPROC, glUnmapBuffer)                                     \
     X(PFNGLFENCESYNCPROC, glFenceSync)                                         \
     X(PFNGLCLIENTWAITSYNCPROC, glClientWaitSync)                               \
-    X(PFNGLDELETESYNCPROC, glDeleteSync)
+    X(PFNGLDELETESYNCPROC, glDeleteSync)                                       \
+    X(PFNGLCLEARTEXIMAGEPROC, glClearTexImage)
 
 namespace lime::graphics::gl {
 #define LUMEN_GL_DECLARE(type, name) extern type name;
@@ -90,5 +91,8 @@ bool extensionSupported(const char* name);
 // A new 2D texture, left bound, that shows its texels as they are: clamped at its edges and
 // sampled nearest, never blended with a neighbour.
 GLuint newPixelTexture();
+// Gives the bound 2D texture `width` x `height` transparent texels. The driver fills them
+// itself where it can, so no image-sized buffer of zeros is made, faulted in and copied.
+void allocateTransparent(GLuint texture, int32_t width, int32_t height);
 
 }  // namespace lime::graphics

@@ -335,8 +335,7 @@ uint32_t BitmapData::texture() {
     if (!texture_) {
         texture_ = lime::graphics::newPixelTexture();
         if (gpuOnly_) {
-            std::vector<uint32_t> zero(static_cast<size_t>(width) * height, 0);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, zero.data());
+            lime::graphics::allocateTransparent(texture_, width, height);
             dirty_ = false;
         }
     }
