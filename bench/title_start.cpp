@@ -44,6 +44,8 @@ struct Marks {
     Clock::rep windowOpen = 0;
     Clock::rep gameCreated = 0;
     Clock::rep firstFramePresented = 0;
+    double windowCpuMs = 0;  // the main thread's own CPU time while the window was made
+    bench::FrameParts firstFrame;
     double buildFrameMs = 0;
 };
 
@@ -56,12 +58,14 @@ int startOnce(const fs::path& folder) {
     Marks m;
     m.mainEntered = Clock::now().time_since_epoch().count();
     prepareEnvironment(folder);
+    const double cpuBefore = bench::cpuSeconds();
     auto window = ApplicationMain::create(bench::hiddenWindow());
     m.windowOpen = Clock::now().time_since_epoch().count();
+    m.windowCpuMs = (bench::cpuSeconds() - cpuBefore) * 1e3;
     ApplicationMain::start();
     m.gameCreated = Clock::now().time_since_epoch().count();
     flixel::FlxGame& game = *Main::instance->gameObject;
-    frame(*window, game);
+    frame(*window, game, 1.0 / 60, &m.firstFrame);
     m.firstFramePresented = Clock::now().time_since_epoch().count();
     const runtime::Ref<flixel::FlxState> state = flixel::FlxG::state();
     if (!state || state->classInfo()->name != "states.TitleState") return 2;
@@ -114,7 +118,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::vector<double> first, toMain, window, game, frameMs, build;
+    std::vector<double> first, toMain, window, windowCpu, game, frameMs, build;
+    std::vector<double> parts[3][2];  // the first frame's update, draw and finish: wall, CPU
     for (int i = 0; i < kStarts; ++i) {
         Start s;
         if (!measure(self.c_str(), folder, s)) {
@@ -126,6 +131,12 @@ int main(int argc, char** argv) {
         window.push_back(msBetween(s.marks.mainEntered, s.marks.windowOpen));
         game.push_back(msBetween(s.marks.windowOpen, s.marks.gameCreated));
         frameMs.push_back(msBetween(s.marks.gameCreated, s.marks.firstFramePresented));
+        windowCpu.push_back(s.marks.windowCpuMs);
+        const bench::FramePart* frameParts[] = {&s.marks.firstFrame.update, &s.marks.firstFrame.draw, &s.marks.firstFrame.finish};
+        for (int p = 0; p < 3; ++p) {
+            parts[p][0].push_back(frameParts[p]->wallMs);
+            parts[p][1].push_back(frameParts[p]->cpuMs);
+        }
         build.push_back(s.marks.buildFrameMs);
     }
     const double firstMs = median(first);
@@ -135,6 +146,9 @@ int main(int argc, char** argv) {
     verdict.figure("cold start to the title's first frame, median", firstMs, " ms", kGoalMs);
     std::printf("  medians: process start and static set-up %.1f ms, window and GL context %.1f ms, game and title created %.1f ms, first frame %.1f ms\n",
                 median(toMain), median(window), median(game), median(frameMs));
+    std::printf("  the window's main-thread CPU %.1f ms; the first frame's update %.1f ms (CPU %.1f), draw %.1f ms (CPU %.1f), swap and finish %.1f ms (CPU %.1f)\n",
+                median(windowCpu), median(parts[0][0]), median(parts[0][1]), median(parts[1][0]), median(parts[1][1]), median(parts[2][0]),
+                median(parts[2][1]));
     std::printf("frame that builds the title screen after its one-second wait: median %.1f ms\n", median(build));
     return verdict.exitStatus();
 }
