@@ -4,6 +4,7 @@
 // game's own main loop does. The clock starts before the process is created. Printed: the
 // time until the title's first frame is drawn, against its goal (kGoalMs), where that time
 // goes, and the frame in which the title builds its screen after its one-second wait.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +46,9 @@ struct Marks {
     Clock::rep gameCreated = 0;
     Clock::rep firstFramePresented = 0;
     double windowCpuMs = 0;  // the main thread's own CPU time while the window was made
+    // Times the main thread blocked (a wait for another thread, a lock, the disk), whatever
+    // the machine's load, while the window was made and in the first frame.
+    double windowWaits = 0, firstFrameWaits = 0;
     bench::FrameParts firstFrame;
     double buildFrameMs = 0;
 };
@@ -53,19 +57,29 @@ double msBetween(Clock::rep from, Clock::rep to) {
     return std::chrono::duration<double, std::milli>(Clock::duration(to - from)).count();
 }
 
+long blockedTimes() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
 // The child's side: runs in a fresh process started by exec.
 int startOnce(const fs::path& folder) {
     Marks m;
     m.mainEntered = Clock::now().time_since_epoch().count();
     prepareEnvironment(folder);
     const double cpuBefore = bench::cpuSeconds();
+    const long waitsBefore = blockedTimes();
     auto window = ApplicationMain::create(bench::hiddenWindow());
     m.windowOpen = Clock::now().time_since_epoch().count();
     m.windowCpuMs = (bench::cpuSeconds() - cpuBefore) * 1e3;
+    m.windowWaits = static_cast<double>(blockedTimes() - waitsBefore);
     ApplicationMain::start();
     m.gameCreated = Clock::now().time_since_epoch().count();
     flixel::FlxGame& game = *Main::instance->gameObject;
+    const long frameWaitsBefore = blockedTimes();
     frame(*window, game, 1.0 / 60, &m.firstFrame);
+    m.firstFrameWaits = static_cast<double>(blockedTimes() - frameWaitsBefore);
     m.firstFramePresented = Clock::now().time_since_epoch().count();
     const runtime::Ref<flixel::FlxState> state = flixel::FlxG::state();
     if (!state || state->classInfo()->name != "states.TitleState") return 2;
@@ -119,7 +133,7 @@ int main(int argc, char** argv) {
     }
     const std::string self = fs::read_symlink("/proc/self/exe").string();
     std::vector<double> first, toMain, window, windowCpu, game, frameMs, build;
-    std::vector<double> parts[3][2];  // the first frame's update, draw and finish: wall, CPU
+    std::vector<double> parts[3][2], windowWaits, frameWaits;  // the first frame's update, draw and finish: wall, CPU
     for (int i = 0; i < kStarts; ++i) {
         Start s;
         if (!measure(self.c_str(), folder, s)) {
@@ -132,6 +146,8 @@ int main(int argc, char** argv) {
         game.push_back(msBetween(s.marks.windowOpen, s.marks.gameCreated));
         frameMs.push_back(msBetween(s.marks.gameCreated, s.marks.firstFramePresented));
         windowCpu.push_back(s.marks.windowCpuMs);
+        windowWaits.push_back(s.marks.windowWaits);
+        frameWaits.push_back(s.marks.firstFrameWaits);
         const bench::FramePart* frameParts[] = {&s.marks.firstFrame.update, &s.marks.firstFrame.draw, &s.marks.firstFrame.finish};
         for (int p = 0; p < 3; ++p) {
             parts[p][0].push_back(frameParts[p]->wallMs);
@@ -149,6 +165,8 @@ int main(int argc, char** argv) {
     std::printf("  the window's main-thread CPU %.1f ms; the first frame's update %.1f ms (CPU %.1f), draw %.1f ms (CPU %.1f), swap and finish %.1f ms (CPU %.1f)\n",
                 median(windowCpu), median(parts[0][0]), median(parts[0][1]), median(parts[1][0]), median(parts[1][1]), median(parts[2][0]),
                 median(parts[2][1]));
+    std::printf("  times the main thread blocked: %.0f while the window was made, %.0f in the first frame\n", median(windowWaits),
+                median(frameWaits));
     std::printf("frame that builds the title screen after its one-second wait: median %.1f ms\n", median(build));
     return verdict.exitStatus();
 }
