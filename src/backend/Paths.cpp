@@ -223,6 +223,12 @@ std::string Paths::video(const std::string& key) {
     return SafePath::isFile(modPath) ? modPath : "assets/" + file;
 }
 
+std::string Paths::imageKey(const std::string& image) {
+    const std::string name = "images/" + image + ".png";
+    const std::string modFile = modFolders(name);
+    return SafePath::isFile(modFile) ? modFile : getPath(name, "IMAGE", std::nullopt);
+}
+
 runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optional<std::string>& library, bool allowGPU) {
     if (namesNoFile(key)) return nullptr;
     auto& resolved = resolvedImages();

@@ -68,6 +68,9 @@ class Paths : public runtime::Object {
     static runtime::Ref<runtime::ArrayObj> localTrackedAssets;  // keys asked for since the last clearStoredMemory
     static runtime::Ref<runtime::ArrayObj> dumpExclusions;      // keys never released
 
+    // The key `image` caches its picture under: the mods' file first, then the game's (what a
+    // preload names so that the load takes its picture).
+    static std::string imageKey(const std::string& image);
     static runtime::Ref<flixel::graphics::FlxGraphic> image(const std::string& key,
                                                            const std::optional<std::string>& library = std::nullopt,
                                                            bool allowGPU = true);

@@ -24,13 +24,6 @@ std::unordered_map<std::string, std::vector<std::string>>& askedBySong() {
 
 std::string chosenSong() { return Paths::formatToSongPath(runtime::toString(PlaySession::chartField("song"))); }
 
-// The key Paths::image caches `image` under: the mods' file first, then the game's.
-std::string pictureKey(const std::string& image) {
-    const std::string name = "images/" + image + ".png";
-    const std::string modFile = Paths::modFolders(name);
-    return SafePath::isFile(modFile) ? modFile : Paths::getPath(name, "IMAGE", std::nullopt);
-}
-
 // A character file's picture and icon; one that does not read names none (its screen reports it).
 void addCharacter(const std::string& character, std::vector<std::string>& images) {
     const std::optional<std::string> text =
@@ -58,7 +51,7 @@ std::vector<std::string> PlayPreload::chartPictures(const std::vector<std::strin
     images.push_back(splashes.isString() && !runtime::toString(splashes).empty() ? runtime::toString(splashes)
                                                                                  : objects::NoteSplash::defaultNoteSplash);
     std::vector<std::string> keys;
-    for (const std::string& image : images) keys.push_back(pictureKey(image));
+    for (const std::string& image : images) keys.push_back(Paths::imageKey(image));
     return keys;
 }
 
