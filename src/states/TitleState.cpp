@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "backend/ByClassName.h"
 #include "backend/ClientPrefs.h"
@@ -32,6 +35,7 @@
 #include "flixel/util/FlxTimer.h"
 #include "flixel/util/FlxTimerManager.h"
 #include "lenientjson/LenientJson.h"
+#include "openfl/display/PicturePreload.h"
 #include "runtime/Access.h"
 #include "states/ChartErrorBox.h"
 #include "states/FlashingState.h"
@@ -97,6 +101,35 @@ int32_t mixColour(uint32_t c0, uint32_t c1, double t) {
 
 double quadInOut(double t) { return t <= 0.5 ? 2 * t * t : 1 - 2 * (t - 1) * (t - 1); }
 
+constexpr const char* kLogoImage = "titleLogo";
+constexpr const char* kDancerImage = "gfDanceTitle";
+constexpr const char* kEnterImage = "titleEnter";
+constexpr const char* kStudioImage = "gridhall_logo";
+constexpr const char* kLettersImage = "alphabet";  // the intro's lines, in the Alphabet's letters
+
+// The picture the layout names behind the title; none when it names none.
+std::optional<std::string> backgroundImage(const runtime::Dynamic& layout) {
+    runtime::Dynamic background;
+    runtime::tryGetField(layout, "backgroundSprite", background);
+    if (!background.isString()) return std::nullopt;
+    std::string name = runtime::toString(background);
+    if (name.empty() || name == "none") return std::nullopt;
+    return name;
+}
+
+// The intro's pictures decode on workers during the second the first title waits, so the frame
+// that builds the intro only uploads them; the ones cached already are left out.
+void preloadIntro(const runtime::Dynamic& layout, uint64_t screen) {
+    std::vector<std::string> images{kLogoImage, kDancerImage, kEnterImage, kStudioImage, kLettersImage};
+    if (std::optional<std::string> background = backgroundImage(layout)) images.push_back(*background);
+    std::vector<std::string> files;
+    for (const std::string& image : images) {
+        const std::string key = backend::Paths::imageKey(image);
+        if (!backend::Paths::currentTrackedAssets->exists(runtime::Dynamic(key))) files.push_back(backend::Paths::libraryFile(key));
+    }
+    openfl::display::PicturePreload::start(files, screen);
+}
+
 }  // namespace
 
 TitleState::TitleState(runtime::Dynamic transIn, runtime::Dynamic transOut)
@@ -140,6 +173,8 @@ void TitleState::create() {
     } else if (initialized) {
         startIntro();
     } else {
+        // Not before the first frame is out: the workers would compete with drawing it.
+        updatesBeforeIntroPreload_ = 1;
         runtime::make<flixel::util::FlxTimer>()->start(1, menuCallback([this] { startIntro(); }), 1);
     }
     backend::GameOverlays::addEffect(backend::GameOverlays::crt, backend::GameOverlays::cameffs);
@@ -154,16 +189,14 @@ void TitleState::startIntro() {
 
     auto bg = runtime::make<flixel::FlxSprite>(0, 0);
     bg->antialiasing = smooth;
-    runtime::Dynamic background;
-    runtime::tryGetField(titleJSON, "backgroundSprite", background);
-    if (background.isString() && !runtime::toString(background).empty() && runtime::toString(background) != "none")
-        bg->loadGraphic(runtime::Dynamic(backend::Paths::image(runtime::toString(background))), false, 0, 0, false, "");
+    if (std::optional<std::string> background = backgroundImage(titleJSON))
+        bg->loadGraphic(runtime::Dynamic(backend::Paths::image(*background)), false, 0, 0, false, "");
     else
         bg->makeGraphic(FlxG::width, FlxG::height, static_cast<int32_t>(0xFF000000), false, "");
     add(bg);
 
     logoBl = runtime::make<flixel::FlxSprite>(number(titleJSON, "titlex"), number(titleJSON, "titley"));
-    logoBl->set_frames(backend::Paths::getSparrowAtlas("titleLogo"));
+    logoBl->set_frames(backend::Paths::getSparrowAtlas(kLogoImage));
     logoBl->antialiasing = smooth;
     logoBl->animation().addByPrefix("bump", "logo bump", 24, false, false, false);
     logoBl->animation().play("bump", false, false, 0);
@@ -176,7 +209,7 @@ void TitleState::startIntro() {
     gfDance->antialiasing = smooth;
     gfDance->set_alpha(0);
     easterEgg();
-    gfDance->set_frames(backend::Paths::getSparrowAtlas("gfDanceTitle"));
+    gfDance->set_frames(backend::Paths::getSparrowAtlas(kDancerImage));
     std::vector<int32_t> left{30}, right;
     for (int32_t i = 0; i <= 14; ++i) left.push_back(i);
     for (int32_t i = 15; i <= 29; ++i) right.push_back(i);
@@ -190,7 +223,7 @@ void TitleState::startIntro() {
     }
 
     titleText = runtime::make<flixel::FlxSprite>(number(titleJSON, "startx"), number(titleJSON, "starty"));
-    titleText->set_frames(backend::Paths::getSparrowAtlas("titleEnter"));
+    titleText->set_frames(backend::Paths::getSparrowAtlas(kEnterImage));
     bool hasNewFrames = false;
     if (auto* frames = titleText->framesCollection())
         for (const auto& frame : frames->frames) {
@@ -219,7 +252,7 @@ void TitleState::startIntro() {
     credTextShit->visible = false;
 
     ngSpr = runtime::make<flixel::FlxSprite>(0, FlxG::height * 0.52);
-    ngSpr->loadGraphic(runtime::Dynamic(backend::Paths::image("gridhall_logo")), false, 0, 0, false, "");
+    ngSpr->loadGraphic(runtime::Dynamic(backend::Paths::image(kStudioImage)), false, 0, 0, false, "");
     add(ngSpr);
     ngSpr->visible = false;
     ngSpr->setGraphicSize(static_cast<int32_t>(ngSpr->get_width() * 0.8), 0);
@@ -233,6 +266,7 @@ void TitleState::startIntro() {
 }
 
 void TitleState::update(double elapsed) {
+    if (updatesBeforeIntroPreload_ >= 0 && updatesBeforeIntroPreload_-- == 0) preloadIntro(titleJSON, serial());
     if (auto& music = FlxG::sound()->music) backend::Conductor::songPosition = music->get_time();
 
     bool pressedEnter = FlxG::keys()->justPressed->check(FlxKey::fromString("ENTER")) || menuAction("ACCEPT");

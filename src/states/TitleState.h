@@ -64,6 +64,8 @@ private:
     // The intro line's part at `index`, empty when the line has none.
     std::string wackyPart(size_t index) const;
     runtime::Ref<objects::Alphabet> introText(const std::string& text, double y);
+    // Updates left before the intro's pictures start decoding ahead; -1: none are to be.
+    int32_t updatesBeforeIntroPreload_ = -1;
 };
 
 }  // namespace states

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "Main.h"
 #include "MenuFixture.h"
 #include "backend/ClientPrefs.h"
+#include "openfl/display/BitmapData.h"
+#include "openfl/display/PicturePreload.h"
 #include "runtime/Access.h"
 #include "states/FlashingState.h"
 #include "states/TitleState.h"
@@ -48,6 +53,26 @@ TEST_F(TitleTest, TheFirstTitleWaitsASecondALaterOneSkipsItsIntro) {
     EXPECT_TRUE(again->skippedIntro);
     EXPECT_FALSE(again->credGroup->exists && flixel::FlxG::state()->members.end() !=
                  std::find(flixel::FlxG::state()->members.begin(), flixel::FlxG::state()->members.end(), runtime::Ref<flixel::FlxBasic>(again->credGroup)));
+}
+
+TEST_F(TitleTest, TheIntrosPicturesDecodeDuringTheWaitAfterTheFirstFrameAndTheIntroTakesThem) {
+    using openfl::display::PicturePreload;
+    auto& title = start(runtime::make<TitleState>());
+    EXPECT_EQ(PicturePreload::ready(), 0u);  // the first frame is drawn with no worker beside it
+    step(2);
+    // The logo, the dancer, the prompt, the studio's logo, the background and the letters.
+    constexpr size_t kPictures = 6;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (PicturePreload::ready() < kPictures && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(PicturePreload::ready(), kPictures);
+    EXPECT_FALSE(title.logoBl);
+    step(60);
+    ASSERT_TRUE(TitleState::initialized);
+    // Only what the intro has not drawn yet (its lines' letters, at most) is still waiting.
+    EXPECT_LE(PicturePreload::ready(), 1u);
+    ASSERT_TRUE(title.logoBl && title.logoBl->get_pixels());
+    EXPECT_GT(title.logoBl->get_pixels()->width, 0);
 }
 
 TEST_F(TitleTest, PressesWaitForTheScreenThenSkipTheIntroThenConfirmOnce) {
