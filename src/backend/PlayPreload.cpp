@@ -11,6 +11,7 @@
 #include "openfl/display/PicturePreload.h"
 #include "runtime/Access.h"
 #include "runtime/JsonReader.h"
+#include "videoplayer/vlc/VideoPreload.h"
 
 namespace backend {
 
@@ -49,8 +50,8 @@ void addCharacter(const std::string& character, std::vector<std::string>& images
 
 }  // namespace
 
-std::vector<std::string> PlayPreload::chartPictures(const std::vector<std::string>& hudImages) {
-    std::vector<std::string> images = hudImages;
+std::vector<std::string> PlayPreload::chartPictures(const std::vector<std::string>& namedImages) {
+    std::vector<std::string> images = namedImages;
     for (const char* role : {"gfVersion", "player1", "player2"})
         if (const runtime::Dynamic name = PlaySession::chartField(role); name.isString()) addCharacter(runtime::toString(name), images);
     const runtime::Dynamic arrows = PlaySession::chartField("arrowSkin"), splashes = PlaySession::chartField("splashSkin");
@@ -62,10 +63,11 @@ std::vector<std::string> PlayPreload::chartPictures(const std::vector<std::strin
     return keys;
 }
 
-void PlayPreload::start(const std::vector<std::string>& hudImages, uint64_t screen) {
+void PlayPreload::start(const std::vector<std::string>& namedImages, const std::string& video, uint64_t screen) {
     if (PlaySession::chart.isNull()) return;
+    if (!video.empty()) videoplayer::vlc::VideoPreload::start(video, screen);
     std::vector<std::string> files;
-    for (const std::string& key : chartPictures(hudImages))
+    for (const std::string& key : chartPictures(namedImages))
         if (!Paths::currentTrackedAssets->exists(runtime::Dynamic(key))) files.push_back(Paths::libraryFile(key));
     if (const auto asked = askedBySong().find(chosenSong()); asked != askedBySong().end())
         for (const std::string& file : asked->second)
@@ -74,6 +76,7 @@ void PlayPreload::start(const std::vector<std::string>& hudImages, uint64_t scre
 }
 
 void PlayPreload::built() {
+    videoplayer::vlc::VideoPreload::drop();
     std::vector<std::string> asked = openfl::display::PicturePreload::drop();
     if (!asked.empty() && !PlaySession::chart.isNull()) askedBySong()[chosenSong()] = std::move(asked);
 }

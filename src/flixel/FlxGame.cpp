@@ -27,6 +27,7 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/HeapPolicy.h"
 #include "runtime/ListSnapshot.h"
+#include "videoplayer/vlc/VideoPreload.h"
 
 namespace flixel {
 
@@ -103,6 +104,7 @@ void FlxGame::switchState() {
     runtime::Dynamic arg[] = {runtime::Dynamic(state_)};
     FlxG::signals()->preStateCreate->dispatch(arg);
     openfl::display::PicturePreload::opens(state_->serial());
+    videoplayer::vlc::VideoPreload::opens(state_->serial());
     state_->created = true;
     state_->create();
     FlxG::signals()->postStateSwitch->dispatch({});
