@@ -6,10 +6,12 @@
 //
 // Which pictures: those the song's play screen read from files the last time it was built
 // after a preload (its stage, HUD and scripts, whatever code loaded them), and those its
-// chart names, for a song not built yet: the characters' sheets and icons, the note and
-// splash skins, and the HUD's and the stage's the caller names. Pictures still cached are left out. What the
-// screen does not take is dropped once it is built; all of it when another screen is built
-// instead, and what is not taken yet when a load needs its room (PicturePreload).
+// chart names, for a song not built yet: the characters' sheets and icons (those its "Change
+// Character" events bring in too, from the chart and the song's events file), the note and
+// splash skins, and the HUD's and the stage's the caller names. Pictures still cached are
+// left out. What the screen does not take is dropped once it is built; all of it when another
+// screen is built instead, and what is not taken yet when a load needs its room
+// (PicturePreload).
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -36,12 +36,8 @@ protected:
     // Until the workers have decoded what they will (bounded: the machine may be busy).
     static void waitForTheWorkers() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        for (size_t seen = 0, still = 0; still < 50 && std::chrono::steady_clock::now() < deadline;) {
+        while (PicturePreload::decoding() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            const size_t now = PicturePreload::ready();
-            still = now == seen ? still + 1 : 0;
-            seen = now;
-        }
     }
 };
 
@@ -105,15 +101,21 @@ TEST_F(SongStartPreload, TheHudsPicturesFollowTheStagesUiSetOnTheFirstStart) {
     }
 }
 
-TEST_F(SongStartPreload, TheFirstStartDecodesTheCountdownAhead) {
+// The countdown's pictures, and the sheets of the characters the song's events change to
+// (the song's events file names them; one is an atlas folder, whose page is its picture),
+// are decoded ahead of the first start.
+TEST_F(SongStartPreload, TheFirstStartDecodesTheCountdownAndTheEventsCharactersAhead) {
     useSong("tollgate-hard", "tollgate");
     states::LoadingState::getNextState(runtime::make<states::PlayState>());
     waitForTheWorkers();
-    const std::string ready = backend::Paths::libraryFile(backend::Paths::getPath("images/ready.png", "IMAGE", std::nullopt));
-    const std::optional<PicturePreload::Picture> picture = PicturePreload::take(ready);
-    ASSERT_TRUE(picture);
-    EXPECT_GT(picture->width, 0);
-    lime::graphics::PictureBudget::release(picture->claimedBytes);  // nobody else takes it
+    for (const char* image : {"images/ready.png", "images/characters/pocklin2/spritemap1.png", "images/characters/pocklin3.png"}) {
+        SCOPED_TRACE(image);
+        const std::string file = backend::Paths::libraryFile(backend::Paths::getPath(image, "IMAGE", std::nullopt));
+        const std::optional<PicturePreload::Picture> picture = PicturePreload::take(file);
+        ASSERT_TRUE(picture);
+        EXPECT_GT(picture->width, 0);
+        lime::graphics::PictureBudget::release(picture->claimedBytes);  // nobody else takes it
+    }
     PicturePreload::drop();
 }
 

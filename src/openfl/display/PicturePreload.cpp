@@ -145,6 +145,18 @@ public:
         }
     }
 
+    bool preparing() {
+        std::lock_guard lock(mutex_);
+        return noting_;
+    }
+
+    bool decoding() {
+        std::lock_guard lock(mutex_);
+        return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
+            return e.second.state == Entry::State::Waiting || e.second.state == Entry::State::Decoding;
+        });
+    }
+
     size_t ready() {
         std::lock_guard lock(mutex_);
         return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.state == Entry::State::Ready; }));
@@ -223,5 +235,7 @@ std::optional<PicturePreload::Picture> PicturePreload::take(const std::string& f
 std::vector<std::string> PicturePreload::drop() { return preload().drop(); }
 void PicturePreload::uploadReady(double budgetMs) { preload().uploadReady(budgetMs); }
 size_t PicturePreload::ready() { return preload().ready(); }
+bool PicturePreload::preparing() { return preload().preparing(); }
+bool PicturePreload::decoding() { return preload().decoding(); }
 
 }  // namespace openfl::display
