@@ -32,6 +32,7 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
+#include "videoplayer/vlc/VideoPreload.h"
 
 runtime::Dynamic& Main::crt = backend::GameOverlays::crt;
 runtime::Ref<debug::FPSCounter>& Main::fpsVar = backend::GameOverlays::fpsCounter;
@@ -251,6 +252,7 @@ void Main::closeGame() {
 void Main::shutdown() {
     closeGame();
     openfl::display::PicturePreload::drop();
+    videoplayer::vlc::VideoPreload::drop();
     backend::DiscordClient::shutdown();
     runtime::Registry::releaseStatics();
     lime::system::System::shutdown();

@@ -340,6 +340,24 @@ runtime::Ref<FlxAtlasFrames> Paths::getAtlas(const std::string& key, const std::
     return getPackerAtlas(key, library);
 }
 
+namespace {
+
+// Only the first page found is loaded: spritemap, then spritemap1 to spritemap9.
+std::string atlasPageName(const std::string& folder, int n) { return folder + "/spritemap" + (n == 0 ? "" : std::to_string(n)); }
+
+}  // namespace
+
+std::optional<std::string> Paths::animateAtlasPage(const std::string& folder, std::string* description) {
+    for (int n = 0; n <= 9; ++n) {
+        const std::string page = atlasPageName(folder, n);
+        if (auto text = getTextFromFile("images/" + page + ".json")) {
+            if (description) *description = std::move(*text);
+            return page;
+        }
+    }
+    return std::nullopt;
+}
+
 void Paths::loadAnimateAtlas(const runtime::Dynamic& sprite, const runtime::Dynamic& folderOrImage,
                              const std::optional<std::string>& spriteJson, const std::optional<std::string>& animationJson) {
     runtime::Dynamic spriteMap = spriteJson ? runtime::Dynamic(readDescription(*spriteJson)) : runtime::Dynamic();
@@ -350,17 +368,16 @@ void Paths::loadAnimateAtlas(const runtime::Dynamic& sprite, const runtime::Dyna
     if (folderOrImage.isString()) {
         const std::string folder = folderOrImage.stringValue();
         picture = runtime::Dynamic();
-        // Only the first page found is loaded: spritemap, then spritemap1 to spritemap9.
-        for (int n = 0; n <= 9 && picture.isNull(); ++n) {
-            const std::string page = folder + "/spritemap" + (n == 0 ? "" : std::to_string(n));
-            if (!spriteJson) {
-                if (auto text = getTextFromFile("images/" + page + ".json")) {
-                    spriteMap = runtime::Dynamic(*text);
-                    picture = runtime::Dynamic(image(page));
-                }
-            } else if (fileExists("images/" + page + ".png", "IMAGE")) {
-                picture = runtime::Dynamic(image(page));
+        if (!spriteJson) {
+            std::string text;
+            if (const std::optional<std::string> page = animateAtlasPage(folder, &text)) {
+                spriteMap = runtime::Dynamic(text);
+                picture = runtime::Dynamic(image(*page));
             }
+        } else {
+            for (int n = 0; n <= 9 && picture.isNull(); ++n)
+                if (const std::string page = atlasPageName(folder, n); fileExists("images/" + page + ".png", "IMAGE"))
+                    picture = runtime::Dynamic(image(page));
         }
         if (picture.isNull()) picture = runtime::Dynamic(image(folder));
         if (!animationJson) {

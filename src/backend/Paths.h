@@ -90,6 +90,10 @@ class Paths : public runtime::Object {
     static runtime::Ref<flixel::graphics::frames::FlxAtlasFrames> getAtlas(const std::string& key,
                                                                           const std::optional<std::string>& library = std::nullopt,
                                                                           bool allowGPU = true);
+    // The page an atlas folder (a name as `image` takes it) loads without a description
+    // given: the first of spritemap, spritemap1 to spritemap9 whose description reads (its
+    // text goes to `description` when given).
+    static std::optional<std::string> animateAtlasPage(const std::string& folder, std::string* description = nullptr);
     // Loads an animation atlas into `sprite` (through its loadAtlasEx). folderOrImage is a
     // folder under images/ holding spritemap.json (or the first of spritemap1 to spritemap9)
     // with its image and Animation.json, or an image used as it is. A description file

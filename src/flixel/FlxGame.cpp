@@ -27,6 +27,7 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/HeapPolicy.h"
 #include "runtime/ListSnapshot.h"
+#include "videoplayer/vlc/VideoPreload.h"
 
 namespace flixel {
 
@@ -103,6 +104,7 @@ void FlxGame::switchState() {
     runtime::Dynamic arg[] = {runtime::Dynamic(state_)};
     FlxG::signals()->preStateCreate->dispatch(arg);
     openfl::display::PicturePreload::opens(state_->serial());
+    videoplayer::vlc::VideoPreload::opens(state_->serial());
     state_->created = true;
     state_->create();
     FlxG::signals()->postStateSwitch->dispatch({});
@@ -145,7 +147,11 @@ void FlxGame::draw() {
     if (!state_) return;
     auto* window = lime::ui::Window::current();
     auto* renderer = window ? openfl::display::OpenGLRenderer::get() : nullptr;
-    if (renderer) openfl::display::PicturePreload::uploadReady(kAheadUploadMs);
+    if (renderer) {
+        openfl::display::PicturePreload::uploadReady(kAheadUploadMs);
+        // While the next screen is prepared, the programs it may draw with are linked, one a frame.
+        if (openfl::display::PicturePreload::preparing()) renderer->linkAhead();
+    }
     FlxG::signals()->preDraw->dispatch({});
     double scale = 1, ox = 0, oy = 0;
     viewport(scale, ox, oy);

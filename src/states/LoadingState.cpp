@@ -44,7 +44,12 @@ runtime::Ref<flixel::FlxState> LoadingState::getNextState(runtime::Ref<flixel::F
     LUMEN_LOG("Setting asset folder to " + folder);
     if (stopMusic && flixel::FlxG::sound()->music) flixel::FlxG::sound()->music->stop();
     // The song's pictures decode while the menu fades out.
-    if (dynamic_cast<PlayState*>(target.get())) backend::PlayPreload::start(PlayState::hudPictures(), target->serial());
+    if (dynamic_cast<PlayState*>(target.get())) {
+        std::vector<std::string> pictures = PlayState::hudPictures();
+        const std::vector<std::string> stage = PlayState::stagePictures();
+        pictures.insert(pictures.end(), stage.begin(), stage.end());
+        backend::PlayPreload::start(pictures, PlayState::stageVideo(), target->serial());
+    }
     return target;
 }
 

@@ -52,6 +52,8 @@
 #include "states/NoteLanes.h"
 #include "states/PlaySupport.h"
 #include "states/ScriptErrorText.h"
+#include "states/stages/SaffraStage.h"
+#include "states/stages/StageWeek1.h"
 
 namespace states {
 
@@ -166,9 +168,53 @@ std::string PlayState::uiSetOf(const Dynamic& stageData, const std::string& stag
     return byFlag;
 }
 
+namespace {
+
+// The game's own stages: the class each stage name makes, and the pictures and video it loads.
+struct OwnStage {
+    const char* name;
+    const char* className;
+    std::vector<std::string> (*pictures)();
+    const char* video;  // nullptr: it opens none
+};
+constexpr OwnStage kOwnStages[] = {
+    {"saffrastage", "states.stages.SaffraStage", &stages::SaffraStage::pictures, stages::SaffraStage::video},
+    {"stage", "states.stages.StageWeek1", &stages::StageWeek1::pictures, nullptr},
+};
+
+const OwnStage* ownStage(const std::string& name) {
+    for (const OwnStage& own : kOwnStages)
+        if (name == own.name) return &own;
+    return nullptr;
+}
+
+// The stage the chart in PlaySession plays on, as the screen's build will choose it.
+std::string chartStage() {
+    const std::string stage = text(PlaySession::chartField("stage"));
+    return stage.empty() ? backend::StageData::vanillaSongStage(backend::Paths::formatToSongPath(text(PlaySession::chartField("song"))))
+                         : stage;
+}
+
+}  // namespace
+
+std::vector<std::string> PlayState::stagePictures() {
+    const std::string stage = chartStage();
+    std::vector<std::string> names;
+    if (const OwnStage* own = ownStage(stage)) names = own->pictures();
+    for (const char* script : {".lua", ".hx"}) {
+        const std::vector<std::string> named = scriptPictures("stages/" + stage + script);
+        names.insert(names.end(), named.begin(), named.end());
+    }
+    return names;
+}
+
+std::string PlayState::stageVideo() {
+    const OwnStage* own = ownStage(chartStage());
+    return own && own->video ? backend::Paths::video(own->video) : std::string();
+}
+
 std::vector<std::string> PlayState::hudPictures() {
-    std::string stage = text(PlaySession::chartField("stage"));
-    if (stage.empty()) stage = backend::StageData::vanillaSongStage(backend::Paths::formatToSongPath(text(PlaySession::chartField("song"))));
+    const std::string stage = chartStage();
     std::string fault;
     Dynamic stageData = readStageFile(stage, fault);
     if (stageData.isNull()) stageData = backend::StageData::dummy();
@@ -337,13 +383,11 @@ void PlayState::create() {
     dadGroup = runtime::make<flixel::group::FlxSpriteGroup>(DAD_X, DAD_Y);
     gfGroup = runtime::make<flixel::group::FlxSpriteGroup>(GF_X, GF_Y);
 
+    if (const OwnStage* own = ownStage(curStage)) backend::byname::create(own->className);
     if (curStage == "saffrastage") {
-        backend::byname::create("states.stages.SaffraStage");
         backend::GameOverlays::removeEffect(backend::GameOverlays::crt, backend::GameOverlays::cameffs);
         bloom = runtime::make<shaders::Bloom>();
         addCamEffect(Dynamic(bloom), camGame, gameeff);
-    } else if (curStage == "stage") {
-        backend::byname::create("states.stages.StageWeek1");
     }
     if (get_isPixelStage()) introSoundsSuffix = "-pixel";
 

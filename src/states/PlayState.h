@@ -259,6 +259,14 @@ class PlayState : public backend::MusicBeatState {
     // What the HUD loads by name for the chart in PlaySession, known before its screen is
     // built: its stage's countdown and pop-up pictures (the default ratings') and the alphabet.
     static std::vector<std::string> hudPictures();
+    // What the chart's stage loads by name, known before its screen is built: the pictures of
+    // the game's own stage class, and the texts in its scripts that name a picture file.
+    static std::vector<std::string> stagePictures();
+    // The video file the chart's stage opens as it is built; "" when it opens none.
+    static std::string stageVideo();
+    // The texts quoted in a script (as startLuasNamed finds it) that name a picture file, as
+    // Paths.image takes them; none when there is no such script.
+    static std::vector<std::string> scriptPictures(const std::string& scriptFile);
     // A stage's file as read, or nothing when it does not read (`fault` then says why).
     static runtime::Dynamic readStageFile(const std::string& stage, std::string& fault);
     // The UI set a stage file asks for: its own, "pixel" for a pixel stage, else "normal". A

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
+#include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -68,6 +71,21 @@ void dropScript(ArrayObj& scripts, const runtime::Object* script) {
     items.erase(std::remove_if(items.begin(), items.end(), [&](const Dynamic& d) { return d.objectPtr() == script; }), items.end());
 }
 
+
+// The texts between matching quotes (' or ") on one line of a script, escapes kept as
+// written: one pass over the text, whatever the language.
+std::vector<std::string> quotedTexts(const std::string& source) {
+    std::vector<std::string> texts;
+    for (size_t at = 0; at < source.size(); ++at) {
+        const char quote = source[at];
+        if (quote != '"' && quote != '\'') continue;
+        size_t end = at + 1;
+        while (end < source.size() && source[end] != quote && source[end] != '\n') end += source[end] == '\\' ? 2 : 1;
+        if (end < source.size() && source[end] == quote) texts.push_back(source.substr(at + 1, end - at - 1));
+        at = std::min(end, source.size());
+    }
+    return texts;
+}
 }  // namespace
 
 void PlayState::initHScript(const std::string& file) {
@@ -105,6 +123,19 @@ void PlayState::initHScript(const std::string& file) {
             }
         }
     }
+}
+
+std::vector<std::string> PlayState::scriptPictures(const std::string& scriptFile) {
+    const std::string path = findScript(scriptFile);
+    const std::optional<std::string> source = path.empty() ? std::nullopt : backend::SafePath::readText(path);
+    std::vector<std::string> names;
+    if (!source) return names;
+    std::unordered_set<std::string> seen;
+    for (std::string& text : quotedTexts(*source))
+        if (!text.empty() && text.find('\\') == std::string::npos && seen.insert(text).second &&
+            backend::Paths::fileExists("images/" + text + ".png", "IMAGE"))
+            names.push_back(std::move(text));
+    return names;
 }
 
 bool PlayState::startLuasNamed(const std::string& luaFile) {

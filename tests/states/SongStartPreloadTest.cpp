@@ -36,12 +36,8 @@ protected:
     // Until the workers have decoded what they will (bounded: the machine may be busy).
     static void waitForTheWorkers() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        for (size_t seen = 0, still = 0; still < 50 && std::chrono::steady_clock::now() < deadline;) {
+        while (PicturePreload::decoding() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            const size_t now = PicturePreload::ready();
-            still = now == seen ? still + 1 : 0;
-            seen = now;
-        }
     }
 };
 
@@ -105,16 +101,73 @@ TEST_F(SongStartPreload, TheHudsPicturesFollowTheStagesUiSetOnTheFirstStart) {
     }
 }
 
-TEST_F(SongStartPreload, TheFirstStartDecodesTheCountdownAhead) {
+// The countdown's pictures, and the sheets of the characters the song's events change to
+// (the song's events file names them; one is an atlas folder, whose page is its picture),
+// are decoded ahead of the first start.
+TEST_F(SongStartPreload, TheFirstStartDecodesTheCountdownAndTheEventsCharactersAhead) {
     useSong("tollgate-hard", "tollgate");
     states::LoadingState::getNextState(runtime::make<states::PlayState>());
     waitForTheWorkers();
-    const std::string ready = backend::Paths::libraryFile(backend::Paths::getPath("images/ready.png", "IMAGE", std::nullopt));
-    const std::optional<PicturePreload::Picture> picture = PicturePreload::take(ready);
-    ASSERT_TRUE(picture);
-    EXPECT_GT(picture->width, 0);
-    lime::graphics::PictureBudget::release(picture->claimedBytes);  // nobody else takes it
+    for (const char* image : {"images/ready.png", "images/characters/pocklin2/spritemap1.png", "images/characters/pocklin3.png"}) {
+        SCOPED_TRACE(image);
+        const std::string file = backend::Paths::libraryFile(backend::Paths::getPath(image, "IMAGE", std::nullopt));
+        const std::optional<PicturePreload::Picture> picture = PicturePreload::take(file);
+        ASSERT_TRUE(picture);
+        EXPECT_GT(picture->width, 0);
+        lime::graphics::PictureBudget::release(picture->claimedBytes);  // nobody else takes it
+    }
     PicturePreload::drop();
+}
+
+// The stage's pictures are known before its first build: the game's own stage class names
+// what it loads, and a stage script's quoted texts that name a picture file count too (a
+// text naming none, or a picture of another script, does not). Each is decoded ahead.
+TEST_F(SongStartPreload, TheFirstStartDecodesTheStagesPicturesAhead) {
+    const auto modPicture = [this](const std::string& name) {
+        const auto png = lime::graphics::encodePNG(std::vector<uint32_t>(16, 0xFF00FF00), 4, 4);
+        write("mods/images/" + name + ".png", std::string(png.begin(), png.end()));
+        return backend::Paths::modFolders("images/" + name + ".png");
+    };
+    const auto gamePicture = [](const std::string& name) {
+        return backend::Paths::libraryFile(backend::Paths::getPath("images/" + name + ".png", "IMAGE", std::nullopt));
+    };
+    struct Case {
+        const char* stage;
+        const char* scriptFile;  // nullptr: no script
+        const char* script;
+        std::vector<std::string> named, notNamed;
+    };
+    const Case cases[] = {
+        {"saffrastage", nullptr, "", {"thestage/BGwall4", "thestage/BGpocklin5", "thestage/tvBgAnimations"}, {}},
+        {"luastage", "mods/stages/luastage.lua",
+         "function onCreate()\n  makeLuaSprite('bg', 'luaback', -600, -300)\n"
+         "  makeLuaSprite(\"sky\", \"luasky\")\n  debugPrint('not a picture', \"it's\")\nend\n",
+         {"luaback", "luasky"}, {"bg", "sky", "not a picture", "elsewhere"}},
+        {"hxstage", "mods/stages/hxstage.hx", "var s = new FlxSprite(0, 0, Paths.image(\"hxback\"));\nvar t = 'unclosed\n",
+         {"hxback"}, {"unclosed", "elsewhere"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stage);
+        resetGame();
+        std::vector<std::string> files;
+        for (const std::string& name : c.named)
+            files.push_back(std::string(c.stage) == "saffrastage" ? gamePicture(name) : modPicture(name));
+        modPicture("elsewhere");  // a picture no stage script names
+        if (c.scriptFile) write(c.scriptFile, c.script);
+        useSong("tollgate-hard", "tollgate");
+        runtime::setField(states::PlayState::SONG, runtime::Symbol("stage"), runtime::Dynamic(std::string(c.stage)));
+        const std::vector<std::string> stage = states::PlayState::stagePictures();
+        for (const std::string& name : c.named) EXPECT_NE(std::find(stage.begin(), stage.end(), name), stage.end()) << name;
+        for (const std::string& name : c.notNamed) EXPECT_EQ(std::find(stage.begin(), stage.end(), name), stage.end()) << name;
+        states::LoadingState::getNextState(runtime::make<states::PlayState>());
+        waitForTheWorkers();
+        for (const std::string& file : files) {
+            const std::optional<PicturePreload::Picture> picture = PicturePreload::take(file);
+            EXPECT_TRUE(picture) << file;
+            if (picture) lime::graphics::PictureBudget::release(picture->claimedBytes);  // nobody else takes it
+        }
+        PicturePreload::drop();
+    }
 }
 
 // A script chooses the song the way the menus do, then opens another screen instead of the

@@ -332,6 +332,16 @@ lime::graphics::Program& OpenGLRenderer::multiTextureProgram(bool bare, int32_t 
     return p;
 }
 
+bool OpenGLRenderer::linkAhead() {
+    for (bool bare : {false, true})
+        for (int32_t count = 2; count <= DrawRun::kMaxTextures; ++count)
+            if (!multiTexturePrograms_[bare][count].valid()) {
+                multiTextureProgram(bare, count);
+                return true;
+            }
+    return false;
+}
+
 void OpenGLRenderer::render(const DrawList& list) {
     if (list.empty()) return;
     quadsDrawn += list.vertices.size() / 4;

@@ -116,6 +116,9 @@ public:
     void render(const DrawList& list);
     // The frame's lists are all rendered (before it is shown).
     void endFrame();
+    // Links one of the built-in multi-texture programs not made yet, so that a screen being
+    // prepared does not link them in its first draw; false once all are.
+    bool linkAhead();
     // A 1x1 opaque white texture for fills and shapes.
     uint32_t whiteTexture();
     // Draw calls and quads issued since the counters were last reset (tests and benchmarks

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -18,28 +17,13 @@
 #include "lime/graphics/PictureBudget.h"
 #include "lime/ui/Window.h"
 #include "openfl/display/Premultiply.h"
+#include "runtime/FileStamp.h"
 
 namespace openfl::display {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// What tells a file's bytes from other bytes at the same path, cheaply.
-struct FileStamp {
-    uintmax_t size = 0;
-    fs::file_time_type written;
-    bool operator==(const FileStamp&) const = default;
-};
-
-std::optional<FileStamp> stampOf(const std::string& file) {
-    std::error_code error;
-    const uintmax_t size = fs::file_size(file, error);
-    if (error) return std::nullopt;
-    const fs::file_time_type written = fs::last_write_time(file, error);
-    if (error) return std::nullopt;
-    return FileStamp{size, written};
-}
+using runtime::FileStamp;
 
 // A few workers at most, one fewer than the cores this process may run on, so the screen
 // that still shows keeps a core.
@@ -65,7 +49,7 @@ public:
         noting_ = true;
         screen_ = screen;
         for (const std::string& file : files)
-            if (!entries_.count(file) && stampOf(file)) {
+            if (!entries_.count(file) && FileStamp::of(file)) {
                 entries_.emplace(file, Entry());
                 waiting_.push_back(file);
             }
@@ -84,7 +68,7 @@ public:
         if (entry.state != Entry::State::Ready) return std::nullopt;
         // A texture of a context that has gone holds nothing: the load decodes the file.
         const bool lost = entry.picture.texture && entry.picture.context != lime::ui::Window::contextId();
-        if (lost || stampOf(file) != entry.stamp) {
+        if (lost || FileStamp::of(file) != entry.stamp) {
             forget(entry.picture);
             return std::nullopt;
         }
@@ -161,6 +145,18 @@ public:
         }
     }
 
+    bool preparing() {
+        std::lock_guard lock(mutex_);
+        return noting_;
+    }
+
+    bool decoding() {
+        std::lock_guard lock(mutex_);
+        return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) {
+            return e.second.state == Entry::State::Waiting || e.second.state == Entry::State::Decoding;
+        });
+    }
+
     size_t ready() {
         std::lock_guard lock(mutex_);
         return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.state == Entry::State::Ready; }));
@@ -197,12 +193,12 @@ private:
     static Entry decode(const std::string& file) {
         Entry entry;
         entry.state = Entry::State::Failed;
-        const std::optional<FileStamp> before = stampOf(file);
+        const std::optional<FileStamp> before = FileStamp::of(file);
         PicturePreload::Picture& p = entry.picture;
         if (!before || lime::graphics::decodeClaimedImageFile(file, p.premultiplied, p.width, p.height) != lime::graphics::ImageFault::None)
             return entry;
         p.claimedBytes = int64_t{p.width} * p.height * 4;
-        if (stampOf(file) != before) {
+        if (FileStamp::of(file) != before) {
             lime::graphics::PictureBudget::release(p.claimedBytes);
             p = PicturePreload::Picture();
             return entry;
@@ -239,5 +235,7 @@ std::optional<PicturePreload::Picture> PicturePreload::take(const std::string& f
 std::vector<std::string> PicturePreload::drop() { return preload().drop(); }
 void PicturePreload::uploadReady(double budgetMs) { preload().uploadReady(budgetMs); }
 size_t PicturePreload::ready() { return preload().ready(); }
+bool PicturePreload::preparing() { return preload().preparing(); }
+bool PicturePreload::decoding() { return preload().decoding(); }
 
 }  // namespace openfl::display

@@ -59,6 +59,10 @@ public:
     static void uploadReady(double budgetMs);
     // Pictures decoded and not taken yet.
     static size_t ready();
+    // Whether a preload runs: a screen is being prepared (from `start` to `drop`).
+    static bool preparing();
+    // Whether pictures of it are still waiting for a worker or being decoded.
+    static bool decoding();
 };
 
 }  // namespace openfl::display

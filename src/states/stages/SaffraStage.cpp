@@ -51,6 +51,16 @@ Ref<BGSprite> roomLayer(Ref<BGSprite> sprite) {
     return sprite;
 }
 
+// The room's pictures, by role; `SaffraStage::pictures` names them all.
+constexpr const char* kBackground = "thestage/BGpocklin5";
+constexpr const char* kStatic = "thestage/static";
+constexpr const char* kWalls = "thestage/BGwall4";
+constexpr const char* kTvStrip = "thestage/tvBgAnimations";
+constexpr const char* kTvs = "thestage/BGtvs3";
+constexpr const char* kCounter = "thestage/BGcounter2";
+constexpr const char* kBanner = "thestage/BGbanner1";
+constexpr const char* kShading = "thestage/multiply";
+
 Ref<BGSprite> layer(const char* image) { return roomLayer(runtime::make<BGSprite>(std::string(image))); }
 
 // A black sheet twice the size of `size`, fixed to the screen and centred on it.
@@ -204,15 +214,17 @@ constexpr TvAdvance kTvAdvances[] = {
 
 }  // namespace
 
+std::vector<std::string> SaffraStage::pictures() { return {kBackground, kStatic, kWalls, kTvStrip, kTvs, kCounter, kBanner, kShading}; }
+
 void SaffraStage::create() {
-    background = layer("thestage/BGpocklin5");
+    background = layer(kBackground);
     background->set_alpha(1);
     add(background);
 }
 
 void SaffraStage::createPost() {
     videoSprite = runtime::make<videoplayer::VideoSprite>();
-    videoSprite->playVideo(backend::Paths::video("CS"), false, false, true);
+    videoSprite->playVideo(backend::Paths::video(video), false, false, true);
     videoSprite->scale().set(1.85, 1.85);
     videoSprite->set_x(600);
     videoSprite->set_y(260);
@@ -223,7 +235,7 @@ void SaffraStage::createPost() {
     videoSprite->bitmap->stop();
     backend::BuildPhases::mark("stage's video opened");
 
-    statics = runtime::make<BGSprite>(std::string("thestage/static"), 0, 0, 1, 1, std::vector<std::string>{"idle"}, true);
+    statics = runtime::make<BGSprite>(std::string(kStatic), 0, 0, 1, 1, std::vector<std::string>{"idle"}, true);
     statics->scale().set(4, 4);
     statics->animation().play("idle", false, false, 0);
     statics->updateHitbox();
@@ -231,27 +243,27 @@ void SaffraStage::createPost() {
     statics->set_alpha(0);
     add(statics);
 
-    walls = layer("thestage/BGwall4");
+    walls = layer(kWalls);
     walls->set_alpha(1);
     add(walls);
 
-    tvAnimations = runtime::make<BGSprite>(std::string("thestage/tvBgAnimations"), 0, 0, 1, 1, std::vector<std::string>{"animations"}, false);
+    tvAnimations = runtime::make<BGSprite>(std::string(kTvStrip), 0, 0, 1, 1, std::vector<std::string>{"animations"}, false);
     tvAnimations->scale().set(kRoomScale, kRoomScale);
     setStripFrame(tvAnimations, 0);
     if (auto anim = stripAnimation(tvAnimations)) anim->pause();
     tvAnimations->updateHitbox();
     add(tvAnimations);
 
-    tvs = layer("thestage/BGtvs3");
+    tvs = layer(kTvs);
     // The counter fills one corner of the world: its picture is that corner, placed by its frame.
-    counter = roomLayer(runtime::make<BGSprite>(std::string("thestage/BGcounter2"), 0, 0, 1, 1, std::vector<std::string>{"counter"}, false));
-    topBanner = layer("thestage/BGbanner1");
+    counter = roomLayer(runtime::make<BGSprite>(std::string(kCounter), 0, 0, 1, 1, std::vector<std::string>{"counter"}, false));
+    topBanner = layer(kBanner);
     for (const Ref<BGSprite>& front : {tvs, counter, topBanner}) {
         front->set_alpha(1);
         add(front);
     }
 
-    multiply = layer("thestage/multiply");
+    multiply = layer(kShading);
     multiply->set_alpha(1);
     multiply->setBlendMode(openfl::display::BlendMode::MULTIPLY);
     add(multiply);
@@ -267,7 +279,7 @@ void SaffraStage::createPost() {
     if (top) blackUI->setCameras({top});
     add(blackUI);
 
-    secondMult = layer("thestage/multiply");
+    secondMult = layer(kShading);
     secondMult->scale().set(0.65 * kRoomScale, 0.65 * kRoomScale);  // on the screen: 0.65 of the world's size
     secondMult->set_alpha(0);
     secondMult->setBlendMode(openfl::display::BlendMode::MULTIPLY);

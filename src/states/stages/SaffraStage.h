@@ -4,6 +4,9 @@
 // video that plays at a set moment of the song, and the song's words as animated texts.
 // Its show (which layer fades when, the words, the video) is registered once as timed step
 // events of the play screen, so it follows the song clock.
+#include <string>
+#include <vector>
+
 #include "backend/BaseStage.h"
 #include "runtime/ArrayObj.h"
 #include "videoplayer/VideoSprite.h"
@@ -50,6 +53,10 @@ class SaffraStage : public backend::BaseStage {
     runtime::Ref<runtime::ArrayObj> leftverse = runtime::makeArray();  // the words of the current line
     runtime::Ref<runtime::ArrayObj> rightverse = runtime::makeArray();
 
+    // The pictures its create and createPost load, named before the stage is made.
+    static std::vector<std::string> pictures();
+    // The video its createPost opens (a name as Paths.video takes it).
+    static constexpr const char* video = "CS";
     void create() override;
     void createPost() override;
     void onFocus() override;

@@ -27,6 +27,12 @@ namespace {
 constexpr double kLightAlpha = 0.375;
 constexpr double kZoomStep = 0.12;
 
+// The theatre's pictures; `StageWeek1::pictures` names them.
+constexpr const char* kBack = "stageback";
+constexpr const char* kFront = "stagefront";
+constexpr const char* kLight = "stage_light";
+constexpr const char* kCurtains = "stagecurtains";
+
 Ref<BGSprite> prop(const char* image, double x, double y, double scroll, double widthFactor = 0) {
     auto sprite = runtime::make<BGSprite>(std::string(image), x, y, scroll, scroll);
     if (widthFactor > 0) {
@@ -44,15 +50,20 @@ Dynamic alphaTo(double alpha) {
 
 }  // namespace
 
+std::vector<std::string> StageWeek1::pictures() {
+    if (backend::ClientPrefs::data->lowQuality) return {kBack, kFront};
+    return {kBack, kFront, kLight, kCurtains};
+}
+
 void StageWeek1::create() {
-    add(prop("stageback", -600, -200, 0.9));
-    add(prop("stagefront", -650, 600, 0.9, 1.1));
+    add(prop(kBack, -600, -200, 0.9));
+    add(prop(kFront, -650, 600, 0.9, 1.1));
     if (backend::ClientPrefs::data->lowQuality) return;
-    add(prop("stage_light", -125, -100, 0.9, 1.1));
-    auto mirrored = prop("stage_light", 1225, -100, 0.9, 1.1);
+    add(prop(kLight, -125, -100, 0.9, 1.1));
+    auto mirrored = prop(kLight, 1225, -100, 0.9, 1.1);
     mirrored->set_flipX(true);
     add(mirrored);
-    add(prop("stagecurtains", -500, -300, 1.3, 0.9));
+    add(prop(kCurtains, -500, -300, 1.3, 0.9));
 }
 
 void StageWeek1::eventPushed(const Dynamic& event) {

@@ -1,6 +1,9 @@
 #pragma once
 // The week-one theatre: back wall, floor, two lights and the curtains, and the "Duel
 // Spotlight" event: a dimming overlay, a light on one singer, fog and a closer camera.
+#include <string>
+#include <vector>
+
 #include "backend/BaseStage.h"
 
 namespace objects {
@@ -22,6 +25,8 @@ class StageWeek1 : public backend::BaseStage {
     runtime::Ref<::objects::BGSprite> duelLight;
     runtime::Ref<objects::DuelFog> duelFog;
 
+    // The pictures its create loads with the current settings, named before the stage is made.
+    static std::vector<std::string> pictures();
     void create() override;
     void eventCalled(const std::string& eventName, const std::string& value1, const std::string& value2, std::optional<double> number1,
                      std::optional<double> number2, double strumTime) override;

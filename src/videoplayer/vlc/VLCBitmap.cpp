@@ -14,6 +14,7 @@
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/RegularFile.h"
+#include "videoplayer/vlc/VideoPreload.h"
 
 namespace videoplayer::vlc {
 
@@ -73,17 +74,37 @@ int32_t saturate(double ms) {
 
 }  // namespace
 
-VLCBitmap::VLCBitmap() : Bitmap(nullptr, "auto", true) {
+bool VLCBitmap::silentOutput() { return !lime::media::AudioManager::init() || lime::media::AudioManager::get_silent(); }
+
+libvlc_instance_t* VLCBitmap::newInstance(bool silent) {
     // Without a sound device (the game then mixes into the silent output) LibVLC gets the
     // silent output as well, instead of failing on every device it knows.
     // LibVLC's own log stays off: it reports its internal fallbacks as errors, and the
     // failures that matter reach the game as player events. Its Lua scripts stay off too:
     // they would bind to the game's own Lua library, which is a different Lua, and crash.
-    const bool silent = !lime::media::AudioManager::init() || lime::media::AudioManager::get_silent();
     // Its decoder threads stay two: frame threading keeps a decoder and its pictures per
     // thread, one per core by default, and the game's videos decode at ease on two.
     const char* const args[] = {"--quiet", "--no-lua", "--avcodec-threads=2", "--aout=adummy"};
-    instance_ = libvlc_new(silent ? 4 : 3, args);
+    return libvlc_new(silent ? 4 : 3, args);
+}
+
+libvlc_media_t* VLCBitmap::openMedia(libvlc_instance_t* instance, const std::string& file) {
+    libvlc_media_t* media = libvlc_media_new_path(instance, file.c_str());
+    if (!media) return nullptr;
+    // An ISO media file goes straight to its reader. Otherwise LibVLC tries every reader it
+    // has in turn whenever a stop interrupts the opening (a video prepared at a screen's
+    // start), and loads each with its libraries: some 20 MB that the video never needs.
+    if (isIsoMedia(file)) libvlc_media_add_option(media, ":demux=mp4");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    libvlc_media_parse(media);  // synchronous: the duration and the track's size are known after it
+#pragma GCC diagnostic pop
+    return media;
+}
+
+VLCBitmap::VLCBitmap() : Bitmap(nullptr, "auto", true) {
+    instance_ = VideoPreload::instance();
+    if (!instance_) instance_ = newInstance(silentOutput());
     if (instance_) audioOutput_ = libvlc_audio_output_list_get(instance_);
     // Held by this bitmap's own listener list only, so it must not hold the bitmap.
     addedListener_ = runtime::makeFunction(
@@ -165,20 +186,16 @@ void VLCBitmap::play(const std::string& path, bool loop, bool prepareOnly) {
         fail("not a regular file");
         return;
     }
-    if (!instance_ || !(mediaItem_ = libvlc_media_new_path(instance_, localPath(path).c_str())) ||
-        !(mediaPlayer_ = libvlc_media_player_new_from_media(mediaItem_))) {
+    // Opened ahead while the last screen still showed, or now.
+    const VideoPreload::Opened ahead = VideoPreload::take(localPath(path), instance_);
+    mediaItem_ = ahead.media;
+    mediaPlayer_ = ahead.player;
+    if (!mediaPlayer_ && (!instance_ || !(mediaItem_ = openMedia(instance_, localPath(path))) ||
+                          !(mediaPlayer_ = libvlc_media_player_new_from_media(mediaItem_)))) {
         releasePlayer();
         fail(instance_ ? "the decoder could not open it" : "the decoder did not start");
         return;
     }
-    // An ISO media file goes straight to its reader. Otherwise LibVLC tries every reader it
-    // has in turn whenever a stop interrupts the opening (a video prepared at a screen's
-    // start), and loads each with its libraries: some 20 MB that the video never needs.
-    if (isIsoMedia(localPath(path))) libvlc_media_add_option(mediaItem_, ":demux=mp4");
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    libvlc_media_parse(mediaItem_);  // synchronous: the duration and the track's size are known after it
-#pragma GCC diagnostic pop
     // LibVLC 3 repeats only for a positive count (-1 plays once); 65535 is its largest.
     libvlc_media_add_option(mediaItem_, loop ? "input-repeat=65535" : "input-repeat=0");
 

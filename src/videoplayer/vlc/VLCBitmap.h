@@ -11,6 +11,8 @@
 // Ownership: the bitmap owns its LibVLC instance, player and media. A second `play`, and
 // `dispose`, stop and release the current player and media first (also while paused); the
 // instance lives as long as the bitmap. While it listens to the stage, the stage holds it.
+// The instance, and the media and player of the file it plays, may come opened ahead from
+// VideoPreload; the bitmap then owns its share of them as of its own.
 #include <vlc/vlc.h>
 
 #include <array>
@@ -29,6 +31,13 @@ class VLCBitmap : public openfl::display::Bitmap {
     LUMEN_OBJECT(VLCBitmap)
     VLCBitmap();
     ~VLCBitmap() override;
+
+    // Whether videos play into the silent output (there is no sound device).
+    static bool silentOutput();
+    // A LibVLC instance as every bitmap starts one; null when LibVLC does not start.
+    static libvlc_instance_t* newInstance(bool silent);
+    // `file`'s media, parsed, as a bitmap plays it; null when LibVLC does not take the path.
+    static libvlc_media_t* openMedia(libvlc_instance_t* instance, const std::string& file);
 
     // LibVLC's media-player event numbers in flag order: Opening, Playing, Paused, Stopped,
     // EndReached, EncounteredError, Forward, Backward.
