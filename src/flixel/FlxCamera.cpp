@@ -350,12 +350,14 @@ void FlxCamera::drawPixels(const graphics::frames::FlxFrame& frame, const openfl
     BitmapData& bitmap = *frame.parent->bitmap();
     const double w = frame.frame->width, h = frame.frame->height;
     if (w <= 0 || h <= 0) return;
-    // Kept scratch: a Matrix built per draw costs an object's construction.
-    drawnMatrix_.copyFrom(matrix);
-    drawnMatrix_.concat(view_);
-    const auto& m = drawnMatrix_;
-    const double xs[4] = {m.tx, m.a * w + m.tx, m.c * h + m.tx, m.a * w + m.c * h + m.tx};
-    const double ys[4] = {m.ty, m.b * w + m.ty, m.d * h + m.ty, m.b * w + m.d * h + m.ty};
+    // The frame's matrix, then the view (Matrix::concat's sums), in locals: a Matrix built
+    // per draw costs an object's construction, and one kept would go through memory.
+    const openfl::geom::Matrix& v = view_;
+    const double a = matrix.a * v.a + matrix.b * v.c, b = matrix.a * v.b + matrix.b * v.d;
+    const double c = matrix.c * v.a + matrix.d * v.c, d = matrix.c * v.b + matrix.d * v.d;
+    const double tx = matrix.tx * v.a + matrix.ty * v.c + v.tx, ty = matrix.tx * v.b + matrix.ty * v.d + v.ty;
+    const double xs[4] = {tx, a * w + tx, c * h + tx, a * w + c * h + tx};
+    const double ys[4] = {ty, b * w + ty, d * h + ty, b * w + d * h + ty};
     const double x0 = std::min({xs[0], xs[1], xs[2], xs[3]}), x1 = std::max({xs[0], xs[1], xs[2], xs[3]});
     const double y0 = std::min({ys[0], ys[1], ys[2], ys[3]}), y1 = std::max({ys[0], ys[1], ys[2], ys[3]});
     if (x1 <= clipX0_ || x0 >= clipX1_ || y1 <= clipY0_ || y0 >= clipY1_) return;

@@ -154,7 +154,6 @@ protected:
     openfl::geom::Matrix view_;   // camera coordinates to the list's target
     openfl::geom::Matrix post_;   // the camera's rectangle (after zoom) to the list's target
     openfl::geom::Matrix place_;  // the camera's off-screen image to the game's target
-    openfl::geom::Matrix drawnMatrix_;  // drawPixels' scratch
     double clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     int32_t picturesDrawn_ = -1;  // pictures in this frame's list that can be seen; -1 before the first frame
     runtime::Ref<openfl::display::BitmapData> canvas_, spare_;

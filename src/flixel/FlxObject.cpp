@@ -29,6 +29,21 @@ double computeVelocity(double v, double accel, double drag, double max, double e
     return v;
 }
 
+// One axis of a frame's motion: the speed after both half steps, and the distance moved
+// between them. Without acceleration or drag a finite speed within the cap stays, so the
+// half steps are zero and are not worked out (adding zero still turns -0 into +0, as they do).
+double moveAlong(double& v, double accel, double drag, double max, double elapsed) {
+    if (accel == 0 && drag == 0 && std::isfinite(v) && (v == 0 || max == 0 || std::fabs(v) <= max)) {
+        v += 0.0;
+        return v * elapsed;
+    }
+    const double delta = 0.5 * (computeVelocity(v, accel, drag, max, elapsed) - v);
+    v += delta;
+    const double moved = v * elapsed;
+    v += delta;
+    return moved;
+}
+
 }  // namespace
 
 FlxObject::FlxObject(double x, double y, double width, double height)
@@ -43,23 +58,15 @@ void FlxObject::update(double elapsed) {
 void FlxObject::updateMotion(double elapsed) {
     // Half the velocity change before moving and half after: exact for constant acceleration.
     // Nothing turns without an angular speed or acceleration (drag keeps a zero speed at zero).
-    double delta = 0;
     if (angularVelocity != 0 || angularAcceleration != 0) {
-        delta = 0.5 * (computeVelocity(angularVelocity, angularAcceleration, angularDrag, maxAngular, elapsed) - angularVelocity);
+        const double delta = 0.5 * (computeVelocity(angularVelocity, angularAcceleration, angularDrag, maxAngular, elapsed) - angularVelocity);
         angularVelocity += delta;
         set_angle(angle + angularVelocity * elapsed);
         angularVelocity += delta;
     }
 
-    delta = 0.5 * (computeVelocity(velocity_->x, acceleration_->x, drag_->x, maxVelocity_->x, elapsed) - velocity_->x);
-    velocity_->x += delta;
-    const double dx = velocity_->x * elapsed;
-    velocity_->x += delta;
-
-    delta = 0.5 * (computeVelocity(velocity_->y, acceleration_->y, drag_->y, maxVelocity_->y, elapsed) - velocity_->y);
-    velocity_->y += delta;
-    const double dy = velocity_->y * elapsed;
-    velocity_->y += delta;
+    const double dx = moveAlong(velocity_->x, acceleration_->x, drag_->x, maxVelocity_->x, elapsed);
+    const double dy = moveAlong(velocity_->y, acceleration_->y, drag_->y, maxVelocity_->y, elapsed);
     if (dx != 0) set_x(x + dx);
     if (dy != 0) set_y(y + dy);
 }

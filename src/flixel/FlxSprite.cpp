@@ -384,6 +384,12 @@ void FlxSprite::fetchParts(int depth) const {
         return;
     }
     fetchWhole(animation_.get());
+    if (moves) {  // what updateMotion reads
+        __builtin_prefetch(velocity_.get());
+        __builtin_prefetch(acceleration_.get());
+        __builtin_prefetch(drag_.get());
+        __builtin_prefetch(maxVelocity_.get());
+    }
     __builtin_prefetch(origin_.get());
     __builtin_prefetch(scale_.get());
     __builtin_prefetch(offset_.get());

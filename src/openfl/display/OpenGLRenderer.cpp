@@ -1,6 +1,7 @@
 #include "openfl/display/OpenGLRenderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -52,24 +53,34 @@ static uint8_t channelByte(float v) {
     return static_cast<uint8_t>(static_cast<double>(scaled) + 0.5);
 }
 
-static void encode(const QuadColor& c, bool plain, bool bare, uint8_t (&out)[16]) {
-    std::memset(out, 0, sizeof out);
+// The colour block of a quad's vertices, as two words to store in each; `unit` is the
+// texture unit of a plain run. Built in registers: read back from bytes just stored, the
+// four copies would each wait for the stores to land.
+struct ColorBlock {
+    uint64_t low = 0, high = 0;
+};
+
+// Where a value of `size` bytes at byte `offset` of a word sits in the word as a number.
+constexpr int shiftAt(int offset, int size) { return std::endian::native == std::endian::little ? 8 * offset : 8 * (8 - offset - size); }
+
+static ColorBlock encode(const QuadColor& c, bool plain, bool bare, int32_t unit) {
+    ColorBlock out;
+    const auto at = [](uint64_t value, int offset, int size) { return value << shiftAt(offset, size); };
     if (bare) {
-        std::memset(out, 255, 4);
-        return;
+        out.low = at(0xFF, 0, 1) | at(0xFF, 1, 1) | at(0xFF, 2, 1) | at(0xFF, 3, 1) | at(static_cast<uint8_t>(unit), 4, 1);
+    } else if (plain) {
+        out.low = at(channelByte(c.mr * c.alpha), 0, 1) | at(channelByte(c.mg * c.alpha), 1, 1) | at(channelByte(c.mb * c.alpha), 2, 1) |
+                  at(channelByte(c.alpha), 3, 1) | at(static_cast<uint8_t>(unit), 4, 1);
+    } else {
+        out.low = at(toHalf(c.mr), 0, 2) | at(toHalf(c.mg), 2, 2) | at(toHalf(c.mb), 4, 2) | at(toHalf(c.alpha), 6, 2);
+        const auto offset = [](float f) { return static_cast<uint16_t>(toOffset(f)); };
+        out.high = at(offset(c.orr), 0, 2) | at(offset(c.og), 2, 2) | at(offset(c.ob), 4, 2) | at(offset(c.oa), 6, 2);
     }
-    if (plain) {
-        out[0] = channelByte(c.mr * c.alpha);
-        out[1] = channelByte(c.mg * c.alpha);
-        out[2] = channelByte(c.mb * c.alpha);
-        out[3] = channelByte(c.alpha);
-        return;
-    }
-    const uint16_t h[4] = {toHalf(c.mr), toHalf(c.mg), toHalf(c.mb), toHalf(c.alpha)};
-    const int16_t o[4] = {toOffset(c.orr), toOffset(c.og), toOffset(c.ob), toOffset(c.oa)};
-    std::memcpy(out, h, 8);
-    std::memcpy(out + 8, o, 8);
+    return out;
 }
+
+// How many quads ahead addQuad asks for the lines it will write.
+constexpr size_t kWriteAhead = 8;
 
 bool RunArea::overlaps(const Box& b) const {
     for (int i = 0; i < count; ++i)
@@ -130,22 +141,38 @@ void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadCol
         runs.push_back(std::move(r));
         areas.emplace_back();
     } else {
-        if (run + 1 != runs.size()) reordered = true;
+        if (run + 1 != runs.size() && !reordered) {
+            // The first quad out of order: from now on each quad's run is written down.
+            quadRuns.resize(quad);
+            for (size_t r = 0; r < runs.size(); ++r)
+                std::fill_n(quadRuns.begin() + runs[r].firstQuad, runs[r].quadCount, static_cast<uint32_t>(r));
+            reordered = true;
+        }
         DrawRun& r = runs[run];
         if (unit == r.textureCount) r.textures[r.textureCount++] = texture;
     }
     ++runs[run].quadCount;
     areas[run].add(box);
-    quadRuns.push_back(static_cast<uint32_t>(run));
-    QuadVertex v[4] = {{xy[0], xy[1], uv[0], uv[1], {}}};
-    encode(color, plain, bare, v[0].color);
-    if (plain) v[0].color[4] = static_cast<uint8_t>(unit);
-    v[3] = v[2] = v[1] = v[0];
-    v[1].x = xy[2], v[1].y = xy[3], v[1].u = uv[2];
-    v[2].x = xy[4], v[2].y = xy[5], v[2].v = uv[3];
+    if (reordered) quadRuns.push_back(static_cast<uint32_t>(run));
+    // Written in place, each field once: the list is the one copy until it is rendered.
+    const size_t at = vertices.size();
+    vertices.resize(at + 4);
+    QuadVertex* v = &vertices[at];
+    // The lines a few quads on, asked for now: a frame's list is larger than the caches keep
+    // between frames, and each quad's stores would otherwise wait for their lines.
+    if (at + 4 * kWriteAhead + 4 <= vertices.capacity()) {
+        __builtin_prefetch(v + 4 * kWriteAhead, 1);
+        __builtin_prefetch(v + 4 * kWriteAhead + 2, 1);
+    }
+    const ColorBlock block = encode(color, plain, bare, unit);
+    for (int i = 0; i < 4; ++i) {
+        std::memcpy(v[i].color, &block.low, 8);
+        std::memcpy(v[i].color + 8, &block.high, 8);
+    }
+    v[0].x = xy[0], v[0].y = xy[1], v[0].u = uv[0], v[0].v = uv[1];
+    v[1].x = xy[2], v[1].y = xy[3], v[1].u = uv[2], v[1].v = uv[1];
+    v[2].x = xy[4], v[2].y = xy[5], v[2].u = uv[0], v[2].v = uv[3];
     v[3].x = xy[6], v[3].y = xy[7], v[3].u = uv[2], v[3].v = uv[3];
-    // Appended whole, with one check for room: growing the vector by four would clear them first.
-    vertices.insert(vertices.end(), v, v + 4);
 }
 
 void DrawList::addQuad(const openfl::geom::Matrix& m, double w, double h, const float (&uv)[4], const QuadColor& color, uint32_t texture,

@@ -37,7 +37,9 @@ struct QuadColor {
 // 32 bytes. The colour block holds, for plain runs, the premultiplied tint as four bytes and
 // the texture unit as the fifth; for the others, the multipliers and alpha as half floats
 // and the offsets as shorts.
+// Made unset: a list grows by four at a time and writes each field once.
 struct QuadVertex {
+    QuadVertex() {}
     float x, y, u, v;
     uint8_t color[16];
 };
@@ -90,8 +92,10 @@ public:
     std::vector<QuadVertex> vertices;  // in add order
     std::vector<DrawRun> runs;         // in draw order
     std::vector<RunArea> areas;        // one per run
-    std::vector<uint32_t> quadRuns;    // the run of each quad
-    bool reordered = false;            // some quad joined a run before the last
+    // The run of each quad, kept only once the list is reordered: until then each run's
+    // quads follow one another from its firstQuad.
+    std::vector<uint32_t> quadRuns;
+    bool reordered = false;  // some quad joined a run before the last
 
 private:
     // How many runs back a quad may move; enough for the lanes of both strum lines.
