@@ -259,6 +259,16 @@ int Convert::argumentsToLua(lua_State* L, runtime::Args values) {
     return count;
 }
 
+bool Convert::plainArgumentsToLua(lua_State* L, runtime::Args values) {
+    needStack(L, static_cast<int>(values.size()));
+    for (size_t i = 0; i < values.size(); ++i)
+        if (!pushPlain(L, values[i])) {
+            lua_pop(L, static_cast<int>(i));
+            return false;
+        }
+    return true;
+}
+
 void Convert::arrayToLua(lua_State* L, const Ref<runtime::ArrayObj>& array) {
     if (!array) runtime::throwError("Null Object Reference");
     Walk walk;

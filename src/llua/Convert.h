@@ -37,6 +37,9 @@ class Convert : public runtime::Object {
     // Pushes each value as a Lua value of its own (a call's arguments) and answers how many:
     // one stack check for all, and numbers, booleans and null skip the bounded walk.
     static int argumentsToLua(lua_State* L, runtime::Args values);
+    // The same when each value is nil, a boolean or a number (nearly every hook's arguments),
+    // which take a state nothing but stack room; false, with nothing pushed, for other values.
+    static bool plainArgumentsToLua(lua_State* L, runtime::Args values);
     static void arrayToLua(lua_State* L, const runtime::Ref<runtime::ArrayObj>& array);
     static void mapToLua(lua_State* L, const runtime::Ref<runtime::MapObj>& map);
     static void objectToLua(lua_State* L, const runtime::Ref<runtime::AnonObj>& object);

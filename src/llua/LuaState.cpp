@@ -1,5 +1,6 @@
 #include "llua/LuaState.h"
 
+#include "llua/Convert.h"
 #include "llua/ScriptHooks.h"
 #include "llua/StackGuard.h"
 #include "llua/TextOnlyLoaders.h"
@@ -181,6 +182,13 @@ int LuaState::pushFromGame(const std::function<int(lua_State*)>& push) {
         }
         lua_gc(L, LUA_GCCOLLECT, 0);
     }
+}
+
+int LuaState::pushArguments(const Watchdog::Scope& call, runtime::Args values) {
+    // Outside a call of the state, stack room is never refused (allocate), so values that need
+    // no heap have nothing to refuse.
+    if (call.outermost() && Convert::plainArgumentsToLua(L_, values)) return static_cast<int>(values.size());
+    return pushFromGame([&](lua_State* S) { return Convert::argumentsToLua(S, values); });
 }
 
 bool LuaState::inCall() const noexcept {

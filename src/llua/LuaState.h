@@ -25,9 +25,10 @@
 // - What the game hands the state (a global it sets, a call's arguments) goes through
 //   pushFromGame: refused the same way, after a full collection, with the memory error to the
 //   game's caller.
-// - The game's small pushes at rest (a hook's name, a function kept) have no protected call to
-//   take an error, so they are counted past the limit; the next call into a state that is past
-//   its limit after a full collection (pastBudget) is refused by its host.
+// - The game's small pushes at rest (a hook's name, a function kept, a call's arguments that
+//   are all nil, booleans or numbers) have no protected call to take an error, so they are
+//   counted past the limit; the next call into a state that is past its limit after a full
+//   collection (pastBudget) is refused by its host.
 //
 // The script that owns the state names who is told about errors in its kept functions
 // (reportTo); closing the state forgets it, so a function that outlives its script reports to
@@ -66,6 +67,11 @@ class LuaState final : public runtime::Object {
     // Answers that count; throws the memory error (the refusal noted in the account) when the
     // values do not fit, and push's own errors as they are, the stack as it was either way.
     int pushFromGame(const std::function<int(lua_State*)>& push);
+    // The arguments of `call` (Convert::argumentsToLua) through pushFromGame, but for nil,
+    // booleans and numbers handed to a state at rest: those go straight onto the stack, as the
+    // game's small pushes do, since the protected call would cost a closure of garbage and
+    // more than the hook it feeds.
+    int pushArguments(const Watchdog::Scope& call, runtime::Args values);
     // Whether the open state holds more than its budget even after a full collection.
     bool pastBudget();
 

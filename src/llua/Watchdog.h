@@ -38,6 +38,8 @@ class Watchdog : public runtime::Object {
         const char* refusal() const { return call_->refusal(); }
         // This outermost call ran out of time.
         bool ranOutOfTime() const { return call_->ranOutOfTime(); }
+        // No script code was running when the call began, so the state has no call in progress.
+        bool outermost() const { return call_->outermost(); }
 
     private:
         LuaState& state_;

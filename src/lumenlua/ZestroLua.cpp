@@ -205,9 +205,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         // Past its budget from what the game handed it at rest, the script would fail at its first growth.
         if (held->pastBudget() && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         int type;
-        // The name as text: interning it reads the string the globals' lookup reads next, where a
-        // reference kept for it in the registry costs a cold hash node of its own, so more time.
-        if (const int status = pushGlobal(L, [&] { lua_pushlstring(L, func.data(), func.size()); }, type); status != 0)
+        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook, watched.outermost()); }, type); status != 0)
             return hookFailed(L, top, func, getErrorMessage(status));
         if (type != LUA_TFUNCTION) {
             if (type != LUA_TNIL) return hookFailed(L, top, func, "attempt to call a " + LuaUtils::typeToString(type) + " value");
@@ -219,8 +217,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         // An argument Lua cannot hold, or one past the budget, fails the hook as its own errors do.
         int count = 0;
         try {
-            if (args)
-                count = held->pushFromGame([&](lua_State* S) { return llua::Convert::argumentsToLua(S, runtime::Args(args->items.data(), args->items.size())); });
+            if (args) count = held->pushArguments(watched, runtime::Args(args->items.data(), args->items.size()));
         } catch (const std::exception& e) {
             return hookFailed(L, top, func, e.what());
         }
@@ -244,6 +241,18 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         lua_settop(L, top);
         return Dynamic();
     }
+}
+
+void ZestroLua::pushHookName(lua_State* L, const runtime::HookName& hook, bool atRest) {
+    if (hook.slot < hookNames_.size() && hookNames_[hook.slot] > 0) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, hookNames_[hook.slot]);
+        return;
+    }
+    lua_pushlstring(L, hook.text.data(), hook.text.size());
+    if (!atRest || !hook.kept()) return;
+    if (hookNames_.size() <= hook.slot) hookNames_.resize(hook.slot + 1, 0);
+    lua_pushvalue(L, -1);
+    hookNames_[hook.slot] = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always) {
