@@ -1,6 +1,5 @@
 #include "llua/LuaState.h"
 
-#include "llua/Convert.h"
 #include "llua/ScriptHooks.h"
 #include "llua/StackGuard.h"
 #include "llua/TextOnlyLoaders.h"
@@ -134,11 +133,9 @@ void LuaState::collectHook(lua_State* L, lua_Debug*) {
     luaL_error(L, "%s", message.c_str());
 }
 
-bool LuaState::pastBudget() {
-    using runtime::ScriptMemory;
-    if (!ScriptMemory::pastLimit(memoryAccount_)) return false;
+bool LuaState::pastBudgetAfterCollecting() {
     lua_gc(L_, LUA_GCCOLLECT, 0);
-    return ScriptMemory::pastLimit(memoryAccount_);
+    return runtime::ScriptMemory::pastLimit(memoryAccount_);
 }
 
 namespace {
@@ -184,10 +181,7 @@ int LuaState::pushFromGame(const std::function<int(lua_State*)>& push) {
     }
 }
 
-int LuaState::pushArguments(const Watchdog::Scope& call, runtime::Args values) {
-    // Outside a call of the state, stack room is never refused (allocate), so values that need
-    // no heap have nothing to refuse.
-    if (call.outermost() && Convert::plainArgumentsToLua(L_, values)) return static_cast<int>(values.size());
+int LuaState::pushArgumentsFromGame(runtime::Args values) {
     return pushFromGame([&](lua_State* S) { return Convert::argumentsToLua(S, values); });
 }
 

@@ -38,6 +38,7 @@
 #include <functional>
 #include <string>
 
+#include "llua/Convert.h"
 #include "llua/Watchdog.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ScriptMemory.h"
@@ -71,9 +72,15 @@ class LuaState final : public runtime::Object {
     // booleans and numbers handed to a state at rest: those go straight onto the stack, as the
     // game's small pushes do, since the protected call would cost a closure of garbage and
     // more than the hook it feeds.
-    int pushArguments(const Watchdog::Scope& call, runtime::Args values);
+    int pushArguments(const Watchdog::Scope& call, runtime::Args values) {
+        // Outside a call of the state, stack room is never refused (allocate), so values that
+        // need no heap have nothing to refuse.
+        if (call.outermost() && Convert::plainArgumentsToLua(L_, values)) return static_cast<int>(values.size());
+        return pushArgumentsFromGame(values);
+    }
     // Whether the open state holds more than its budget even after a full collection.
-    bool pastBudget();
+    // Inline: every hook call asks first, and nearly always the state is within its budget.
+    bool pastBudget() { return runtime::ScriptMemory::pastLimit(memoryAccount_) && pastBudgetAfterCollecting(); }
 
     // The owner of the state a thread belongs to, or null for a state no LuaState made or one
     // closed.
@@ -103,6 +110,8 @@ private:
     static void collectHook(lua_State* L, lua_Debug*);
     // Whether Lua code of the state runs (its main thread has a frame; a coroutine runs inside one).
     bool inCall() const noexcept;
+    bool pastBudgetAfterCollecting();
+    int pushArgumentsFromGame(runtime::Args values);
     const runtime::ScriptMemory::Account memoryAccount_ = runtime::ScriptMemory::open();  // before L_, which it counts
     lua_State* L_ = nullptr;
     lua_State* const main_ = L_;  // L_ until it closes
@@ -114,5 +123,16 @@ private:
     int lentOverMask_ = 0, lentOverCount_ = 0;
     runtime::UncaughtErrorReporter* reporter_ = nullptr;
 };
+
+inline Watchdog::Scope::Scope(LuaState& state) : charging_(state.memoryAccount_), inCall_(state), call_(withoutLeftHook(state.L_)) {}
+
+inline Watchdog::Scope::InCall::InCall(LuaState& state) : state(state) { ++state.running_; }
+
+inline Watchdog::Scope::InCall::~InCall() {
+    if (--state.running_ == 0 && state.closing_) {
+        state.closing_ = false;
+        state.close();
+    }
+}
 
 }  // namespace llua

@@ -243,11 +243,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
     }
 }
 
-void ZestroLua::pushHookName(lua_State* L, const runtime::HookName& hook, bool atRest) {
-    if (hook.slot < hookNames_.size() && hookNames_[hook.slot] > 0) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, hookNames_[hook.slot]);
-        return;
-    }
+void ZestroLua::pushAndKeepHookName(lua_State* L, const runtime::HookName& hook, bool atRest) {
     lua_pushlstring(L, hook.text.data(), hook.text.size());
     if (!atRest || !hook.kept()) return;
     if (hookNames_.size() <= hook.slot) hookNames_.resize(hook.slot + 1, 0);

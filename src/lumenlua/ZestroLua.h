@@ -95,7 +95,13 @@ private:
     void load(const std::string& asPassed);
     // Pushes the hook's name, by its reference once the script keeps one; a kept name gets
     // its reference at its first call at rest, where nothing refuses the memory it takes.
-    void pushHookName(lua_State* L, const runtime::HookName& hook, bool atRest);
+    void pushHookName(lua_State* L, const runtime::HookName& hook, bool atRest) {
+        if (hook.slot < hookNames_.size() && hookNames_[hook.slot] > 0)
+            lua_rawgeti(L, LUA_REGISTRYINDEX, hookNames_[hook.slot]);
+        else
+            pushAndKeepHookName(L, hook, atRest);
+    }
+    void pushAndKeepHookName(lua_State* L, const runtime::HookName& hook, bool atRest);
     // A hook that could not run: the stack back to `top`, the error line shown (in debug mode
     // only unless `always`), no answer.
     runtime::Dynamic hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always = false);
