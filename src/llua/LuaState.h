@@ -124,7 +124,7 @@ private:
     runtime::UncaughtErrorReporter* reporter_ = nullptr;
 };
 
-inline Watchdog::Scope::Scope(LuaState& state) : charging_(state.memoryAccount_), inCall_(state), call_(withoutLeftHook(state.L_)) {}
+[[gnu::always_inline]] inline Watchdog::Scope::Scope(LuaState& state) : charging_(state.memoryAccount_), inCall_(state), call_(withoutLeftHook(state.L_)) {}
 
 inline Watchdog::Scope::InCall::InCall(LuaState& state) : state(state) { ++state.running_; }
 

@@ -232,8 +232,11 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         if (switchedOff) return hookFailed(L, top, func, runtime::switchedOffHookMessage(scriptName, func), true);
         if (outOfMemory && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
-        Dynamic result = lua_gettop(L) > top && !lua_isnil(L, top + 1) ? llua::Convert::fromLua(L, top + 1) : Dynamic();
-        lua_settop(L, top);
+        Dynamic result;
+        if (lua_gettop(L) > top) {  // an empty answer leaves the stack as it was
+            if (!lua_isnil(L, top + 1)) result = llua::Convert::fromLua(L, top + 1);
+            lua_settop(L, top);
+        }
         if (closed) stop();
         return result;
     } catch (const std::exception& e) {
