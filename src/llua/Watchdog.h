@@ -15,7 +15,6 @@
 #include <lua.hpp>
 
 #include <atomic>
-#include <optional>
 
 #include "runtime/ClassBuilder.h"
 #include "runtime/ScriptMemory.h"
