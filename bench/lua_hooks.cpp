@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "llua/Convert.h"
 #include "lumenlua/LuaUtils.h"
@@ -85,17 +86,22 @@ void BM_OnUpdate(benchmark::State& state) {
         dispatchedTotals = host.takeTotals();
         // The script objects alone, without the play screen's walk over them.
         const runtime::HookName& onUpdate = runtime::HookName::of("onUpdate");
+        std::vector<lumenlua::ZestroLua*> scripts;
+        std::vector<lua_State*> states;  // as a direct caller holds them: no cast a call
+        for (int i = 0; i < kScripts; ++i) {
+            scripts.push_back(&host.script(i));
+            states.push_back(host.script(i).state());
+        }
         scriptCalls = best([&] {
             for (int f = 0; f < kFrames; ++f) {
                 const auto args = runtime::makeArray({elapsed});
-                for (int i = 0; i < kScripts; ++i) host.script(i).callHook(onUpdate, args);
+                for (lumenlua::ZestroLua* script : scripts) script->callHook(onUpdate, args);
             }
         });
         host.takeTotals();
         direct = best([&] {
             for (int f = 0; f < kFrames; ++f)
-                for (int i = 0; i < kScripts; ++i) {
-                    lua_State* L = host.script(i).state();
+                for (lua_State* L : states) {
                     lua_getfield(L, LUA_GLOBALSINDEX, "onUpdate");
                     lua_pushnumber(L, 1.0 / 60);
                     lua_pcall(L, 1, 1, 0);

@@ -179,19 +179,8 @@ bool pushObject(lua_State* L, const runtime::AnonObj* object, Walk& walk) {
     });
 }
 
-// Null, booleans and numbers: nothing to walk, nothing that can fail. False for other kinds.
-bool pushPlain(lua_State* L, const Dynamic& value) {
-    switch (value.kind()) {
-    case runtime::ValueKind::Null: lua_pushnil(L); return true;
-    case runtime::ValueKind::Bool: lua_pushboolean(L, value.boolValue()); return true;
-    case runtime::ValueKind::Int: lua_pushinteger(L, value.intValue()); return true;
-    case runtime::ValueKind::Float: lua_pushnumber(L, value.floatValue()); return true;
-    default: return false;
-    }
-}
-
 bool push(lua_State* L, const Dynamic& value, Walk& walk) {
-    if (pushPlain(L, value)) return true;
+    if (Convert::pushPlain(L, value)) return true;  // nothing to walk, nothing that can fail
     switch (value.kind()) {
     case runtime::ValueKind::String: {
         const std::string& s = value.stringValue();
@@ -255,7 +244,7 @@ int Convert::argumentsToLua(lua_State* L, runtime::Args values) {
     const int count = static_cast<int>(values.size());
     needStack(L, count);
     for (const Dynamic& value : values)
-        if (!pushPlain(L, value)) toLua(L, value);
+        if (!Convert::pushPlain(L, value)) toLua(L, value);
     return count;
 }
 

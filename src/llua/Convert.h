@@ -37,6 +37,29 @@ class Convert : public runtime::Object {
     // Pushes each value as a Lua value of its own (a call's arguments) and answers how many:
     // one stack check for all, and numbers, booleans and null skip the bounded walk.
     static int argumentsToLua(lua_State* L, runtime::Args values);
+    // The same when each value is nil, a boolean or a number (nearly every hook's arguments),
+    // which take a state nothing but stack room; false, with nothing pushed, for other values.
+    // Inline: it is the whole conversion of nearly every hook call.
+    static bool plainArgumentsToLua(lua_State* L, runtime::Args values) {
+        if (!lua_checkstack(L, static_cast<int>(values.size()))) return false;  // the full conversion tells why
+        for (size_t i = 0; i < values.size(); ++i)
+            if (!pushPlain(L, values[i])) {
+                lua_pop(L, static_cast<int>(i));
+                return false;
+            }
+        return true;
+    }
+    // Pushes nil, a boolean or a number as its Lua value; false, with nothing pushed, for
+    // other values.
+    static bool pushPlain(lua_State* L, const runtime::Dynamic& value) {
+        switch (value.kind()) {
+        case runtime::ValueKind::Null: lua_pushnil(L); return true;
+        case runtime::ValueKind::Bool: lua_pushboolean(L, value.boolValue()); return true;
+        case runtime::ValueKind::Int: lua_pushinteger(L, value.intValue()); return true;
+        case runtime::ValueKind::Float: lua_pushnumber(L, value.floatValue()); return true;
+        default: return false;
+        }
+    }
     static void arrayToLua(lua_State* L, const runtime::Ref<runtime::ArrayObj>& array);
     static void mapToLua(lua_State* L, const runtime::Ref<runtime::MapObj>& map);
     static void objectToLua(lua_State* L, const runtime::Ref<runtime::AnonObj>& object);

@@ -133,11 +133,9 @@ void LuaState::collectHook(lua_State* L, lua_Debug*) {
     luaL_error(L, "%s", message.c_str());
 }
 
-bool LuaState::pastBudget() {
-    using runtime::ScriptMemory;
-    if (!ScriptMemory::pastLimit(memoryAccount_)) return false;
+bool LuaState::pastBudgetAfterCollecting() {
     lua_gc(L_, LUA_GCCOLLECT, 0);
-    return ScriptMemory::pastLimit(memoryAccount_);
+    return runtime::ScriptMemory::pastLimit(memoryAccount_);
 }
 
 namespace {
@@ -181,6 +179,10 @@ int LuaState::pushFromGame(const std::function<int(lua_State*)>& push) {
         }
         lua_gc(L, LUA_GCCOLLECT, 0);
     }
+}
+
+int LuaState::pushArgumentsFromGame(runtime::Args values) {
+    return pushFromGame([&](lua_State* S) { return Convert::argumentsToLua(S, values); });
 }
 
 bool LuaState::inCall() const noexcept {

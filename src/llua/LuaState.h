@@ -25,9 +25,10 @@
 // - What the game hands the state (a global it sets, a call's arguments) goes through
 //   pushFromGame: refused the same way, after a full collection, with the memory error to the
 //   game's caller.
-// - The game's small pushes at rest (a hook's name, a function kept) have no protected call to
-//   take an error, so they are counted past the limit; the next call into a state that is past
-//   its limit after a full collection (pastBudget) is refused by its host.
+// - The game's small pushes at rest (a hook's name, a function kept, a call's arguments that
+//   are all nil, booleans or numbers) have no protected call to take an error, so they are
+//   counted past the limit; the next call into a state that is past its limit after a full
+//   collection (pastBudget) is refused by its host.
 //
 // The script that owns the state names who is told about errors in its kept functions
 // (reportTo); closing the state forgets it, so a function that outlives its script reports to
@@ -37,6 +38,7 @@
 #include <functional>
 #include <string>
 
+#include "llua/Convert.h"
 #include "llua/Watchdog.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ScriptMemory.h"
@@ -66,8 +68,19 @@ class LuaState final : public runtime::Object {
     // Answers that count; throws the memory error (the refusal noted in the account) when the
     // values do not fit, and push's own errors as they are, the stack as it was either way.
     int pushFromGame(const std::function<int(lua_State*)>& push);
+    // The arguments of `call` (Convert::argumentsToLua) through pushFromGame, but for nil,
+    // booleans and numbers handed to a state at rest: those go straight onto the stack, as the
+    // game's small pushes do, since the protected call would cost a closure of garbage and
+    // more than the hook it feeds.
+    int pushArguments(const Watchdog::Scope& call, runtime::Args values) {
+        // Outside a call of the state, stack room is never refused (allocate), so values that
+        // need no heap have nothing to refuse.
+        if (call.outermost() && Convert::plainArgumentsToLua(L_, values)) return static_cast<int>(values.size());
+        return pushArgumentsFromGame(values);
+    }
     // Whether the open state holds more than its budget even after a full collection.
-    bool pastBudget();
+    // Inline: every hook call asks first, and nearly always the state is within its budget.
+    bool pastBudget() { return runtime::ScriptMemory::pastLimit(memoryAccount_) && pastBudgetAfterCollecting(); }
 
     // The owner of the state a thread belongs to, or null for a state no LuaState made or one
     // closed.
@@ -97,6 +110,8 @@ private:
     static void collectHook(lua_State* L, lua_Debug*);
     // Whether Lua code of the state runs (its main thread has a frame; a coroutine runs inside one).
     bool inCall() const noexcept;
+    bool pastBudgetAfterCollecting();
+    int pushArgumentsFromGame(runtime::Args values);
     const runtime::ScriptMemory::Account memoryAccount_ = runtime::ScriptMemory::open();  // before L_, which it counts
     lua_State* L_ = nullptr;
     lua_State* const main_ = L_;  // L_ until it closes
@@ -108,5 +123,16 @@ private:
     int lentOverMask_ = 0, lentOverCount_ = 0;
     runtime::UncaughtErrorReporter* reporter_ = nullptr;
 };
+
+[[gnu::always_inline]] inline Watchdog::Scope::Scope(LuaState& state) : charging_(state.memoryAccount_), inCall_(state), call_(withoutLeftHook(state.L_)) {}
+
+inline Watchdog::Scope::InCall::InCall(LuaState& state) : state(state) { ++state.running_; }
+
+inline Watchdog::Scope::InCall::~InCall() {
+    if (--state.running_ == 0 && state.closing_) {
+        state.closing_ = false;
+        state.close();
+    }
+}
 
 }  // namespace llua

@@ -24,32 +24,17 @@ void stopHook(lua_State* L, lua_Debug*) {
     stop(L);
 }
 
-// On the watch thread, for every state of a call whose time is up: each stops as soon as
-// control is back in its Lua code.
-void setStopHook(void* host) {
+}  // namespace
+
+void Watchdog::setStopHook(void* host) {
     auto* L = static_cast<lua_State*>(host);
+    stopHooksSet_.store(true, std::memory_order_relaxed);
     if (lua_gethook(L) != &stopHook) lua_sethook(L, &stopHook, LUA_MASKCOUNT, 1);
 }
 
-// A hook left from a call that has ended goes before the state runs again.
-lua_State* withoutLeftHook(lua_State* L) {
+lua_State* Watchdog::withoutStopHook(lua_State* L) {
     if (lua_gethook(L) == &stopHook && !ScriptWatch::isRunning(L)) lua_sethook(L, nullptr, 0, 0);
     return L;
-}
-
-}  // namespace
-
-Watchdog::Scope::Scope(LuaState& state) : state_(state), charging_(state.memoryAccount_) {
-    ++state.running_;
-    call_.emplace(withoutLeftHook(state.L_));
-}
-
-Watchdog::Scope::~Scope() {
-    call_.reset();
-    if (--state_.running_ == 0 && state_.closing_) {
-        state_.closing_ = false;
-        state_.close();
-    }
 }
 
 void Watchdog::stopIfTimeUp(lua_State* L) {

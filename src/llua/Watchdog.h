@@ -14,7 +14,7 @@
 // as they go (stopIfTimeUp).
 #include <lua.hpp>
 
-#include <optional>
+#include <atomic>
 
 #include "runtime/ClassBuilder.h"
 #include "runtime/ScriptMemory.h"
@@ -28,21 +28,30 @@ class Watchdog : public runtime::Object {
     LUMEN_OBJECT(Watchdog)
     // Marks Lua code running in a state for the time of a call from the game; the state
     // stays open until the scope ends, even when its script is stopped inside the call.
+    // Inline, in LuaState.h (which its users include): every hook call opens one.
     class Scope {
     public:
         explicit Scope(LuaState& state);
-        ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
         // Why the call must run no Lua code (runtime::ScriptWatch::Call::refusal), or null.
-        const char* refusal() const { return call_->refusal(); }
+        const char* refusal() const { return call_.refusal(); }
         // This outermost call ran out of time.
-        bool ranOutOfTime() const { return call_->ranOutOfTime(); }
+        bool ranOutOfTime() const { return call_.ranOutOfTime(); }
+        // No script code was running when the call began, so the state has no call in progress.
+        bool outermost() const { return call_.outermost(); }
 
     private:
-        LuaState& state_;
+        // Counts the scope among the state's calls in progress; the last one to end closes a
+        // state whose close waited for it.
+        struct InCall {
+            explicit InCall(LuaState& state);
+            ~InCall();
+            LuaState& state;
+        };
         runtime::ScriptMemory::Charging charging_;  // the game's values the call makes count for the script
-        std::optional<runtime::ScriptWatch::Call> call_;  // ended before the state may close
+        InCall inCall_;
+        runtime::ScriptWatch::Call call_;  // ended before the state may close
     };
 
     // Kept by LuaState: the watch runs while at least one state is open; a state is closed
@@ -55,6 +64,15 @@ class Watchdog : public runtime::Object {
 
 private:
     Watchdog() = default;
+    // `L`, its stop hook taken off when it is left from a call that has ended, so it goes
+    // before the state runs again (a hook the watch sets late still takes itself off when it
+    // runs); nothing to look at until the watch has set one.
+    static lua_State* withoutLeftHook(lua_State* L) { return stopHooksSet_.load(std::memory_order_relaxed) ? withoutStopHook(L) : L; }
+    static lua_State* withoutStopHook(lua_State* L);
+    // On the watch thread, for every state of a call whose time is up: each stops as soon as
+    // control is back in its Lua code.
+    static void setStopHook(void* host);
+    static inline std::atomic<bool> stopHooksSet_{false};
 };
 
 }  // namespace llua

@@ -205,9 +205,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         // Past its budget from what the game handed it at rest, the script would fail at its first growth.
         if (held->pastBudget() && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         int type;
-        // The name as text: interning it reads the string the globals' lookup reads next, where a
-        // reference kept for it in the registry costs a cold hash node of its own, so more time.
-        if (const int status = pushGlobal(L, [&] { lua_pushlstring(L, func.data(), func.size()); }, type); status != 0)
+        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook, watched.outermost()); }, type); status != 0)
             return hookFailed(L, top, func, getErrorMessage(status));
         if (type != LUA_TFUNCTION) {
             if (type != LUA_TNIL) return hookFailed(L, top, func, "attempt to call a " + LuaUtils::typeToString(type) + " value");
@@ -219,8 +217,7 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         // An argument Lua cannot hold, or one past the budget, fails the hook as its own errors do.
         int count = 0;
         try {
-            if (args)
-                count = held->pushFromGame([&](lua_State* S) { return llua::Convert::argumentsToLua(S, runtime::Args(args->items.data(), args->items.size())); });
+            if (args) count = held->pushArguments(watched, runtime::Args(args->items.data(), args->items.size()));
         } catch (const std::exception& e) {
             return hookFailed(L, top, func, e.what());
         }
@@ -235,8 +232,11 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         if (switchedOff) return hookFailed(L, top, func, runtime::switchedOffHookMessage(scriptName, func), true);
         if (outOfMemory && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
-        Dynamic result = lua_gettop(L) > top && !lua_isnil(L, top + 1) ? llua::Convert::fromLua(L, top + 1) : Dynamic();
-        lua_settop(L, top);
+        Dynamic result;
+        if (lua_gettop(L) > top) {  // an empty answer leaves the stack as it was
+            if (!lua_isnil(L, top + 1)) result = llua::Convert::fromLua(L, top + 1);
+            lua_settop(L, top);
+        }
         if (closed) stop();
         return result;
     } catch (const std::exception& e) {
@@ -244,6 +244,14 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         lua_settop(L, top);
         return Dynamic();
     }
+}
+
+void ZestroLua::pushAndKeepHookName(lua_State* L, const runtime::HookName& hook, bool atRest) {
+    lua_pushlstring(L, hook.text.data(), hook.text.size());
+    if (!atRest || !hook.kept()) return;
+    if (hookNames_.size() <= hook.slot) hookNames_.resize(hook.slot + 1, 0);
+    lua_pushvalue(L, -1);
+    hookNames_[hook.slot] = luaL_ref(L, LUA_REGISTRYINDEX);
 }
 
 Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always) {

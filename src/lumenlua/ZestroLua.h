@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "llua/LuaState.h"
 #include "lumenlua/LuaHookTarget.h"
@@ -45,6 +46,10 @@ private:
     const runtime::HookName* lastCalledHook_ = nullptr;
     // Hooks stopped for running past the time limit: they are not called again.
     std::unordered_set<std::string> endless_;
+    // Registry references to the names of the hooks called, by HookName slot (0 for none yet):
+    // the globals' lookup takes the interned name with one load, where pushing its text hashes
+    // it and searches the state's strings at every call.
+    std::vector<int> hookNames_;
 
 public:
     runtime::Dynamic camTarget;
@@ -88,6 +93,15 @@ private:
     void publishGlobals(const std::string& asPassed);
     void registerLibrary();
     void load(const std::string& asPassed);
+    // Pushes the hook's name, by its reference once the script keeps one; a kept name gets
+    // its reference at its first call at rest, where nothing refuses the memory it takes.
+    void pushHookName(lua_State* L, const runtime::HookName& hook, bool atRest) {
+        if (hook.slot < hookNames_.size() && hookNames_[hook.slot] > 0)
+            lua_rawgeti(L, LUA_REGISTRYINDEX, hookNames_[hook.slot]);
+        else
+            pushAndKeepHookName(L, hook, atRest);
+    }
+    void pushAndKeepHookName(lua_State* L, const runtime::HookName& hook, bool atRest);
     // A hook that could not run: the stack back to `top`, the error line shown (in debug mode
     // only unless `always`), no answer.
     runtime::Dynamic hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always = false);

@@ -72,8 +72,10 @@ public:
             if (level_ > kMaxNestedCalls) return "stack overflow (scripts calling each other too deep)";
             return nullptr;
         }
+        // No script code of either language was running when this call began.
+        bool outermost() const noexcept { return level_ == 1; }
         // This is the outermost call and its time ran out: the function it ran has no end.
-        bool ranOutOfTime() const { return level_ == 1 && timeIsUp(); }
+        bool ranOutOfTime() const { return outermost() && timeIsUp(); }
 
     private:
         bool expired_ = false;

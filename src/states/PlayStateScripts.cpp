@@ -39,12 +39,14 @@ inline bool excluded(const ArrayObj* values, const Dynamic& v, const Dynamic& re
     return inList(*values, v);
 }
 
-bool named(const ArrayObj* names, const std::string& name) {
-    if (!names) return false;
-    for (const Dynamic& x : names->items)
+bool inNames(const ArrayObj& names, const std::string& name) {
+    for (const Dynamic& x : names.items)
         if (x.isString() && x.stringValue() == name) return true;
     return false;
 }
+
+// Inline: every script of every hook walk asks, and nearly always there is no list.
+inline bool named(const ArrayObj* names, const std::string& name) { return names && inNames(*names, name); }
 
 bool is(const Dynamic& v, const std::string& marker) { return v.isString() && v.stringValue() == marker; }
 

@@ -96,6 +96,30 @@ TEST_F(ScriptObject, AHookIsLookedUpAgainAtEveryCall) {
     }
 }
 
+// A hook called with arguments that need no heap (nil, booleans, numbers), by the play
+// screen's walk or on the script alone, leaves nothing in its state: no closure to push them
+// with, no copy of its name. Its garbage collector stopped, the state's heap is the same
+// after a thousand calls of each kind.
+TEST_F(ScriptObject, AHookWithPlainArgumentsLeavesNothingInItsState) {
+    auto s = script("sum = 0 function onBeat(a, b, c, d) if b and d == nil then sum = sum + a + c end end");
+    const Dynamic args(runtime::makeArray({Dynamic(1), Dynamic(true), Dynamic(0.5), Dynamic()}));
+    const runtime::HookName& hook = runtime::HookName::of("onBeat");
+    s->callHook(hook, args.as<runtime::ArrayObj>());
+    play().callOnLuas("onBeat", args);
+    lua_State* L = s->state();
+    lua_gc(L, LUA_GCSTOP, 0);
+    const auto heap = [&] { return lua_gc(L, LUA_GCCOUNT, 0) * 1024 + lua_gc(L, LUA_GCCOUNTB, 0); };
+    const int before = heap();
+    for (int i = 0; i < 1000; ++i) {
+        s->callHook(hook, args.as<runtime::ArrayObj>());
+        play().callOnLuas("onBeat", args);
+    }
+    EXPECT_EQ(heap(), before);
+    lua_gc(L, LUA_GCRESTART, 0);
+    EXPECT_EQ(global(*s, "sum").number(), 2002 * 1.5);
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
 // The first result is the answer, whatever follows it; a first result of nil is no answer.
 TEST_F(ScriptObject, TheFirstOfAHooksResultsIsItsAnswer) {
     auto s = script(R"(
