@@ -95,6 +95,7 @@ void FlxFrame::keepSpareCut(runtime::Ref<FlxFrame> cut) const {
     constexpr size_t kMostSpares = 8;
     if (!cut || cut->cutFrom_ != serial_ || spareCuts_.size() >= kMostSpares || isDestroyed() || !cut->heldOnce()) return;
     cut->parent = nullptr;
+    if (spareCuts_.capacity() == 0) spareCuts_.reserve(kMostSpares);
     spareCuts_.push_back(std::move(cut));
 }
 
