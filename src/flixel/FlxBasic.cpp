@@ -13,7 +13,7 @@ void FlxBasic::draw() {}
 
 void FlxBasic::destroy() {
     exists = false;
-    cameras_.clear();
+    cameras_ = {};
     hasCameras_ = false;
     markDestroyed();
 }
@@ -29,7 +29,7 @@ void FlxBasic::revive() {
 }
 
 const std::vector<runtime::Ref<FlxCamera>>& FlxBasic::getCameras() const {
-    return hasCameras_ ? cameras_ : FlxCamera::defaultCameras();
+    return hasCameras_ ? cameras_.items() : FlxCamera::defaultCameras();
 }
 
 runtime::Dynamic FlxBasic::get_cameras() const {
@@ -38,7 +38,7 @@ runtime::Dynamic FlxBasic::get_cameras() const {
 
 runtime::Dynamic FlxBasic::set_cameras(const runtime::Dynamic& value) {
     if (value.isNull()) {
-        cameras_.clear();
+        cameras_ = {};
         hasCameras_ = false;
         return value;
     }
@@ -46,7 +46,7 @@ runtime::Dynamic FlxBasic::set_cameras(const runtime::Dynamic& value) {
     return value;
 }
 
-void FlxBasic::setCameras(std::vector<runtime::Ref<FlxCamera>> cameras) {
+void FlxBasic::setCameras(CameraList cameras) {
     cameras_ = std::move(cameras);
     hasCameras_ = true;
 }

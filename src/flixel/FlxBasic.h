@@ -4,6 +4,7 @@
 // leaves it inert (stale script references then read null).
 #include <vector>
 
+#include "flixel/CameraList.h"
 #include "runtime/ClassBuilder.h"
 
 namespace flixel {
@@ -38,12 +39,14 @@ class FlxBasic : public runtime::Object {
     runtime::Dynamic set_cameras(const runtime::Dynamic& value);
     runtime::Ref<FlxCamera> get_camera() const;
     runtime::Ref<FlxCamera> set_camera(const runtime::Ref<FlxCamera>& value);
-    virtual void setCameras(std::vector<runtime::Ref<FlxCamera>> cameras);
+    virtual void setCameras(CameraList cameras);
     bool hasOwnCameras() const { return hasCameras_; }
+    // The object's own list (empty when the defaults apply), to share with another.
+    const CameraList& ownCameras() const { return cameras_; }
     std::string toString() const;
 
 protected:
-    std::vector<runtime::Ref<FlxCamera>> cameras_;
+    CameraList cameras_;
     bool hasCameras_ = false;
 };
 

@@ -99,9 +99,7 @@ void FlxSprite::refreshFrame() {
         // stays; another is written over the last while nothing else holds it or its parts,
         // so a script that kept one still sees what it took.
         if (frame_ && frame_ != baseFrame_ && frame_->isCutOf(*baseFrame_, *clipRect_)) return;
-        const auto own = [](const runtime::Object* o) { return o && o->refCount() == 1; };
-        const bool reusable = frame_ != baseFrame_ && own(frame_.get()) && own(frame_->frame.get()) && own(frame_->sourceSize.get()) &&
-                              own(frame_->offset.get());
+        const bool reusable = frame_ && frame_ != baseFrame_ && frame_->heldOnce();
         frame_ = baseFrame_->clipTo(*clipRect_, reusable ? frame_ : nullptr);
     } else {
         frame_ = baseFrame_;
@@ -401,6 +399,7 @@ void FlxSprite::fetchParts(int depth) const {
 void FlxSprite::destroy() {
     if (isDestroyed()) return;
     if (animation_) animation_->destroy();
+    if (baseFrame_ && frame_ != baseFrame_) baseFrame_->keepSpareCut(std::move(frame_));
     set_frames(nullptr);
     shader = nullptr;
     clipRect_ = nullptr;

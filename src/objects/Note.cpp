@@ -264,10 +264,16 @@ void Note::update(double elapsed) {
 
 void Note::fetchParts(int depth) const {
     FlxSprite::fetchParts(depth);
-    if (depth > 0 || !isSustainNote) return;
-    // A hold piece also reads its clip rectangle and whether the note before it was hit.
-    __builtin_prefetch(clipRect_.get());
-    if (prevNote_) __builtin_prefetch(&prevNote_->wasGoodHit);
+    if (depth == 0) {
+        // Past the lines a group fetches ahead of each member: every note reads its speed,
+        // a hold piece the note before it, whose field is not read here before it comes in.
+        __builtin_prefetch(&multSpeed_);
+        __builtin_prefetch(&prevNote_);
+        if (isSustainNote) __builtin_prefetch(clipRect_.get());
+        return;
+    }
+    // A hold piece also reads whether the note before it was hit.
+    if (isSustainNote && prevNote_) __builtin_prefetch(&prevNote_->wasGoodHit);
 }
 
 void Note::followStrumNote(const Ref<StrumNote>& strum, double, double songSpeed) {

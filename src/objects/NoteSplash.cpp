@@ -33,11 +33,12 @@ double NoteSplash::buggedKillTime = 0.5;
 
 namespace {
 
-// The chart's splash sheet when it names one.
-std::optional<std::string> chartSplashSkin() {
+// The chart's splash sheet when it names one, else the default sheet for the settings, written
+// over `out` (a splash set up at each hit reuses its storage).
+void songSplashSkin(std::string& out) {
     const Dynamic skin = PlaySession::chartField("splashSkin");
-    if (skin.isString() && !skin.stringValue().empty()) return skin.stringValue();
-    return std::nullopt;
+    if (skin.isString() && !skin.stringValue().empty()) out = skin.stringValue();
+    else out.assign(NoteSplash::defaultNoteSplash).append(NoteSplash::getSplashSkinPostfix());
 }
 
 Dynamic field(const runtime::AnonObj& o, const char* name) { return o.get(Symbol(name)); }
@@ -56,7 +57,8 @@ std::vector<std::string> splitAtSpaces(const std::string& line) {
 
 NoteSplash::NoteSplash(double px, double py) : FlxSprite(px, py) {
     set_animation(runtime::make<backend::animation::LumenAnimationController>(this));
-    const std::string skin = chartSplashSkin().value_or(defaultNoteSplash + getSplashSkinPostfix());
+    std::string skin;
+    songSplashSkin(skin);
     rgbShader = runtime::make<PixelSplashShaderRef>();
     shader = rgbShader->shader;
     precacheConfig(skin);
@@ -72,10 +74,12 @@ std::string NoteSplash::getSplashSkinPostfix() {
     return "-" + s;
 }
 
-Dynamic NoteSplash::precacheConfig(const std::string& skin) {
+Dynamic NoteSplash::precacheConfig(const std::string& skin) { return configFor(Dynamic(skin)); }
+
+Dynamic NoteSplash::configFor(const Dynamic& key) {
     if (!configs) configs = runtime::make<runtime::MapObj>(runtime::MapObj::Flavor::String);
-    // One key for both lookups: every splash asks again.
-    if (const Dynamic key(skin); configs->exists(key)) return configs->get(key);
+    if (configs->exists(key)) return configs->get(key);
+    const std::string& skin = key.stringValue();
 
     std::string path = Paths::getPath("images/" + skin + ".txt", "TEXT", std::nullopt, true);
     if (const size_t colon = path.rfind(':'); colon != std::string::npos) path = path.substr(colon + 1);
@@ -108,7 +112,7 @@ Dynamic NoteSplash::precacheConfig(const std::string& skin) {
     }
     if (offsets->length() == 0) LUMEN_LOG("Splash configuration " + skin + " has no offsets; splashes of it are not moved");
     config->set(Symbol("offsets"), Dynamic(offsets));
-    configs->set(skin, Dynamic(config));
+    configs->set(key, Dynamic(config));
     return Dynamic(config);
 }
 
@@ -154,12 +158,11 @@ void NoteSplash::setupNoteSplash(double px, double py, int32_t direction, const 
     aliveTime = 0;
 
     runtime::AnonObj* data = note ? note->noteSplashData.get() : nullptr;
-    std::string texture;
-    if (data && field(*data, "texture").isString()) texture = field(*data, "texture").stringValue();
-    else texture = chartSplashSkin().value_or(defaultNoteSplash + getSplashSkinPostfix());
+    std::string& texture = textureWanted_;
+    if (const Dynamic own = data ? field(*data, "texture") : Dynamic(); own.isString()) texture = own.stringValue();
+    else songSplashSkin(texture);
 
-    static const std::string none;
-    const Dynamic config = texture != _textureLoaded ? loadAnims(texture) : precacheConfig(_configLoaded ? *_configLoaded : none);
+    const Dynamic config = texture != _textureLoaded ? loadAnims(texture) : loadedConfig();
 
     Ref<shaders::RGBPalette> palette;
     const bool noteWantsRGB = !data || runtime::isTrue(field(*data, "useRGBShader"));
@@ -209,6 +212,14 @@ void NoteSplash::setupNoteSplash(double px, double py, int32_t direction, const 
         offset().y += -55;
     }
     if (auto cur = animation().get_curAnim()) cur->set_frameRate(random.intRange(minFps, maxFps, {}));
+}
+
+Dynamic NoteSplash::loadedConfig() {
+    // The key is made again only when the name changed (a script may write _configLoaded).
+    static const std::string none;
+    const std::string& skin = _configLoaded ? *_configLoaded : none;
+    if (!configKey_.isString() || configKey_.stringValue() != skin) configKey_ = Dynamic(skin);
+    return configFor(configKey_);
 }
 
 void NoteSplash::update(double elapsed) {

@@ -40,6 +40,13 @@ class NoteSplash : public flixel::FlxSprite {
 
     void update(double elapsed) override;
     void destroy() override;
+
+private:
+    static runtime::Dynamic configFor(const runtime::Dynamic& key);
+    // The configuration of the skin in _configLoaded.
+    runtime::Dynamic loadedConfig();
+    std::string textureWanted_;   // the sheet the last set-up asked for, kept for its storage
+    runtime::Dynamic configKey_;  // _configLoaded's text as a map key
 };
 
 }  // namespace objects

@@ -32,6 +32,7 @@
 #include "objects/Note.h"
 #include "objects/StrumNote.h"
 #include "runtime/ListSnapshot.h"
+#include "runtime/StableSortKept.h"
 #include "states/PlayState.h"
 #include "states/NoteLanes.h"
 #include "states/PlaySupport.h"
@@ -50,6 +51,9 @@ using namespace play;
 namespace {
 
 flixel::sound::FlxSound* music() { return FlxG::sound()->music.get(); }
+
+using KeyedMember = std::pair<flixel::FlxObject*, Ref<flixel::FlxBasic>>;
+
 
 bool startsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -509,15 +513,17 @@ void PlayState::beatHit() {
     if (lastBeatHit >= curBeat) return;
     if (generatedMusic) {
         const bool down = ClientPrefs::data->downScroll;
-        // Each member's object looked up once, not at every comparison.
-        std::vector<std::pair<flixel::FlxObject*, Ref<flixel::FlxBasic>>> keyed;
-        keyed.reserve(notes->members.size());
+        // Each member's object looked up once, not at every comparison; the storage is kept
+        // for the next beat and holds no member between beats.
+        static std::vector<KeyedMember> keyed, scratch;
         for (auto& m : notes->members) keyed.emplace_back(dynamic_cast<flixel::FlxObject*>(m.get()), std::move(m));
-        std::stable_sort(keyed.begin(), keyed.end(), [down](const auto& a, const auto& b) {
+        runtime::stableSortKept(keyed, scratch, [down](const KeyedMember& a, const KeyedMember& b) {
             if (!a.first || !b.first) return false;
             return down ? a.first->y < b.first->y : a.first->y > b.first->y;
         });
         for (size_t i = 0; i < keyed.size(); ++i) notes->members[i] = std::move(keyed[i].second);
+        keyed.clear();
+        scratch.clear();
     }
     for (auto* icon : {iconP1.get(), iconP2.get()}) {
         if (!icon) continue;

@@ -6,6 +6,7 @@
 #include "flixel/group/FlxGroup.h"
 #include "flixel/group/FlxSpriteGroup.h"
 #include "runtime/Access.h"
+#include "runtime/ArrayObj.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/Registry.h"
 
@@ -78,4 +79,45 @@ TEST(Group, MembersWithoutCamerasUseTheGroupsWhileDrawing) {
     auto cam = make<flixel::FlxCamera>(0, 0, 10, 10);
     g->setCameras({cam});
     EXPECT_EQ(s->get_camera(), cam);
+}
+
+// Members added to a sprite group take its camera list without a copy of their own: each
+// object's list still changes on its own, and what scripts read is a copy of it.
+TEST(Group, MembersShareTheGroupsCameraListYetEachChangesOnItsOwn) {
+    using runtime::Dynamic;
+    auto camA = make<flixel::FlxCamera>(0, 0, 10, 10), camB = make<flixel::FlxCamera>(0, 0, 10, 10);
+    const auto cameras = [](const auto& o) {
+        std::vector<flixel::FlxCamera*> out;
+        for (const auto& c : o->getCameras()) out.push_back(c.get());
+        return out;
+    };
+    using List = std::vector<flixel::FlxCamera*>;
+    auto g = make<flixel::group::FlxSpriteGroup>();
+    runtime::setField(Dynamic(g), "cameras", Dynamic(runtime::makeArray(std::vector<Dynamic>{Dynamic(camA)})));
+    auto s1 = make<FlxSprite>(), s2 = make<FlxSprite>();
+    g->add(s1);
+    g->add(s2);
+    EXPECT_EQ(cameras(s1), List{camA.get()});
+    EXPECT_EQ(cameras(s2), List{camA.get()});
+
+    s1->setCameras({camB});
+    EXPECT_EQ(cameras(s1), List{camB.get()});
+    EXPECT_EQ(cameras(s2), List{camA.get()});
+    EXPECT_EQ(cameras(g), List{camA.get()});
+
+    g->setCameras({camB, camA});  // reaches every member
+    EXPECT_EQ(cameras(s1), (List{camB.get(), camA.get()}));
+    EXPECT_EQ(cameras(s2), (List{camB.get(), camA.get()}));
+
+    // A script's copy written to changes no list.
+    const Dynamic read = runtime::getField(Dynamic(s2), "cameras");
+    read.arrayPtr()->push(Dynamic(camA));
+    EXPECT_EQ(cameras(s2), (List{camB.get(), camA.get()}));
+    EXPECT_EQ(cameras(s1), (List{camB.get(), camA.get()}));
+
+    runtime::setField(Dynamic(g), "cameras", Dynamic());  // the group back to the defaults; members keep theirs
+    EXPECT_FALSE(g->hasOwnCameras());
+    EXPECT_EQ(cameras(s2), (List{camB.get(), camA.get()}));
+    s2->destroy();
+    EXPECT_EQ(cameras(s1), (List{camB.get(), camA.get()}));
 }

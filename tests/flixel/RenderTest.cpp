@@ -480,6 +480,56 @@ TEST_F(GameTest, AClippedSpriteIsCutAgainWhenItsRectangleOrFrameChanges) {
     EXPECT_TRUE(near(at(4, 5), 0xFF000000));
 }
 
+// A clipped sprite that goes hands its cut back to the frame it was cut from, and the next
+// sprite clipped from that frame writes over it: what it shows is what a fresh cut gives, and
+// a cut a script still holds is never taken.
+TEST_F(GameTest, ACutLeftByADestroyedSpriteServesTheNextClipAsAFreshCutWould) {
+    using flixel::graphics::frames::FlxFrame;
+    auto bmp = make<openfl::display::BitmapData>(20, 10, true, static_cast<int32_t>(0xFFFF0000));
+    auto sheet = make<FlxSprite>(0, 0);
+    sheet->loadGraphic(runtime::Dynamic(bmp), true, 10, 10, false, "a sheet with a long enough name");
+    const auto sprite = [&] {
+        auto s = make<FlxSprite>(0, 0);
+        s->set_frames(sheet->get_frames());
+        return s;
+    };
+    const auto same = [](const FlxFrame& a, const FlxFrame& b) {
+        return a.name == b.name && a.parent == b.parent && a.type == b.type && a.frame->x == b.frame->x && a.frame->y == b.frame->y &&
+               a.frame->width == b.frame->width && a.frame->height == b.frame->height && a.offset->x == b.offset->x &&
+               a.offset->y == b.offset->y && a.sourceSize->x == b.sourceSize->x && a.sourceSize->y == b.sourceSize->y;
+    };
+    struct Case {
+        double x, y, width, height;
+    };
+    const Case cases[] = {{0, 0, 5, 10}, {0, 3, 10, 7}, {2, 2, 3, 3}, {20, 0, 5, 5} /* outside: an empty cut */};
+    auto first = sprite();
+    first->applyFrameIndex(1);
+    first->set_clipRect(make<flixel::math::FlxRect>(0, 0, 4, 4));
+    const FlxFrame* left = first->get_frame().get();
+    first->destroy();
+    for (const Case& c : cases) {
+        auto next = sprite();
+        next->applyFrameIndex(1);
+        const auto base = next->get_frame();
+        const flixel::math::FlxRect rect(c.x, c.y, c.width, c.height);
+        next->set_clipRect(make<flixel::math::FlxRect>(c.x, c.y, c.width, c.height));
+        EXPECT_EQ(next->get_frame().get(), left) << "the cut left behind is taken again";
+        EXPECT_TRUE(same(*next->get_frame(), *base->clipTo(rect))) << c.x << " " << c.y << " " << c.width << " " << c.height;
+        next->destroy();
+    }
+    // Held by a script when its sprite goes: kept as it is, and the next clip makes its own.
+    auto held = sprite();
+    held->set_clipRect(make<flixel::math::FlxRect>(0, 0, 6, 6));
+    const auto kept = held->get_frame();
+    held->destroy();
+    auto next = sprite();
+    next->set_clipRect(make<flixel::math::FlxRect>(0, 0, 2, 2));
+    EXPECT_NE(next->get_frame(), kept);
+    EXPECT_DOUBLE_EQ(kept->frame->width, 6);
+    EXPECT_EQ(kept->name, sheet->get_frame()->name);
+    EXPECT_EQ(kept->parent, sheet->get_frame()->parent);
+}
+
 TEST_F(GameTest, ACameraRendersToABitmapOffScreen) {
     auto cam = make<flixel::FlxCamera>(0, 0, 16, 16);
     cam->bgColor = 0;

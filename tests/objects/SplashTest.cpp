@@ -132,6 +132,35 @@ TEST_F(ObjectTest, SplashTexturesLoadOnlyWhenTheyChange) {
     EXPECT_EQ(NoteSplash::getSplashSkinPostfix(), "-big_splash");
 }
 
+// A splash set up again on the same sheet reads the configuration of the name in _configLoaded
+// each time, whatever a script wrote there since the last set-up.
+TEST_F(ObjectTest, ASplashReadsTheConfigurationOfTheNameItHoldsNow) {
+    const auto config = [this](const std::string& name, const std::string& offsets) {
+        std::string txt = "note splash\n20 20";
+        for (int i = 0; i < 8; ++i) txt += "\n" + offsets;
+        write("mods/images/noteSplashes/" + name + ".txt", txt);
+    };
+    config("still", "7 9");
+    config("other", "-3 4");
+    Splash s;
+    s->setupNoteSplash(0, 0, 1);
+    struct Case {
+        std::optional<std::string> name;
+        double x, y;
+    };
+    const Case cases[] = {{"noteSplashes/still", 10 + 7, 10 + 9},
+                          {"noteSplashes/other", 10 - 3, 10 + 4},
+                          {std::nullopt, 10 - 58, 10 - 55},  // no configuration: the built-in offset
+                          {"noteSplashes/still", 10 + 7, 10 + 9}};
+    for (const Case& c : cases) {
+        s->_configLoaded = c.name;
+        s->setupNoteSplash(0, 0, 1);
+        EXPECT_EQ(s->_textureLoaded.value_or(""), NoteSplash::defaultNoteSplash);
+        EXPECT_DOUBLE_EQ(s->offset().x, c.x) << c.name.value_or("none");
+        EXPECT_DOUBLE_EQ(s->offset().y, c.y) << c.name.value_or("none");
+    }
+}
+
 TEST_F(ObjectTest, SplashPalettes) {
     Splash s;
     backend::ClientPrefs::data->splashAlpha = 0.4;

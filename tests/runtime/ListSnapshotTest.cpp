@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "runtime/ListSnapshot.h"
@@ -47,3 +48,21 @@ TEST(ListSnapshot, KeptStorageHoldsNoElementAndServesTheNextWalk) {
 }
 
 }  // namespace
+
+// A list that grows by one member between walks gets new storage a few times, not at each walk.
+TEST(ListSnapshot, AListGrowingBetweenWalksIsCopiedIntoStorageThatGrowsAhead) {
+    // A thread of its own: its spare storage starts empty.
+    size_t grown = 0;
+    std::thread([&grown] {
+        auto member = std::make_shared<int>(1);
+        Items list(100, member);
+        const void* last = nullptr;
+        for (int walk = 0; walk < 1000; ++walk) {
+            list.push_back(member);
+            const runtime::ListSnapshot<std::shared_ptr<int>> copy(list);
+            if (copy.items().data() != last) ++grown;
+            last = copy.items().data();
+        }
+    }).join();
+    EXPECT_LE(grown, 10u);  // 100 to 1,100 members by half again each time: 7 sizes
+}

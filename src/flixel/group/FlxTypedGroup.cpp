@@ -287,7 +287,7 @@ void FlxTypedGroup::revive() {
     FlxBasic::revive();
 }
 
-void FlxTypedGroup::setCameras(std::vector<runtime::Ref<FlxCamera>> cameras) {
+void FlxTypedGroup::setCameras(CameraList cameras) {
     each([&](FlxBasic& b) { b.setCameras(cameras); });
     FlxBasic::setCameras(std::move(cameras));
 }

@@ -54,7 +54,7 @@ class FlxTypedGroup : public FlxBasic {
     void destroy() override;
     void kill() override;
     void revive() override;
-    void setCameras(std::vector<runtime::Ref<FlxCamera>> cameras) override;
+    void setCameras(CameraList cameras) override;
 
 protected:
     // Hooks for groups that transform members (sprite groups).

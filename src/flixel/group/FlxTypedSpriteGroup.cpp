@@ -173,7 +173,7 @@ double FlxTypedSpriteGroup::get_height() const {
     return hi > lo ? hi - lo : 0;
 }
 
-void FlxTypedSpriteGroup::setCameras(std::vector<runtime::Ref<FlxCamera>> cameras) {
+void FlxTypedSpriteGroup::setCameras(CameraList cameras) {
     group_->setCameras(cameras);
     FlxBasic::setCameras(std::move(cameras));
 }

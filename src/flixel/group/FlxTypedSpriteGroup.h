@@ -42,7 +42,7 @@ class FlxTypedSpriteGroup : public FlxSprite {
     bool set_flipY(bool v) override;
     double get_width() const override;
     double get_height() const override;
-    void setCameras(std::vector<runtime::Ref<FlxCamera>> cameras) override;
+    void setCameras(CameraList cameras) override;
 
     void update(double elapsed) override;
     void draw() override;

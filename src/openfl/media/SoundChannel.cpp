@@ -187,7 +187,7 @@ void SoundChannel::recycle() {
         ALuint b = 0;
         alSourceUnqueueBuffers(source_, 1, &b);
         queued_ -= pieces_.front().frames;
-        pieces_.pop_front();
+        pieces_.erase(pieces_.begin());
         spare_.push_back(b);
     }
 }

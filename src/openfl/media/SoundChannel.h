@@ -10,7 +10,6 @@
 // short or gone plays silence from there to the clip's length, said once in the log, so the
 // clock and the end stay where the clip said they would be.
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,7 +78,9 @@ private:
     bool looping_ = false;
     // Streamed clips only.
     std::unique_ptr<StreamDecoder> decoder_;
-    std::deque<Piece> pieces_;       // queued on the source, oldest first
+    // Queued on the source, oldest first: a few dozen at most, in storage that stays (a deque
+    // takes a block from the heap every few pieces as the queue moves along).
+    std::vector<Piece> pieces_;
     std::vector<uint32_t> spare_;    // buffers made and not queued
     std::vector<int16_t> samples_;   // a piece being decoded
     int64_t queued_ = 0;             // frames in pieces_

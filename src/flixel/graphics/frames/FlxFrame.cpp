@@ -59,6 +59,10 @@ runtime::Ref<FlxFrame> FlxFrame::copyTo(runtime::Ref<FlxFrame> t) const {
 }
 
 runtime::Ref<FlxFrame> FlxFrame::clipTo(const math::FlxRect& rect, runtime::Ref<FlxFrame> target) const {
+    if (!target && !spareCuts_.empty()) {
+        target = std::move(spareCuts_.back());
+        spareCuts_.pop_back();
+    }
     auto out = copyTo(std::move(target));
     out->cutFrom_ = serial_;
     out->cutX_ = rect.x;
@@ -86,6 +90,20 @@ runtime::Ref<FlxFrame> FlxFrame::clipTo(const math::FlxRect& rect, runtime::Ref<
     return out;
 }
 
+void FlxFrame::keepSpareCut(runtime::Ref<FlxFrame> cut) const {
+    // Enough for the pieces of several holds leaving together; more are let go.
+    constexpr size_t kMostSpares = 8;
+    if (!cut || cut->cutFrom_ != serial_ || spareCuts_.size() >= kMostSpares || isDestroyed() || !cut->heldOnce()) return;
+    cut->parent = nullptr;
+    if (spareCuts_.capacity() == 0) spareCuts_.reserve(kMostSpares);
+    spareCuts_.push_back(std::move(cut));
+}
+
+bool FlxFrame::heldOnce() const {
+    const auto once = [](const runtime::Object* o) { return o && o->refCount() == 1; };
+    return once(this) && once(frame.get()) && once(sourceSize.get()) && once(offset.get());
+}
+
 bool FlxFrame::isCutOf(const FlxFrame& base, const math::FlxRect& rect) const {
     return cutFrom_ == base.serial_ && cutX_ == rect.x && cutY_ == rect.y && cutWidth_ == rect.width && cutHeight_ == rect.height;
 }
@@ -100,6 +118,7 @@ void FlxFrame::uv(float& u0, float& v0, float& u1, float& v1) const {
 
 void FlxFrame::destroy() {
     parent = nullptr;
+    spareCuts_.clear();
     markDestroyed();
 }
 

@@ -3,6 +3,8 @@
 // `sourceSize` at `offset` (trimmed frames leave transparent borders out of the sheet), and
 // possibly stored turned by a quarter (`angle` 90 or -90) or flipped. A frame is a light
 // view: it keeps its graphic alive while a sprite shows it.
+#include <vector>
+
 #include "flixel/graphics/FlxGraphic.h"
 #include "flixel/math/FlxMatrix.h"
 #include "flixel/math/FlxPoint.h"
@@ -38,8 +40,15 @@ class FlxFrame : public runtime::Object {
     void prepareTransform(openfl::geom::Matrix& m, bool flipX, bool flipY) const;
     runtime::Ref<math::FlxMatrix> prepareMatrix(runtime::Ref<math::FlxMatrix> m, int32_t rotation, bool flipX, bool flipY) const;
     // A copy cut to a rectangle of the source area (clip rectangles of sprites), written
-    // into `target` when one is given.
+    // into `target` when one is given, else into a spare cut when this frame has one.
     runtime::Ref<FlxFrame> clipTo(const math::FlxRect& rect, runtime::Ref<FlxFrame> target = nullptr) const;
+    // Takes back a cut of this frame that its sprite lets go and nothing else holds (nor its
+    // parts), for a later clipTo: a hold piece clipped for the first time then takes the cut
+    // of one that left the screen, its name's storage included, instead of new ones.
+    void keepSpareCut(runtime::Ref<FlxFrame> cut) const;
+    // Whether one holder alone holds this frame and its parts, so that writing over it changes
+    // nothing a script took.
+    bool heldOnce() const;
     // Whether clipTo made this frame from `base` and a rectangle of these values.
     bool isCutOf(const FlxFrame& base, const math::FlxRect& rect) const;
     runtime::Ref<FlxFrame> copyTo(runtime::Ref<FlxFrame> target) const;
@@ -55,6 +64,8 @@ private:
     // frame with an unchanged rectangle keeps its cut instead of making it again.
     uint64_t cutFrom_ = 0;
     double cutX_ = 0, cutY_ = 0, cutWidth_ = 0, cutHeight_ = 0;
+    // Cuts of this frame kept by keepSpareCut, without their parent; a few at most.
+    mutable std::vector<runtime::Ref<FlxFrame>> spareCuts_;
 };
 
 }  // namespace flixel::graphics::frames
