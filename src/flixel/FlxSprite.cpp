@@ -11,6 +11,7 @@
 #include "flixel/util/FlxColor.h"
 #include "openfl/display/BlendMode.h"
 #include "runtime/Log.h"
+#include "runtime/Prefetch.h"
 
 namespace flixel {
 
@@ -358,40 +359,30 @@ bool FlxSprite::isOnScreen(runtime::Ref<FlxCamera> camera) {
     return camera->containsRect(x0, y0, x1 - x0, y1 - y0);
 }
 
-namespace {
-
-// Every cache line of a part: the fields a frame reads (an animation's timing and flips, a
-// colour transform's offsets) lie past its first line.
-template <class T>
-void fetchWhole(const T* part) {
-    if (!part) return;
-    const char* p = reinterpret_cast<const char*>(part);
-    for (size_t at = 0; at < sizeof(T); at += 64) __builtin_prefetch(p + at);
-    __builtin_prefetch(p + sizeof(T) - 1);
-}
-
-}  // namespace
-
 void FlxSprite::fetchParts(int depth) const {
+    using runtime::fetchForRead;
+    using runtime::fetchWhole;
+    // Whole parts: the fields a frame reads (an animation's timing and flips, a colour
+    // transform's offsets) lie past their first lines.
     if (depth > 0) {
         if (animation_) fetchWhole(animation_->curAnim());
         if (frame_) {
-            __builtin_prefetch(frame_->frame.get());
-            __builtin_prefetch(frame_->offset.get());
+            fetchForRead(frame_->frame.get());
+            fetchForRead(frame_->offset.get());
         }
         return;
     }
     fetchWhole(animation_.get());
     if (moves) {  // what updateMotion reads
-        __builtin_prefetch(velocity_.get());
-        __builtin_prefetch(acceleration_.get());
-        __builtin_prefetch(drag_.get());
-        __builtin_prefetch(maxVelocity_.get());
+        fetchForRead(velocity_.get());
+        fetchForRead(acceleration_.get());
+        fetchForRead(drag_.get());
+        fetchForRead(maxVelocity_.get());
     }
-    __builtin_prefetch(origin_.get());
-    __builtin_prefetch(scale_.get());
-    __builtin_prefetch(offset_.get());
-    __builtin_prefetch(scrollFactor_.get());
+    fetchForRead(origin_.get());
+    fetchForRead(scale_.get());
+    fetchForRead(offset_.get());
+    fetchForRead(scrollFactor_.get());
     fetchWhole(colorTransform_.get());
     fetchWhole(frame_.get());
 }

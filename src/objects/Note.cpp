@@ -15,6 +15,7 @@
 #include "objects/StrumNote.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
+#include "runtime/Prefetch.h"
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
 
@@ -267,13 +268,13 @@ void Note::fetchParts(int depth) const {
     if (depth == 0) {
         // Past the lines a group fetches ahead of each member: every note reads its speed,
         // a hold piece the note before it, whose field is not read here before it comes in.
-        __builtin_prefetch(&multSpeed_);
-        __builtin_prefetch(&prevNote_);
-        if (isSustainNote) __builtin_prefetch(clipRect_.get());
+        runtime::fetchForRead(&multSpeed_);
+        runtime::fetchForRead(&prevNote_);
+        if (isSustainNote) runtime::fetchForRead(clipRect_.get());
         return;
     }
     // A hold piece also reads whether the note before it was hit.
-    if (isSustainNote && prevNote_) __builtin_prefetch(&prevNote_->wasGoodHit);
+    if (isSustainNote && prevNote_) runtime::fetchForRead(&prevNote_->wasGoodHit);
 }
 
 void Note::followStrumNote(const Ref<StrumNote>& strum, double, double songSpeed) {

@@ -4,6 +4,7 @@
 
 #include "runtime/Access.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/Prefetch.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/StringObj.h"
@@ -29,11 +30,11 @@ ArrayObj::~ArrayObj() {
     auto fetchNested = [&](size_t at) {
         if (!items[at].isArray()) return;
         const ArrayItems& nested = static_cast<const ArrayObj*>(items[at].objectPtr())->items;
-        if (!nested.empty()) __builtin_prefetch(nested.data(), 1);
+        if (!nested.empty()) fetchForWrite(nested.data());
     };
     size_t i = 0;
     for (; i + kAhead < n; ++i) {
-        if (Object* o = items[i + kAhead].objectPtr()) __builtin_prefetch(o, 1);
+        if (Object* o = items[i + kAhead].objectPtr()) fetchForWrite(o);
         fetchNested(i + kAhead / 2);
         items[i].reset();
     }

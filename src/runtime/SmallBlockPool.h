@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <new>
 
+#include "runtime/Prefetch.h"
+
 namespace runtime {
 
 class SmallBlockPool {
@@ -36,7 +38,7 @@ public:
                 // Freed blocks lie wherever their values were; fetching the next one now hides
                 // the miss its own allocation would take.
                 p->free = b->next;
-                __builtin_prefetch(b->next, 1);
+                fetchForWrite(b->next);
                 ++p->used;
                 return b;
             }

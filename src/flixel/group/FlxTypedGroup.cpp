@@ -9,6 +9,7 @@
 #include "runtime/Access.h"
 #include "runtime/ClassInfo.h"
 #include "runtime/ListSnapshot.h"
+#include "runtime/Prefetch.h"
 #include "runtime/Values.h"
 
 namespace flixel::group {
@@ -231,11 +232,8 @@ void FlxTypedGroup::clear() {
 
 void FlxTypedGroup::fetchAhead(const std::vector<runtime::Ref<FlxBasic>>& list, size_t i) {
     constexpr size_t kAhead = 6;  // four left scattered notes waiting; eight slowed packed sprites
-    constexpr int kLines = 8;  // a sprite's fields and then some
-    if (i + 2 * kAhead < list.size() && list[i + 2 * kAhead]) {
-        const char* p = reinterpret_cast<const char*>(list[i + 2 * kAhead].get());
-        for (int line = 0; line < kLines; ++line) __builtin_prefetch(p + line * 64);
-    }
+    constexpr size_t kLines = 8;  // a sprite's fields and then some
+    if (i + 2 * kAhead < list.size() && list[i + 2 * kAhead]) runtime::fetchLines(list[i + 2 * kAhead].get(), kLines);
     // Its own fields came in a few members ago: now the objects they point at, and so on.
     if (i + kAhead < list.size() && list[i + kAhead]) list[i + kAhead]->fetchParts(0);
     if (i + kAhead / 2 < list.size() && list[i + kAhead / 2]) list[i + kAhead / 2]->fetchParts(1);

@@ -13,6 +13,7 @@
 #include "openfl/display/BlendMode.h"
 #include "runtime/HeapPolicy.h"
 #include "runtime/Log.h"
+#include "runtime/Prefetch.h"
 
 namespace openfl::display {
 
@@ -161,8 +162,8 @@ void DrawList::addQuad(const float (&xy)[8], const float (&uv)[4], const QuadCol
     // The lines a few quads on, asked for now: a frame's list is larger than the caches keep
     // between frames, and each quad's stores would otherwise wait for their lines.
     if (at + 4 * kWriteAhead + 4 <= vertices.capacity()) {
-        __builtin_prefetch(v + 4 * kWriteAhead, 1);
-        __builtin_prefetch(v + 4 * kWriteAhead + 2, 1);
+        runtime::fetchForWrite(v + 4 * kWriteAhead);
+        runtime::fetchForWrite(v + 4 * kWriteAhead + 2);
     }
     const ColorBlock block = encode(color, plain, bare, unit);
     for (int i = 0; i < 4; ++i) {
