@@ -1,5 +1,8 @@
 #include "hscriptBase/Interp.h"
 
+#include "hscriptBase/BytecodeCompiler.h"
+#include "hscriptBase/VirtualMachine.h"
+
 #include <array>
 #include <cmath>
 #include <new>
@@ -627,6 +630,15 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
     if (runtime::ScriptWatch::idle()) watched.emplace();
     ExecuteScope scope(*this);
+    if (Ref<BytecodeProgram> bytecode = BytecodeCompiler::compile(arena, root)) {
+        depth = 0;
+        try {
+            return VirtualMachine::run(*this, *bytecode->main, nullptr, {});
+        } catch (const std::bad_alloc&) {
+            runtime::ScriptMemory::noteRefusal(memoryAccount_);
+            runtime::throwError("not enough memory");
+        }
+    }
     if (!program_ || program_->root != root) {
         try {
             program_ = Program::compile(arena, root);

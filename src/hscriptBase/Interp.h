@@ -19,6 +19,7 @@
 #include "hscriptBase/Eval.h"
 #include "hscriptBase/RingBreaker.h"
 #include "hscriptBase/SlotStack.h"
+#include "hscriptBase/VmStack.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
@@ -194,6 +195,7 @@ class Interp : public runtime::Object {
     Frame* frame = nullptr;
     runtime::Ref<InterpHandle> handle;
     SlotStack callSlots;  // the frames of the script function calls in progress
+    VmStack vmStack;      // the same for programs compiled to bytecode
 
     // Declarations and their undoing run for every `var` in a loop body: kept inline.
     // `boxed`: the unit shares the slot with nested functions (Unit::boxed).

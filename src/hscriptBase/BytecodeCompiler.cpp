@@ -1,0 +1,677 @@
+// One pass over the tree per function body: registers are handed out as a stack (locals when
+// declared, temporaries while an expression needs them), names resolve to the innermost local
+// declared so far, then to the records of the functions around, then to a global site.
+#include "hscriptBase/BytecodeCompiler.h"
+
+#include <unordered_set>
+
+#include "hscriptBase/Arithmetic.h"
+
+namespace hscriptBase {
+
+using runtime::Dynamic;
+using runtime::Ref;
+using runtime::Symbol;
+
+namespace {
+
+struct Unsupported {};
+
+constexpr int kDiscard = -1;
+
+// Names used anywhere inside a function body, nested bodies included: a local of that name
+// around the function may be shared with it.
+void collectNames(const Expr* e, std::unordered_set<uint32_t>& out) {
+    needRoom(e);
+    if (e->kind == ExprKind::EIdent) out.insert(e->name.id());
+    forEachChild(e, [&](const Expr* c) { collectNames(c, out); });
+}
+void collectShared(const Expr* e, std::unordered_set<uint32_t>& out) {
+    needRoom(e);
+    if (e->kind == ExprKind::EFunction) {
+        if (e->e1) collectNames(e->e1, out);
+        return;
+    }
+    forEachChild(e, [&](const Expr* c) { collectShared(c, out); });
+}
+
+// Whether evaluating e may assign a local of the running frame (so an operand read before it
+// must be copied first).
+bool mayAssign(const Expr* e) {
+    needRoom(e);
+    if ((e->kind == ExprKind::EBinop && (e->op == Op::Assign || isCompoundAssign(e->op))) || e->kind == ExprKind::EUnop ||
+        e->kind == ExprKind::EVar || e->kind == ExprKind::ECoalesce)
+        return true;
+    if (e->kind == ExprKind::EFunction) return false;
+    bool any = false;
+    forEachChild(e, [&](const Expr* c) { any = any || mayAssign(c); });
+    return any;
+}
+
+// The node whose position an error gives once e has been evaluated: the last one entered on
+// the way, as the positions of errors have always been (a member of `a.b` that is missing
+// fails at `a`, a range's bound at the upper one).
+const Expr* lastEntered(const Expr* e) {
+    for (;;) {
+        switch (e->kind) {
+            case ExprKind::EField:
+            case ExprKind::EParent: e = e->e1; continue;
+            case ExprKind::EArray: e = e->e2; continue;
+            case ExprKind::EBinop: {
+                const bool simple = e->e1->kind == ExprKind::EIdent && (e->e2->kind == ExprKind::EIdent || e->e2->kind == ExprKind::EConst);
+                if (simple || isCompoundAssign(e->op) || e->op == Op::Assign) return e;
+                e = e->e2;
+                continue;
+            }
+            default: return e;
+        }
+    }
+}
+
+struct Local {
+    uint32_t name;
+    uint32_t reg;
+    bool boxed;
+};
+
+struct LoopTargets {
+    std::vector<size_t> breaks;
+    std::vector<size_t> continues;
+};
+
+struct FunctionState {
+    FunctionState* parent = nullptr;
+    Proto* proto = nullptr;
+    uint32_t selfName = 0;  // a local named function sees itself under its name
+    std::vector<Local> locals;
+    std::unordered_set<uint32_t> shared;
+    std::vector<uint32_t> captureNames;
+    uint32_t freeReg = 0;
+    std::vector<LoopTargets> loops;
+};
+
+class Compiler {
+public:
+    explicit Compiler(BytecodeProgram& p) : p_(p) {}
+
+    Proto* function(FunctionState* parent, const Expr* fn, const Expr* body) {
+        auto owned = std::make_unique<Proto>();
+        Proto* proto = owned.get();
+        p_.protos.push_back(std::move(owned));
+        proto->fn = fn;
+        proto->program = &p_;
+        FunctionState fs;
+        fs.parent = parent;
+        fs.proto = proto;
+        collectShared(body, fs.shared);
+        FunctionState* saved = f_;
+        f_ = &fs;
+        if (fn) {
+            for (const FunctionArg& a : fn->args) {
+                if (a.value || a.t || a.opt) throw Unsupported{};
+                declare(a.name.id(), fn);
+            }
+            proto->params = fn->args.size;
+            if (parent && parent->parent) fs.selfName = fn->name.id();
+            // Parameters that nested functions share get their records at entry.
+            for (const Local& l : fs.locals)
+                if (l.boxed) emit(bytecode::make(Opcode::NewBox, l.reg, l.reg), fn);
+        }
+        uint32_t result = alloc();
+        gen(body, static_cast<int>(result));
+        emit(bytecode::make(Opcode::Return, result), body);
+        f_ = saved;
+        return proto;
+    }
+
+private:
+    // ---- registers, constants, sites, jumps ----
+    uint32_t alloc() {
+        uint32_t r = f_->freeReg++;
+        if (r >= bytecode::kMaxRegisters) throw Unsupported{};
+        if (f_->freeReg > f_->proto->registers) f_->proto->registers = f_->freeReg;
+        return r;
+    }
+    void emit(Instruction i, const Expr* at) {
+        f_->proto->code.push_back(i);
+        f_->proto->where.push_back(at);
+    }
+    size_t here() const { return f_->proto->code.size(); }
+    size_t emitJump(Opcode op, uint32_t a, const Expr* at) {
+        emit(bytecode::make(op, a), at);
+        return here() - 1;
+    }
+    void patch(size_t at, size_t target) {
+        int32_t d = static_cast<int32_t>(target) - static_cast<int32_t>(at + 1);
+        if (d > bytecode::kMaxJump || d < -bytecode::kMaxJump) throw Unsupported{};
+        Instruction& i = f_->proto->code[at];
+        i = bytecode::makeSBx(bytecode::op(i), bytecode::a(i), d);
+    }
+    uint32_t constant(const Dynamic& v) {
+        f_->proto->constants.push_back(v);
+        if (f_->proto->constants.size() > 0xffff) throw Unsupported{};
+        return static_cast<uint32_t>(f_->proto->constants.size() - 1);
+    }
+    uint32_t site(Symbol name) {
+        Site s;
+        s.name = name;
+        s.key = Dynamic(name.str());
+        f_->proto->sites.push_back(std::move(s));
+        if (f_->proto->sites.size() > 0xff) throw Unsupported{};
+        return static_cast<uint32_t>(f_->proto->sites.size() - 1);
+    }
+
+    // ---- names ----
+    uint32_t declare(uint32_t name, const Expr* at) {
+        (void)at;
+        uint32_t reg = alloc();
+        f_->locals.push_back(Local{name, reg, f_->shared.count(name) > 0});
+        return reg;
+    }
+    struct Scope {
+        size_t locals;
+        uint32_t freeReg;
+    };
+    Scope open() const { return Scope{f_->locals.size(), f_->freeReg}; }
+    void close(Scope s) {
+        f_->locals.resize(s.locals);
+        f_->freeReg = s.freeReg;
+    }
+
+    enum class Where { Local, Upval, Self, Global };
+    struct Resolved {
+        Where where;
+        uint32_t index;
+        bool boxed = false;
+    };
+    static const Local* findLocal(const FunctionState& fs, uint32_t name) {
+        for (size_t i = fs.locals.size(); i-- > 0;)
+            if (fs.locals[i].name == name) return &fs.locals[i];
+        return nullptr;
+    }
+    // The index of the captured record of `name` in fs, captured through every function in
+    // between; -1 when no function around declares it.
+    int upval(FunctionState& fs, uint32_t name) {
+        for (size_t i = 0; i < fs.captureNames.size(); ++i)
+            if (fs.captureNames[i] == name) return static_cast<int>(i);
+        if (!fs.parent) return -1;
+        Proto::Capture c;
+        if (const Local* l = findLocal(*fs.parent, name)) {
+            if (!l->boxed) throw Unsupported{};
+            c = Proto::Capture{false, static_cast<uint8_t>(l->reg)};
+        } else {
+            if (fs.parent->selfName == name) throw Unsupported{};
+            int up = upval(*fs.parent, name);
+            if (up < 0) return -1;
+            c = Proto::Capture{true, static_cast<uint8_t>(up)};
+        }
+        fs.proto->captures.push_back(c);
+        fs.captureNames.push_back(name);
+        if (fs.captureNames.size() > 0xff) throw Unsupported{};
+        return static_cast<int>(fs.captureNames.size() - 1);
+    }
+    Resolved resolve(uint32_t name) {
+        if (const Local* l = findLocal(*f_, name)) return {Where::Local, l->reg, l->boxed};
+        if (name == f_->selfName) return {Where::Self, 0};
+        if (int up = upval(*f_, name); up >= 0) return {Where::Upval, static_cast<uint32_t>(up)};
+        return {Where::Global, 0};
+    }
+    void read(const Expr* e, uint32_t dst) {
+        Resolved r = resolve(e->name.id());
+        switch (r.where) {
+            case Where::Local:
+                if (r.boxed)
+                    emit(bytecode::make(Opcode::GetBox, dst, r.index), e);
+                else if (r.index != dst)
+                    emit(bytecode::make(Opcode::Move, dst, r.index), e);
+                return;
+            case Where::Upval: emit(bytecode::make(Opcode::GetUpval, dst, r.index), e); return;
+            case Where::Self: emit(bytecode::make(Opcode::LoadSelf, dst), e); return;
+            case Where::Global: emit(bytecode::make(Opcode::GetGlobal, dst, site(e->name)), e); return;
+        }
+    }
+    // Stores register v under the name; `mode` says how a global is written (SetGlobal).
+    void write(const Expr* e, uint32_t v, uint32_t mode) {
+        Resolved r = resolve(e->name.id());
+        switch (r.where) {
+            case Where::Local:
+                if (r.boxed)
+                    emit(bytecode::make(Opcode::SetBox, r.index, v), e);
+                else if (r.index != v)
+                    emit(bytecode::make(Opcode::Move, r.index, v), e);
+                return;
+            case Where::Upval: emit(bytecode::make(Opcode::SetUpval, v, r.index), e); return;
+            case Where::Self: throw Unsupported{};
+            case Where::Global: emit(bytecode::make(Opcode::SetGlobal, v, site(e->name), mode), e); return;
+        }
+    }
+    // The register of a local read in place, or -1.
+    int ownRegister(const Expr* e) {
+        if (e->kind != ExprKind::EIdent) return -1;
+        Resolved r = resolve(e->name.id());
+        return r.where == Where::Local && !r.boxed ? static_cast<int>(r.index) : -1;
+    }
+    // A register holding e's value: a local's own when nothing after may change it.
+    uint32_t operand(const Expr* e, bool stable) {
+        if (stable)
+            if (int own = ownRegister(e); own >= 0) return static_cast<uint32_t>(own);
+        uint32_t r = alloc();
+        gen(e, static_cast<int>(r));
+        return r;
+    }
+    // A literal's value: a whole Float from -1 to 255 is an Int, as every number result is.
+    static Dynamic literal(const Expr* e) {
+        return e->constKind == ConstKind::CFloat ? Dynamic::fromNumber(runtime::toFloat(e->value)) : e->value;
+    }
+    // An operator's right operand: a literal as a constant operand, else a register.
+    uint32_t rk(const Expr* e) {
+        if (e->kind == ExprKind::EConst && f_->proto->constants.size() < bytecode::kConstantOperand)
+            return bytecode::kConstantOperand + constant(literal(e));
+        return operand(e, true);
+    }
+    // Jumps when the condition is not true; the jump to patch is returned.
+    size_t jumpUnless(const Expr* c) {
+        while (c->kind == ExprKind::EParent) c = c->e1;
+        if (c->kind == ExprKind::EBinop) {
+            Opcode test;
+            switch (c->op) {
+                case Op::Eq: test = Opcode::JumpUnlessEq; break;
+                case Op::NotEq: test = Opcode::JumpUnlessNotEq; break;
+                case Op::Lt: test = Opcode::JumpUnlessLt; break;
+                case Op::LtEq: test = Opcode::JumpUnlessLtEq; break;
+                case Op::Gt: test = Opcode::JumpUnlessGt; break;
+                case Op::GtEq: test = Opcode::JumpUnlessGtEq; break;
+                default: test = Opcode::Jump; break;
+            }
+            if (test != Opcode::Jump) {
+                uint32_t l = operand(c->e1, !mayAssign(c->e2));
+                uint32_t r = rk(c->e2);
+                emit(bytecode::make(test, l, r), c);
+                return emitJump(Opcode::Jump, 0, c);
+            }
+        }
+        uint32_t v = operand(c, true);
+        return emitJump(Opcode::JumpIfNot, v, c);
+    }
+    uint32_t target(int dst) { return dst == kDiscard ? alloc() : static_cast<uint32_t>(dst); }
+
+    // ---- expressions ----
+    static Opcode binaryOpcode(Op op) {
+        switch (op) {
+            case Op::Add: case Op::AddAssign: return Opcode::Add;
+            case Op::Sub: case Op::SubAssign: return Opcode::Sub;
+            case Op::Mul: case Op::MulAssign: return Opcode::Mul;
+            case Op::Div: case Op::DivAssign: return Opcode::Div;
+            case Op::Mod: case Op::ModAssign: return Opcode::Mod;
+            case Op::And: case Op::AndAssign: return Opcode::BitAnd;
+            case Op::Or: case Op::OrAssign: return Opcode::BitOr;
+            case Op::Xor: case Op::XorAssign: return Opcode::BitXor;
+            case Op::Shl: case Op::ShlAssign: return Opcode::Shl;
+            case Op::Shr: case Op::ShrAssign: return Opcode::Shr;
+            case Op::UShr: case Op::UShrAssign: return Opcode::UShr;
+            case Op::Eq: return Opcode::Eq;
+            case Op::NotEq: return Opcode::NotEq;
+            case Op::Lt: return Opcode::Lt;
+            case Op::LtEq: return Opcode::LtEq;
+            case Op::Gt: return Opcode::Gt;
+            case Op::GtEq: return Opcode::GtEq;
+            default: throw Unsupported{};
+        }
+    }
+
+    void gen(const Expr* e, int dst) {
+        needRoom(e);
+        const size_t locals = f_->locals.size();
+        const uint32_t free = f_->freeReg;
+        genInner(e, dst);
+        // Temporaries end with the expression; a declaration's local lives on to the end of its block.
+        f_->freeReg = f_->locals.size() > locals ? f_->locals.back().reg + 1 : free;
+    }
+    // A declaration is compiled only as a statement of a block, whose end is its scope's.
+    void needStatement(const Expr* e) const {
+        if (statement_ != e) throw Unsupported{};
+    }
+
+    void genInner(const Expr* e, int dst) {
+        switch (e->kind) {
+            case ExprKind::EConst:
+                if (dst != kDiscard) emit(bytecode::makeBx(Opcode::LoadK, dst, constant(literal(e))), e);
+                return;
+            case ExprKind::EIdent: {
+                if (dst == kDiscard) {
+                    uint32_t t = alloc();
+                    read(e, t);  // an unknown name fails even where nothing reads it
+                    f_->freeReg = t;
+                } else {
+                    read(e, static_cast<uint32_t>(dst));
+                }
+                return;
+            }
+            case ExprKind::EParent: return gen(e->e1, dst);
+            case ExprKind::EBlock: return block(e, dst);
+            case ExprKind::EVar: {
+                needStatement(e);
+                if (e->type) throw Unsupported{};
+                uint32_t reg = alloc();
+                if (e->e1)
+                    gen(e->e1, static_cast<int>(reg));
+                else
+                    emit(bytecode::make(Opcode::LoadNull, reg), e);
+                f_->freeReg = reg + 1;
+                f_->locals.push_back(Local{e->name.id(), reg, f_->shared.count(e->name.id()) > 0});
+                if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, reg, reg), e);
+                if (dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
+                return;
+            }
+            case ExprKind::EField: {
+                uint32_t t = target(dst);
+                uint32_t o = operand(e->e1, true);
+                emit(bytecode::make(Opcode::GetField, t, o, site(e->name)), lastEntered(e->e1));
+                return;
+            }
+            case ExprKind::EArray: {
+                uint32_t t = target(dst);
+                uint32_t c = operand(e->e1, !mayAssign(e->e2));
+                uint32_t i = operand(e->e2, true);
+                emit(bytecode::make(Opcode::GetIndex, t, c, i), e);
+                return;
+            }
+            case ExprKind::EBinop: return binop(e, dst);
+            case ExprKind::EUnop: return unop(e, dst);
+            case ExprKind::ECall: return call(e, dst);
+            case ExprKind::EIf:
+            case ExprKind::ETernary: {
+                size_t toElse = jumpUnless(e->e1);
+                gen(e->e2, dst);
+                if (e->e3) {
+                    size_t toEnd = emitJump(Opcode::Jump, 0, e);
+                    patch(toElse, here());
+                    gen(e->e3, dst);
+                    patch(toEnd, here());
+                } else if (dst != kDiscard) {
+                    size_t toEnd = emitJump(Opcode::Jump, 0, e);
+                    patch(toElse, here());
+                    emit(bytecode::make(Opcode::LoadNull, dst), e);
+                    patch(toEnd, here());
+                } else {
+                    patch(toElse, here());
+                }
+                return;
+            }
+            case ExprKind::EWhile:
+            case ExprKind::EDoWhile: return loop(e, dst);
+            case ExprKind::EFor: return forLoop(e, dst);
+            case ExprKind::EBreak:
+            case ExprKind::EContinue: {
+                if (f_->loops.empty()) throw Unsupported{};
+                size_t j = emitJump(Opcode::Jump, 0, e);
+                (e->kind == ExprKind::EBreak ? f_->loops.back().breaks : f_->loops.back().continues).push_back(j);
+                return;
+            }
+            case ExprKind::EReturn: {
+                uint32_t r = alloc();
+                if (e->e1)
+                    gen(e->e1, static_cast<int>(r));
+                else
+                    emit(bytecode::make(Opcode::LoadNull, r), e);
+                emit(bytecode::make(Opcode::Return, r), e);
+                return;
+            }
+            case ExprKind::EFunction: return functionValue(e, dst);
+            case ExprKind::EArrayDecl: {
+                for (const Expr* x : e->exprs)
+                    if (x->kind == ExprKind::EBinop && x->op == Op::Arrow) throw Unsupported{};
+                if (e->exprs.size > 200) throw Unsupported{};
+                uint32_t base = f_->freeReg;
+                for (const Expr* x : e->exprs) gen(x, static_cast<int>(alloc()));
+                f_->freeReg = base;
+                emit(bytecode::make(Opcode::NewArray, target(dst), base, e->exprs.size), e);
+                return;
+            }
+            case ExprKind::EObject: {
+                uint32_t o = alloc();
+                emit(bytecode::make(Opcode::NewObject, o), e);
+                for (const ObjectField& fld : e->fields) {
+                    uint32_t v = alloc();
+                    gen(fld.e, static_cast<int>(v));
+                    emit(bytecode::make(Opcode::InitField, o, v, site(fld.name)), e);
+                    f_->freeReg = v;
+                }
+                if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, o), e);
+                return;
+            }
+            case ExprKind::EThrow: {
+                uint32_t v = operand(e->e1, true);
+                emit(bytecode::make(Opcode::Throw, v), e);
+                return;
+            }
+            default: throw Unsupported{};
+        }
+    }
+
+    void block(const Expr* e, int dst) {
+        const Scope s = open();
+        const List<Expr*>& body = e->exprs;
+        if (body.empty() && dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
+        for (uint32_t i = 0; i < body.size; ++i) {
+            statement_ = body[i];
+            gen(body[i], i + 1 == body.size ? dst : kDiscard);
+        }
+        close(s);
+    }
+
+    void binop(const Expr* e, int dst) {
+        const Op op = e->op;
+        if (op == Op::Assign) return assign(e, dst);
+        if (isCompoundAssign(op)) return compound(e, dst);
+        if (op == Op::BoolAnd || op == Op::BoolOr) {
+            uint32_t t = target(dst);
+            gen(e->e1, static_cast<int>(t));
+            emit(bytecode::make(Opcode::Truth, t, t), e);
+            size_t skip = emitJump(op == Op::BoolAnd ? Opcode::JumpIfNot : Opcode::JumpIf, t, e);
+            gen(e->e2, static_cast<int>(t));
+            emit(bytecode::make(Opcode::Truth, t, t), e);
+            patch(skip, here());
+            return;
+        }
+        Opcode code = binaryOpcode(op);
+        uint32_t t = target(dst);
+        uint32_t l = operand(e->e1, !mayAssign(e->e2));
+        uint32_t r = rk(e->e2);
+        emit(bytecode::make(code, t, l, r), e);
+    }
+
+    void assign(const Expr* e, int dst) {
+        const Expr* lhs = e->e1;
+        if (lhs->kind == ExprKind::EIdent) {
+            Resolved r = resolve(lhs->name.id());
+            if (r.where == Where::Local && !r.boxed) {
+                gen(e->e2, static_cast<int>(r.index));
+                if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, r.index), e);
+                return;
+            }
+            uint32_t v = target(dst);
+            gen(e->e2, static_cast<int>(v));
+            write(lhs, v, 0);
+            return;
+        }
+        // The value is evaluated first, then the object or container and the index.
+        if (lhs->kind == ExprKind::EField) {
+            uint32_t v = target(dst);
+            gen(e->e2, static_cast<int>(v));
+            uint32_t o = operand(lhs->e1, true);
+            emit(bytecode::make(Opcode::SetField, o, v, site(lhs->name)), lastEntered(lhs->e1));
+            return;
+        }
+        if (lhs->kind == ExprKind::EArray) {
+            uint32_t v = target(dst);
+            gen(e->e2, static_cast<int>(v));
+            uint32_t c = operand(lhs->e1, !mayAssign(lhs->e2));
+            uint32_t i = operand(lhs->e2, true);
+            emit(bytecode::make(Opcode::SetIndex, c, i, v), e);
+            return;
+        }
+        throw Unsupported{};
+    }
+
+    // `x op= v`: the old value is read before v is evaluated.
+    void compound(const Expr* e, int dst) {
+        const Expr* lhs = e->e1;
+        if (lhs->kind != ExprKind::EIdent) throw Unsupported{};
+        Opcode code = binaryOpcode(e->op);
+        Resolved r = resolve(lhs->name.id());
+        if (r.where == Where::Local && !r.boxed) {
+            uint32_t old = r.index;
+            if (mayAssign(e->e2)) {
+                old = alloc();
+                emit(bytecode::make(Opcode::Move, old, r.index), e);
+            }
+            uint32_t v = rk(e->e2);
+            emit(bytecode::make(code, r.index, old, v), e);
+            if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, r.index), e);
+            return;
+        }
+        uint32_t t = target(dst);
+        read(lhs, t);
+        uint32_t v = rk(e->e2);
+        emit(bytecode::make(code, t, t, v), e);
+        write(lhs, t, 1);
+    }
+
+    void unop(const Expr* e, int dst) {
+        if (e->op == Op::Incr || e->op == Op::Decr) {
+            const Expr* x = e->e1;
+            if (x->kind != ExprKind::EIdent) throw Unsupported{};
+            uint32_t step = e->op == Op::Incr ? 2 : 0;
+            Resolved r = resolve(x->name.id());
+            if (r.where == Where::Local && !r.boxed) {
+                if (dst != kDiscard && !e->flag) emit(bytecode::make(Opcode::Move, dst, r.index), e);
+                emit(bytecode::make(Opcode::Step, r.index, r.index, step), x);
+                if (dst != kDiscard && e->flag) emit(bytecode::make(Opcode::Move, dst, r.index), e);
+                return;
+            }
+            uint32_t cur = alloc();
+            read(x, cur);
+            uint32_t next = alloc();
+            emit(bytecode::make(Opcode::Step, next, cur, step), x);
+            write(x, next, 1);
+            if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, e->flag ? next : cur), e);
+            return;
+        }
+        Opcode code = e->op == Op::Not ? Opcode::Not : e->op == Op::Sub ? Opcode::Neg : e->op == Op::BitNot ? Opcode::BitNot : Opcode::LoadNull;
+        if (code == Opcode::LoadNull) throw Unsupported{};
+        uint32_t t = target(dst);
+        uint32_t v = operand(e->e1, true);
+        emit(bytecode::make(code, t, v), e);
+    }
+
+    // Arguments first, then the callee (or the object of a method), as the language evaluates them.
+    void call(const Expr* e, int dst) {
+        if (e->exprs.size > 200) throw Unsupported{};
+        uint32_t base = alloc();
+        for (const Expr* a : e->exprs) gen(a, static_cast<int>(alloc()));
+        const Expr* callee = e->e1;
+        if (callee->kind == ExprKind::EField) {
+            gen(callee->e1, static_cast<int>(base));
+            emit(bytecode::make(Opcode::CallField, base, e->exprs.size, site(callee->name)), lastEntered(callee->e1));
+        } else {
+            gen(callee, static_cast<int>(base));
+            emit(bytecode::make(Opcode::Call, base, e->exprs.size, site(Symbol())), e);
+        }
+        if (dst != kDiscard && static_cast<uint32_t>(dst) != base) emit(bytecode::make(Opcode::Move, dst, base), e);
+    }
+
+    void functionValue(const Expr* e, int dst) {
+        if (e->flag || e->type) throw Unsupported{};
+        const bool named = e->name.id() != 0;
+        // A named function of the program's own code is a global; one inside a function, a local.
+        const bool local = named && f_->parent != nullptr;
+        if (local) needStatement(e);
+        uint32_t reg = local ? declare(e->name.id(), e) : alloc();
+        Proto* child = function(f_, e, e->e1);
+        f_->proto->children.push_back(child);
+        emit(bytecode::makeBx(Opcode::Closure, reg, static_cast<uint32_t>(f_->proto->children.size() - 1)), e);
+        if (local && f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, reg, reg), e);
+        if (named && !local) emit(bytecode::make(Opcode::SetGlobal, reg, site(e->name), 2), e);
+        if (dst != kDiscard) emit(bytecode::make(local && f_->locals.back().boxed ? Opcode::GetBox : Opcode::Move, dst, reg), e);
+    }
+
+    void endLoop(size_t continueAt, size_t breakAt) {
+        LoopTargets t = std::move(f_->loops.back());
+        f_->loops.pop_back();
+        for (size_t j : t.continues) patch(j, continueAt);
+        for (size_t j : t.breaks) patch(j, breakAt);
+    }
+
+    void loop(const Expr* e, int dst) {
+        f_->loops.emplace_back();
+        if (e->kind == ExprKind::EWhile) {
+            size_t top = here();
+            size_t exit = jumpUnless(e->e1);
+            gen(e->e2, kDiscard);
+            size_t back = emitJump(Opcode::Loop, 0, e);
+            patch(back, top);
+            endLoop(back, here());
+            patch(exit, here());
+        } else {
+            size_t top = here();
+            gen(e->e2, kDiscard);
+            size_t cond = here();
+            size_t exit = jumpUnless(e->e1);
+            size_t back = emitJump(Opcode::Loop, 0, e);
+            patch(back, top);
+            patch(exit, here());
+            endLoop(cond, here());
+        }
+        if (dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
+    }
+
+    void forLoop(const Expr* e, int dst) {
+        const Scope s = open();
+        uint32_t base = alloc();
+        alloc();
+        const Expr* it = e->e1;
+        const bool range = it->kind == ExprKind::EBinop && it->op == Op::Interval;
+        if (range) {
+            gen(it->e1, static_cast<int>(base));
+            gen(it->e2, static_cast<int>(base + 1));
+        } else {
+            gen(it, static_cast<int>(base));
+        }
+        size_t prep = emitJump(range ? Opcode::RangePrep : Opcode::IterPrep, base, lastEntered(range ? it->e2 : it));
+        f_->freeReg = base + 2;
+        uint32_t var = alloc();
+        f_->locals.push_back(Local{e->name.id(), var, f_->shared.count(e->name.id()) > 0});
+        f_->loops.emplace_back();
+        size_t body = here();
+        if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, var, var), e);
+        gen(e->e2, kDiscard);
+        size_t next = here();
+        size_t back = emitJump(range ? Opcode::RangeNext : Opcode::IterNext, base, e);
+        patch(back, body);
+        patch(prep, next);
+        endLoop(next, here());
+        close(s);
+        if (dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
+    }
+
+    BytecodeProgram& p_;
+    FunctionState* f_ = nullptr;
+    const Expr* statement_ = nullptr;  // the block statement being compiled
+};
+
+}  // namespace
+
+Ref<BytecodeProgram> BytecodeCompiler::compile(Ref<ExprArena> arena, const Expr* root) {
+    auto p = runtime::make<BytecodeProgram>();
+    p->arena = std::move(arena);
+    p->root = root;
+    try {
+        p->main = Compiler(*p).function(nullptr, nullptr, root);
+    } catch (const Unsupported&) {
+        return nullptr;
+    }
+    return p;
+}
+
+}  // namespace hscriptBase

@@ -1,0 +1,88 @@
+#pragma once
+// Every instruction of the HScript bytecode, once. The opcode enum, the compiler's emitters,
+// the dispatch loop's cases and the dumper's names are all made from this list.
+//
+//   X(name, format, what it does)
+//
+// An instruction is 32 bits: the opcode in the low 8, then A (8 bits) and either B and C
+// (8 bits each) or Bx (16 bits, unsigned) or sBx (16 bits, signed: a jump's distance in
+// instructions from the next one). R[x] is register x of the running frame, K[x] constant x
+// of its function, S[x] its site x (a name or a member with its inline cache), U[x] the
+// shared record x the function value captured. RK[x] is R[x] below 128 and K[x - 128] from
+// there: the right operand of an operator may be a constant without a register of its own.
+#define LUMEN_HSCRIPT_OPCODES(X)                                                              \
+    X(LoadK, ABx, "R[A] = K[Bx]")                                                             \
+    X(LoadNull, A, "R[A] = null")                                                             \
+    X(Move, AB, "R[A] = R[B]")                                                                \
+    X(LoadSelf, A, "R[A] = the running function value")                                      \
+    X(GetGlobal, AB, "R[A] = the global named by S[B]")                                       \
+    X(SetGlobal, ABC, "the global named by S[B] = R[A]; C: 0 assigns (it must exist and be no function), 1 updates, 2 defines") \
+    X(NewBox, AB, "R[A] = a new shared record holding R[B]")                                  \
+    X(GetBox, AB, "R[A] = the value of the shared record in R[B]")                            \
+    X(SetBox, AB, "the shared record in R[A] = R[B]")                                         \
+    X(GetUpval, AB, "R[A] = the value of U[B]")                                               \
+    X(SetUpval, AB, "U[B] = R[A]")                                                            \
+    X(Add, ABC, "R[A] = R[B] + RK[C]")                                                         \
+    X(Sub, ABC, "R[A] = R[B] - RK[C]")                                                         \
+    X(Mul, ABC, "R[A] = R[B] * RK[C]")                                                         \
+    X(Div, ABC, "R[A] = R[B] / RK[C]")                                                         \
+    X(Mod, ABC, "R[A] = R[B] % RK[C]")                                                         \
+    X(BitAnd, ABC, "R[A] = R[B] & RK[C]")                                                      \
+    X(BitOr, ABC, "R[A] = R[B] | RK[C]")                                                       \
+    X(BitXor, ABC, "R[A] = R[B] ^ RK[C]")                                                      \
+    X(Shl, ABC, "R[A] = R[B] << RK[C]")                                                        \
+    X(Shr, ABC, "R[A] = R[B] >> RK[C]")                                                        \
+    X(UShr, ABC, "R[A] = R[B] >>> RK[C]")                                                      \
+    X(Eq, ABC, "R[A] = R[B] == RK[C]")                                                         \
+    X(NotEq, ABC, "R[A] = R[B] != RK[C]")                                                      \
+    X(Lt, ABC, "R[A] = R[B] < RK[C]")                                                          \
+    X(LtEq, ABC, "R[A] = R[B] <= RK[C]")                                                       \
+    X(Gt, ABC, "R[A] = R[B] > RK[C]")                                                          \
+    X(GtEq, ABC, "R[A] = R[B] >= RK[C]")                                                       \
+    X(Not, AB, "R[A] = !R[B]")                                                                \
+    X(Truth, AB, "R[A] = whether R[B] is true")                                               \
+    X(Neg, AB, "R[A] = -R[B]")                                                                \
+    X(BitNot, AB, "R[A] = ~R[B]")                                                             \
+    X(Step, ABC, "R[A] = R[B] stepped by C - 1 (++ and --)")                                  \
+    X(Jump, AsBx, "pc += sBx")                                                                \
+    X(JumpUnlessEq, AB, "unless R[A] == RK[B], take the Jump that follows; else skip it")    \
+    X(JumpUnlessNotEq, AB, "unless R[A] != RK[B], take the Jump that follows; else skip it") \
+    X(JumpUnlessLt, AB, "unless R[A] < RK[B], take the Jump that follows; else skip it")     \
+    X(JumpUnlessLtEq, AB, "unless R[A] <= RK[B], take the Jump that follows; else skip it")  \
+    X(JumpUnlessGt, AB, "unless R[A] > RK[B], take the Jump that follows; else skip it")     \
+    X(JumpUnlessGtEq, AB, "unless R[A] >= RK[B], take the Jump that follows; else skip it")  \
+    X(Loop, AsBx, "pc += sBx, backwards: the time limit is checked here")                     \
+    X(JumpIfNot, AsBx, "if R[A] is not true, pc += sBx")                                      \
+    X(JumpIf, AsBx, "if R[A] is true, pc += sBx")                                             \
+    X(RangePrep, AsBx, "R[A], R[A+1] = the bounds of the range R[A]...R[A+1]; pc += sBx")    \
+    X(RangeNext, AsBx, "if R[A] < R[A+1]: R[A+2] = R[A], R[A] += 1, pc += sBx (time checked)") \
+    X(IterPrep, AsBx, "R[A] = R[A] made iterable, R[A+1] = 0; pc += sBx")                     \
+    X(IterNext, AsBx, "if R[A] has more: R[A+2] = the next, pc += sBx (time checked)")        \
+    X(GetIndex, ABC, "R[A] = R[B][R[C]]")                                                     \
+    X(SetIndex, ABC, "R[A][R[B]] = R[C]")                                                     \
+    X(NewArray, ABC, "R[A] = [R[B] ... R[B+C-1]]")                                            \
+    X(NewObject, AB, "R[A] = {}, with B fields to come")                                      \
+    X(InitField, ABC, "R[A].S[C] = R[B] (a field of an object literal)")                      \
+    X(Throw, A, "throw R[A]")                                                                 \
+    X(GetField, ABC, "R[A] = R[B].S[C]")                                                      \
+    X(SetField, ABC, "R[A].S[C] = R[B]")                                                      \
+    X(Call, ABC, "R[A] = R[A](R[A+1] ... R[A+B]); S[C] caches the callee's body")             \
+    X(CallField, ABC, "R[A] = R[A].S[C](R[A+1] ... R[A+B])")                                  \
+    X(Closure, ABx, "R[A] = a function value of nested function Bx, capturing its records")   \
+    X(Return, A, "return R[A] to the caller")
+
+namespace hscriptBase {
+
+enum class Opcode : uint8_t {
+#define LUMEN_OPCODE_ENUM(name, format, what) name,
+    LUMEN_HSCRIPT_OPCODES(LUMEN_OPCODE_ENUM)
+#undef LUMEN_OPCODE_ENUM
+};
+#define LUMEN_OPCODE_COUNT(name, format, what) +1
+constexpr int kOpcodeCount = 0 LUMEN_HSCRIPT_OPCODES(LUMEN_OPCODE_COUNT);
+#undef LUMEN_OPCODE_COUNT
+
+// How an opcode's operands are laid out, for the dumper.
+enum class OperandFormat : uint8_t { A, AB, ABC, ABx, AsBx };
+
+}  // namespace hscriptBase

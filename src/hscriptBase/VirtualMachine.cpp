@@ -1,0 +1,486 @@
+// The dispatch loop. Read it top to bottom: the entry (room for the frame, the arguments in
+// place), then one case per instruction, in the order of Opcodes.h. Instructions that may
+// fail or call out set the interpreter's current node first, so an error gives that position
+// and native code sees it (trace, posInfos).
+#include "hscriptBase/VirtualMachine.h"
+
+#include "hscriptBase/Arithmetic.h"
+#include "hscriptBase/IndexRules.h"
+#include "hscriptBase/InterpIterator.h"
+#include "hscriptBase/RingBreaker.h"
+#include "runtime/Access.h"
+#include "runtime/AnonObj.h"
+#include "runtime/ArrayObj.h"
+#include "runtime/ScriptException.h"
+#include "runtime/ScriptWatch.h"
+#include "runtime/StackRoom.h"
+
+namespace hscriptBase {
+
+using runtime::Args;
+using runtime::Dynamic;
+using runtime::Ref;
+
+namespace {
+
+[[noreturn, gnu::noinline]] void ranOutOfTime(Interp& in) { in.raise(ErrorKind::ECustom, {Dynamic(runtime::ScriptWatch::timeUpMessage())}); }
+
+[[noreturn, gnu::noinline]] void refuseCall(Interp& in) {
+    if (runtime::ScriptWatch::timeIsUp()) ranOutOfTime(in);
+    in.raise(ErrorKind::ECustom, {Dynamic("Stack overflow: more than " + std::to_string(in.depth) + " nested script calls")});
+}
+
+// The operator table no longer holds the built-in entries: the bytecode does not run it.
+[[noreturn, gnu::noinline]] void operatorsReplaced() { runtime::throwError("Invalid operator table"); }
+
+inline bool truth(const Dynamic& v) { return v.isBool() ? v.boolValue() : runtime::isTrue(v); }
+
+Dynamic stepped(const Dynamic& v, int step) {
+    if (v.isNumber()) return number(v.number() + step);
+    if (v.isString()) return Dynamic(v.stringValue() + (step > 0 ? "1" : "-1"));
+    return number(num(v) + step);
+}
+
+// Arguments spread over the parameters when their counts differ: missing ones are null,
+// extra ones dropped.
+void placeArguments(Dynamic* regs, const Proto& p, Args args) {
+    const size_t n = std::min<size_t>(args.size(), p.params);
+    for (size_t i = 0; i < n; ++i) regs[i] = args[i];
+}
+
+[[gnu::noinline]] void tooFewArguments(Interp& in, const Proto& p, size_t n) {
+    std::string msg = "Invalid number of parameters. Got " + std::to_string(n) + ", required " + std::to_string(p.params);
+    if (p.fn && p.fn->name.id()) msg += " for function '" + p.fn->name.str() + "'";
+    in.curExpr = p.fn;
+    in.error(ErrorKind::ECustom, {Dynamic(msg)});
+}
+
+// Gives the loop's frames and registers back however the run ends.
+struct RunScope {
+    Interp& in;
+    VmStack& st;
+    size_t frames;
+    size_t top;
+    int32_t depth;
+    ~RunScope() {
+        for (size_t i = top; i < st.top; ++i) {
+            Dynamic& r = st.regs[i];
+            if (r.counted()) {
+                RingBreaker::noteDropped(r);
+                r.reset();
+            } else {
+                r = Dynamic();
+            }
+        }
+        st.frames.resize(frames);
+        st.top = top;
+        in.depth = depth;
+        RingBreaker::collectWhenMany();
+    }
+};
+
+// Room for a frame of n registers at base; the registers may move.
+inline void reserve(VmStack& st, size_t base, size_t n) {
+    if (st.regs.size() < base + n) [[unlikely]]
+        st.regs.resize(std::max(base + n, st.regs.size() * 2 + 64));
+    if (st.top < base + n) st.top = base + n;
+}
+
+}  // namespace
+
+Dynamic VmFunction::call(Args args) {
+    Interp* in = interp_->interp;
+    if (!in) runtime::throwError("Null Object Reference");
+    return VirtualMachine::run(*in, *proto, this, args);
+}
+
+Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn, Args args) {
+    if (in.depth >= Interp::kMaxCallDepth || runtime::StackRoom::low() || runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+        refuseCall(in);
+    if (entry.fn && args.size() < entry.params) [[unlikely]]
+        tooFewArguments(in, entry, args.size());
+    VmStack& st = in.vmStack;
+    const RunScope scope{in, st, st.frames.size(), st.top, in.depth};
+    const runtime::ScriptMemory::Charging charging{in.memoryAccount()};
+    const size_t entryBase = st.top;
+    reserve(st, entryBase, entry.registers);
+    placeArguments(st.regs.data() + entryBase, entry, args);
+    st.frames.push_back(VmStack::Frame{&entry, entryFn, entry.code.data(), entryBase, 0});
+    const size_t entryFrame = st.frames.size();
+    ++in.depth;
+
+    VmStack::Frame* fr = &st.frames.back();
+    const Instruction* pc;
+    const Instruction* code;
+    const Expr* const* where;
+    Dynamic* R;
+    const Dynamic* K;
+    Site* S;
+    Instruction i;
+    uint32_t A;
+// The running frame's parts, kept in locals so they stay in machine registers.
+#define LUMEN_VM_ENTER_FRAME()                             \
+    do {                                                   \
+        pc = fr->pc;                                       \
+        code = fr->proto->code.data();                     \
+        where = fr->proto->where.data();                   \
+        R = st.regs.data() + fr->base;                     \
+        K = fr->proto->constants.data();                   \
+        S = const_cast<Proto*>(fr->proto)->sites.data();   \
+    } while (0)
+// The node of the instruction just read, for errors and native code.
+#define LUMEN_VM_HERE() (in.curExpr = where[pc - 1 - code])
+// After anything that may have run code of ours again: the frames and registers may have moved.
+#define LUMEN_VM_RELOAD()                  \
+    do {                                   \
+        fr = &st.frames[frameAt];          \
+        R = st.regs.data() + fr->base;     \
+    } while (0)
+#define LUMEN_VM_RK(x) ((x) >= bytecode::kConstantOperand ? K[(x) - bytecode::kConstantOperand] : R[x])
+#define LUMEN_VM_OPS()                                     \
+    do {                                                   \
+        if (!in.opsPristine() && !in.checkOps()) [[unlikely]] \
+            operatorsReplaced();                           \
+    } while (0)
+// One indirect jump per instruction, from a table made of the opcode list.
+#define LUMEN_VM_LABEL(name, format, what) &&op_##name,
+    static void* const kLabels[kOpcodeCount] = {LUMEN_HSCRIPT_OPCODES(LUMEN_VM_LABEL)};
+#undef LUMEN_VM_LABEL
+#define LUMEN_VM_NEXT()                  \
+    do {                                 \
+        i = *pc++;                       \
+        A = bytecode::a(i);              \
+        goto* kLabels[i & 0xff];         \
+    } while (0)
+#define CASE(name) op_##name:
+#define B bytecode::b(i)
+#define C bytecode::c(i)
+
+    size_t frameAt = st.frames.size() - 1;
+    LUMEN_VM_ENTER_FRAME();
+    LUMEN_VM_NEXT();
+
+    CASE(LoadK) R[A] = K[bytecode::bx(i)];
+    LUMEN_VM_NEXT();
+    CASE(LoadNull) R[A] = Dynamic();
+    LUMEN_VM_NEXT();
+    CASE(Move) R[A] = R[B];
+    LUMEN_VM_NEXT();
+    CASE(LoadSelf) R[A] = Dynamic(static_cast<runtime::Object*>(fr->fn));
+    LUMEN_VM_NEXT();
+    CASE(GetGlobal) {
+        LUMEN_VM_HERE();
+        Site& s = S[B];
+        if (const Dynamic* v = in.cachedGlobal(s.global)) {
+            R[A] = *v;
+        } else {
+            Dynamic found = in.resolveGlobalSlow(s.name, s.key, s.global);
+            LUMEN_VM_RELOAD();
+            R[A] = std::move(found);
+        }
+    }
+    LUMEN_VM_NEXT();
+    CASE(SetGlobal) {
+        LUMEN_VM_HERE();
+        Site& s = S[B];
+        const Dynamic v = R[A];
+        switch (C) {
+            case 0: {
+                const Dynamic* cur = in.lookupGlobal(s.key, s.global);
+                if (!cur)
+                    in.error(ErrorKind::EUnknownVariable, {s.key});
+                else if (cur->isFunction() && !(in.dynamicFuncs && in.dynamicFuncs->exists(s.key)))
+                    in.error(ErrorKind::EFunctionAssign, {s.key});
+                in.setGlobal(s.name, s.key, v, s.global);
+                break;
+            }
+            case 1: in.setGlobal(s.name, s.key, v, s.global); break;
+            default:
+                if (!in.variables) runtime::throwError("Null Object Reference");
+                in.variables->set(s.key, v);
+                break;
+        }
+        LUMEN_VM_RELOAD();
+    }
+    LUMEN_VM_NEXT();
+    CASE(NewBox) {
+        auto box = runtime::make<Cell>();
+        box->s = LocalState{R[B], nullptr, LocalState::Present};
+        R[A] = Dynamic(static_cast<runtime::Object*>(box.get()));
+    }
+    LUMEN_VM_NEXT();
+    CASE(GetBox) R[A] = static_cast<Cell*>(R[B].objectPtr())->s.r;
+    LUMEN_VM_NEXT();
+    CASE(SetBox) {
+        LocalState& s = static_cast<Cell*>(R[A].objectPtr())->s;
+        RingBreaker::noteDropped(s.r);
+        s.r = R[B];
+    }
+    LUMEN_VM_NEXT();
+    CASE(GetUpval) R[A] = fr->fn->upvals[B]->s.r;
+    LUMEN_VM_NEXT();
+    CASE(SetUpval) {
+        LocalState& s = fr->fn->upvals[B]->s;
+        RingBreaker::noteDropped(s.r);
+        s.r = R[A];
+    }
+    LUMEN_VM_NEXT();
+
+#define LUMEN_VM_ARITH(code, op)                              \
+    CASE(code) {                                              \
+        LUMEN_VM_OPS();                                       \
+        R[A] = combine<Op::op>(R[B], LUMEN_VM_RK(C));         \
+    }                                                         \
+    LUMEN_VM_NEXT();
+    LUMEN_VM_ARITH(Add, Add)
+    LUMEN_VM_ARITH(Sub, Sub)
+    LUMEN_VM_ARITH(Mul, Mul)
+    LUMEN_VM_ARITH(Div, Div)
+    LUMEN_VM_ARITH(Mod, Mod)
+    LUMEN_VM_ARITH(BitAnd, And)
+    LUMEN_VM_ARITH(BitOr, Or)
+    LUMEN_VM_ARITH(BitXor, Xor)
+    LUMEN_VM_ARITH(Shl, Shl)
+    LUMEN_VM_ARITH(Shr, Shr)
+    LUMEN_VM_ARITH(UShr, UShr)
+#undef LUMEN_VM_ARITH
+#define LUMEN_VM_COMPARE(code)                                      \
+    CASE(code) {                                                    \
+        LUMEN_VM_OPS();                                             \
+        R[A] = Dynamic(compare<Op::code>(R[B], LUMEN_VM_RK(C)));    \
+    }                                                               \
+    LUMEN_VM_NEXT();                                                \
+    CASE(JumpUnless##code) {                                        \
+        LUMEN_VM_OPS();                                             \
+        if (compare<Op::code>(R[A], LUMEN_VM_RK(B)))                \
+            ++pc;                                                   \
+        else                                                        \
+            pc += 1 + bytecode::sbx(*pc);                           \
+    }                                                               \
+    LUMEN_VM_NEXT();
+    LUMEN_VM_COMPARE(Eq)
+    LUMEN_VM_COMPARE(NotEq)
+    LUMEN_VM_COMPARE(Lt)
+    LUMEN_VM_COMPARE(LtEq)
+    LUMEN_VM_COMPARE(Gt)
+    LUMEN_VM_COMPARE(GtEq)
+#undef LUMEN_VM_COMPARE
+
+    CASE(Not) R[A] = Dynamic(!runtime::isTrue(R[B]));
+    LUMEN_VM_NEXT();
+    CASE(Truth) R[A] = Dynamic(runtime::isTrue(R[B]));
+    LUMEN_VM_NEXT();
+    CASE(Neg) R[A] = number(-num(R[B]));
+    LUMEN_VM_NEXT();
+    CASE(BitNot) R[A] = Dynamic(~i32(R[B]));
+    LUMEN_VM_NEXT();
+    CASE(Step) R[A] = stepped(R[B], static_cast<int>(C) - 1);
+    LUMEN_VM_NEXT();
+
+    CASE(Jump) pc += bytecode::sbx(i);
+    LUMEN_VM_NEXT();
+    CASE(Loop) {
+        if (runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+            ranOutOfTime(in);
+        pc += bytecode::sbx(i);
+    }
+    LUMEN_VM_NEXT();
+    CASE(JumpIfNot) if (!truth(R[A])) pc += bytecode::sbx(i);
+    LUMEN_VM_NEXT();
+    CASE(JumpIf) if (truth(R[A])) pc += bytecode::sbx(i);
+    LUMEN_VM_NEXT();
+
+    CASE(RangePrep) {
+        LUMEN_VM_HERE();
+        int32_t lo = 0, hi = 0;
+        in.rangeBounds(R[A], R[A + 1], lo, hi);
+        R[A] = Dynamic(lo);
+        R[A + 1] = Dynamic(hi);
+        pc += bytecode::sbx(i);
+    }
+    LUMEN_VM_NEXT();
+    CASE(RangeNext) {
+        const int32_t at = R[A].intValue();
+        if (at < R[A + 1].intValue()) {
+            R[A + 2] = Dynamic(at);
+            R[A] = Dynamic(at + 1);
+            pc += bytecode::sbx(i);
+        }
+        if (runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+            ranOutOfTime(in);
+    }
+    LUMEN_VM_NEXT();
+    CASE(IterPrep) {
+        LUMEN_VM_HERE();
+        Dynamic v = in.makeIterator(R[A]);
+        LUMEN_VM_RELOAD();
+        // A map's values are taken as they are when the loop begins.
+        if (runtime::MapObj* m = v.mapPtr()) v = Dynamic(runtime::makeArray(m->values()));
+        R[A] = std::move(v);
+        R[A + 1] = Dynamic(0);
+        pc += bytecode::sbx(i);
+    }
+    LUMEN_VM_NEXT();
+    CASE(IterNext) {
+        if (runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+            ranOutOfTime(in);
+        Dynamic& it = R[A];
+        if (runtime::ArrayObj* a = it.arrayPtr()) {
+            const int32_t at = R[A + 1].intValue();
+            if (static_cast<size_t>(at) < a->items.size()) {
+                R[A + 2] = a->items[at];
+                R[A + 1] = Dynamic(at + 1);
+                pc += bytecode::sbx(i);
+            }
+        } else if (auto* r = it.as<InterpIterator>()) {
+            if (r->hasNext()) {
+                R[A + 2] = Dynamic(r->next());
+                pc += bytecode::sbx(i);
+            }
+        } else {
+            LUMEN_VM_HERE();
+            static const runtime::Symbol hasNext("hasNext"), next("next");
+            const Dynamic iter = it;
+            Dynamic more = in.call(iter, in.get(iter, hasNext), {});
+            LUMEN_VM_RELOAD();
+            if (!more.isNull() && runtime::toInt(more) != 0) {
+                Dynamic v = in.call(iter, in.get(iter, next), {});
+                LUMEN_VM_RELOAD();
+                R[A + 2] = std::move(v);
+                pc += bytecode::sbx(i);
+            }
+        }
+    }
+    LUMEN_VM_NEXT();
+
+    CASE(GetIndex) {
+        LUMEN_VM_HERE();
+        Dynamic v = readIndex(in, R[B], R[C]);
+        R[A] = std::move(v);
+    }
+    LUMEN_VM_NEXT();
+    CASE(SetIndex) {
+        LUMEN_VM_HERE();
+        writeIndex(in, R[A], R[B], R[C]);
+    }
+    LUMEN_VM_NEXT();
+    CASE(GetField) {
+        LUMEN_VM_HERE();
+        Site& s = S[C];
+        Dynamic v = in.getCached(R[B], s.name, s.read);
+        LUMEN_VM_RELOAD();
+        R[A] = std::move(v);
+    }
+    LUMEN_VM_NEXT();
+    CASE(SetField) {
+        LUMEN_VM_HERE();
+        Site& s = S[C];
+        const Dynamic o = R[A];
+        in.setCached(o, s.name, R[B], s.write);
+        LUMEN_VM_RELOAD();
+    }
+    LUMEN_VM_NEXT();
+    CASE(NewArray) {
+        runtime::ArrayItems items;
+        items.reserve(C);
+        for (uint32_t k = 0; k < C; ++k) items.push_back(std::move(R[B + k]));  // temporaries
+        R[A] = Dynamic(runtime::makeArray(std::move(items)));
+    }
+    LUMEN_VM_NEXT();
+    CASE(NewObject) R[A] = Dynamic(runtime::makeAnon());
+    LUMEN_VM_NEXT();
+    CASE(InitField) R[A].anonPtr()->set(S[C].name, R[B]);
+    LUMEN_VM_NEXT();
+    CASE(Throw) {
+        LUMEN_VM_HERE();
+        throw runtime::ScriptException(R[A]);
+    }
+
+    CASE(Call) {
+        LUMEN_VM_HERE();
+        const uint32_t n = B;
+        const Dynamic& callee = R[A];
+        if (callee.isFunction()) {
+            auto* fo = static_cast<runtime::FunctionObj*>(callee.objectPtr());
+            Site& s = S[C];
+            VmFunction* vf = nullptr;
+            if (fo->compiledFrom && fo->compiledFrom == s.callee)
+                vf = static_cast<VmFunction*>(fo);
+            else if (auto* f = dynamic_cast<VmFunction*>(fo); f && f->runsOn(in) && f->proto->params == n)
+                s.callee = f->proto, vf = f;
+            if (vf) {
+                // A script function: its frame begins at its first argument.
+                if (in.depth >= Interp::kMaxCallDepth || runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+                    refuseCall(in);
+                fr->pc = pc;
+                const size_t base = fr->base + A + 1, result = fr->base + A;
+                const Proto* p = vf->proto;
+                reserve(st, base, p->registers);
+                st.frames.push_back(VmStack::Frame{p, vf, p->code.data(), base, result});
+                ++in.depth;
+                ++frameAt;
+                fr = &st.frames.back();
+                LUMEN_VM_ENTER_FRAME();
+                LUMEN_VM_NEXT();
+            }
+            const Dynamic fn = callee;
+            Dynamic v = fo->call(Args(&R[A + 1], n));
+            LUMEN_VM_RELOAD();
+            R[A] = std::move(v);
+            LUMEN_VM_NEXT();
+        }
+        const Dynamic fn = callee;
+        Dynamic v = runtime::call(fn, Args(&R[A + 1], n));
+        LUMEN_VM_RELOAD();
+        R[A] = std::move(v);
+    }
+    LUMEN_VM_NEXT();
+    CASE(CallField) {
+        LUMEN_VM_HERE();
+        Site& s = S[C];
+        const Dynamic o = R[A];
+        if (o.isNull()) in.error(ErrorKind::EInvalidAccess, {Dynamic(s.name.str())});
+        Dynamic v = in.fcallCached(o, s.name, Args(&R[A + 1], B), s.read);
+        LUMEN_VM_RELOAD();
+        R[A] = std::move(v);
+    }
+    LUMEN_VM_NEXT();
+    CASE(Closure) {
+        const Proto* child = fr->proto->children[bytecode::bx(i)];
+        auto fn = runtime::make<VmFunction>(in.handle, Ref<BytecodeProgram>(child->program), child);
+        fn->upvals.reserve(child->captures.size());
+        for (const Proto::Capture& c : child->captures)
+            fn->upvals.emplace_back(c.fromUpval ? fr->fn->upvals[c.index] : Ref<Cell>(static_cast<Cell*>(R[c.index].objectPtr())));
+        R[A] = Dynamic(static_cast<runtime::Object*>(fn.get()));
+    }
+    LUMEN_VM_NEXT();
+    CASE(Return) {
+        Dynamic v = std::move(R[A]);
+        for (Dynamic* r = R, *end = R + fr->proto->registers; r < end; ++r)
+            if (r->counted()) {
+                RingBreaker::noteDropped(*r);
+                r->reset();
+            }
+        if (st.frames.size() == entryFrame) return v;
+        const size_t result = fr->result;
+        st.frames.pop_back();
+        --in.depth;
+        --frameAt;
+        fr = &st.frames.back();
+        LUMEN_VM_ENTER_FRAME();
+        st.regs[result] = std::move(v);
+    }
+    LUMEN_VM_NEXT();
+
+#undef CASE
+#undef B
+#undef C
+#undef LUMEN_VM_NEXT
+#undef LUMEN_VM_OPS
+#undef LUMEN_VM_RK
+#undef LUMEN_VM_RELOAD
+#undef LUMEN_VM_HERE
+#undef LUMEN_VM_ENTER_FRAME
+}
+
+}  // namespace hscriptBase
