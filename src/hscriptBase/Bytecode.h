@@ -68,6 +68,8 @@ struct Proto {
     const Expr* fn = nullptr;  // the EFunction, or null for the program
     class BytecodeProgram* program = nullptr;  // the owner
     uint32_t params = 0;
+    uint32_t minArgs = 0;             // the parameters not written optional ("?b")
+    std::vector<uint8_t> optional;  // per parameter
     uint32_t registers = 0;
 };
 

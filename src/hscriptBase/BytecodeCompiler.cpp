@@ -108,8 +108,10 @@ public:
         f_ = &fs;
         if (fn) {
             for (const FunctionArg& a : fn->args) {
-                if (a.value || a.t || a.opt) throw Unsupported{};
+                if (a.value || a.t) throw Unsupported{};
                 declare(a.name.id(), fn);
+                proto->optional.push_back(a.opt);
+                if (!a.opt) ++proto->minArgs;
             }
             proto->params = fn->args.size;
             if (parent && parent->parent) fs.selfName = fn->name.id();
@@ -409,19 +411,54 @@ private:
                 return;
             }
             case ExprKind::EReturn: {
-                uint32_t r = alloc();
-                if (e->e1)
-                    gen(e->e1, static_cast<int>(r));
-                else
+                uint32_t r;
+                if (e->e1) {
+                    r = operand(e->e1, true);
+                } else {
+                    r = alloc();
                     emit(bytecode::make(Opcode::LoadNull, r), e);
+                }
                 emit(bytecode::make(Opcode::Return, r), e);
                 return;
             }
             case ExprKind::EFunction: return functionValue(e, dst);
+            case ExprKind::ESwitch: return switchOf(e, dst);
+            case ExprKind::ESwitchBinop: {
+                // The subject is evaluated again here, as the case `a | b` always has.
+                uint32_t t = target(dst);
+                uint32_t s = alloc();
+                gen(e->e1, static_cast<int>(s));
+                gen(e->e2, static_cast<int>(alloc()));
+                gen(e->e3, static_cast<int>(alloc()));
+                emit(bytecode::make(Opcode::PickMatch, s), e);
+                if (t != s) emit(bytecode::make(Opcode::Move, t, s), e);
+                return;
+            }
+            case ExprKind::ECoalesce: {
+                if (e->flag) throw Unsupported{};
+                // Both sides are evaluated; the right one is the value when the left is null.
+                uint32_t t = target(dst);
+                gen(e->e1, static_cast<int>(t));
+                uint32_t r = operand(e->e2, true);
+                emit(bytecode::make(Opcode::Coalesce, t, r), e);
+                return;
+            }
             case ExprKind::EArrayDecl: {
+                auto isPair = [](const Expr* x) { return x->kind == ExprKind::EBinop && x->op == Op::Arrow; };
+                if (e->exprs.size > 50) throw Unsupported{};
+                if (!e->exprs.empty() && isPair(e->exprs[0])) {
+                    uint32_t base = f_->freeReg;
+                    for (const Expr* x : e->exprs) {
+                        if (!isPair(x)) throw Unsupported{};
+                        gen(x->e1, static_cast<int>(alloc()));
+                        gen(x->e2, static_cast<int>(alloc()));
+                    }
+                    f_->freeReg = base;
+                    emit(bytecode::make(Opcode::NewMap, target(dst), base, e->exprs.size), e);
+                    return;
+                }
                 for (const Expr* x : e->exprs)
-                    if (x->kind == ExprKind::EBinop && x->op == Op::Arrow) throw Unsupported{};
-                if (e->exprs.size > 200) throw Unsupported{};
+                    if (isPair(x)) throw Unsupported{};
                 uint32_t base = f_->freeReg;
                 for (const Expr* x : e->exprs) gen(x, static_cast<int>(alloc()));
                 f_->freeReg = base;
@@ -517,8 +554,27 @@ private:
     // `x op= v`: the old value is read before v is evaluated.
     void compound(const Expr* e, int dst) {
         const Expr* lhs = e->e1;
-        if (lhs->kind != ExprKind::EIdent) throw Unsupported{};
         Opcode code = binaryOpcode(e->op);
+        // A member or an item: the object (container and index) first, then the old value, then v.
+        if (lhs->kind == ExprKind::EField || lhs->kind == ExprKind::EArray) {
+            uint32_t t = target(dst);
+            const bool field = lhs->kind == ExprKind::EField;
+            uint32_t o = operand(lhs->e1, !mayAssign(e->e2) && (field || !mayAssign(lhs->e2)));
+            uint32_t ix = field ? 0 : operand(lhs->e2, !mayAssign(e->e2));
+            uint32_t s = field ? site(lhs->name) : 0;
+            if (field)
+                emit(bytecode::make(Opcode::GetField, t, o, s), lastEntered(lhs->e1));
+            else
+                emit(bytecode::make(Opcode::GetIndex, t, o, ix), lastEntered(lhs->e2));
+            uint32_t v = rk(e->e2);
+            emit(bytecode::make(code, t, t, v), e);
+            if (field)
+                emit(bytecode::make(Opcode::SetField, o, t, s), e);
+            else
+                emit(bytecode::make(Opcode::SetIndex, o, ix, t), e);
+            return;
+        }
+        if (lhs->kind != ExprKind::EIdent) throw Unsupported{};
         Resolved r = resolve(lhs->name.id());
         if (r.where == Where::Local && !r.boxed) {
             uint32_t old = r.index;
@@ -541,8 +597,19 @@ private:
     void unop(const Expr* e, int dst) {
         if (e->op == Op::Incr || e->op == Op::Decr) {
             const Expr* x = e->e1;
-            if (x->kind != ExprKind::EIdent) throw Unsupported{};
             uint32_t step = e->op == Op::Incr ? 2 : 0;
+            if (x->kind == ExprKind::EField) {
+                uint32_t o = operand(x->e1, true);
+                uint32_t s = site(x->name);
+                uint32_t cur = alloc();
+                emit(bytecode::make(Opcode::GetField, cur, o, s), lastEntered(x->e1));
+                uint32_t next = alloc();
+                emit(bytecode::make(Opcode::Step, next, cur, step), x);
+                emit(bytecode::make(Opcode::SetField, o, next, s), x);
+                if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, e->flag ? next : cur), e);
+                return;
+            }
+            if (x->kind != ExprKind::EIdent) throw Unsupported{};
             Resolved r = resolve(x->name.id());
             if (r.where == Where::Local && !r.boxed) {
                 if (dst != kDiscard && !e->flag) emit(bytecode::make(Opcode::Move, dst, r.index), e);
@@ -567,8 +634,10 @@ private:
 
     // Arguments first, then the callee (or the object of a method), as the language evaluates them.
     void call(const Expr* e, int dst) {
-        if (e->exprs.size > 200) throw Unsupported{};
-        uint32_t base = alloc();
+        if (e->exprs.size > 100) throw Unsupported{};
+        // The value is left where the callee was, so a call into a fresh temporary takes no move.
+        const bool inPlace = dst != kDiscard && static_cast<uint32_t>(dst) + 1 == f_->freeReg;
+        uint32_t base = inPlace ? static_cast<uint32_t>(dst) : alloc();
         for (const Expr* a : e->exprs) gen(a, static_cast<int>(alloc()));
         const Expr* callee = e->e1;
         if (callee->kind == ExprKind::EField) {
@@ -594,6 +663,46 @@ private:
         if (local && f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, reg, reg), e);
         if (named && !local) emit(bytecode::make(Opcode::SetGlobal, reg, site(e->name), 2), e);
         if (dst != kDiscard) emit(bytecode::make(local && f_->locals.back().boxed ? Opcode::GetBox : Opcode::Move, dst, reg), e);
+    }
+
+    static bool isWildcard(const Expr* p) { return p->kind == ExprKind::EIdent && p->name.str() == "_" && p->hasFlag && !p->flag; }
+
+    // The cases in order, each value tested against the subject (and the guard) in turn; the
+    // first that matches runs its body, else the default.
+    void switchOf(const Expr* e, int dst) {
+        uint32_t subject = alloc();
+        gen(e->e1, static_cast<int>(subject));
+        std::vector<size_t> ends;
+        for (const SwitchCase& c : e->cases) {
+            std::vector<size_t> toBody;
+            for (const Expr* v : c.values) {
+                if (isWildcard(v)) continue;
+                const uint32_t mark = f_->freeReg;
+                uint32_t r = alloc();
+                gen(v, static_cast<int>(r));
+                emit(bytecode::make(Opcode::JumpUnlessMatch, subject, r), v);
+                size_t miss = emitJump(Opcode::Jump, 0, v);
+                size_t guardMiss = SIZE_MAX;
+                if (c.ifExpr) guardMiss = jumpUnless(c.ifExpr);
+                toBody.push_back(emitJump(Opcode::Jump, 0, v));
+                patch(miss, here());
+                if (guardMiss != SIZE_MAX) patch(guardMiss, here());
+                f_->freeReg = mark;
+            }
+            size_t skip = emitJump(Opcode::Jump, 0, e);
+            for (size_t j : toBody) patch(j, here());
+            if (c.expr)
+                gen(c.expr, dst);
+            else if (dst != kDiscard)
+                emit(bytecode::make(Opcode::LoadNull, dst), e);
+            ends.push_back(emitJump(Opcode::Jump, 0, e));
+            patch(skip, here());
+        }
+        if (e->e2)
+            gen(e->e2, dst);
+        else if (dst != kDiscard)
+            emit(bytecode::make(Opcode::LoadNull, dst), e);
+        for (size_t j : ends) patch(j, here());
     }
 
     void endLoop(size_t continueAt, size_t breakAt) {

@@ -10,6 +10,7 @@
 #include "hscriptBase/Arithmetic.h"
 #include "hscriptBase/IndexRules.h"
 #include "hscriptBase/Interp.h"
+#include "hscriptBase/MapLiteral.h"
 #include "hscriptBase/InterpIterator.h"
 #include "hscriptBase/ModuleNode.h"
 #include "hscriptBase/SlotResolver.h"
@@ -1531,7 +1532,6 @@ public:
     Dynamic eval(Frame& f) override {
         needRoom(f);
         f.in->curExpr = e;
-        bool texts = true, ints = true, objects = true, enums = true;
         std::vector<Dynamic> keys, values;
         for (const auto& [k, v] : pairs_) {
             if (!k) throw runtime::ScriptException(Dynamic("=> expected"));
@@ -1539,22 +1539,10 @@ public:
             if (jumped(f)) return {};
             Dynamic value = v->eval(f);
             if (jumped(f)) return {};
-            texts = texts && key.isString();
-            ints = ints && key.isInt();
-            objects = objects && (key.isString() || key.isArray() || key.isMap() || key.isAnon() || key.isClass() ||
-                                  key.isEnum() || key.isObject());
-            enums = enums && key.isEnumValue();
             keys.push_back(std::move(key));
             values.push_back(std::move(value));
         }
-        MapObj::Flavor flavor = ints      ? MapObj::Flavor::Int
-                                : texts   ? MapObj::Flavor::String
-                                : enums   ? MapObj::Flavor::EnumValue
-                                : objects ? MapObj::Flavor::Object
-                                          : MapObj::Flavor::String;
-        auto m = runtime::makeMap(flavor);
-        for (size_t i = 0; i < keys.size(); ++i) m->set(keys[i], std::move(values[i]));
-        return Dynamic(m);
+        return mapLiteral(keys, values);
     }
 
 private:

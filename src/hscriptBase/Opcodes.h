@@ -15,42 +15,45 @@
     X(LoadNull, A, "R[A] = null")                                                             \
     X(Move, AB, "R[A] = R[B]")                                                                \
     X(LoadSelf, A, "R[A] = the running function value")                                      \
-    X(GetGlobal, AB, "R[A] = the global named by S[B]")                                       \
-    X(SetGlobal, ABC, "the global named by S[B] = R[A]; C: 0 assigns (it must exist and be no function), 1 updates, 2 defines") \
+    X(GetGlobal, AS, "R[A] = the global named by S[B]")                                       \
+    X(SetGlobal, ASC, "the global named by S[B] = R[A]; C: 0 assigns (it must exist and be no function), 1 updates, 2 defines") \
     X(NewBox, AB, "R[A] = a new shared record holding R[B]")                                  \
     X(GetBox, AB, "R[A] = the value of the shared record in R[B]")                            \
     X(SetBox, AB, "the shared record in R[A] = R[B]")                                         \
     X(GetUpval, AB, "R[A] = the value of U[B]")                                               \
     X(SetUpval, AB, "U[B] = R[A]")                                                            \
-    X(Add, ABC, "R[A] = R[B] + RK[C]")                                                         \
-    X(Sub, ABC, "R[A] = R[B] - RK[C]")                                                         \
-    X(Mul, ABC, "R[A] = R[B] * RK[C]")                                                         \
-    X(Div, ABC, "R[A] = R[B] / RK[C]")                                                         \
-    X(Mod, ABC, "R[A] = R[B] % RK[C]")                                                         \
-    X(BitAnd, ABC, "R[A] = R[B] & RK[C]")                                                      \
-    X(BitOr, ABC, "R[A] = R[B] | RK[C]")                                                       \
-    X(BitXor, ABC, "R[A] = R[B] ^ RK[C]")                                                      \
-    X(Shl, ABC, "R[A] = R[B] << RK[C]")                                                        \
-    X(Shr, ABC, "R[A] = R[B] >> RK[C]")                                                        \
-    X(UShr, ABC, "R[A] = R[B] >>> RK[C]")                                                      \
-    X(Eq, ABC, "R[A] = R[B] == RK[C]")                                                         \
-    X(NotEq, ABC, "R[A] = R[B] != RK[C]")                                                      \
-    X(Lt, ABC, "R[A] = R[B] < RK[C]")                                                          \
-    X(LtEq, ABC, "R[A] = R[B] <= RK[C]")                                                       \
-    X(Gt, ABC, "R[A] = R[B] > RK[C]")                                                          \
-    X(GtEq, ABC, "R[A] = R[B] >= RK[C]")                                                       \
+    X(Add, ABK, "R[A] = R[B] + RK[C]")                                                         \
+    X(Sub, ABK, "R[A] = R[B] - RK[C]")                                                         \
+    X(Mul, ABK, "R[A] = R[B] * RK[C]")                                                         \
+    X(Div, ABK, "R[A] = R[B] / RK[C]")                                                         \
+    X(Mod, ABK, "R[A] = R[B] % RK[C]")                                                         \
+    X(BitAnd, ABK, "R[A] = R[B] & RK[C]")                                                      \
+    X(BitOr, ABK, "R[A] = R[B] | RK[C]")                                                       \
+    X(BitXor, ABK, "R[A] = R[B] ^ RK[C]")                                                      \
+    X(Shl, ABK, "R[A] = R[B] << RK[C]")                                                        \
+    X(Shr, ABK, "R[A] = R[B] >> RK[C]")                                                        \
+    X(UShr, ABK, "R[A] = R[B] >>> RK[C]")                                                      \
+    X(Eq, ABK, "R[A] = R[B] == RK[C]")                                                         \
+    X(NotEq, ABK, "R[A] = R[B] != RK[C]")                                                      \
+    X(Lt, ABK, "R[A] = R[B] < RK[C]")                                                          \
+    X(LtEq, ABK, "R[A] = R[B] <= RK[C]")                                                       \
+    X(Gt, ABK, "R[A] = R[B] > RK[C]")                                                          \
+    X(GtEq, ABK, "R[A] = R[B] >= RK[C]")                                                       \
     X(Not, AB, "R[A] = !R[B]")                                                                \
     X(Truth, AB, "R[A] = whether R[B] is true")                                               \
+    X(Coalesce, AB, "if R[A] is null, R[A] = R[B]")                                           \
     X(Neg, AB, "R[A] = -R[B]")                                                                \
     X(BitNot, AB, "R[A] = ~R[B]")                                                             \
-    X(Step, ABC, "R[A] = R[B] stepped by C - 1 (++ and --)")                                  \
+    X(Step, ABN, "R[A] = R[B] stepped by C - 1 (++ and --)")                                  \
     X(Jump, AsBx, "pc += sBx")                                                                \
-    X(JumpUnlessEq, AB, "unless R[A] == RK[B], take the Jump that follows; else skip it")    \
-    X(JumpUnlessNotEq, AB, "unless R[A] != RK[B], take the Jump that follows; else skip it") \
-    X(JumpUnlessLt, AB, "unless R[A] < RK[B], take the Jump that follows; else skip it")     \
-    X(JumpUnlessLtEq, AB, "unless R[A] <= RK[B], take the Jump that follows; else skip it")  \
-    X(JumpUnlessGt, AB, "unless R[A] > RK[B], take the Jump that follows; else skip it")     \
-    X(JumpUnlessGtEq, AB, "unless R[A] >= RK[B], take the Jump that follows; else skip it")  \
+    X(JumpUnlessMatch, AB, "unless R[A] equals R[B] (a switch case), take the Jump that follows") \
+    X(PickMatch, A, "R[A] = whichever of R[A+1], R[A+2] equals R[A] (a case `a | b`), else null") \
+    X(JumpUnlessEq, AK, "unless R[A] == RK[B], take the Jump that follows; else skip it")    \
+    X(JumpUnlessNotEq, AK, "unless R[A] != RK[B], take the Jump that follows; else skip it") \
+    X(JumpUnlessLt, AK, "unless R[A] < RK[B], take the Jump that follows; else skip it")     \
+    X(JumpUnlessLtEq, AK, "unless R[A] <= RK[B], take the Jump that follows; else skip it")  \
+    X(JumpUnlessGt, AK, "unless R[A] > RK[B], take the Jump that follows; else skip it")     \
+    X(JumpUnlessGtEq, AK, "unless R[A] >= RK[B], take the Jump that follows; else skip it")  \
     X(Loop, AsBx, "pc += sBx, backwards: the time limit is checked here")                     \
     X(JumpIfNot, AsBx, "if R[A] is not true, pc += sBx")                                      \
     X(JumpIf, AsBx, "if R[A] is true, pc += sBx")                                             \
@@ -58,16 +61,17 @@
     X(RangeNext, AsBx, "if R[A] < R[A+1]: R[A+2] = R[A], R[A] += 1, pc += sBx (time checked)") \
     X(IterPrep, AsBx, "R[A] = R[A] made iterable, R[A+1] = 0; pc += sBx")                     \
     X(IterNext, AsBx, "if R[A] has more: R[A+2] = the next, pc += sBx (time checked)")        \
-    X(GetIndex, ABC, "R[A] = R[B][R[C]]")                                                     \
-    X(SetIndex, ABC, "R[A][R[B]] = R[C]")                                                     \
-    X(NewArray, ABC, "R[A] = [R[B] ... R[B+C-1]]")                                            \
-    X(NewObject, AB, "R[A] = {}, with B fields to come")                                      \
-    X(InitField, ABC, "R[A].S[C] = R[B] (a field of an object literal)")                      \
+    X(GetIndex, ABR, "R[A] = R[B][R[C]]")                                                     \
+    X(SetIndex, ABR, "R[A][R[B]] = R[C]")                                                     \
+    X(NewArray, ABN, "R[A] = [R[B] ... R[B+C-1]]")                                            \
+    X(NewMap, ABN, "R[A] = [R[B] => R[B+1], ...], C pairs")                                 \
+    X(NewObject, A, "R[A] = {}, with B fields to come")                                      \
+    X(InitField, ABS, "R[A].S[C] = R[B] (a field of an object literal)")                      \
     X(Throw, A, "throw R[A]")                                                                 \
-    X(GetField, ABC, "R[A] = R[B].S[C]")                                                      \
-    X(SetField, ABC, "R[A].S[C] = R[B]")                                                      \
-    X(Call, ABC, "R[A] = R[A](R[A+1] ... R[A+B]); S[C] caches the callee's body")             \
-    X(CallField, ABC, "R[A] = R[A].S[C](R[A+1] ... R[A+B])")                                  \
+    X(GetField, ABS, "R[A] = R[B].S[C]")                                                      \
+    X(SetField, ABS, "R[A].S[C] = R[B]")                                                      \
+    X(Call, ANS, "R[A] = R[A](R[A+1] ... R[A+B]); S[C] caches the callee's body")             \
+    X(CallField, ANS, "R[A] = R[A].S[C](R[A+1] ... R[A+B])")                                  \
     X(Closure, ABx, "R[A] = a function value of nested function Bx, capturing its records")   \
     X(Return, A, "return R[A] to the caller")
 
@@ -82,7 +86,8 @@ enum class Opcode : uint8_t {
 constexpr int kOpcodeCount = 0 LUMEN_HSCRIPT_OPCODES(LUMEN_OPCODE_COUNT);
 #undef LUMEN_OPCODE_COUNT
 
-// How an opcode's operands are laid out, for the dumper.
-enum class OperandFormat : uint8_t { A, AB, ABC, ABx, AsBx };
+// What an opcode's operands are, for the dumper: R a register, K a register or constant
+// (RK), S a site, N a count, C a mode; x and sBx as above.
+enum class OperandFormat : uint8_t { A, AB, AK, AS, ASC, ABR, ABK, ABS, ABN, ANS, ABx, AsBx };
 
 }  // namespace hscriptBase

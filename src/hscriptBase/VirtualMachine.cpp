@@ -7,6 +7,7 @@
 #include "hscriptBase/Arithmetic.h"
 #include "hscriptBase/IndexRules.h"
 #include "hscriptBase/InterpIterator.h"
+#include "hscriptBase/MapLiteral.h"
 #include "hscriptBase/RingBreaker.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
@@ -41,15 +42,24 @@ Dynamic stepped(const Dynamic& v, int step) {
     return number(num(v) + step);
 }
 
-// Arguments spread over the parameters when their counts differ: missing ones are null,
-// extra ones dropped.
+// Arguments spread over the parameters when their counts differ: optional ones take
+// arguments only while there are more than the required ones need.
 void placeArguments(Dynamic* regs, const Proto& p, Args args) {
-    const size_t n = std::min<size_t>(args.size(), p.params);
-    for (size_t i = 0; i < n; ++i) regs[i] = args[i];
+    if (args.size() == p.params) {
+        for (size_t k = 0; k < args.size(); ++k) regs[k] = args[k];
+        return;
+    }
+    size_t extra = args.size() > p.minArgs ? args.size() - p.minArgs : 0, at = 0;
+    for (size_t k = 0; k < p.params; ++k) {
+        if (p.optional[k] && extra == 0) continue;
+        if (p.optional[k]) --extra;
+        if (at < args.size()) regs[k] = args[at];
+        ++at;
+    }
 }
 
 [[gnu::noinline]] void tooFewArguments(Interp& in, const Proto& p, size_t n) {
-    std::string msg = "Invalid number of parameters. Got " + std::to_string(n) + ", required " + std::to_string(p.params);
+    std::string msg = "Invalid number of parameters. Got " + std::to_string(n) + ", required " + std::to_string(p.minArgs);
     if (p.fn && p.fn->name.id()) msg += " for function '" + p.fn->name.str() + "'";
     in.curExpr = p.fn;
     in.error(ErrorKind::ECustom, {Dynamic(msg)});
@@ -97,7 +107,7 @@ Dynamic VmFunction::call(Args args) {
 Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn, Args args) {
     if (in.depth >= Interp::kMaxCallDepth || runtime::StackRoom::low() || runtime::ScriptWatch::timeIsUp()) [[unlikely]]
         refuseCall(in);
-    if (entry.fn && args.size() < entry.params) [[unlikely]]
+    if (entry.fn && args.size() < entry.minArgs) [[unlikely]]
         tooFewArguments(in, entry, args.size());
     VmStack& st = in.vmStack;
     const RunScope scope{in, st, st.frames.size(), st.top, in.depth};
@@ -266,9 +276,27 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_COMPARE(GtEq)
 #undef LUMEN_VM_COMPARE
 
+    CASE(JumpUnlessMatch) {
+        if (runtime::equals(R[A], R[B]))
+            ++pc;
+        else
+            pc += 1 + bytecode::sbx(*pc);
+    }
+    LUMEN_VM_NEXT();
+    CASE(PickMatch) {
+        if (runtime::equals(R[A], R[A + 1]))
+            R[A] = R[A + 1];
+        else if (runtime::equals(R[A], R[A + 2]))
+            R[A] = R[A + 2];
+        else
+            R[A] = Dynamic();
+    }
+    LUMEN_VM_NEXT();
     CASE(Not) R[A] = Dynamic(!runtime::isTrue(R[B]));
     LUMEN_VM_NEXT();
     CASE(Truth) R[A] = Dynamic(runtime::isTrue(R[B]));
+    LUMEN_VM_NEXT();
+    CASE(Coalesce) if (R[A].isNull()) R[A] = R[B];
     LUMEN_VM_NEXT();
     CASE(Neg) R[A] = number(-num(R[B]));
     LUMEN_VM_NEXT();
@@ -385,6 +413,15 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         items.reserve(C);
         for (uint32_t k = 0; k < C; ++k) items.push_back(std::move(R[B + k]));  // temporaries
         R[A] = Dynamic(runtime::makeArray(std::move(items)));
+    }
+    LUMEN_VM_NEXT();
+    CASE(NewMap) {
+        std::vector<Dynamic> keys, values;
+        for (uint32_t k = 0; k < C; ++k) {
+            keys.push_back(std::move(R[B + 2 * k]));
+            values.push_back(std::move(R[B + 2 * k + 1]));
+        }
+        R[A] = mapLiteral(keys, values);
     }
     LUMEN_VM_NEXT();
     CASE(NewObject) R[A] = Dynamic(runtime::makeAnon());
