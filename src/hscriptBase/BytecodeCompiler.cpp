@@ -77,6 +77,7 @@ struct Local {
 struct LoopTargets {
     std::vector<size_t> breaks;
     std::vector<size_t> continues;
+    uint32_t tries = 0;  // the tries open where the loop begins
 };
 
 struct FunctionState {
@@ -88,6 +89,7 @@ struct FunctionState {
     std::vector<uint32_t> captureNames;
     uint32_t freeReg = 0;
     std::vector<LoopTargets> loops;
+    uint32_t tries = 0;  // open around the code being compiled
 };
 
 class Compiler {
@@ -406,6 +408,8 @@ private:
             case ExprKind::EBreak:
             case ExprKind::EContinue: {
                 if (f_->loops.empty()) throw Unsupported{};
+                // Leaving a try closes it.
+                for (uint32_t t = f_->loops.back().tries; t < f_->tries; ++t) emit(bytecode::make(Opcode::TryEnd, 0), e);
                 size_t j = emitJump(Opcode::Jump, 0, e);
                 (e->kind == ExprKind::EBreak ? f_->loops.back().breaks : f_->loops.back().continues).push_back(j);
                 return;
@@ -423,6 +427,24 @@ private:
             }
             case ExprKind::EFunction: return functionValue(e, dst);
             case ExprKind::ESwitch: return switchOf(e, dst);
+            case ExprKind::ETry: {
+                uint32_t t = target(dst);
+                const Scope outer = open();
+                uint32_t caught = alloc();
+                size_t begin = emitJump(Opcode::TryBegin, caught, e);
+                ++f_->tries;
+                gen(e->e1, static_cast<int>(t));
+                --f_->tries;
+                emit(bytecode::make(Opcode::TryEnd, 0), e);
+                size_t over = emitJump(Opcode::Jump, 0, e);
+                patch(begin, here());
+                f_->locals.push_back(Local{e->name.id(), caught, f_->shared.count(e->name.id()) > 0});
+                if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, caught, caught), e);
+                gen(e->e2, static_cast<int>(t));
+                patch(over, here());
+                close(outer);
+                return;
+            }
             case ExprKind::ESwitchBinop: {
                 // The subject is evaluated again here, as the case `a | b` always has.
                 uint32_t t = target(dst);
@@ -714,6 +736,7 @@ private:
 
     void loop(const Expr* e, int dst) {
         f_->loops.emplace_back();
+        f_->loops.back().tries = f_->tries;
         if (e->kind == ExprKind::EWhile) {
             size_t top = here();
             size_t exit = jumpUnless(e->e1);
@@ -752,6 +775,7 @@ private:
         uint32_t var = alloc();
         f_->locals.push_back(Local{e->name.id(), var, f_->shared.count(e->name.id()) > 0});
         f_->loops.emplace_back();
+        f_->loops.back().tries = f_->tries;
         size_t body = here();
         if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, var, var), e);
         gen(e->e2, kDiscard);

@@ -68,6 +68,8 @@
     X(NewObject, A, "R[A] = {}, with B fields to come")                                      \
     X(InitField, ABS, "R[A].S[C] = R[B] (a field of an object literal)")                      \
     X(Throw, A, "throw R[A]")                                                                 \
+    X(TryBegin, AsBx, "until the matching TryEnd, a thrown value goes to R[A] and pc += sBx")  \
+    X(TryEnd, A, "the innermost TryBegin of this frame is over")                              \
     X(GetField, ABS, "R[A] = R[B].S[C]")                                                      \
     X(SetField, ABS, "R[A].S[C] = R[B]")                                                      \
     X(Call, ANS, "R[A] = R[A](R[A+1] ... R[A+B]); S[C] caches the callee's body")             \

@@ -72,7 +72,11 @@ struct RunScope {
     size_t frames;
     size_t top;
     int32_t depth;
+    size_t handlers;
+    bool inTry;
     ~RunScope() {
+        st.handlers.resize(handlers);
+        in.inTry = inTry;
         for (size_t i = top; i < st.top; ++i) {
             Dynamic& r = st.regs[i];
             if (r.counted()) {
@@ -110,7 +114,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     if (entry.fn && args.size() < entry.minArgs) [[unlikely]]
         tooFewArguments(in, entry, args.size());
     VmStack& st = in.vmStack;
-    const RunScope scope{in, st, st.frames.size(), st.top, in.depth};
+    const RunScope scope{in, st, st.frames.size(), st.top, in.depth, st.handlers.size(), in.inTry};
     const runtime::ScriptMemory::Charging charging{in.memoryAccount()};
     const size_t entryBase = st.top;
     reserve(st, entryBase, entry.registers);
@@ -168,6 +172,8 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
 
     size_t frameAt = st.frames.size() - 1;
     LUMEN_VM_ENTER_FRAME();
+    for (;;) {
+    try {
     LUMEN_VM_NEXT();
 
     CASE(LoadK) R[A] = K[bytecode::bx(i)];
@@ -428,6 +434,16 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
     CASE(InitField) R[A].anonPtr()->set(S[C].name, R[B]);
     LUMEN_VM_NEXT();
+    CASE(TryBegin) {
+        st.handlers.push_back(VmStack::Handler{frameAt, pc + bytecode::sbx(i), A, in.inTry});
+        in.inTry = true;
+    }
+    LUMEN_VM_NEXT();
+    CASE(TryEnd) {
+        in.inTry = st.handlers.back().savedInTry;
+        st.handlers.pop_back();
+    }
+    LUMEN_VM_NEXT();
     CASE(Throw) {
         LUMEN_VM_HERE();
         throw runtime::ScriptException(R[A]);
@@ -493,6 +509,11 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
     CASE(Return) {
         Dynamic v = std::move(R[A]);
+        // A return from inside a try ends it.
+        while (!st.handlers.empty() && st.handlers.back().frame >= frameAt) {
+            in.inTry = st.handlers.back().savedInTry;
+            st.handlers.pop_back();
+        }
         for (Dynamic* r = R, *end = R + fr->proto->registers; r < end; ++r)
             if (r->counted()) {
                 RingBreaker::noteDropped(*r);
@@ -508,6 +529,26 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         st.regs[result] = std::move(v);
     }
     LUMEN_VM_NEXT();
+
+    } catch (const runtime::ScriptException& ex) {
+        // The innermost try of this run's frames takes the value; the frames above it end.
+        if (st.handlers.size() == scope.handlers || st.handlers.back().frame + 1 < entryFrame) throw;
+        const VmStack::Handler h = st.handlers.back();
+        st.handlers.pop_back();
+        in.inTry = h.savedInTry;
+        while (st.frames.size() - 1 > h.frame) {
+            VmStack::Frame& gone = st.frames.back();
+            for (size_t k = gone.base, end = gone.base + gone.proto->registers; k < end; ++k) st.regs[k] = Dynamic();
+            st.frames.pop_back();
+            --in.depth;
+        }
+        frameAt = h.frame;
+        fr = &st.frames.back();
+        LUMEN_VM_ENTER_FRAME();
+        R[h.reg] = ex.value();
+        pc = h.target;
+    }
+    }
 
 #undef CASE
 #undef B

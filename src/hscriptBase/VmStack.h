@@ -22,7 +22,15 @@ public:
         size_t base;          // its register 0 in `regs`
         size_t result;        // where its value goes in the caller's registers
     };
+    // A try in progress: where its handler begins and which register takes the caught value.
+    struct Handler {
+        size_t frame;  // index in `frames`
+        const uint32_t* target;
+        uint32_t reg;
+        bool savedInTry;
+    };
     std::vector<runtime::Dynamic> regs;
+    std::vector<Handler> handlers;
     std::vector<Frame> frames;
     size_t top = 0;  // the first register no frame uses
 };
