@@ -1,5 +1,7 @@
 #include "hscriptBase/RingBreaker.h"
 
+#include "hscriptBase/VirtualMachine.h"
+
 #include <algorithm>
 
 #include "hscriptBase/Interp.h"
@@ -23,7 +25,7 @@ bool collecting = false;
 // The kinds a script makes and holds others in.
 bool isScriptValue(const Object* o) {
     return dynamic_cast<const runtime::ArrayObj*>(o) || dynamic_cast<const runtime::MapObj*>(o) ||
-           dynamic_cast<const runtime::AnonObj*>(o) || dynamic_cast<const ScriptFunction*>(o) || dynamic_cast<const Cell*>(o) ||
+           dynamic_cast<const runtime::AnonObj*>(o) || dynamic_cast<const ScriptFunction*>(o) || dynamic_cast<const VmFunction*>(o) || dynamic_cast<const Cell*>(o) ||
            dynamic_cast<const runtime::BoundMethod*>(o);
 }
 
@@ -49,6 +51,8 @@ void eachHeld(Object* o, F&& f) {
             if (Object* c = counted(field.value)) f(c);
     } else if (auto* fn = dynamic_cast<ScriptFunction*>(o)) {
         for (const auto& [own, record] : fn->captured) slot(record);
+    } else if (auto* vf = dynamic_cast<VmFunction*>(o)) {
+        for (const runtime::Ref<Cell>& up : vf->upvals) f(static_cast<Object*>(up.get()));
     } else if (auto* cell = dynamic_cast<Cell*>(o)) {
         if (Object* c = counted(cell->s.r)) f(c);
     } else if (auto* bound = dynamic_cast<runtime::BoundMethod*>(o)) {
@@ -66,6 +70,8 @@ void empty(Object* o) {
         anon->clear();
     } else if (auto* fn = dynamic_cast<ScriptFunction*>(o)) {
         fn->captured.clear();
+    } else if (auto* vf = dynamic_cast<VmFunction*>(o)) {
+        vf->upvals.clear();
     } else if (auto* cell = dynamic_cast<Cell*>(o)) {
         cell->s.r = Dynamic();
     }

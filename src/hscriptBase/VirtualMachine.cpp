@@ -4,6 +4,8 @@
 // and native code sees it (trace, posInfos).
 #include "hscriptBase/VirtualMachine.h"
 
+#include <memory>
+
 #include "hscriptBase/Arithmetic.h"
 #include "hscriptBase/IndexRules.h"
 #include "hscriptBase/InterpIterator.h"
@@ -33,6 +35,14 @@ namespace {
 
 // The operator table no longer holds the built-in entries: the bytecode does not run it.
 [[noreturn, gnu::noinline]] void operatorsReplaced() { runtime::throwError("Invalid operator table"); }
+
+// Writes a whole number over a register: only an old counted value needs more than a store.
+[[gnu::always_inline]] inline void put(Dynamic& r, int32_t v) {
+    if (r.counted()) [[unlikely]]
+        r.reset();
+    std::destroy_at(&r);
+    std::construct_at(&r, v);
+}
 
 inline bool truth(const Dynamic& v) { return v.isBool() ? v.boolValue() : runtime::isTrue(v); }
 
@@ -336,8 +346,8 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(RangeNext) {
         const int32_t at = R[A].intValue();
         if (at < R[A + 1].intValue()) {
-            R[A + 2] = Dynamic(at);
-            R[A] = Dynamic(at + 1);
+            put(R[A + 2], at);
+            put(R[A], at + 1);
             pc += bytecode::sbx(i);
         }
         if (runtime::ScriptWatch::timeIsUp()) [[unlikely]]
@@ -401,6 +411,12 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(GetField) {
         LUMEN_VM_HERE();
         Site& s = S[C];
+        // An anonymous object's field that is there, the usual record read, found in place.
+        if (R[B].isAnon())
+            if (const Dynamic* v = static_cast<const runtime::AnonObj*>(R[B].objectPtr())->find(s.name)) {
+                R[A] = *v;
+                LUMEN_VM_NEXT();
+            }
         Dynamic v = in.getCached(R[B], s.name, s.read);
         LUMEN_VM_RELOAD();
         R[A] = std::move(v);
@@ -409,6 +425,11 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(SetField) {
         LUMEN_VM_HERE();
         Site& s = S[C];
+        if (R[A].isAnon())
+            if (Dynamic* v = static_cast<runtime::AnonObj*>(R[A].objectPtr())->find(s.name)) {
+                *v = R[B];
+                LUMEN_VM_NEXT();
+            }
         const Dynamic o = R[A];
         in.setCached(o, s.name, R[B], s.write);
         LUMEN_VM_RELOAD();

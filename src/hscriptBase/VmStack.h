@@ -3,6 +3,7 @@
 // VirtualMachine). Registers past the top frame are kept empty, so a new frame starts clean.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "runtime/Dynamic.h"
@@ -31,7 +32,33 @@ public:
     };
     std::vector<runtime::Dynamic> regs;
     std::vector<Handler> handlers;
-    std::vector<Frame> frames;
+    // The frames: pushed and popped on every script call, so kept inline, growing by doubling.
+    class Frames {
+    public:
+        size_t size() const { return count_; }
+        Frame& back() { return data_[count_ - 1]; }
+        Frame& operator[](size_t i) { return data_[i]; }
+        [[gnu::always_inline]] void push_back(const Frame& f) {
+            if (count_ == cap_) [[unlikely]]
+                grow();
+            data_[count_++] = f;
+        }
+        void pop_back() { --count_; }
+        void resize(size_t n) { count_ = n; }
+
+    private:
+        void grow() {
+            const size_t cap = cap_ ? cap_ * 2 : 64;
+            auto bigger = std::make_unique<Frame[]>(cap);
+            for (size_t i = 0; i < count_; ++i) bigger[i] = data_[i];
+            data_ = std::move(bigger);
+            cap_ = cap;
+        }
+        std::unique_ptr<Frame[]> data_;
+        size_t count_ = 0;
+        size_t cap_ = 0;
+    };
+    Frames frames;
     size_t top = 0;  // the first register no frame uses
 };
 
