@@ -632,6 +632,7 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     ExecuteScope scope(*this);
     if (Ref<BytecodeProgram> bytecode = BytecodeCompiler::compile(arena, root)) {
         depth = 0;
+        topSlots_.clear();  // the last program's top level ends here, as a new one's would
         try {
             return VirtualMachine::run(*this, *bytecode->main, nullptr, {});
         } catch (const std::bad_alloc&) {

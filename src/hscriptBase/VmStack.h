@@ -1,11 +1,13 @@
 #pragma once
 // The registers and frames of the script calls in progress on one interpreter (see
 // VirtualMachine). Registers past the top frame are kept empty, so a new frame starts clean.
+// Both grow in the running script's memory account, and growth past its limit is refused.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "runtime/CountedAllocator.h"
 #include "runtime/Dynamic.h"
 
 namespace hscriptBase {
@@ -30,7 +32,7 @@ public:
         uint32_t reg;
         bool savedInTry;
     };
-    std::vector<runtime::Dynamic> regs;
+    std::vector<runtime::Dynamic, runtime::CountedAllocator<runtime::Dynamic>> regs;
     std::vector<Handler> handlers;
     // The frames: pushed and popped on every script call, so kept inline, growing by doubling.
     class Frames {
@@ -49,14 +51,25 @@ public:
     private:
         void grow() {
             const size_t cap = cap_ ? cap_ * 2 : 64;
-            auto bigger = std::make_unique<Frame[]>(cap);
+            runtime::CountedAllocator<Frame> alloc;
+            Frame* bigger = alloc.allocate(cap);
             for (size_t i = 0; i < count_; ++i) bigger[i] = data_[i];
-            data_ = std::move(bigger);
+            release();
+            data_ = bigger;
             cap_ = cap;
         }
-        std::unique_ptr<Frame[]> data_;
+        void release() {
+            if (data_) runtime::CountedAllocator<Frame>().deallocate(data_, cap_);
+        }
+        Frame* data_ = nullptr;
         size_t count_ = 0;
         size_t cap_ = 0;
+
+    public:
+        Frames() = default;
+        Frames(const Frames&) = delete;
+        Frames& operator=(const Frames&) = delete;
+        ~Frames() { release(); }
     };
     Frames frames;
     size_t top = 0;  // the first register no frame uses

@@ -173,7 +173,7 @@ Dynamic ScriptHost::setVariable(const Dynamic& key, const Dynamic& obj) {
 
 bool ScriptHost::findLocal(Symbol key, Dynamic& out) const {
     const hscriptBase::Frame* f = interp ? interp->frame : nullptr;
-    if (!f) return false;
+    if (!f || !f->unit) return false;
     const auto it = f->unit->slotOf.find(key.id());
     if (it == f->unit->slotOf.end()) return false;
     const hscriptBase::LocalState& s = f->slots[it->second].state();
