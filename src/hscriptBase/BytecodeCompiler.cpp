@@ -427,6 +427,26 @@ private:
             }
             case ExprKind::EFunction: return functionValue(e, dst);
             case ExprKind::ESwitch: return switchOf(e, dst);
+            case ExprKind::EMeta:
+            case ExprKind::ECheckType:
+                if (e->e1) return gen(e->e1, dst);
+                if (dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
+                return;
+            case ExprKind::ESafeNavigator: {
+                uint32_t t = target(dst);
+                uint32_t o = operand(e->e1, true);
+                emit(bytecode::make(Opcode::GetFieldSafe, t, o, site(e->name)), e);
+                return;
+            }
+            case ExprKind::ENew: {
+                if (e->exprs.size > 100) throw Unsupported{};
+                const bool inPlace = dst != kDiscard && static_cast<uint32_t>(dst) + 1 == f_->freeReg;
+                uint32_t base = inPlace ? static_cast<uint32_t>(dst) : alloc();
+                for (const Expr* a : e->exprs) gen(a, static_cast<int>(alloc()));
+                emit(bytecode::make(Opcode::New, base, e->exprs.size, site(e->name)), e->exprs.empty() ? e : lastEntered(e->exprs[e->exprs.size - 1]));
+                if (dst != kDiscard && static_cast<uint32_t>(dst) != base) emit(bytecode::make(Opcode::Move, dst, base), e);
+                return;
+            }
             case ExprKind::ETry: {
                 uint32_t t = target(dst);
                 const Scope outer = open();
@@ -531,6 +551,13 @@ private:
             gen(e->e2, static_cast<int>(t));
             emit(bytecode::make(Opcode::Truth, t, t), e);
             patch(skip, here());
+            return;
+        }
+        if (op == Op::Is) {
+            uint32_t t = target(dst);
+            uint32_t l = operand(e->e1, !mayAssign(e->e2));
+            uint32_t r = operand(e->e2, true);
+            emit(bytecode::make(Opcode::Is, t, l, r), e);
             return;
         }
         Opcode code = binaryOpcode(op);

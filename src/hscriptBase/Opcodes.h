@@ -70,6 +70,9 @@
     X(Throw, A, "throw R[A]")                                                                 \
     X(TryBegin, AsBx, "until the matching TryEnd, a thrown value goes to R[A] and pc += sBx")  \
     X(TryEnd, A, "the innermost TryBegin of this frame is over")                              \
+    X(GetFieldSafe, ABS, "R[A] = R[B]?.S[C]: null when R[B] is null")                        \
+    X(Is, ABR, "R[A] = R[B] is R[C] (a value of that type or class)")                        \
+    X(New, ANS, "R[A] = new S[C](R[A+1] ... R[A+B])")                                        \
     X(GetField, ABS, "R[A] = R[B].S[C]")                                                      \
     X(SetField, ABS, "R[A].S[C] = R[B]")                                                      \
     X(Call, ANS, "R[A] = R[A](R[A+1] ... R[A+B]); S[C] caches the callee's body")             \

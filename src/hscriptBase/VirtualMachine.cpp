@@ -408,6 +408,39 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         writeIndex(in, R[A], R[B], R[C]);
     }
     LUMEN_VM_NEXT();
+    CASE(GetFieldSafe) {
+        LUMEN_VM_HERE();
+        if (R[B].isNull()) {
+            R[A] = Dynamic();
+            LUMEN_VM_NEXT();
+        }
+        Site& s = S[C];
+        Dynamic v = in.getCached(R[B], s.name, s.read);
+        LUMEN_VM_RELOAD();
+        R[A] = std::move(v);
+    }
+    LUMEN_VM_NEXT();
+    CASE(Is) {
+        LUMEN_VM_HERE();
+        const Dynamic& a = R[B];
+        const Dynamic& t = R[C];
+        bool is = false;
+        if (!a.isNull() && !t.isNull()) {
+            // `Class` and `Map` name kinds of value rather than types.
+            const Expr* right = where[pc - 1 - code]->e2;
+            const std::string* name = right->kind == ExprKind::EIdent ? &right->name.str() : nullptr;
+            is = name && *name == "Class" ? a.isClass() : name && *name == "Map" ? a.isMap() : in.isOfType(a, t);
+        }
+        R[A] = Dynamic(is);
+    }
+    LUMEN_VM_NEXT();
+    CASE(New) {
+        LUMEN_VM_HERE();
+        Dynamic v = in.cnew(S[C].name.str(), Args(&R[A + 1], B));
+        LUMEN_VM_RELOAD();
+        R[A] = std::move(v);
+    }
+    LUMEN_VM_NEXT();
     CASE(GetField) {
         LUMEN_VM_HERE();
         Site& s = S[C];
