@@ -439,7 +439,8 @@ private:
                 return;
             }
             case ExprKind::ENew: {
-                if (e->exprs.size > 100) throw Unsupported{};
+                // The class is looked up by name, a local first: locals have no names at run time yet.
+                if (e->exprs.size > 100 || f_->parent || !f_->locals.empty() || findLocal(*f_, e->name.id())) throw Unsupported{};
                 const bool inPlace = dst != kDiscard && static_cast<uint32_t>(dst) + 1 == f_->freeReg;
                 uint32_t base = inPlace ? static_cast<uint32_t>(dst) : alloc();
                 for (const Expr* a : e->exprs) gen(a, static_cast<int>(alloc()));
