@@ -142,6 +142,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     Site* S;
     Instruction i;
     uint32_t A;
+    bool opsKnown = false;  // the operator table was found to hold the built-in entries
 // The running frame's parts, kept in locals so they stay in machine registers.
 #define LUMEN_VM_ENTER_FRAME()                             \
     do {                                                   \
@@ -159,12 +160,17 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     do {                                   \
         fr = &st.frames[frameAt];          \
         R = st.regs.data() + fr->base;     \
+        opsKnown = false;                  \
     } while (0)
 #define LUMEN_VM_RK(x) ((x) >= bytecode::kConstantOperand ? K[(x) - bytecode::kConstantOperand] : R[x])
-#define LUMEN_VM_OPS()                                     \
-    do {                                                   \
-        if (!in.opsPristine() && !in.checkOps()) [[unlikely]] \
-            operatorsReplaced();                           \
+// The operator table changes only through code that runs outside the operators (a call, a
+// write to a map or an object), so it is looked at again only after such code ran.
+#define LUMEN_VM_OPS()                                         \
+    do {                                                       \
+        if (!opsKnown) [[unlikely]] {                          \
+            if (!in.opsPristine() && !in.checkOps()) operatorsReplaced(); \
+            opsKnown = true;                                   \
+        }                                                      \
     } while (0)
 // One indirect jump per instruction, from a table made of the opcode list.
 #define LUMEN_VM_LABEL(name, format, what) &&op_##name,
@@ -406,6 +412,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(SetIndex) {
         LUMEN_VM_HERE();
         writeIndex(in, R[A], R[B], R[C]);
+        opsKnown = false;
     }
     LUMEN_VM_NEXT();
     CASE(GetFieldSafe) {
@@ -461,6 +468,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         if (R[A].isAnon())
             if (Dynamic* v = static_cast<runtime::AnonObj*>(R[A].objectPtr())->find(s.name)) {
                 *v = R[B];
+                opsKnown = false;
                 LUMEN_VM_NEXT();
             }
         const Dynamic o = R[A];
@@ -601,6 +609,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         LUMEN_VM_ENTER_FRAME();
         R[h.reg] = ex.value();
         pc = h.target;
+        opsKnown = false;
     }
     }
 
