@@ -407,7 +407,10 @@ private:
             case ExprKind::EFor: return forLoop(e, dst);
             case ExprKind::EBreak:
             case ExprKind::EContinue: {
-                if (f_->loops.empty()) throw Unsupported{};
+                if (f_->loops.empty()) {
+                    emit(bytecode::make(Opcode::StrayJump, e->kind == ExprKind::EBreak ? 0 : 1), e);
+                    return;
+                }
                 // Leaving a try closes it.
                 for (uint32_t t = f_->loops.back().tries; t < f_->tries; ++t) emit(bytecode::make(Opcode::TryEnd, 0), e);
                 size_t j = emitJump(Opcode::Jump, 0, e);
@@ -478,7 +481,17 @@ private:
                 return;
             }
             case ExprKind::ECoalesce: {
-                if (e->flag) throw Unsupported{};
+                if (e->flag) {
+                    // `x ??= v`: v is evaluated and stored only when x is null.
+                    if (e->e1->kind != ExprKind::EIdent) throw Unsupported{};
+                    uint32_t t = target(dst);
+                    read(e->e1, t);
+                    size_t skip = emitJump(Opcode::JumpIfNotNull, t, e);
+                    gen(e->e2, static_cast<int>(t));
+                    write(e->e1, t, 0);
+                    patch(skip, here());
+                    return;
+                }
                 // Both sides are evaluated; the right one is the value when the left is null.
                 uint32_t t = target(dst);
                 gen(e->e1, static_cast<int>(t));

@@ -68,6 +68,8 @@
     X(NewObject, A, "R[A] = {}, with B fields to come")                                      \
     X(InitField, ABS, "R[A].S[C] = R[B] (a field of an object literal)")                      \
     X(Throw, A, "throw R[A]")                                                                 \
+    X(StrayJump, A, "a break (A = 0) or continue (A = 1) outside any loop: the call fails with it") \
+    X(JumpIfNotNull, AsBx, "if R[A] is not null, pc += sBx")                                 \
     X(TryBegin, AsBx, "until the matching TryEnd, a thrown value goes to R[A] and pc += sBx")  \
     X(TryEnd, A, "the innermost TryBegin of this frame is over")                              \
     X(GetFieldSafe, ABS, "R[A] = R[B]?.S[C]: null when R[B] is null")                        \

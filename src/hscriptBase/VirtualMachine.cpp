@@ -496,6 +496,16 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
     CASE(InitField) R[A].anonPtr()->set(S[C].name, R[B]);
     LUMEN_VM_NEXT();
+    CASE(StrayJump) {
+        // As the signal would, it leaves the function before any try of it can catch it.
+        while (!st.handlers.empty() && st.handlers.back().frame >= frameAt) {
+            in.inTry = st.handlers.back().savedInTry;
+            st.handlers.pop_back();
+        }
+        throw runtime::ScriptException(Dynamic(A == 0 ? "Invalid break" : "Invalid continue"));
+    }
+    CASE(JumpIfNotNull) if (!R[A].isNull()) pc += bytecode::sbx(i);
+    LUMEN_VM_NEXT();
     CASE(TryBegin) {
         st.handlers.push_back(VmStack::Handler{frameAt, pc + bytecode::sbx(i), A, in.inTry});
         in.inTry = true;
