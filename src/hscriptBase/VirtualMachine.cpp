@@ -258,11 +258,17 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     }
     LUMEN_VM_NEXT();
 
-#define LUMEN_VM_ARITH(code, op)                              \
-    CASE(code) {                                              \
-        LUMEN_VM_OPS();                                       \
-        R[A] = combine<Op::op>(R[B], LUMEN_VM_RK(C));         \
-    }                                                         \
+// A result over a register that holds no counted value is made in place (no temporary, no
+// swap); the operands are read before it is made, even when one is that register.
+#define LUMEN_VM_ARITH(code, op)                                              \
+    CASE(code) {                                                              \
+        LUMEN_VM_OPS();                                                       \
+        Dynamic& out = R[A];                                                  \
+        if (!out.counted()) [[likely]]                                        \
+            std::construct_at(&out, combine<Op::op>(R[B], LUMEN_VM_RK(C)));   \
+        else                                                                  \
+            out = combine<Op::op>(R[B], LUMEN_VM_RK(C));                      \
+    }                                                                         \
     LUMEN_VM_NEXT();
     LUMEN_VM_ARITH(Add, Add)
     LUMEN_VM_ARITH(Sub, Sub)
@@ -353,7 +359,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         const int32_t at = R[A].intValue();
         if (at < R[A + 1].intValue()) {
             put(R[A + 2], at);
-            put(R[A], at + 1);
+            std::construct_at(&R[A], at + 1);  // the counter, an Int no script code writes
             pc += bytecode::sbx(i);
         }
         if (runtime::ScriptWatch::timeIsUp()) [[unlikely]]
