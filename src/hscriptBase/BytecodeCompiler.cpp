@@ -406,17 +406,7 @@ private:
             case ExprKind::EDoWhile: return loop(e, dst);
             case ExprKind::EFor: return forLoop(e, dst);
             case ExprKind::EBreak:
-            case ExprKind::EContinue: {
-                if (f_->loops.empty()) {
-                    emit(bytecode::make(Opcode::StrayJump, e->kind == ExprKind::EBreak ? 0 : 1), e);
-                    return;
-                }
-                // Leaving a try closes it.
-                for (uint32_t t = f_->loops.back().tries; t < f_->tries; ++t) emit(bytecode::make(Opcode::TryEnd, 0), e);
-                size_t j = emitJump(Opcode::Jump, 0, e);
-                (e->kind == ExprKind::EBreak ? f_->loops.back().breaks : f_->loops.back().continues).push_back(j);
-                return;
-            }
+            case ExprKind::EContinue: return jumpOut(e->kind == ExprKind::EBreak, e);
             case ExprKind::EReturn: {
                 uint32_t r;
                 if (e->e1) {
@@ -462,6 +452,12 @@ private:
                 emit(bytecode::make(Opcode::TryEnd, 0), e);
                 size_t over = emitJump(Opcode::Jump, 0, e);
                 patch(begin, here());
+                // A caught marker acts as the marker; anything else goes to the handler past its exits.
+                const size_t check = here();
+                emit(bytecode::make(Opcode::CatchMarker, caught), e);
+                const size_t toHandler = emitJump(Opcode::Jump, 0, e);
+                markerExits(check, e);
+                patch(toHandler, here());
                 f_->locals.push_back(Local{e->name.id(), caught, f_->shared.count(e->name.id()) > 0});
                 if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, caught, caught), e);
                 gen(e->e2, static_cast<int>(t));
@@ -535,7 +531,9 @@ private:
             }
             case ExprKind::EThrow: {
                 uint32_t v = operand(e->e1, true);
+                const size_t at = here();
                 emit(bytecode::make(Opcode::Throw, v), e);
+                markerExits(at, e);
                 return;
             }
             default: throw Unsupported{};
@@ -766,6 +764,35 @@ private:
         else if (dst != kDiscard)
             emit(bytecode::make(Opcode::LoadNull, dst), e);
         for (size_t j : ends) patch(j, here());
+    }
+
+    // A break or continue: a jump out of the innermost loop (closing the tries it leaves), or
+    // outside any loop the failure the call ends with.
+    void jumpOut(bool isBreak, const Expr* at) {
+        if (f_->loops.empty()) {
+            emit(bytecode::make(Opcode::StrayJump, isBreak ? 0 : 1), at);
+            return;
+        }
+        for (uint32_t t = f_->loops.back().tries; t < f_->tries; ++t) emit(bytecode::make(Opcode::TryEnd, 0), at);
+        size_t j = emitJump(Opcode::Jump, 0, at);
+        (isBreak ? f_->loops.back().breaks : f_->loops.back().continues).push_back(j);
+    }
+    // What a Stop marker thrown or caught at instruction `from` does: a break, a continue or a
+    // return of null, whose code follows it here; its B and C say where the last two begin.
+    void markerExits(size_t from, const Expr* at) {
+        const size_t breakAt = here();
+        jumpOut(true, at);
+        const size_t continueAt = here();
+        jumpOut(false, at);
+        const size_t returnAt = here();
+        uint32_t r = alloc();
+        emit(bytecode::make(Opcode::LoadNull, r), at);
+        emit(bytecode::make(Opcode::Return, r), at);
+        f_->freeReg = r;
+        const size_t c1 = continueAt - breakAt, c2 = returnAt - breakAt;
+        if (c2 > 0xff) throw Unsupported{};
+        Instruction& i = f_->proto->code[from];
+        i = bytecode::make(bytecode::op(i), bytecode::a(i), static_cast<uint32_t>(c1), static_cast<uint32_t>(c2));
     }
 
     void endLoop(size_t continueAt, size_t breakAt) {

@@ -1865,16 +1865,6 @@ struct CallScope {
     }
 };
 
-// The interpreter's waiting work, once a call from outside the script's code has ended and
-// given its slots back (the work may free the interpreter and its slot stack).
-struct IdleWorkAfterCall {
-    Interp& in;
-    ~IdleWorkAfterCall() {
-        if (in.hasIdleWork()) [[unlikely]]
-            in.runIdleWork();
-    }
-};
-
 }  // namespace
 
 ScriptFunction::ScriptFunction(Ref<InterpHandle> interp, Ref<Program> program, const Unit* unit)
@@ -1910,17 +1900,6 @@ namespace {
 
 // A call that must not run: too deep, or its time is up (checked at every call as at every
 // loop step, so a recursion that catches its errors stops too).
-// What a function the game called back threw, as an error record: a thrown value or a
-// failure of native code gets the position of the node the interpreter last entered (where
-// it was thrown), so its line names the script and the line as a hook's error does.
-runtime::ScriptException positioned(Interp& in, const std::exception& e) {
-    if (const auto* thrown = dynamic_cast<const runtime::ScriptException*>(&e); thrown && errorOf(thrown->value())) return *thrown;
-    ErrorDef def = ErrorDef::make(ErrorKind::ECustom, {Dynamic(std::string(e.what()))});
-    const Expr* at = in.curExpr;
-    return runtime::ScriptException(Dynamic(at ? runtime::make<Error>(std::move(def), at->pmin, at->pmax, at->origin.str(), at->line)
-                                               : runtime::make<Error>(std::move(def), 0, 0, "ScriptHost", 0)));
-}
-
 [[gnu::noinline, noreturn]] void refuseCall(Interp& in) {
     if (runtime::ScriptWatch::timeIsUp()) ranOutOfTime(in);
     in.raise(ErrorKind::ECustom, {Dynamic("Stack overflow: more than " + std::to_string(in.depth) + " nested script calls")});
@@ -1936,7 +1915,7 @@ Dynamic ScriptFunction::call(Args args) {
     const Unit& u = *unit_;
     if (args.size() != u.paramSlots.size()) [[unlikely]]
         return callSpread(*in, args);
-    const IdleWorkAfterCall idle{*in};
+    const Interp::IdleWorkAfterCall idle{*in};
     SlotStack::Lease lease(in->callSlots, u.slotCount());
     Slot* slots = lease.data();
     for (size_t i = 0; i < args.size(); ++i) {
@@ -1979,7 +1958,7 @@ Dynamic ScriptFunction::callFromGame(Args args) {
         Interp* in = interp_->interp;
         auto* reporter = in && in->script.isObject() ? dynamic_cast<runtime::UncaughtErrorReporter*>(in->script.objectPtr()) : nullptr;
         if (!reporter) throw;
-        reporter->reportUncaught(unit_->fn && unit_->fn->name.id() ? unit_->fn->name.str() : std::string(), positioned(*in, e));
+        reporter->reportUncaught(unit_->fn && unit_->fn->name.id() ? unit_->fn->name.str() : std::string(), in->positioned(e));
         return Dynamic();
     }
 }

@@ -625,12 +625,21 @@ void Interp::runIdleWork() {
     work();
 }
 
+runtime::ScriptException Interp::positioned(const std::exception& e) const {
+    if (const auto* thrown = dynamic_cast<const runtime::ScriptException*>(&e); thrown && errorOf(thrown->value())) return *thrown;
+    ErrorDef def = ErrorDef::make(ErrorKind::ECustom, {Dynamic(std::string(e.what()))});
+    const Expr* at = curExpr;
+    return runtime::ScriptException(Dynamic(at ? runtime::make<Error>(std::move(def), at->pmin, at->pmax, at->origin.str(), at->line)
+                                               : runtime::make<Error>(std::move(def), 0, 0, "ScriptHost", 0)));
+}
+
 Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     if (!root) return Dynamic();
     std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
     if (runtime::ScriptWatch::idle()) watched.emplace();
     ExecuteScope scope(*this);
-    if (Ref<BytecodeProgram> bytecode = BytecodeCompiler::compile(arena, root)) {
+    // Entries of a replaced operator table take syntax trees: the tree-walker runs those.
+    if (Ref<BytecodeProgram> bytecode = opsPristine() || checkOps() ? BytecodeCompiler::compile(arena, root) : nullptr) {
         depth = 0;
         topSlots_.clear();  // the last program's top level ends here, as a new one's would
         try {

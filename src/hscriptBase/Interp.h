@@ -23,6 +23,7 @@
 #include "runtime/AnonObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/MapObj.h"
+#include "runtime/ScriptException.h"
 #include "runtime/ScriptMemory.h"
 #include "runtime/Symbol.h"
 
@@ -169,6 +170,19 @@ class Interp : public runtime::Object {
     // At the end of each call and run: the waiting work, once idle. May free this interpreter,
     // so the caller touches it no more.
     void runIdleWork();
+    // The interpreter's waiting work, once a call from outside the script's code has ended and
+    // given its registers back (the work may free the interpreter and its stacks).
+    struct IdleWorkAfterCall {
+        Interp& in;
+        ~IdleWorkAfterCall() {
+            if (in.hasIdleWork()) [[unlikely]]
+                in.runIdleWork();
+        }
+    };
+    // What a function the game called back threw, as an error record: a thrown value or a
+    // failure of native code gets the position of the node the interpreter last entered (where
+    // it was thrown), so its line names the script and the line as a hook's error does.
+    runtime::ScriptException positioned(const std::exception& e) const;
 
     // What the script's values hold is counted here, while its code runs (ScriptMemory).
     runtime::ScriptMemory::Account memoryAccount() const { return memoryAccount_; }

@@ -67,7 +67,8 @@
     X(NewMap, ABN, "R[A] = [R[B] => R[B+1], ...], C pairs")                                 \
     X(NewObject, A, "R[A] = {}, with B fields to come")                                      \
     X(InitField, ABS, "R[A].S[C] = R[B] (a field of an object literal)")                      \
-    X(Throw, A, "throw R[A]")                                                                 \
+    X(Throw, ABN, "throw R[A]; a Stop marker takes the exits that follow: break, continue at +B, return at +C") \
+    X(CatchMarker, ABN, "R[A], caught, is a Stop marker: take its exit as Throw does past the next; else go on") \
     X(StrayJump, A, "a break (A = 0) or continue (A = 1) outside any loop: the call fails with it") \
     X(JumpIfNotNull, AsBx, "if R[A] is not null, pc += sBx")                                 \
     X(TryBegin, AsBx, "until the matching TryEnd, a thrown value goes to R[A] and pc += sBx")  \

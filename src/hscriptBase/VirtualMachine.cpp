@@ -11,12 +11,15 @@
 #include "hscriptBase/InterpIterator.h"
 #include "hscriptBase/MapLiteral.h"
 #include "hscriptBase/RingBreaker.h"
+#include "hscriptBase/_Interp/Stop.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/StackRoom.h"
+#include "runtime/UncaughtErrorReporter.h"
 
 namespace hscriptBase {
 
@@ -75,6 +78,24 @@ void placeArguments(Dynamic* regs, const Proto& p, Args args) {
     in.error(ErrorKind::ECustom, {Dynamic(msg)});
 }
 
+// How far past a Throw or CatchMarker the exit of a Stop marker begins (see markerExits).
+inline uint32_t markerExit(_Interp::Stop m, Instruction i) {
+    switch (m) {
+        case _Interp::Stop::SBreak: return 0;
+        case _Interp::Stop::SContinue: return bytecode::b(i);
+        case _Interp::Stop::SReturn: break;
+    }
+    return bytecode::c(i);
+}
+
+// An instance of the host's standard exception class, with the value it carries.
+bool standardException(const Dynamic& v, Dynamic& carried) {
+    static const runtime::ClassInfo* exceptionClass = runtime::Registry::findClass("haxe.Exception");
+    if (!exceptionClass || !runtime::isOfClass(v, exceptionClass)) return false;
+    runtime::tryGetField(v, "value", carried);
+    return true;
+}
+
 // Gives the loop's frames and registers back however the run ends.
 struct RunScope {
     Interp& in;
@@ -113,9 +134,27 @@ inline void reserve(VmStack& st, size_t base, size_t n) {
 }  // namespace
 
 Dynamic VmFunction::call(Args args) {
+    if (runtime::ScriptWatch::idle()) [[unlikely]]
+        return callFromGame(args);
     Interp* in = interp_->interp;
     if (!in) runtime::throwError("Null Object Reference");
+    const Interp::IdleWorkAfterCall idle{*in};
     return VirtualMachine::run(*in, *proto, this, args);
+}
+
+Dynamic VmFunction::callFromGame(Args args) {
+    // The game may keep a function past the end of its script (a signal listener): nothing runs.
+    if (!interp_->interp) return Dynamic();
+    const runtime::ScriptWatch::Call watched;
+    try {
+        return call(args);
+    } catch (const std::exception& e) {
+        Interp* in = interp_->interp;
+        auto* reporter = in && in->script.isObject() ? dynamic_cast<runtime::UncaughtErrorReporter*>(in->script.objectPtr()) : nullptr;
+        if (!reporter) throw;
+        reporter->reportUncaught(proto->fn && proto->fn->name.id() ? proto->fn->name.str() : std::string(), in->positioned(e));
+        return Dynamic();
+    }
 }
 
 Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn, Args args) {
@@ -524,8 +563,23 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
     CASE(Throw) {
         LUMEN_VM_HERE();
-        throw runtime::ScriptException(R[A]);
+        _Interp::Stop m;
+        if (!_Interp::stopOf(R[A], m)) throw runtime::ScriptException(R[A]);
+        pc += markerExit(m, i);
     }
+    LUMEN_VM_NEXT();
+    CASE(CatchMarker) {
+        _Interp::Stop m;
+        Dynamic carried;
+        if (_Interp::stopOf(R[A], m)) {
+            pc += 1 + markerExit(m, i);
+        } else if (standardException(R[A], carried)) {
+            // The host's standard exception passes every try, unless it carries a marker.
+            if (!_Interp::stopOf(carried, m)) throw runtime::ScriptException(R[A]);
+            pc += 1 + markerExit(m, i);
+        }
+    }
+    LUMEN_VM_NEXT();
 
     CASE(Call) {
         LUMEN_VM_HERE();

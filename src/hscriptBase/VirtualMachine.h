@@ -25,6 +25,11 @@ public:
     std::vector<runtime::Ref<Cell>> upvals;
 
 private:
+    // A call from the game, with no script call in progress: it opens the call that the time
+    // limit counts, and an error that escapes goes to the script's host (UncaughtErrorReporter)
+    // instead of into the game that called. Once the interpreter is gone it does nothing.
+    [[gnu::noinline]] runtime::Dynamic callFromGame(runtime::Args args);
+
     runtime::Ref<InterpHandle> interp_;
     runtime::Ref<BytecodeProgram> program_;
 };
