@@ -59,6 +59,16 @@ struct Proto {
         uint8_t index = 0;
     };
 
+    // A local's name for the locals view: register `reg` holds it from instruction `from` until
+    // `to` (its scope's end); `flags` are the record's (LocalState).
+    struct LocalName {
+        runtime::Symbol name;
+        uint32_t reg;
+        uint32_t from, to;
+        bool boxed;
+        uint8_t flags;
+    };
+
     std::vector<Instruction> code;
     std::vector<const Expr*> where;  // per instruction
     std::vector<runtime::Dynamic> constants;
@@ -71,6 +81,9 @@ struct Proto {
     uint32_t minArgs = 0;             // the parameters not written optional ("?b")
     std::vector<uint8_t> optional;  // per parameter
     uint32_t registers = 0;
+    std::vector<LocalName> names;  // in the order of their declarations
+    uint64_t localRegs[2] = {0, 0};  // the registers that hold a local somewhere
+    bool holdsLocal(uint32_t reg) const { return (localRegs[reg / 64] >> (reg % 64)) & 1; }
 };
 
 // A compiled tree; kept alive by the interpreter and by every function value made from it.

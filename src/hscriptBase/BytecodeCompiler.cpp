@@ -72,6 +72,7 @@ struct Local {
     uint32_t name;
     uint32_t reg;
     bool boxed;
+    uint32_t nameIndex;  // in Proto::names
 };
 
 struct LoopTargets {
@@ -111,7 +112,7 @@ public:
         if (fn) {
             for (const FunctionArg& a : fn->args) {
                 if (a.value || a.t) throw Unsupported{};
-                declare(a.name.id(), fn);
+                declare(a.name, fn);
                 proto->optional.push_back(a.opt);
                 if (!a.opt) ++proto->minArgs;
             }
@@ -166,18 +167,35 @@ private:
     }
 
     // ---- names ----
-    uint32_t declare(uint32_t name, const Expr* at) {
+    uint32_t declare(Symbol name, const Expr* at) {
         (void)at;
         uint32_t reg = alloc();
-        f_->locals.push_back(Local{name, reg, f_->shared.count(name) > 0});
+        addLocal(name, reg, LocalState::Present);
         return reg;
+    }
+    // A local in register reg from here on, named for the locals view until its scope closes.
+    void addLocal(Symbol name, uint32_t reg, uint8_t flags) {
+        const bool boxed = f_->shared.count(name.id()) > 0;
+        f_->locals.push_back(Local{name.id(), reg, boxed, static_cast<uint32_t>(f_->proto->names.size())});
+        f_->proto->names.push_back(Proto::LocalName{name, reg, static_cast<uint32_t>(here()), UINT32_MAX, boxed, flags});
+        f_->proto->localRegs[reg / 64] |= uint64_t{1} << (reg % 64);
     }
     struct Scope {
         size_t locals;
         uint32_t freeReg;
     };
     Scope open() const { return Scope{f_->locals.size(), f_->freeReg}; }
-    void close(Scope s) {
+    // The scope's locals end: their names leave the view and their registers let go of what
+    // they hold (a block that ends early, by a jump or a throw, leaves that to its frame's end).
+    void close(Scope s, const Expr* at) {
+        if (f_->locals.size() > s.locals) {
+            uint32_t last = 0;
+            for (size_t k = s.locals; k < f_->locals.size(); ++k) {
+                f_->proto->names[f_->locals[k].nameIndex].to = static_cast<uint32_t>(here());
+                last = std::max(last, f_->locals[k].reg);
+            }
+            if (last >= s.freeReg) emit(bytecode::make(Opcode::Drop, s.freeReg, last + 1 - s.freeReg), at);
+        }
         f_->locals.resize(s.locals);
         f_->freeReg = s.freeReg;
     }
@@ -362,7 +380,7 @@ private:
                 else
                     emit(bytecode::make(Opcode::LoadNull, reg), e);
                 f_->freeReg = reg + 1;
-                f_->locals.push_back(Local{e->name.id(), reg, f_->shared.count(e->name.id()) > 0});
+                addLocal(e->name, reg, LocalState::Present | LocalState::VarRecord);
                 if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, reg, reg), e);
                 if (dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
                 return;
@@ -458,11 +476,11 @@ private:
                 const size_t toHandler = emitJump(Opcode::Jump, 0, e);
                 markerExits(check, e);
                 patch(toHandler, here());
-                f_->locals.push_back(Local{e->name.id(), caught, f_->shared.count(e->name.id()) > 0});
+                addLocal(e->name, caught, LocalState::Present);
                 if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, caught, caught), e);
                 gen(e->e2, static_cast<int>(t));
                 patch(over, here());
-                close(outer);
+                close(outer, e);
                 return;
             }
             case ExprKind::ESwitchBinop: {
@@ -548,7 +566,7 @@ private:
             statement_ = body[i];
             gen(body[i], i + 1 == body.size ? dst : kDiscard);
         }
-        close(s);
+        close(s, e);
     }
 
     void binop(const Expr* e, int dst) {
@@ -717,7 +735,7 @@ private:
         // A named function of the program's own code is a global; one inside a function, a local.
         const bool local = named && f_->parent != nullptr;
         if (local) needStatement(e);
-        uint32_t reg = local ? declare(e->name.id(), e) : alloc();
+        uint32_t reg = local ? declare(e->name, e) : alloc();
         Proto* child = function(f_, e, e->e1);
         f_->proto->children.push_back(child);
         emit(bytecode::makeBx(Opcode::Closure, reg, static_cast<uint32_t>(f_->proto->children.size() - 1)), e);
@@ -841,7 +859,7 @@ private:
         size_t prep = emitJump(range ? Opcode::RangePrep : Opcode::IterPrep, base, lastEntered(range ? it->e2 : it));
         f_->freeReg = base + 2;
         uint32_t var = alloc();
-        f_->locals.push_back(Local{e->name.id(), var, f_->shared.count(e->name.id()) > 0});
+        addLocal(e->name, var, LocalState::Present);
         f_->loops.emplace_back();
         f_->loops.back().tries = f_->tries;
         size_t body = here();
@@ -852,7 +870,7 @@ private:
         patch(back, body);
         patch(prep, next);
         endLoop(next, here());
-        close(s);
+        close(s, e);
         if (dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
     }
 

@@ -37,6 +37,7 @@ void dumpInto(const Proto& p, const std::string& title, std::string& out) {
         switch (info.format) {
             case OperandFormat::A: break;
             case OperandFormat::AB: operands += " r" + b; break;
+            case OperandFormat::AN: operands += " " + b; break;
             case OperandFormat::AK: operands += " " + rk(p, bytecode::b(i)); break;
             case OperandFormat::AS: operands += " " + site(bytecode::b(i)); break;
             case OperandFormat::ASC: operands += " " + site(bytecode::b(i)) + " " + c; break;

@@ -72,6 +72,44 @@ Dynamic recordOf(const LocalState& s) {
     return Dynamic(r);
 }
 
+// The locals a program or function on the bytecode has at the instruction it is running: the
+// innermost script call's, else the top level the last run kept.
+struct VmScope {
+    const Proto* proto = nullptr;
+    Dynamic* regs = nullptr;
+    uint32_t pc = 0;
+
+    explicit VmScope(Interp& in) {
+        VmStack& st = in.vmStack;
+        if (st.frames.size() > 0) {
+            const VmStack::Frame& f = st.frames.back();
+            proto = f.proto;
+            regs = st.regs.data() + f.base;
+            const auto at = f.pc - f.proto->code.data();
+            pc = at > 0 ? static_cast<uint32_t>(at - 1) : 0;
+        } else if (in.keptTop.proto) {
+            proto = in.keptTop.proto;
+            regs = in.keptTop.regs.data();
+            pc = in.keptTop.pc;
+        }
+    }
+    explicit operator bool() const { return proto != nullptr; }
+    bool live(const Proto::LocalName& n) const { return n.from <= pc && pc < n.to; }
+    Dynamic& value(const Proto::LocalName& n) const {
+        Dynamic& r = regs[n.reg];
+        if (n.boxed)
+            if (Cell* c = r.as<Cell>()) return c->s.r;
+        return r;
+    }
+    // The live local of that name declared last, or null.
+    const Proto::LocalName* find(Symbol name) const {
+        for (size_t k = proto->names.size(); k-- > 0;)
+            if (proto->names[k].name == name && live(proto->names[k])) return &proto->names[k];
+        return nullptr;
+    }
+    Dynamic record(const Proto::LocalName& n) const { return recordOf(LocalState{value(n), nullptr, n.flags}); }
+};
+
 // Values whose type names are surely equal (or an Int stored where a Float was).
 bool sameType(const Dynamic& a, const Dynamic& b) {
     if (a.isFloat() && b.isInt()) return true;
@@ -218,6 +256,18 @@ void Interp::restore(int32_t length) {
 }
 
 void Interp::resetLocals() {
+    if (const VmScope vm{*this}) {
+        if (vmStack.frames.size() == 0) return dropKeptTop();
+        // What they held may have been listed as a suspect already: gathered here, however it was.
+        RingBreaker rings;
+        for (const Proto::LocalName& n : vm.proto->names)
+            if (vm.live(n)) {
+                rings.add(vm.regs[n.reg]);
+                vm.regs[n.reg] = Dynamic();
+            }
+        rings.breakRings();
+        return;
+    }
     logDeferred();
     // What the scope held may be rings that nothing else reaches any longer.
     Frame* const local = localFrame();
@@ -230,8 +280,39 @@ void Interp::resetLocals() {
     RingBreaker::collectSuspects(mark);
 }
 
+void Interp::dropKeptTop() {
+    if (keptTop.regs.empty()) return;
+    // What they held may have been listed as a suspect already: gathered here, however it was.
+    RingBreaker rings;
+    for (const Dynamic& r : keptTop.regs) rings.add(r);
+    keptTop = KeptTopLevel{};
+    rings.breakRings();
+}
+
+bool Interp::findLocal(Symbol name, Dynamic& out) {
+    if (const VmScope vm{*this}) {
+        const Proto::LocalName* n = vm.find(name);
+        if (n) out = vm.value(*n);
+        return n != nullptr;
+    }
+    if (Frame* const local = localFrame()) {
+        auto it = local->unit->slotOf.find(name.id());
+        if (it != local->unit->slotOf.end())
+            if (const LocalState& s = local->slots[it->second].state(); s.present()) {
+                out = s.r;
+                return true;
+            }
+    }
+    return false;
+}
+
 Ref<MapObj> Interp::localsMap() {
     auto m = runtime::makeMap(MapObj::Flavor::String);
+    if (const VmScope vm{*this}) {
+        for (const Proto::LocalName& n : vm.proto->names)
+            if (vm.live(n)) m->set(Dynamic(n.name.str()), vm.record(n));
+        return m;
+    }
     if (Frame* const local = localFrame())
         for (size_t i = 0; i < local->unit->slotCount(); ++i)
             if (const LocalState& s = local->slots[i].state(); s.present()) m->set(Dynamic(local->unit->slotNames[i].str()), recordOf(s));
@@ -239,8 +320,23 @@ Ref<MapObj> Interp::localsMap() {
 }
 
 Ref<ArrayObj> Interp::declaredArray() {
-    logDeferred();
     auto a = runtime::makeArray();
+    if (const VmScope vm{*this}) {
+        // One entry per live declaration; `old` is the record of the name it hides, if any.
+        const std::vector<Proto::LocalName>& names = vm.proto->names;
+        for (size_t k = 0; k < names.size(); ++k) {
+            if (!vm.live(names[k])) continue;
+            Dynamic old;
+            for (size_t j = k; j-- > 0;)
+                if (names[j].name == names[k].name && vm.live(names[j])) {
+                    old = vm.record(names[j]);
+                    break;
+                }
+            a->items.push_back(Dynamic(record({{"n", Dynamic(names[k].name.str())}, {"old", old}})));
+        }
+        return a;
+    }
+    logDeferred();
     for (const Undo& u : declared) {
         Frame* const local = localFrame();
         Dynamic name = local && u.slot < local->unit->slotCount() ? Dynamic(local->unit->slotNames[u.slot].str()) : Dynamic();
@@ -308,11 +404,7 @@ Dynamic Interp::resolveGlobalSlow(Symbol name, const Dynamic& key, GlobalCache& 
 void Interp::unknownVariable(const Dynamic& name) { error(ErrorKind::EUnknownVariable, {name}); }
 
 Dynamic Interp::resolve(Symbol name) {
-    if (Frame* const local = localFrame()) {
-        auto it = local->unit->slotOf.find(name.id());
-        if (it != local->unit->slotOf.end())
-            if (const LocalState& s = local->slots[it->second].state(); s.present()) return s.r;
-    }
+    if (Dynamic local; findLocal(name, local)) return local;
     GlobalCache cache;
     return resolveGlobal(name, Dynamic(name.str()), cache);
 }
@@ -481,12 +573,7 @@ void Interp::invalidCast() { runtime::throwError("Invalid Cast"); }
 Dynamic Interp::cnew(std::string_view className, Args args) {
     Dynamic found;
     Symbol name(className);
-    bool known = false;  // a local, a special-object field or a variable, even a null one
-    if (Frame* const local = localFrame()) {
-        auto it = local->unit->slotOf.find(name.id());
-        if (it != local->unit->slotOf.end())
-            if (const LocalState& s = local->slots[it->second].state(); s.present()) found = s.r, known = true;
-    }
+    bool known = findLocal(name, found);  // a local, a special-object field or a variable, even a null one
     if (!known) known = fromSpecialObject(name, found);
     if (!known) {
         GlobalCache cache;
@@ -582,6 +669,7 @@ struct ExecuteScope {
     std::vector<Slot> savedSlots;
     Frame savedTop;
     Ref<Program> savedProgram;
+    Interp::KeptTopLevel savedKeptTop;
     bool nested;
     explicit ExecuteScope(Interp& i)
         : in(i), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), nested(i.running_) {
@@ -591,6 +679,8 @@ struct ExecuteScope {
             savedDeclared = std::move(in.declared);
             savedSlots = std::move(in.topSlots_);
             savedProgram = in.program_;
+            savedKeptTop = std::move(in.keptTop);
+            in.keptTop = Interp::KeptTopLevel{};
         } else {
             noteLeftovers();
         }
@@ -604,6 +694,7 @@ struct ExecuteScope {
             in.topSlots_ = std::move(savedSlots);
             in.topFrame_ = savedTop;
             in.program_ = savedProgram;
+            in.keptTop = std::move(savedKeptTop);
             in.frame = savedFrame;
             in.depth = savedDepth;
         } else {
@@ -614,7 +705,10 @@ struct ExecuteScope {
         if (in.hasIdleWork()) [[unlikely]]
             in.runIdleWork();
     }
-    void noteLeftovers() { in.noteDropped(0, in.topSlots_); }
+    void noteLeftovers() {
+        in.noteDropped(0, in.topSlots_);
+        in.dropKeptTop();
+    }
 };
 
 void Interp::runIdleWork() {
@@ -642,6 +736,8 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     if (Ref<BytecodeProgram> bytecode = opsPristine() || checkOps() ? BytecodeCompiler::compile(arena, root) : nullptr) {
         depth = 0;
         topSlots_.clear();  // the last program's top level ends here, as a new one's would
+        topFrame_ = Frame{};
+        program_ = nullptr;
         try {
             return VirtualMachine::run(*this, *bytecode->main, nullptr, {});
         } catch (const std::bad_alloc&) {

@@ -29,6 +29,8 @@
 
 namespace hscriptBase {
 
+struct Proto;
+
 // Lets function values and operator entries outlive their interpreter safely.
 class InterpHandle final : public runtime::Object {
 public:
@@ -156,6 +158,18 @@ class Interp : public runtime::Object {
     }
     // The locals of the last program's top level, which live on after it ran.
     const std::vector<Slot>& topLevelSlots() const { return topSlots_; }
+    // The same for a program the bytecode ran: its registers as the run left them, and where.
+    struct KeptTopLevel {
+        runtime::Ref<runtime::Object> program;  // the BytecodeProgram that owns `proto`
+        const Proto* proto = nullptr;
+        uint32_t pc = 0;
+        std::vector<Dynamic> regs;
+    };
+    KeptTopLevel keptTop;
+    // Lets go of the kept top level, noting what it held for the ring breaker.
+    void dropKeptTop();
+    // A local of the current scope by name: the running script call's, else the top level's.
+    bool findLocal(Symbol name, Dynamic& out);
 
     // The frame whose locals a name may be, or null before any program has run (the top
     // frame has no unit then).

@@ -81,6 +81,7 @@
     X(Call, ANS, "R[A] = R[A](R[A+1] ... R[A+B]); S[C] caches the callee's body")             \
     X(CallField, ANS, "R[A] = R[A].S[C](R[A+1] ... R[A+B])")                                  \
     X(Closure, ABx, "R[A] = a function value of nested function Bx, capturing its records")   \
+    X(Drop, AN, "R[A] ... R[A+B-1], locals whose scope ended, = null")                      \
     X(Return, A, "return R[A] to the caller")
 
 namespace hscriptBase {
@@ -96,6 +97,6 @@ constexpr int kOpcodeCount = 0 LUMEN_HSCRIPT_OPCODES(LUMEN_OPCODE_COUNT);
 
 // What an opcode's operands are, for the dumper: R a register, K a register or constant
 // (RK), S a site, N a count, C a mode; x and sBx as above.
-enum class OperandFormat : uint8_t { A, AB, AK, AS, ASC, ABR, ABK, ABS, ABN, ANS, ABx, AsBx };
+enum class OperandFormat : uint8_t { A, AB, AN, AK, AS, ASC, ABR, ABK, ABS, ABN, ANS, ABx, AsBx };
 
 }  // namespace hscriptBase

@@ -104,6 +104,7 @@ void RingBreaker::addHeldBy(const Interp& interp) {
     add(Dynamic(interp.variables));
     add(Dynamic(interp.dynamicFuncs));
     for (const Slot& slot : interp.topLevelSlots()) add(slot);
+    for (const Dynamic& r : interp.keptTop.regs) add(r);
     for (const Undo& undo : interp.declared) add(undo.old);
 }
 

@@ -39,10 +39,12 @@ namespace {
 // The operator table no longer holds the built-in entries: the bytecode does not run it.
 [[noreturn, gnu::noinline]] void operatorsReplaced() { runtime::throwError("Invalid operator table"); }
 
-// Writes a whole number over a register: only an old counted value needs more than a store.
+// Writes a whole number over a local's register: only an old counted value needs more than a store.
 [[gnu::always_inline]] inline void put(Dynamic& r, int32_t v) {
-    if (r.counted()) [[unlikely]]
+    if (r.counted()) [[unlikely]] {
+        RingBreaker::noteDropped(r);
         r.reset();
+    }
     std::destroy_at(&r);
     std::construct_at(&r, v);
 }
@@ -105,9 +107,20 @@ struct RunScope {
     int32_t depth;
     size_t handlers;
     bool inTry;
+    const Proto* program;  // the program run, whose registers are kept as they are left
     ~RunScope() {
         st.handlers.resize(handlers);
         in.inTry = inTry;
+        if (program && st.frames.size() > frames) {
+            const VmStack::Frame& f = st.frames[frames];
+            // Only its live locals: what temporaries held goes with the run.
+            const uint32_t pc = static_cast<uint32_t>(std::max<std::ptrdiff_t>(f.pc - program->code.data() - 1, 0));
+            Interp::KeptTopLevel kept{Ref<runtime::Object>(program->program), program, pc, {}};
+            kept.regs.resize(program->registers);
+            for (const Proto::LocalName& n : program->names)
+                if (n.from <= pc && pc < n.to) kept.regs[n.reg] = std::move(st.regs[top + n.reg]);
+            in.keptTop = std::move(kept);
+        }
         for (size_t i = top; i < st.top; ++i) {
             Dynamic& r = st.regs[i];
             if (r.counted()) {
@@ -163,7 +176,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     if (entry.fn && args.size() < entry.minArgs) [[unlikely]]
         tooFewArguments(in, entry, args.size());
     VmStack& st = in.vmStack;
-    const RunScope scope{in, st, st.frames.size(), st.top, in.depth, st.handlers.size(), in.inTry};
+    const RunScope scope{in, st, st.frames.size(), st.top, in.depth, st.handlers.size(), in.inTry, entry.fn ? nullptr : &entry};
     const runtime::ScriptMemory::Charging charging{in.memoryAccount()};
     const size_t entryBase = st.top;
     reserve(st, entryBase, entry.registers);
@@ -192,14 +205,23 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         K = fr->proto->constants.data();                   \
         S = const_cast<Proto*>(fr->proto)->sites.data();   \
     } while (0)
-// The node of the instruction just read, for errors and native code.
-#define LUMEN_VM_HERE() (in.curExpr = where[pc - 1 - code])
+// The node of the instruction just read, for errors and native code; the frame's place is kept
+// for the locals view.
+#define LUMEN_VM_HERE() (fr->pc = pc, in.curExpr = where[pc - 1 - code])
 // After anything that may have run code of ours again: the frames and registers may have moved.
 #define LUMEN_VM_RELOAD()                  \
     do {                                   \
         fr = &st.frames[frameAt];          \
         R = st.regs.data() + fr->base;     \
         opsKnown = false;                  \
+    } while (0)
+// A write over a register: what a local's register held may be a ring it was the last way to.
+#define LUMEN_VM_SET(x, v)                                                    \
+    do {                                                                      \
+        Dynamic& r_ = R[x];                                                   \
+        if (r_.counted() && fr->proto->holdsLocal(x)) [[unlikely]]            \
+            RingBreaker::noteDropped(r_);                                     \
+        r_ = v;                                                               \
     } while (0)
 #define LUMEN_VM_RK(x) ((x) >= bytecode::kConstantOperand ? K[(x) - bytecode::kConstantOperand] : R[x])
 // The operator table changes only through code that runs outside the operators (a call, a
@@ -231,23 +253,23 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     try {
     LUMEN_VM_NEXT();
 
-    CASE(LoadK) R[A] = K[bytecode::bx(i)];
+    CASE(LoadK) LUMEN_VM_SET(A, K[bytecode::bx(i)]);
     LUMEN_VM_NEXT();
-    CASE(LoadNull) R[A] = Dynamic();
+    CASE(LoadNull) LUMEN_VM_SET(A, Dynamic());
     LUMEN_VM_NEXT();
-    CASE(Move) R[A] = R[B];
+    CASE(Move) LUMEN_VM_SET(A, R[B]);
     LUMEN_VM_NEXT();
-    CASE(LoadSelf) R[A] = Dynamic(static_cast<runtime::Object*>(fr->fn));
+    CASE(LoadSelf) LUMEN_VM_SET(A, Dynamic(static_cast<runtime::Object*>(fr->fn)));
     LUMEN_VM_NEXT();
     CASE(GetGlobal) {
         LUMEN_VM_HERE();
         Site& s = S[B];
         if (const Dynamic* v = in.cachedGlobal(s.global)) {
-            R[A] = *v;
+            LUMEN_VM_SET(A, *v);
         } else {
             Dynamic found = in.resolveGlobalSlow(s.name, s.key, s.global);
             LUMEN_VM_RELOAD();
-            R[A] = std::move(found);
+            LUMEN_VM_SET(A, std::move(found));
         }
     }
     LUMEN_VM_NEXT();
@@ -280,7 +302,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         R[A] = Dynamic(static_cast<runtime::Object*>(box.get()));
     }
     LUMEN_VM_NEXT();
-    CASE(GetBox) R[A] = static_cast<Cell*>(R[B].objectPtr())->s.r;
+    CASE(GetBox) LUMEN_VM_SET(A, static_cast<Cell*>(R[B].objectPtr())->s.r);
     LUMEN_VM_NEXT();
     CASE(SetBox) {
         LocalState& s = static_cast<Cell*>(R[A].objectPtr())->s;
@@ -288,7 +310,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         s.r = R[B];
     }
     LUMEN_VM_NEXT();
-    CASE(GetUpval) R[A] = fr->fn->upvals[B]->s.r;
+    CASE(GetUpval) LUMEN_VM_SET(A, fr->fn->upvals[B]->s.r);
     LUMEN_VM_NEXT();
     CASE(SetUpval) {
         LocalState& s = fr->fn->upvals[B]->s;
@@ -306,7 +328,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         if (!out.counted()) [[likely]]                                        \
             std::construct_at(&out, combine<Op::op>(R[B], LUMEN_VM_RK(C)));   \
         else                                                                  \
-            out = combine<Op::op>(R[B], LUMEN_VM_RK(C));                      \
+            LUMEN_VM_SET(A, combine<Op::op>(R[B], LUMEN_VM_RK(C)));           \
     }                                                                         \
     LUMEN_VM_NEXT();
     LUMEN_VM_ARITH(Add, Add)
@@ -324,7 +346,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
 #define LUMEN_VM_COMPARE(code)                                      \
     CASE(code) {                                                    \
         LUMEN_VM_OPS();                                             \
-        R[A] = Dynamic(compare<Op::code>(R[B], LUMEN_VM_RK(C)));    \
+        LUMEN_VM_SET(A, Dynamic(compare<Op::code>(R[B], LUMEN_VM_RK(C))));    \
     }                                                               \
     LUMEN_VM_NEXT();                                                \
     CASE(JumpUnless##code) {                                        \
@@ -352,24 +374,24 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
     CASE(PickMatch) {
         if (runtime::equals(R[A], R[A + 1]))
-            R[A] = R[A + 1];
+            LUMEN_VM_SET(A, R[A + 1]);
         else if (runtime::equals(R[A], R[A + 2]))
-            R[A] = R[A + 2];
+            LUMEN_VM_SET(A, R[A + 2]);
         else
-            R[A] = Dynamic();
+            LUMEN_VM_SET(A, Dynamic());
     }
     LUMEN_VM_NEXT();
-    CASE(Not) R[A] = Dynamic(!runtime::isTrue(R[B]));
+    CASE(Not) LUMEN_VM_SET(A, Dynamic(!runtime::isTrue(R[B])));
     LUMEN_VM_NEXT();
-    CASE(Truth) R[A] = Dynamic(runtime::isTrue(R[B]));
+    CASE(Truth) LUMEN_VM_SET(A, Dynamic(runtime::isTrue(R[B])));
     LUMEN_VM_NEXT();
-    CASE(Coalesce) if (R[A].isNull()) R[A] = R[B];
+    CASE(Coalesce) if (R[A].isNull()) LUMEN_VM_SET(A, R[B]);
     LUMEN_VM_NEXT();
-    CASE(Neg) R[A] = number(-num(R[B]));
+    CASE(Neg) LUMEN_VM_SET(A, number(-num(R[B])));
     LUMEN_VM_NEXT();
-    CASE(BitNot) R[A] = Dynamic(~i32(R[B]));
+    CASE(BitNot) LUMEN_VM_SET(A, Dynamic(~i32(R[B])));
     LUMEN_VM_NEXT();
-    CASE(Step) R[A] = stepped(R[B], static_cast<int>(C) - 1);
+    CASE(Step) LUMEN_VM_SET(A, stepped(R[B], static_cast<int>(C) - 1));
     LUMEN_VM_NEXT();
 
     CASE(Jump) pc += bytecode::sbx(i);
@@ -423,13 +445,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         if (runtime::ArrayObj* a = it.arrayPtr()) {
             const int32_t at = R[A + 1].intValue();
             if (static_cast<size_t>(at) < a->items.size()) {
-                R[A + 2] = a->items[at];
+                LUMEN_VM_SET(A + 2, a->items[at]);
                 R[A + 1] = Dynamic(at + 1);
                 pc += bytecode::sbx(i);
             }
         } else if (auto* r = it.as<InterpIterator>()) {
             if (r->hasNext()) {
-                R[A + 2] = Dynamic(r->next());
+                LUMEN_VM_SET(A + 2, Dynamic(r->next()));
                 pc += bytecode::sbx(i);
             }
         } else {
@@ -441,7 +463,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             if (!more.isNull() && runtime::toInt(more) != 0) {
                 Dynamic v = in.call(iter, in.get(iter, next), {});
                 LUMEN_VM_RELOAD();
-                R[A + 2] = std::move(v);
+                LUMEN_VM_SET(A + 2, std::move(v));
                 pc += bytecode::sbx(i);
             }
         }
@@ -451,7 +473,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(GetIndex) {
         LUMEN_VM_HERE();
         Dynamic v = readIndex(in, R[B], R[C]);
-        R[A] = std::move(v);
+        LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(SetIndex) {
@@ -463,13 +485,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(GetFieldSafe) {
         LUMEN_VM_HERE();
         if (R[B].isNull()) {
-            R[A] = Dynamic();
+            LUMEN_VM_SET(A, Dynamic());
             LUMEN_VM_NEXT();
         }
         Site& s = S[C];
         Dynamic v = in.getCached(R[B], s.name, s.read);
         LUMEN_VM_RELOAD();
-        R[A] = std::move(v);
+        LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(Is) {
@@ -483,14 +505,14 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             const std::string* name = right->kind == ExprKind::EIdent ? &right->name.str() : nullptr;
             is = name && *name == "Class" ? a.isClass() : name && *name == "Map" ? a.isMap() : in.isOfType(a, t);
         }
-        R[A] = Dynamic(is);
+        LUMEN_VM_SET(A, Dynamic(is));
     }
     LUMEN_VM_NEXT();
     CASE(New) {
         LUMEN_VM_HERE();
         Dynamic v = in.cnew(S[C].name.str(), Args(&R[A + 1], B));
         LUMEN_VM_RELOAD();
-        R[A] = std::move(v);
+        LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(GetField) {
@@ -499,12 +521,12 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         // An anonymous object's field that is there, the usual record read, found in place.
         if (R[B].isAnon())
             if (const Dynamic* v = static_cast<const runtime::AnonObj*>(R[B].objectPtr())->find(s.name)) {
-                R[A] = *v;
+                LUMEN_VM_SET(A, *v);
                 LUMEN_VM_NEXT();
             }
         Dynamic v = in.getCached(R[B], s.name, s.read);
         LUMEN_VM_RELOAD();
-        R[A] = std::move(v);
+        LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(SetField) {
@@ -525,7 +547,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         runtime::ArrayItems items;
         items.reserve(C);
         for (uint32_t k = 0; k < C; ++k) items.push_back(std::move(R[B + k]));  // temporaries
-        R[A] = Dynamic(runtime::makeArray(std::move(items)));
+        LUMEN_VM_SET(A, Dynamic(runtime::makeArray(std::move(items))));
     }
     LUMEN_VM_NEXT();
     CASE(NewMap) {
@@ -534,10 +556,10 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             keys.push_back(std::move(R[B + 2 * k]));
             values.push_back(std::move(R[B + 2 * k + 1]));
         }
-        R[A] = mapLiteral(keys, values);
+        LUMEN_VM_SET(A, mapLiteral(keys, values));
     }
     LUMEN_VM_NEXT();
-    CASE(NewObject) R[A] = Dynamic(runtime::makeAnon());
+    CASE(NewObject) LUMEN_VM_SET(A, Dynamic(runtime::makeAnon()));
     LUMEN_VM_NEXT();
     CASE(InitField) R[A].anonPtr()->set(S[C].name, R[B]);
     LUMEN_VM_NEXT();
@@ -611,13 +633,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             const Dynamic fn = callee;
             Dynamic v = fo->call(Args(&R[A + 1], n));
             LUMEN_VM_RELOAD();
-            R[A] = std::move(v);
+            LUMEN_VM_SET(A, std::move(v));
             LUMEN_VM_NEXT();
         }
         const Dynamic fn = callee;
         Dynamic v = runtime::call(fn, Args(&R[A + 1], n));
         LUMEN_VM_RELOAD();
-        R[A] = std::move(v);
+        LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(CallField) {
@@ -627,7 +649,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         if (o.isNull()) in.error(ErrorKind::EInvalidAccess, {Dynamic(s.name.str())});
         Dynamic v = in.fcallCached(o, s.name, Args(&R[A + 1], B), s.read);
         LUMEN_VM_RELOAD();
-        R[A] = std::move(v);
+        LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(Closure) {
@@ -636,10 +658,24 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         fn->upvals.reserve(child->captures.size());
         for (const Proto::Capture& c : child->captures)
             fn->upvals.emplace_back(c.fromUpval ? fr->fn->upvals[c.index] : Ref<Cell>(static_cast<Cell*>(R[c.index].objectPtr())));
-        R[A] = Dynamic(static_cast<runtime::Object*>(fn.get()));
+        LUMEN_VM_SET(A, Dynamic(static_cast<runtime::Object*>(fn.get())));
+    }
+    LUMEN_VM_NEXT();
+    CASE(Drop) {
+        for (Dynamic* r = R + A, *end = R + A + B; r < end; ++r)
+            if (r->counted()) {
+                RingBreaker::noteDropped(*r);
+                r->reset();
+            }
+        RingBreaker::collectWhenMany();
     }
     LUMEN_VM_NEXT();
     CASE(Return) {
+        // The program's locals outlive its run (the host's view of them): the run's end keeps them.
+        if (!fr->fn && st.frames.size() == entryFrame) {
+            fr->pc = pc;
+            return R[A];
+        }
         Dynamic v = std::move(R[A]);
         // A return from inside a try ends it.
         while (!st.handlers.empty() && st.handlers.back().frame >= frameAt) {
@@ -658,6 +694,8 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         --frameAt;
         fr = &st.frames.back();
         LUMEN_VM_ENTER_FRAME();
+        if (st.regs[result].counted() && fr->proto->holdsLocal(static_cast<uint32_t>(result - fr->base))) [[unlikely]]
+            RingBreaker::noteDropped(st.regs[result]);
         st.regs[result] = std::move(v);
     }
     LUMEN_VM_NEXT();
@@ -689,6 +727,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
 #undef LUMEN_VM_NEXT
 #undef LUMEN_VM_OPS
 #undef LUMEN_VM_RK
+#undef LUMEN_VM_SET
 #undef LUMEN_VM_RELOAD
 #undef LUMEN_VM_HERE
 #undef LUMEN_VM_ENTER_FRAME
