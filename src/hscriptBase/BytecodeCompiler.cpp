@@ -23,7 +23,7 @@ constexpr int kDiscard = -1;
 // around the function may be shared with it.
 void collectNames(const Expr* e, std::unordered_set<uint32_t>& out) {
     needRoom(e);
-    if (e->kind == ExprKind::EIdent) out.insert(e->name.id());
+    if (e->kind == ExprKind::EIdent || e->kind == ExprKind::ENew) out.insert(e->name.id());
     forEachChild(e, [&](const Expr* c) { collectNames(c, out); });
 }
 void collectShared(const Expr* e, std::unordered_set<uint32_t>& out) {
@@ -450,12 +450,19 @@ private:
                 return;
             }
             case ExprKind::ENew: {
-                // The class is looked up by name, a local first: locals have no names at run time yet.
-                if (e->exprs.size > 100 || f_->parent || !f_->locals.empty() || findLocal(*f_, e->name.id())) throw Unsupported{};
+                // The arguments first, then the class: a local or captured name's value, else
+                // looked up by name when the instruction runs.
+                if (e->exprs.size > 100) throw Unsupported{};
                 const bool inPlace = dst != kDiscard && static_cast<uint32_t>(dst) + 1 == f_->freeReg;
                 uint32_t base = inPlace ? static_cast<uint32_t>(dst) : alloc();
                 for (const Expr* a : e->exprs) gen(a, static_cast<int>(alloc()));
-                emit(bytecode::make(Opcode::New, base, e->exprs.size, site(e->name)), e->exprs.empty() ? e : lastEntered(e->exprs[e->exprs.size - 1]));
+                const Expr* at = e->exprs.empty() ? e : lastEntered(e->exprs[e->exprs.size - 1]);
+                if (resolve(e->name.id()).where != Where::Global) {
+                    read(e, base);
+                    emit(bytecode::make(Opcode::NewOf, base, e->exprs.size, site(e->name)), at);
+                } else {
+                    emit(bytecode::make(Opcode::New, base, e->exprs.size, site(e->name)), at);
+                }
                 if (dst != kDiscard && static_cast<uint32_t>(dst) != base) emit(bytecode::make(Opcode::Move, dst, base), e);
                 return;
             }
@@ -547,6 +554,13 @@ private:
                 if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, o), e);
                 return;
             }
+            case ExprKind::EUsing:
+            case ExprKind::EImport:
+            case ExprKind::EImportStar:
+            case ExprKind::EPackage:
+                emit(bytecode::make(Opcode::Module, 0), e);
+                if (dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
+                return;
             case ExprKind::EThrow: {
                 uint32_t v = operand(e->e1, true);
                 const size_t at = here();

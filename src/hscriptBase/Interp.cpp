@@ -579,6 +579,10 @@ Dynamic Interp::cnew(std::string_view className, Args args) {
         GlobalCache cache;
         if (const Dynamic* v = lookupGlobal(Dynamic(name.str()), cache)) found = *v, known = true;
     }
+    return construct(className, std::move(found), known, args);
+}
+
+Dynamic Interp::construct(std::string_view className, Dynamic found, bool known, Args args) {
     if (found.isNull()) found = Dynamic(runtime::Registry::findClass(className));
     if (found.isNull()) {
         // A name that is nothing at all fails as its bare lookup does; a full class path still works.
@@ -727,6 +731,24 @@ runtime::ScriptException Interp::positioned(const std::exception& e) const {
                                                : runtime::make<Error>(std::move(def), 0, 0, "ScriptHost", 0)));
 }
 
+// Imports come first, after at most a package, which comes first of all.
+void Interp::checkModulePlacement(const Expr* root) {
+    if (root->kind != ExprKind::EBlock) return;
+    int imports = 0, packages = 0;
+    const List<Expr*>& body = root->exprs;
+    for (uint32_t k = 0; k < body.size; ++k) {
+        const Expr* s = body[k];
+        if (s->kind != ExprKind::EImport && s->kind != ExprKind::EPackage) continue;
+        if (s->kind == ExprKind::EImport) {
+            if (static_cast<int>(k) > imports + packages) error(ErrorKind::ECustom, {"Unexpected import"});
+            ++imports;
+        } else {
+            if (k > 0) error(ErrorKind::ECustom, {"Unexpected package"});
+            ++packages;
+        }
+    }
+}
+
 Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     if (!root) return Dynamic();
     std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
@@ -738,12 +760,15 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
         topSlots_.clear();  // the last program's top level ends here, as a new one's would
         topFrame_ = Frame{};
         program_ = nullptr;
+        Dynamic result;
         try {
-            return VirtualMachine::run(*this, *bytecode->main, nullptr, {});
+            result = VirtualMachine::run(*this, *bytecode->main, nullptr, {});
         } catch (const std::bad_alloc&) {
             runtime::ScriptMemory::noteRefusal(memoryAccount_);
             runtime::throwError("not enough memory");
         }
+        checkModulePlacement(root);
+        return result;
     }
     if (!program_ || program_->root != root) {
         try {
@@ -765,23 +790,7 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
         runtime::throwError("not enough memory");
     }
 
-    if (root->kind == ExprKind::EBlock) {
-        int imports = 0, packages = 0;
-        const List<Expr*>& body = root->exprs;
-        for (uint32_t k = 0; k < body.size; ++k) {
-            const Expr* s = body[k];
-            if (s->kind != ExprKind::EImport && s->kind != ExprKind::EPackage) continue;
-            uint32_t i = 0;
-            while (body[i] != s) ++i;
-            if (s->kind == ExprKind::EImport) {
-                if (static_cast<int>(i) > imports + packages) error(ErrorKind::ECustom, {"Unexpected import"});
-                ++imports;
-            } else {
-                if (i > 0) error(ErrorKind::ECustom, {"Unexpected package"});
-                ++packages;
-            }
-        }
-    }
+    checkModulePlacement(root);
     return result;
 }
 

@@ -112,6 +112,8 @@ class Interp : public runtime::Object {
     // import declarations. Errors are thrown to the caller.
     Dynamic execute(const runtime::Ref<ExprArena>& arena, const Expr* program);
     Dynamic execute(const Tree& tree) { return execute(tree.arena, tree.root); }
+    // The placement checks of package and import declarations, once a program has run.
+    void checkModulePlacement(const Expr* root);
 
     // Name resolution: local, then the special object's fields, then `variables`.
     Dynamic resolve(Symbol name);
@@ -122,6 +124,8 @@ class Interp : public runtime::Object {
     Dynamic fcall(const Dynamic& o, Symbol name, runtime::Args args);
     Dynamic call(const Dynamic& o, const Dynamic& fn, runtime::Args args);
     Dynamic cnew(std::string_view className, runtime::Args args);
+    // `new` of what the class name was found to be (`known`: a local or variable, even null).
+    Dynamic construct(std::string_view className, Dynamic found, bool known, runtime::Args args);
     // Map reads and writes run for every `m[k]`: kept inline.
     static bool isMap(const Dynamic& v) { return v.isMap() || isMapTypeName(v); }
     [[gnu::always_inline]] Dynamic getMapValue(const Dynamic& map, const Dynamic& key) {

@@ -13,9 +13,11 @@ class ModuleNode final : public Node {
 public:
     explicit ModuleNode(const Expr* e) : Node(e) {}
     runtime::Dynamic eval(Frame& f) override;
+    // Runs the statement e (the bytecode's Module instruction).
+    static void run(Interp& in, const Expr* e);
 
 private:
-    void importStar(Interp& in) const;
+    static void importStar(Interp& in, const Expr* e);
 };
 
 }  // namespace hscriptBase

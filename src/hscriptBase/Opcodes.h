@@ -67,6 +67,7 @@
     X(NewMap, ABN, "R[A] = [R[B] => R[B+1], ...], C pairs")                                 \
     X(NewObject, A, "R[A] = {}, with B fields to come")                                      \
     X(InitField, ABS, "R[A].S[C] = R[B] (a field of an object literal)")                      \
+    X(Module, A, "run the import, using or package statement of this instruction")           \
     X(Throw, ABN, "throw R[A]; a Stop marker takes the exits that follow: break, continue at +B, return at +C") \
     X(CatchMarker, ABN, "R[A], caught, is a Stop marker: take its exit as Throw does past the next; else go on") \
     X(StrayJump, A, "a break (A = 0) or continue (A = 1) outside any loop: the call fails with it") \
@@ -75,7 +76,8 @@
     X(TryEnd, A, "the innermost TryBegin of this frame is over")                              \
     X(GetFieldSafe, ABS, "R[A] = R[B]?.S[C]: null when R[B] is null")                        \
     X(Is, ABR, "R[A] = R[B] is R[C] (a value of that type or class)")                        \
-    X(New, ANS, "R[A] = new S[C](R[A+1] ... R[A+B])")                                        \
+    X(New, ANS, "R[A] = new S[C](R[A+1] ... R[A+B]), the class found by name")              \
+    X(NewOf, ANS, "R[A] = new R[A](R[A+1] ... R[A+B]), R[A] the value of the local named S[C]") \
     X(GetField, ABS, "R[A] = R[B].S[C]")                                                      \
     X(SetField, ABS, "R[A].S[C] = R[B]")                                                      \
     X(Call, ANS, "R[A] = R[A](R[A+1] ... R[A+B]); S[C] caches the callee's body")             \

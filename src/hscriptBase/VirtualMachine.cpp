@@ -10,6 +10,7 @@
 #include "hscriptBase/IndexRules.h"
 #include "hscriptBase/InterpIterator.h"
 #include "hscriptBase/MapLiteral.h"
+#include "hscriptBase/ModuleNode.h"
 #include "hscriptBase/RingBreaker.h"
 #include "hscriptBase/_Interp/Stop.h"
 #include "runtime/Access.h"
@@ -515,6 +516,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
+    CASE(NewOf) {
+        LUMEN_VM_HERE();
+        Dynamic v = in.construct(S[C].name.str(), R[A], true, Args(&R[A + 1], B));
+        LUMEN_VM_RELOAD();
+        LUMEN_VM_SET(A, std::move(v));
+    }
+    LUMEN_VM_NEXT();
     CASE(GetField) {
         LUMEN_VM_HERE();
         Site& s = S[C];
@@ -581,6 +589,12 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(TryEnd) {
         in.inTry = st.handlers.back().savedInTry;
         st.handlers.pop_back();
+    }
+    LUMEN_VM_NEXT();
+    CASE(Module) {
+        LUMEN_VM_HERE();
+        ModuleNode::run(in, in.curExpr);
+        LUMEN_VM_RELOAD();
     }
     LUMEN_VM_NEXT();
     CASE(Throw) {
