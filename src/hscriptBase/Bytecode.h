@@ -67,6 +67,12 @@ struct Proto {
         uint32_t from, to;
         bool boxed;
         uint8_t flags;
+        const DeclType* t = nullptr;  // a typed var's
+    };
+    // A typed local's check, for CheckType: its type and its name.
+    struct TypeCheck {
+        const DeclType* t;
+        runtime::Dynamic name;
     };
 
     std::vector<Instruction> code;
@@ -82,6 +88,7 @@ struct Proto {
     std::vector<uint8_t> optional;  // per parameter
     uint32_t registers = 0;
     std::vector<LocalName> names;  // in the order of their declarations
+    std::vector<TypeCheck> checks;
     uint64_t localRegs[2] = {0, 0};  // the registers that hold a local somewhere
     bool holdsLocal(uint32_t reg) const { return (localRegs[reg / 64] >> (reg % 64)) & 1; }
 };
@@ -93,6 +100,7 @@ public:
     const Expr* root = nullptr;
     Proto* main = nullptr;
     std::vector<std::unique_ptr<Proto>> protos;
+    std::vector<std::unique_ptr<DeclType>> types;
 };
 
 }  // namespace hscriptBase

@@ -73,6 +73,8 @@ struct Local {
     uint32_t reg;
     bool boxed;
     uint32_t nameIndex;  // in Proto::names
+    const DeclType* t = nullptr;  // a typed var's
+    bool isFinal = false;
 };
 
 struct LoopTargets {
@@ -164,6 +166,35 @@ private:
         f_->proto->sites.push_back(std::move(s));
         if (f_->proto->sites.size() > 0xff) throw Unsupported{};
         return static_cast<uint32_t>(f_->proto->sites.size() - 1);
+    }
+
+    // ---- declared types ----
+    const DeclType* declType(const CType* ct) {
+        if (!ct) return nullptr;
+        p_.types.push_back(DeclType::of(ct));
+        return p_.types.back().get();
+    }
+    uint32_t typeCheck(const DeclType* t, Symbol name) {
+        f_->proto->checks.push_back(Proto::TypeCheck{t, Dynamic(name.str())});
+        if (f_->proto->checks.size() > 0xffff) throw Unsupported{};
+        return static_cast<uint32_t>(f_->proto->checks.size() - 1);
+    }
+    // The flavor of the empty map that `var m:IntMap<..> = []` and the like hold, or -1.
+    static int mapDefault(const Expr* e) {
+        if (e->kind != ExprKind::EVar || !e->type || !e->e1 || e->type->kind != CTypeKind::CTPath || e->type->path.size != 1 ||
+            e->e1->kind != ExprKind::EArrayDecl || !e->e1->exprs.empty())
+            return -1;
+        const std::string& n = e->type->path[0].str();
+        return n == "IntMap" ? static_cast<int>(runtime::MapObj::Flavor::Int)
+               : n == "Map" || n == "ObjectMap" ? static_cast<int>(runtime::MapObj::Flavor::Object)
+               : n == "StringMap" ? static_cast<int>(runtime::MapObj::Flavor::String)
+                                  : -1;
+    }
+    // The declaration a name finds here or in the functions around, or null.
+    const Local* declaration(uint32_t name) const {
+        for (const FunctionState* fs = f_; fs; fs = fs->parent)
+            if (const Local* l = findLocal(*fs, name)) return l;
+        return nullptr;
     }
 
     // ---- names ----
@@ -371,16 +402,23 @@ private:
             }
             case ExprKind::EParent: return gen(e->e1, dst);
             case ExprKind::EBlock: return block(e, dst);
-            case ExprKind::EVar: {
+            case ExprKind::EVar:
+            case ExprKind::EFinal: {
                 needStatement(e);
-                if (e->type) throw Unsupported{};
+                const bool isFinal = e->kind == ExprKind::EFinal;
                 uint32_t reg = alloc();
                 if (e->e1)
                     gen(e->e1, static_cast<int>(reg));
                 else
                     emit(bytecode::make(Opcode::LoadNull, reg), e);
                 f_->freeReg = reg + 1;
-                addLocal(e->name, reg, LocalState::Present | LocalState::VarRecord);
+                const DeclType* t = declType(e->type);
+                if (t && e->e1) emit(bytecode::makeBx(Opcode::CheckType, reg, typeCheck(t, e->name)), lastEntered(e->e1));
+                if (int flavor = mapDefault(e); flavor >= 0) emit(bytecode::make(Opcode::EmptyMap, reg, static_cast<uint32_t>(flavor)), e);
+                addLocal(e->name, reg, LocalState::Present | LocalState::VarRecord | (isFinal ? LocalState::Final : 0));
+                f_->locals.back().t = isFinal ? nullptr : t;
+                f_->locals.back().isFinal = isFinal;
+                f_->proto->names.back().t = isFinal ? nullptr : t;
                 if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, reg, reg), e);
                 if (dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
                 return;
@@ -614,6 +652,18 @@ private:
     void assign(const Expr* e, int dst) {
         const Expr* lhs = e->e1;
         if (lhs->kind == ExprKind::EIdent) {
+            // A final local is not written; a typed one takes only what its type accepts.
+            if (const Local* d = declaration(lhs->name.id()); d && (d->isFinal || d->t)) {
+                uint32_t v = target(dst);
+                gen(e->e2, static_cast<int>(v));
+                if (d->isFinal) {
+                    emit(bytecode::makeBx(Opcode::FinalAssign, v, constant(Dynamic(lhs->name.str()))), e);
+                    return;
+                }
+                emit(bytecode::makeBx(Opcode::CheckType, v, typeCheck(d->t, lhs->name)), lastEntered(e->e2));
+                write(lhs, v, 0);
+                return;
+            }
             Resolved r = resolve(lhs->name.id());
             if (r.where == Where::Local && !r.boxed) {
                 gen(e->e2, static_cast<int>(r.index));

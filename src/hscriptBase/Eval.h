@@ -37,6 +37,8 @@ struct DeclType {
     const CType* ct = nullptr;
     std::optional<std::string> name;  // Tools::ctToType
     Name quick = Name::None;
+    // The declared type `ct` names.
+    static std::unique_ptr<DeclType> of(const CType* ct);
 };
 
 // A local record: {r, isFinal, t, dynamicFunc}.

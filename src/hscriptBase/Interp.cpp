@@ -107,7 +107,7 @@ struct VmScope {
             if (proto->names[k].name == name && live(proto->names[k])) return &proto->names[k];
         return nullptr;
     }
-    Dynamic record(const Proto::LocalName& n) const { return recordOf(LocalState{value(n), nullptr, n.flags}); }
+    Dynamic record(const Proto::LocalName& n) const { return recordOf(LocalState{value(n), n.t, n.flags}); }
 };
 
 // Values whose type names are surely equal (or an Int stored where a Float was).
@@ -407,6 +407,22 @@ Dynamic Interp::resolve(Symbol name) {
     if (Dynamic local; findLocal(name, local)) return local;
     GlobalCache cache;
     return resolveGlobal(name, Dynamic(name.str()), cache);
+}
+
+std::unique_ptr<DeclType> DeclType::of(const CType* ct) {
+    auto t = std::make_unique<DeclType>();
+    t->ct = ct;
+    t->name = Tools::ctToType(ct);
+    using N = DeclType::Name;
+    t->quick = !t->name ? N::None
+               : *t->name == "Int"     ? N::Int
+               : *t->name == "Float"   ? N::Float
+               : *t->name == "Bool"    ? N::Bool
+               : *t->name == "String"  ? N::String
+               : *t->name == "Dynamic" ? N::Dynamic
+               : *t->name == "Anon"    ? N::Anon
+                                       : N::Other;
+    return t;
 }
 
 bool Interp::typeAccepts(const std::string& t, const Dynamic& v) {

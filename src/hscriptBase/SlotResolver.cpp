@@ -63,19 +63,7 @@ int32_t SlotResolver::slotFor(Unit& u, Symbol name) {
 
 const DeclType* SlotResolver::declType(const CType* ct) {
     if (!ct) return nullptr;
-    auto t = std::make_unique<DeclType>();
-    t->ct = ct;
-    t->name = Tools::ctToType(ct);
-    using N = DeclType::Name;
-    t->quick = !t->name ? N::None
-               : *t->name == "Int"     ? N::Int
-               : *t->name == "Float"   ? N::Float
-               : *t->name == "Bool"    ? N::Bool
-               : *t->name == "String"  ? N::String
-               : *t->name == "Dynamic" ? N::Dynamic
-               : *t->name == "Anon"    ? N::Anon
-                                       : N::Other;
-    p.types.push_back(std::move(t));
+    p.types.push_back(DeclType::of(ct));
     return p.types.back().get();
 }
 

@@ -11,6 +11,7 @@
 #include "hscriptBase/InterpIterator.h"
 #include "hscriptBase/MapLiteral.h"
 #include "hscriptBase/ModuleNode.h"
+#include "hscriptBase/Tools.h"
 #include "hscriptBase/RingBreaker.h"
 #include "hscriptBase/_Interp/Stop.h"
 #include "runtime/Access.h"
@@ -590,6 +591,22 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         in.inTry = st.handlers.back().savedInTry;
         st.handlers.pop_back();
     }
+    LUMEN_VM_NEXT();
+    CASE(CheckType) {
+        LUMEN_VM_HERE();
+        const Proto::TypeCheck& c = fr->proto->checks[bytecode::bx(i)];
+        if (in.typecheck && !in.typeAccepts(*c.t, R[A]))
+            in.error(ErrorKind::EUnmatchingType, {c.t->name ? Dynamic(*c.t->name) : Dynamic(), Dynamic(Tools::getType(R[A])), c.name});
+        LUMEN_VM_RELOAD();
+    }
+    LUMEN_VM_NEXT();
+    CASE(FinalAssign) {
+        LUMEN_VM_HERE();
+        if (!in.resumeError) in.raise(ErrorKind::EInvalidFinal, {K[bytecode::bx(i)]});
+        LUMEN_VM_SET(A, Dynamic());
+    }
+    LUMEN_VM_NEXT();
+    CASE(EmptyMap) LUMEN_VM_SET(A, Dynamic(runtime::makeMap(static_cast<runtime::MapObj::Flavor>(B))));
     LUMEN_VM_NEXT();
     CASE(Module) {
         LUMEN_VM_HERE();
