@@ -113,7 +113,7 @@ public:
         f_ = &fs;
         if (fn) {
             for (const FunctionArg& a : fn->args) {
-                if (a.value || a.t) throw Unsupported{};
+                // Types and default values of parameters are written for readers: nothing checks or applies them.
                 declare(a.name, fn);
                 proto->optional.push_back(a.opt);
                 if (!a.opt) ++proto->minArgs;
@@ -125,7 +125,10 @@ public:
                 if (l.boxed) emit(bytecode::make(Opcode::NewBox, l.reg, l.reg), fn);
         }
         uint32_t result = alloc();
-        gen(body, static_cast<int>(result));
+        if (body)
+            gen(body, static_cast<int>(result));
+        else
+            emit(bytecode::make(Opcode::LoadNull, result), fn);
         emit(bytecode::make(Opcode::Return, result), body);
         f_ = saved;
         return proto;
@@ -752,6 +755,17 @@ private:
                 if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, e->flag ? next : cur), e);
                 return;
             }
+            if (x->kind == ExprKind::EArray) {
+                uint32_t c = operand(x->e1, !mayAssign(x->e2));
+                uint32_t ix = operand(x->e2, true);
+                uint32_t cur = alloc();
+                emit(bytecode::make(Opcode::GetIndex, cur, c, ix), lastEntered(x->e2));
+                uint32_t next = alloc();
+                emit(bytecode::make(Opcode::Step, next, cur, step), x);
+                emit(bytecode::make(Opcode::SetIndex, c, ix, next), x);
+                if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, e->flag ? next : cur), e);
+                return;
+            }
             if (x->kind != ExprKind::EIdent) throw Unsupported{};
             Resolved r = resolve(x->name.id());
             if (r.where == Where::Local && !r.boxed) {
@@ -794,7 +808,6 @@ private:
     }
 
     void functionValue(const Expr* e, int dst) {
-        if (e->flag || e->type) throw Unsupported{};
         const bool named = e->name.id() != 0;
         // A named function of the program's own code is a global; one inside a function, a local.
         const bool local = named && f_->parent != nullptr;
@@ -805,6 +818,11 @@ private:
         emit(bytecode::makeBx(Opcode::Closure, reg, static_cast<uint32_t>(f_->proto->children.size() - 1)), e);
         if (local && f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, reg, reg), e);
         if (named && !local) emit(bytecode::make(Opcode::SetGlobal, reg, site(e->name), 2), e);
+        // A `dynamic function` may be assigned over later.
+        if (named && e->flag) {
+            emit(bytecode::make(Opcode::DynamicFunction, 0, site(e->name)), e);
+            if (local) f_->proto->names[f_->locals.back().nameIndex].flags |= LocalState::DynamicFunc;
+        }
         if (dst != kDiscard) emit(bytecode::make(local && f_->locals.back().boxed ? Opcode::GetBox : Opcode::Move, dst, reg), e);
     }
 

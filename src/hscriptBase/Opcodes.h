@@ -70,6 +70,7 @@
     X(CheckType, ABx, "fail unless R[A] is of the type of typed local check Bx")            \
     X(FinalAssign, ABx, "an assignment to the final local named K[Bx] fails (R[A] = null once errors resume)") \
     X(EmptyMap, AB, "R[A] = an empty map of flavor B (a var typed as a map, given [])")      \
+    X(DynamicFunction, AS, "the function named S[B] is dynamic: assignments may replace it")   \
     X(Module, A, "run the import, using or package statement of this instruction")           \
     X(Throw, ABN, "throw R[A]; a Stop marker takes the exits that follow: break, continue at +B, return at +C") \
     X(CatchMarker, ABN, "R[A], caught, is a Stop marker: take its exit as Throw does past the next; else go on") \

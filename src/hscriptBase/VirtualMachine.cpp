@@ -608,6 +608,10 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
     CASE(EmptyMap) LUMEN_VM_SET(A, Dynamic(runtime::makeMap(static_cast<runtime::MapObj::Flavor>(B))));
     LUMEN_VM_NEXT();
+    CASE(DynamicFunction) {
+        if (in.dynamicFuncs) in.dynamicFuncs->set(S[B].key, Dynamic(true));
+    }
+    LUMEN_VM_NEXT();
     CASE(Module) {
         LUMEN_VM_HERE();
         ModuleNode::run(in, in.curExpr);
