@@ -567,7 +567,11 @@ private:
                 if (!e->exprs.empty() && isPair(e->exprs[0])) {
                     uint32_t base = f_->freeReg;
                     for (const Expr* x : e->exprs) {
-                        if (!isPair(x)) throw Unsupported{};
+                        if (!isPair(x)) {
+                            // Pairs up to here are evaluated, then the literal fails.
+                            emit(bytecode::makeBx(Opcode::ThrowK, 0, constant(Dynamic("=> expected"))), e);
+                            break;
+                        }
                         gen(x->e1, static_cast<int>(alloc()));
                         gen(x->e2, static_cast<int>(alloc()));
                     }
@@ -645,6 +649,12 @@ private:
             emit(bytecode::make(Opcode::Is, t, l, r), e);
             return;
         }
+        if (op == Op::Arrow) {
+            // A pair outside a map literal is no operator.
+            uint32_t t = target(dst);
+            emit(bytecode::makeBx(Opcode::InvalidOp, t, constant(Dynamic(opText(op)))), e);
+            return;
+        }
         Opcode code = binaryOpcode(op);
         uint32_t t = target(dst);
         uint32_t l = operand(e->e1, !mayAssign(e->e2));
@@ -694,7 +704,10 @@ private:
             emit(bytecode::make(Opcode::SetIndex, c, i, v), e);
             return;
         }
-        throw Unsupported{};
+        // Anything else takes no assignment: the value is evaluated, then the error.
+        uint32_t v = target(dst);
+        gen(e->e2, static_cast<int>(v));
+        emit(bytecode::makeBx(Opcode::InvalidOp, v, constant(Dynamic("="))), e);
     }
 
     // `x op= v`: the old value is read before v is evaluated.
@@ -720,7 +733,13 @@ private:
                 emit(bytecode::make(Opcode::SetIndex, o, ix, t), e);
             return;
         }
-        if (lhs->kind != ExprKind::EIdent) throw Unsupported{};
+        if (lhs->kind != ExprKind::EIdent) {
+            // Nothing is evaluated for an update of what takes no assignment.
+            uint32_t t = target(dst);
+            emit(bytecode::make(Opcode::LoadNull, t), e);
+            emit(bytecode::makeBx(Opcode::InvalidOp, t, constant(Dynamic(opText(e->op)))), e);
+            return;
+        }
         Resolved r = resolve(lhs->name.id());
         if (r.where == Where::Local && !r.boxed) {
             uint32_t old = r.index;
@@ -756,14 +775,11 @@ private:
                 return;
             }
             if (x->kind == ExprKind::EArray) {
-                uint32_t c = operand(x->e1, !mayAssign(x->e2));
-                uint32_t ix = operand(x->e2, true);
-                uint32_t cur = alloc();
-                emit(bytecode::make(Opcode::GetIndex, cur, c, ix), lastEntered(x->e2));
-                uint32_t next = alloc();
-                emit(bytecode::make(Opcode::Step, next, cur, step), x);
-                emit(bytecode::make(Opcode::SetIndex, c, ix, next), x);
-                if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, e->flag ? next : cur), e);
+                uint32_t t = target(dst);
+                uint32_t c = alloc();
+                gen(x->e1, static_cast<int>(c));
+                gen(x->e2, static_cast<int>(alloc()));
+                emit(bytecode::make(Opcode::StepItem, t, c, (step ? 1 : 0) | (e->flag ? 2 : 0)), lastEntered(x->e2));
                 return;
             }
             if (x->kind != ExprKind::EIdent) throw Unsupported{};

@@ -45,6 +45,7 @@
     X(Neg, AB, "R[A] = -R[B]")                                                                \
     X(BitNot, AB, "R[A] = ~R[B]")                                                             \
     X(Step, ABN, "R[A] = R[B] stepped by C - 1 (++ and --)")                                  \
+    X(StepItem, ABN, "R[B][R[B+1]] stepped as a whole number, up if C & 1; R[A] = the new value if C & 2, else the old") \
     X(Jump, AsBx, "pc += sBx")                                                                \
     X(JumpUnlessMatch, AB, "unless R[A] equals R[B] (a switch case), take the Jump that follows") \
     X(PickMatch, A, "R[A] = whichever of R[A+1], R[A+2] equals R[A] (a case `a | b`), else null") \
@@ -71,6 +72,8 @@
     X(FinalAssign, ABx, "an assignment to the final local named K[Bx] fails (R[A] = null once errors resume)") \
     X(EmptyMap, AB, "R[A] = an empty map of flavor B (a var typed as a map, given [])")      \
     X(DynamicFunction, AS, "the function named S[B] is dynamic: assignments may replace it")   \
+    X(InvalidOp, ABx, "the operator K[Bx] does not apply here: the error (R[A] stays once errors resume)") \
+    X(ThrowK, ABx, "throw K[Bx]")                                                             \
     X(Module, A, "run the import, using or package statement of this instruction")           \
     X(Throw, ABN, "throw R[A]; a Stop marker takes the exits that follow: break, continue at +B, return at +C") \
     X(CatchMarker, ABN, "R[A], caught, is a Stop marker: take its exit as Throw does past the next; else go on") \

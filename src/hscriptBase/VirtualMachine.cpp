@@ -396,6 +396,24 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(Step) LUMEN_VM_SET(A, stepped(R[B], static_cast<int>(C) - 1));
     LUMEN_VM_NEXT();
 
+    CASE(StepItem) {
+        LUMEN_VM_HERE();
+        const Dynamic c = R[B], ix = R[B + 1];
+        const uint32_t step = (C & 1) ? 1u : static_cast<uint32_t>(-1);
+        int32_t cur = 0;
+        if (Interp::isMap(c)) {
+            cur = i32(in.getMapValue(c, ix));
+            in.setMapValue(c, ix, Dynamic(static_cast<int32_t>(static_cast<uint32_t>(cur) + step)));
+        } else {
+            if (c.isNull()) runtime::throwError("Null Object Reference");
+            runtime::ArrayObj* a = c.arrayPtr();
+            cur = a ? i32(a->get(i32(ix))) : 0;
+            if (a) a->set(i32(ix), Dynamic(static_cast<int32_t>(static_cast<uint32_t>(cur) + step)));
+        }
+        LUMEN_VM_RELOAD();
+        LUMEN_VM_SET(A, Dynamic((C & 2) ? static_cast<int32_t>(static_cast<uint32_t>(cur) + step) : cur));
+    }
+    LUMEN_VM_NEXT();
     CASE(Jump) pc += bytecode::sbx(i);
     LUMEN_VM_NEXT();
     CASE(Loop) {
@@ -612,6 +630,15 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         if (in.dynamicFuncs) in.dynamicFuncs->set(S[B].key, Dynamic(true));
     }
     LUMEN_VM_NEXT();
+    CASE(InvalidOp) {
+        LUMEN_VM_HERE();
+        in.error(ErrorKind::EInvalidOp, {K[bytecode::bx(i)]});
+    }
+    LUMEN_VM_NEXT();
+    CASE(ThrowK) {
+        LUMEN_VM_HERE();
+        throw runtime::ScriptException(K[bytecode::bx(i)]);
+    }
     CASE(Module) {
         LUMEN_VM_HERE();
         ModuleNode::run(in, in.curExpr);
