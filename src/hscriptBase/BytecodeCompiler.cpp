@@ -125,6 +125,7 @@ public:
                 if (l.boxed) emit(bytecode::make(Opcode::NewBox, l.reg, l.reg), fn);
         }
         uint32_t result = alloc();
+        statement_ = body;  // a body that is one declaration declares into the body
         if (body)
             gen(body, static_cast<int>(result));
         else
@@ -371,6 +372,7 @@ private:
             case Op::LtEq: return Opcode::LtEq;
             case Op::Gt: return Opcode::Gt;
             case Op::GtEq: return Opcode::GtEq;
+            case Op::Interval: return Opcode::Range;
             default: throw Unsupported{};
         }
     }

@@ -33,6 +33,7 @@
     X(Shl, ABK, "R[A] = R[B] << RK[C]")                                                        \
     X(Shr, ABK, "R[A] = R[B] >> RK[C]")                                                        \
     X(UShr, ABK, "R[A] = R[B] >>> RK[C]")                                                      \
+    X(Range, ABK, "R[A] = the range R[B]...RK[C] as a value (an iterator)")                  \
     X(Eq, ABK, "R[A] = R[B] == RK[C]")                                                         \
     X(NotEq, ABK, "R[A] = R[B] != RK[C]")                                                      \
     X(Lt, ABK, "R[A] = R[B] < RK[C]")                                                          \

@@ -367,6 +367,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_COMPARE(GtEq)
 #undef LUMEN_VM_COMPARE
 
+    CASE(Range) {
+        LUMEN_VM_HERE();
+        int32_t lo = 0, hi = 0;
+        in.rangeBounds(R[B], LUMEN_VM_RK(C), lo, hi);
+        LUMEN_VM_SET(A, Dynamic(runtime::make<InterpIterator>(lo, hi)));
+    }
+    LUMEN_VM_NEXT();
     CASE(JumpUnlessMatch) {
         if (runtime::equals(R[A], R[B]))
             ++pc;
