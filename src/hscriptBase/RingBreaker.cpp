@@ -3,6 +3,7 @@
 #include "hscriptBase/VirtualMachine.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/ScriptFunction.h"
@@ -22,11 +23,22 @@ namespace {
 constexpr size_t kFewestSuspects = 4096;  // looked into at once
 bool collecting = false;
 
-// The kinds a script makes and holds others in.
+// The kinds a script makes and holds others in. Told by the value kind first, then by the
+// exact type where a kind has several (every one of these classes is final): this runs for
+// every local a script drops, and a failing dynamic_cast compares type names.
+template <class T>
+bool isA(const Object* o) {
+    return typeid(*o) == typeid(T);
+}
 bool isScriptValue(const Object* o) {
-    return dynamic_cast<const runtime::ArrayObj*>(o) || dynamic_cast<const runtime::MapObj*>(o) ||
-           dynamic_cast<const runtime::AnonObj*>(o) || dynamic_cast<const ScriptFunction*>(o) || dynamic_cast<const VmFunction*>(o) || dynamic_cast<const Cell*>(o) ||
-           dynamic_cast<const runtime::BoundMethod*>(o);
+    switch (o->valueKind()) {
+        case runtime::ValueKind::Array:
+        case runtime::ValueKind::Map:
+        case runtime::ValueKind::Anon: return true;
+        case runtime::ValueKind::Function: return isA<VmFunction>(o) || isA<ScriptFunction>(o) || isA<runtime::BoundMethod>(o);
+        case runtime::ValueKind::Object: return !o->classInfo() && isA<Cell>(o);
+        default: return false;
+    }
 }
 
 Object* counted(const Dynamic& v) { return v.counted() && !v.isString() ? v.objectPtr() : nullptr; }
@@ -38,24 +50,34 @@ void eachHeld(Object* o, F&& f) {
         if (s.box) f(static_cast<Object*>(s.box.get()));
         if (Object* r = counted(s.s.r)) f(r);
     };
-    if (auto* a = dynamic_cast<runtime::ArrayObj*>(o)) {
-        for (const Dynamic& v : a->items)
-            if (Object* c = counted(v)) f(c);
-    } else if (auto* m = dynamic_cast<runtime::MapObj*>(o)) {
-        m->forEachEntry([&](const Dynamic& k, const Dynamic& v) {
-            if (Object* c = counted(k)) f(c);
-            if (Object* c = counted(v)) f(c);
-        });
-    } else if (auto* anon = dynamic_cast<runtime::AnonObj*>(o)) {
-        for (const auto& field : anon->fields())
-            if (Object* c = counted(field.value)) f(c);
-    } else if (auto* fn = dynamic_cast<ScriptFunction*>(o)) {
-        for (const auto& [own, record] : fn->captured) slot(record);
-    } else if (auto* vf = dynamic_cast<VmFunction*>(o)) {
-        for (const runtime::Ref<Cell>& up : vf->upvals) f(static_cast<Object*>(up.get()));
-    } else if (auto* cell = dynamic_cast<Cell*>(o)) {
-        if (Object* c = counted(cell->s.r)) f(c);
-    } else if (auto* bound = dynamic_cast<runtime::BoundMethod*>(o)) {
+    switch (o->valueKind()) {
+        case runtime::ValueKind::Array:
+            for (const Dynamic& v : static_cast<runtime::ArrayObj*>(o)->items)
+                if (Object* c = counted(v)) f(c);
+            return;
+        case runtime::ValueKind::Map:
+            static_cast<runtime::MapObj*>(o)->forEachEntry([&](const Dynamic& k, const Dynamic& v) {
+                if (Object* c = counted(k)) f(c);
+                if (Object* c = counted(v)) f(c);
+            });
+            return;
+        case runtime::ValueKind::Anon:
+            for (const auto& field : static_cast<runtime::AnonObj*>(o)->fields())
+                if (Object* c = counted(field.value)) f(c);
+            return;
+        case runtime::ValueKind::Object:
+            if (!o->classInfo() && isA<Cell>(o))
+                if (Object* c = counted(static_cast<Cell*>(o)->s.r)) f(c);
+            return;
+        case runtime::ValueKind::Function: break;
+        default: return;
+    }
+    if (isA<VmFunction>(o)) {
+        for (const runtime::Ref<Cell>& up : static_cast<VmFunction*>(o)->upvals) f(static_cast<Object*>(up.get()));
+    } else if (isA<ScriptFunction>(o)) {
+        for (const auto& [own, record] : static_cast<ScriptFunction*>(o)->captured) slot(record);
+    } else if (isA<runtime::BoundMethod>(o)) {
+        auto* bound = static_cast<runtime::BoundMethod*>(o);
         if (Object* c = counted(bound->self())) f(c);
     }
 }
