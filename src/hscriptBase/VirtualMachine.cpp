@@ -699,10 +699,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
                 LUMEN_VM_ENTER_FRAME();
                 LUMEN_VM_NEXT();
             }
-            const Dynamic fn = callee;
-            Dynamic v = fo->call(Args(&R[A + 1], n));
-            LUMEN_VM_RELOAD();
-            LUMEN_VM_SET(A, std::move(v));
+            {
+                // Scoped: the dispatch's computed goto would skip their destructors.
+                const Dynamic fn = callee;
+                Dynamic v = fo->call(Args(&R[A + 1], n));
+                LUMEN_VM_RELOAD();
+                LUMEN_VM_SET(A, std::move(v));
+            }
             LUMEN_VM_NEXT();
         }
         const Dynamic fn = callee;
