@@ -591,7 +591,7 @@ private:
             }
             case ExprKind::EObject: {
                 uint32_t o = alloc();
-                emit(bytecode::make(Opcode::NewObject, o), e);
+                emit(bytecode::make(Opcode::NewObject, o, std::min<uint32_t>(e->fields.size, 255)), e);
                 for (const ObjectField& fld : e->fields) {
                     uint32_t v = alloc();
                     gen(fld.e, static_cast<int>(v));

@@ -67,7 +67,7 @@
     X(SetIndex, ABR, "R[A][R[B]] = R[C]")                                                     \
     X(NewArray, ABN, "R[A] = [R[B] ... R[B+C-1]]")                                            \
     X(NewMap, ABN, "R[A] = [R[B] => R[B+1], ...], C pairs")                                 \
-    X(NewObject, A, "R[A] = {}, with B fields to come")                                      \
+    X(NewObject, AN, "R[A] = {}, with room for the B fields to come")                                      \
     X(InitField, ABS, "R[A].S[C] = R[B] (a field of an object literal)")                      \
     X(CheckType, ABx, "fail unless R[A] is of the type of typed local check Bx")            \
     X(FinalAssign, ABx, "an assignment to the final local named K[Bx] fails (R[A] = null once errors resume)") \

@@ -593,7 +593,11 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         LUMEN_VM_SET(A, mapLiteral(keys, values));
     }
     LUMEN_VM_NEXT();
-    CASE(NewObject) LUMEN_VM_SET(A, Dynamic(runtime::makeAnon()));
+    CASE(NewObject) {
+        Ref<runtime::AnonObj> o = runtime::makeAnon();
+        if (B) o->reserve(B);
+        LUMEN_VM_SET(A, Dynamic(o));
+    }
     LUMEN_VM_NEXT();
     CASE(InitField) R[A].anonPtr()->set(S[C].name, R[B]);
     LUMEN_VM_NEXT();
