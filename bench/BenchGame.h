@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ApplicationMain.h"
+#include "ThreadCpuTime.h"
 #include "backend/ClientPrefs.h"
 #include "backend/CoolUtil.h"
 #include "flixel/FlxG.h"
@@ -45,13 +46,40 @@ inline runtime::Dynamic hiddenWindow() {
     return runtime::Dynamic(config);
 }
 
-// One frame as the game's main loop runs it, finished on the GPU so the time is honest.
-inline void frame(lime::ui::Window& window, flixel::FlxGame& game, double elapsed = 1.0 / 60) {
+// A part of a frame: wall time and the main thread's own CPU time.
+struct FramePart {
+    double wallMs = 0;
+    double cpuMs = 0;
+};
+
+// A frame's update (events and step), draw, and swap with the wait for the GPU.
+struct FrameParts {
+    FramePart update, draw, finish;
+};
+
+// One frame as the game's main loop runs it, finished on the GPU so the time is honest; its
+// parts go to `parts` when given.
+inline void frame(lime::ui::Window& window, flixel::FlxGame& game, double elapsed = 1.0 / 60, FrameParts* parts = nullptr) {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point wall = Clock::now();
+    double cpu = cpuSeconds();
+    const auto ended = [&](FramePart& part) {
+        const Clock::time_point wallNow = Clock::now();
+        const double cpuNow = cpuSeconds();
+        part = {std::chrono::duration<double, std::milli>(wallNow - wall).count(), (cpuNow - cpu) * 1e3};
+        wall = wallNow;
+        cpu = cpuNow;
+    };
+    FrameParts unused;
+    FrameParts& into = parts ? *parts : unused;
     window.pollEvents();
     game.step(elapsed);
+    ended(into.update);
     game.draw();
+    ended(into.draw);
     window.swap();
     glFinish();
+    ended(into.finish);
 }
 
 // The warning has been answered once, as after a first run: the save holds "flashing".

@@ -28,7 +28,7 @@ constexpr int kFrames = 5000;
 
 using bench::best;
 
-constexpr double kGoal = 2;  // HScript / Lua
+constexpr double kGoal = 1.5;  // HScript / Lua
 
 // The scripts' totals of one side, summed, as text for the comparison.
 std::string totalsOfLua() {

@@ -36,7 +36,7 @@ using bench::best;
 
 runtime::Ref<runtime::ArrayObj> pathOf(const char* a, const char* b) { return runtime::makeArray({a, b}); }
 
-constexpr double kGoal = 1.5;  // dispatch / direct calls
+constexpr double kGoal = 1.2;  // dispatch / direct calls
 
 struct Host : bench::HookHost {
     Host() {

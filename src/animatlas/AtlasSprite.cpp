@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -20,6 +17,7 @@
 #include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "runtime/Access.h"
 #include "runtime/JsonReader.h"
+#include "runtime/RegularFile.h"
 #include "runtime/ScriptException.h"
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
@@ -41,11 +39,9 @@ using Loop = data::Loop;
 namespace {
 
 std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) runtime::throwError("Could not read " + path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    std::optional<std::string> text = runtime::RegularFile::read(path);
+    if (!text) runtime::throwError("Could not read " + path);
+    return std::move(*text);
 }
 
 std::string lowerTrimmed(const std::string& text) {
@@ -88,7 +84,7 @@ AtlasSprite::~AtlasSprite() {
 }
 
 AtlasSprite::Frame AtlasSprite::markerFrame(const char* path, const char* key) {
-    if (!std::filesystem::is_regular_file(path)) return nullptr;
+    if (!runtime::RegularFile::is(path)) return nullptr;
     auto graphic = flixel::graphics::FlxGraphic::fromAssetKey(path, false, key, true);
     return graphic ? graphic->get_imageFrame() : nullptr;
 }
@@ -128,7 +124,7 @@ void AtlasSprite::takeOrigin() {
 void AtlasSprite::loadAtlas(const std::string& path) {
     const size_t dot = path.rfind('.');
     const bool zip = dot != std::string::npos && path.substr(dot + 1) == "zip";
-    if (!zip && !std::filesystem::is_regular_file(path + "/Animation.json")) {
+    if (!zip && !runtime::RegularFile::is(path + "/Animation.json")) {
         logError("Animation file not found in specified path: \"" + path + "\", have you written the correct path?");
         return;
     }

@@ -16,14 +16,7 @@ bool finite(const Dynamic& v) { return v.isNumber() && std::isfinite(v.number())
 
 // The offending value as the message quotes it: a short excerpt, so that a whole list of
 // sections does not push the box's heading off the screen.
-std::string shown(const Dynamic& v) {
-    constexpr size_t kExcerpt = 60;
-    const std::string text = v.isString() ? "\"" + runtime::toString(v) + "\"" : runtime::toString(v);
-    if (text.size() <= kExcerpt) return text;
-    size_t cut = kExcerpt;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 letter
-    return text.substr(0, cut) + "... (" + std::to_string(text.size()) + " characters)";
-}
+std::string shown(const Dynamic& v) { return runtime::quoted(v, 60); }
 
 // "section 3, note 2" counted from 1, as a player reads the chart.
 std::string place(size_t section, size_t note) {

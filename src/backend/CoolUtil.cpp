@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "flixel/text/FlxTextBorderStyle.h"
 #include "flixel/util/FlxSave.h"
@@ -12,6 +10,7 @@
 #include "flixel/util/FlxColor.h"
 #include "lime/system/System.h"
 #include "runtime/Log.h"
+#include "runtime/RegularFile.h"
 
 namespace backend {
 
@@ -57,13 +56,10 @@ std::string CoolUtil::capitalize(const std::string& text) {
 runtime::Ref<runtime::ArrayObj> CoolUtil::coolTextFile(const std::string& path) {
     size_t colon = path.rfind(':');
     fs::path file = colon == std::string::npos ? path : path.substr(colon + 1);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return runtime::makeArray();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) runtime::throwError("Could not read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return listFromString(text.str());
+    if (!runtime::RegularFile::is(file.string())) return runtime::makeArray();
+    const std::optional<std::string> text = runtime::RegularFile::read(file.string());
+    if (!text) runtime::throwError("Could not read " + file.string());
+    return listFromString(*text);
 }
 
 runtime::Ref<runtime::ArrayObj> CoolUtil::listFromString(const std::string& string) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include "runtime/Access.h"
@@ -30,26 +29,9 @@ inline int32_t wholeWithin(double v, int32_t lo, int32_t hi, int32_t ifNaN) {
     return std::isnan(v) ? ifNaN : static_cast<int32_t>(std::clamp(v, static_cast<double>(lo), static_cast<double>(hi)));
 }
 
-// A number from a data file. The stage files' JSON dialect keeps a number written with an
-// exponent ("1e+308") as text; such a text is the number it spells. NaN for anything else.
-inline double dataNumber(const runtime::Dynamic& v) {
-    if (v.isNumber()) return v.number();
-    if (!v.isString()) return NAN;
-    const std::string& s = v.stringValue();
-    // [-]digits[.digits]e[+-]digits, nothing more: "inf", "0x10" or "12px" stay text.
-    size_t i = s.size() > 0 && s[0] == '-' ? 1 : 0;
-    const auto digits = [&] {
-        const size_t start = i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
-        return i > start;
-    };
-    if (!digits()) return NAN;
-    if (i < s.size() && s[i] == '.' && (++i, !digits())) return NAN;
-    if (i == s.size() || (s[i] != 'e' && s[i] != 'E')) return NAN;
-    if (++i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
-    if (!digits() || i != s.size()) return NAN;
-    return std::strtod(s.c_str(), nullptr);
-}
+// A number from a data file; NaN for a value of any other kind. Every reader of the game's
+// files gives a number written with an exponent ("2.55e2") as a number.
+inline double dataNumber(const runtime::Dynamic& v) { return v.isNumber() ? v.number() : NAN; }
 
 // A place or offset in pixels from a data file or a chart event (a character on the stage,
 // a camera offset, a camera target). Places are drawn in doubles, relative to the camera,

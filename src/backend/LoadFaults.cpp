@@ -13,7 +13,8 @@ std::vector<std::string> LoadFaults::pending_;
 std::unordered_set<std::string> LoadFaults::seen_;
 
 void LoadFaults::report(const std::string& message) {
-    if (seen_.insert(message).second) pending_.push_back(message);
+    std::string line = runtime::excerpt(message, kMaxLineBytes);
+    if (seen_.insert(line).second) pending_.push_back(std::move(line));
 }
 
 void LoadFaults::refuse(const std::string& file, const std::string& why) { report("ERROR ON LOADING " + file + ": " + why); }
@@ -25,6 +26,13 @@ void LoadFaults::refuseNumber(const std::string& file, const std::string& key, d
 double LoadFaults::clampNumber(const std::string& file, const std::string& key, double value, double lo, double hi) {
     if (std::isnan(value) || (value >= lo && value <= hi)) return value;
     const double used = std::clamp(value, lo, hi);
+    refuseNumber(file, key, value, runtime::toString(runtime::Dynamic(used)));
+    return used;
+}
+
+double LoadFaults::clampSize(const std::string& file, const std::string& key, double value, double lo, double hi) {
+    if (std::isnan(value) || (std::fabs(value) >= lo && std::fabs(value) <= hi)) return value;
+    const double used = std::copysign(std::clamp(std::fabs(value), lo, hi), value);
     refuseNumber(file, key, value, runtime::toString(runtime::Dynamic(used)));
     return used;
 }

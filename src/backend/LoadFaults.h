@@ -6,6 +6,7 @@
 // play screen shows each message where the player reads it. A message is kept once until `reset`, so
 // a file that is asked for every frame, or loaded again for a later change of character, is
 // reported once.
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -14,6 +15,10 @@ namespace backend {
 
 class LoadFaults {
 public:
+    // A message is one line on screen: a file name or a value of a file it quotes whole may be
+    // of any length, so the line is cut there (as runtime::excerpt cuts) and held so.
+    static constexpr size_t kMaxLineBytes = 500;
+
     static void report(const std::string& message);
     // Reports "ERROR ON LOADING <file>: <why>", the form every refused file is named in.
     static void refuse(const std::string& file, const std::string& why);
@@ -23,6 +28,9 @@ public:
     // `value` held within [lo, hi]: past an end it is that end, reported as above. NaN, no
     // number at all, is handed back for the caller's fallback.
     static double clampNumber(const std::string& file, const std::string& key, double value, double lo, double hi);
+    // The same for the size of `value` (a scale, whose sign mirrors): held within [lo, hi]
+    // either way, its sign kept.
+    static double clampSize(const std::string& file, const std::string& key, double value, double lo, double hi);
     // Reports the shader of `name` (shaders/<name>.frag and .vert) that the graphics driver
     // refused, with the first line of the driver's `log`.
     static void refuseShader(const std::string& name, const std::string& log);

@@ -65,7 +65,7 @@ void MusicBeatState::update(double elapsed) {
     fireEvents();
     timePassedOnState += elapsed;
     advance([this] { stepHit(); }, [this] { sectionHit(); });
-    if (auto* save = flixel::FlxG::save(); save && !save->data.isNull())
+    if (auto* save = flixel::FlxG::save(); save && save->data.isAnon())
         runtime::setField(runtime::Dynamic(save->data), "fullscreen", flixel::FlxG::get_fullscreen());
     stagesFunc([elapsed](const runtime::Dynamic& stage) {
         const runtime::Dynamic args[] = {elapsed};

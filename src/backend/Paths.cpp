@@ -59,7 +59,7 @@ runtime::Ref<FlxGraphic> tracked(const runtime::Dynamic& key) {
 // mods and the level stay: a pop-up asks for its pictures on every hit, and each ask would
 // walk the mod folders on disk. A picture added to a mod folder meanwhile is seen from the
 // next screen on. The file is kept as a script string, so a hit makes no new text.
-const flixel::FlxState* resolvedScreen = nullptr;
+uint64_t resolvedScreen = 0;  // its serial: a later screen may be made at the address of a freed one
 std::string resolvedModDirectory;
 runtime::Ref<runtime::ArrayObj> resolvedGlobalMods;
 size_t resolvedGlobalModCount = 0;
@@ -67,7 +67,8 @@ std::optional<std::string> resolvedLevel;
 std::unordered_map<std::string, runtime::Dynamic> resolvedImageFiles;
 
 std::unordered_map<std::string, runtime::Dynamic>& resolvedImages() {
-    const flixel::FlxState* screen = flixel::FlxG::state().get();
+    const flixel::FlxState* state = flixel::FlxG::state().get();
+    const uint64_t screen = state ? state->serial() : 0;
     const auto globals = Mods::getGlobalMods();
     if (screen != resolvedScreen || Mods::currentModDirectory != resolvedModDirectory || globals != resolvedGlobalMods ||
         globals->items.size() != resolvedGlobalModCount || Paths::currentLevel != resolvedLevel) {
@@ -80,6 +81,10 @@ std::unordered_map<std::string, runtime::Dynamic>& resolvedImages() {
     }
     return resolvedImageFiles;
 }
+
+// A key longer than any path (a name a file's text gives) names no file: it is not looked
+// for, so its copies in the names built on the way cost nothing.
+bool namesNoFile(const std::string& key) { return key.size() > SafePath::kMaxPathBytes; }
 
 std::string lower(std::string s) {
     for (char& c : s)
@@ -98,6 +103,7 @@ bool Paths::libraryHas(const std::string& id) { return SafePath::exists(libraryF
 
 std::string Paths::getPath(const std::string& file, const std::string& type, const std::optional<std::string>& library,
                            bool modsAllowed) {
+    if (namesNoFile(file)) return getSharedPath(file);
     if (modsAllowed) {
         std::string modPath = modFolders(library ? *library + "/" + file : file);
         if (SafePath::exists(modPath)) return modPath;
@@ -123,6 +129,7 @@ std::string Paths::getSharedPath(const std::string& file) { return "assets/share
 void Paths::setCurrentLevel(const std::optional<std::string>& name) { currentLevel = lower(name.value_or("")); }
 
 std::string Paths::modFolders(const std::string& key) {
+    if (namesNoFile(key)) return mods(key);
     if (!Mods::currentModDirectory.empty()) {
         std::string path = mods(Mods::currentModDirectory + "/" + key);
         if (SafePath::exists(path)) return path;
@@ -207,16 +214,17 @@ std::string Paths::shaderVertex(const std::string& key, const std::optional<std:
 
 std::string Paths::font(const std::string& key) {
     std::string modPath = modFolders("fonts/" + key);
-    return SafePath::exists(modPath) ? modPath : "assets/fonts/" + key;
+    return SafePath::isFile(modPath) ? modPath : "assets/fonts/" + key;
 }
 
 std::string Paths::video(const std::string& key) {
     std::string file = "videos/" + key + "." + VIDEO_EXTENSION;
     std::string modPath = modFolders(file);
-    return SafePath::exists(modPath) ? modPath : "assets/" + file;
+    return SafePath::isFile(modPath) ? modPath : "assets/" + file;
 }
 
 runtime::Ref<FlxGraphic> Paths::image(const std::string& key, const std::optional<std::string>& library, bool allowGPU) {
+    if (namesNoFile(key)) return nullptr;
     auto& resolved = resolvedImages();
     if (!library)
         if (auto found = resolved.find(key); found != resolved.end()) {
@@ -317,6 +325,7 @@ runtime::Ref<FlxAtlasFrames> Paths::getAsepriteAtlas(const std::string& key, con
 }
 
 runtime::Ref<FlxAtlasFrames> Paths::getAtlas(const std::string& key, const std::optional<std::string>& library, bool allowGPU) {
+    if (namesNoFile(key)) return nullptr;
     runtime::Ref<FlxGraphic> graphic = image(key, library, allowGPU);
     const std::string xml = libraryFile(getPath("images/" + key + ".xml", "TEXT", library, true));
     if (SafePath::isFile(xml)) return buildAtlas(graphic, xml, xml, sparrow);

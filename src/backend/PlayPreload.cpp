@@ -62,7 +62,7 @@ std::vector<std::string> PlayPreload::chartPictures(const std::vector<std::strin
     return keys;
 }
 
-void PlayPreload::start(const std::vector<std::string>& hudImages) {
+void PlayPreload::start(const std::vector<std::string>& hudImages, uint64_t screen) {
     if (PlaySession::chart.isNull()) return;
     std::vector<std::string> files;
     for (const std::string& key : chartPictures(hudImages))
@@ -70,7 +70,7 @@ void PlayPreload::start(const std::vector<std::string>& hudImages) {
     if (const auto asked = askedBySong().find(chosenSong()); asked != askedBySong().end())
         for (const std::string& file : asked->second)
             if (!Paths::currentTrackedAssets->exists(runtime::Dynamic(file))) files.push_back(file);
-    openfl::display::PicturePreload::start(files);
+    openfl::display::PicturePreload::start(files, screen);
 }
 
 void PlayPreload::built() {

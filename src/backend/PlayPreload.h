@@ -7,7 +7,9 @@
 // after a preload (its stage, HUD and scripts, whatever code loaded them), and those its
 // chart names, for a song not built yet: the characters' sheets and icons, the note and
 // splash skins, and the HUD's the caller names. Pictures still cached are left out. What the
-// screen does not take is dropped once it is built.
+// screen does not take is dropped once it is built; all of it when another screen is built
+// instead, and what is not taken yet when a load needs its room (PicturePreload).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,8 +18,9 @@ namespace backend {
 class PlayPreload {
 public:
     // Starts decoding for the chart in PlaySession, `hudImages` (names as Paths.image takes
-    // them) among the pictures it names.
-    static void start(const std::vector<std::string>& hudImages);
+    // them) among the pictures it names, for the play screen whose serial is `screen`
+    // (FlxState::serial): another screen built first drops the preload.
+    static void start(const std::vector<std::string>& hudImages, uint64_t screen);
     // The play screen is built: the files it read are kept for the song's next start, and
     // whatever was decoded ahead and not taken is dropped.
     static void built();

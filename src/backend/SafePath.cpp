@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
+
+#include "runtime/RegularFile.h"
 
 namespace backend {
 
 namespace fs = std::filesystem;
 
 bool SafePath::allowed(std::string_view path) {
-    if (!(path.starts_with("assets/") || path.starts_with("mods/"))) return false;
+    if (path.size() > kMaxPathBytes || !(path.starts_with("assets/") || path.starts_with("mods/"))) return false;
     if (path.find('\0') != std::string_view::npos || path.find(':') != std::string_view::npos) return false;
     size_t start = 0;
     while (start <= path.size()) {
@@ -45,10 +45,7 @@ bool SafePath::exists(std::string_view path) {
     return confined(path) && fs::exists(fs::path(path), ec);
 }
 
-bool SafePath::isFile(std::string_view path) {
-    std::error_code ec;
-    return confined(path) && fs::is_regular_file(fs::path(path), ec);
-}
+bool SafePath::isFile(std::string_view path) { return confined(path) && runtime::RegularFile::is(std::string(path)); }
 
 bool SafePath::isDirectory(std::string_view path) {
     std::error_code ec;
@@ -56,12 +53,8 @@ bool SafePath::isDirectory(std::string_view path) {
 }
 
 std::optional<std::string> SafePath::readText(std::string_view path) {
-    if (!isFile(path)) return std::nullopt;
-    std::ifstream in{fs::path(path), std::ios::binary};
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
+    if (!confined(path)) return std::nullopt;
+    return runtime::RegularFile::read(std::string(path));
 }
 
 std::vector<std::string> SafePath::list(std::string_view dir) {

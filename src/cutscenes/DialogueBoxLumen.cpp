@@ -289,8 +289,8 @@ void DialogueBoxLumen::update(double elapsed) {
             }
             flixel::FlxG::sound()->play(Dynamic(backend::Paths::sound(closeSound)), closeVolume, false, nullptr, true, nullptr);
         } else if (daText->finishedText) {
-            if (talking && speaker->animationIsLoop() && talking->finished) speaker->playAnim(talking->name, true);
-        } else if (talking && talking->finished) {
+            if (talking && speaker->animationIsLoop() && talking->get_finished()) speaker->playAnim(talking->name, true);
+        } else if (talking && talking->get_finished()) {
             talking->restart();
         }
         if (box && box->animation().curAnim() && box->animation().get_finished()) {

@@ -102,6 +102,7 @@ void FlxGame::switchState() {
     FlxG::cameras()->reset(nullptr);
     runtime::Dynamic arg[] = {runtime::Dynamic(state_)};
     FlxG::signals()->preStateCreate->dispatch(arg);
+    openfl::display::PicturePreload::opens(state_->serial());
     state_->created = true;
     state_->create();
     FlxG::signals()->postStateSwitch->dispatch({});

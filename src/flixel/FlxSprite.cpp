@@ -38,6 +38,7 @@ runtime::Ref<FlxFramesCollection> imageFrames(const runtime::Ref<FlxGraphic>& g)
 FlxSprite::FlxSprite(double x, double y, const runtime::Dynamic& simpleGraphic)
     : FlxObject(x, y), offset_(runtime::make<FlxPoint>()), origin_(runtime::make<FlxPoint>()), scale_(runtime::make<FlxPoint>(1, 1)),
       animation_(runtime::make<animation::FlxAnimationController>(this)), colorTransform_(runtime::make<openfl::geom::ColorTransform>()) {
+    animationChanged();
     // Not through loadGraphic: a counted reference to an object still being built would free it.
     if (!simpleGraphic.isNull()) load(simpleGraphic, false, 0, 0, false, "");
 }
@@ -111,7 +112,16 @@ runtime::Ref<animation::FlxAnimationController> FlxSprite::set_animation(runtime
     if (!controller) return animation_;
     if (animation_ && animation_ != controller) animation_->detach();
     animation_ = std::move(controller);
+    animationChanged();
     return animation_;
+}
+
+void FlxSprite::animationChanged() {
+    const animation::FlxAnimation* anim = animation_ ? animation_->curAnim() : nullptr;
+    animationKept_ = animation_ && animation_->sprite() == this && (!anim || anim->parent() == animation_.get());
+    animFlipX_ = anim && anim->get_flipX();
+    animFlipY_ = anim && anim->get_flipY();
+    animationStill_ = animationKept_ && animation_->isStill();
 }
 
 runtime::Ref<FlxGraphic> FlxSprite::set_graphic(runtime::Ref<FlxGraphic> g) {
@@ -250,14 +260,16 @@ void FlxSprite::setColorTransform(double rm, double gm, double bm, double am, do
 bool FlxSprite::isSimpleRender() const { return angle == 0 && scale_->x == 1 && scale_->y == 1 && blend_ == 10 && !shader; }
 
 bool FlxSprite::checkFlipX() const {
+    if (animationKept_) return flipX_ != animFlipX_;
     bool f = flipX_;
-    if (animation_ && animation_->curAnim()) f = f != animation_->curAnim()->flipX;
+    if (animation_ && animation_->curAnim()) f = f != animation_->curAnim()->get_flipX();
     return f;
 }
 
 bool FlxSprite::checkFlipY() const {
+    if (animationKept_) return flipY_ != animFlipY_;
     bool f = flipY_;
-    if (animation_ && animation_->curAnim()) f = f != animation_->curAnim()->flipY;
+    if (animation_ && animation_->curAnim()) f = f != animation_->curAnim()->get_flipY();
     return f;
 }
 
@@ -285,7 +297,7 @@ void FlxSprite::update(double elapsed) {
 }
 
 void FlxSprite::updateAnimation(double elapsed) {
-    if (animation_) animation_->update(elapsed);
+    if (animation_ && !animationStill_) animation_->update(elapsed);
 }
 
 void FlxSprite::scaleAndRotateAboutOrigin(openfl::geom::Matrix& m) {

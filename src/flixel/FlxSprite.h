@@ -99,6 +99,9 @@ class FlxSprite : public FlxObject {
     void update(double elapsed) override;
     // Advances the animation; called once a frame by update.
     virtual void updateAnimation(double elapsed);
+    // From the animation controller: its current animation, or a field of it the sprite
+    // keeps, changed. Harmless at any time: it reads them again.
+    void animationChanged();
     void draw() override;
     void destroy() override;
     void fetchParts(int depth) const override;
@@ -131,6 +134,13 @@ protected:
     bool flipX_ = false, flipY_ = false;
     int32_t blend_ = 10;  // BlendMode::NORMAL
     double trigAngle_ = 0, sin_ = 0, cos_ = 1;
+    // What a frame needs of the current animation, kept here: a note's animation is an
+    // object of its own, and reading thousands of them each frame is a cache miss each.
+    // Valid while the controller is this sprite's own and tells it of every change
+    // (animationChanged); otherwise the frame reads the animation itself.
+    bool animationKept_ = false;
+    bool animFlipX_ = false, animFlipY_ = false;
+    bool animationStill_ = false;  // the controller's update would change nothing
 };
 
 }  // namespace flixel

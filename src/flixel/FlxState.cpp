@@ -8,7 +8,14 @@
 
 namespace flixel {
 
-FlxState::FlxState(int32_t maxSize) : FlxTypedGroup(maxSize) {}
+namespace {
+uint64_t nextSerial() {
+    static uint64_t last = 0;  // screens are made on the main thread
+    return ++last;
+}
+}  // namespace
+
+FlxState::FlxState(int32_t maxSize) : FlxTypedGroup(maxSize), serial_(nextSerial()) {}
 
 void FlxState::create() {}
 

@@ -43,6 +43,13 @@ class FlxState : public group::FlxTypedGroup {
     runtime::Ref<FlxState> _requestedSubState;
     bool _requestSubStateReset = false;
     bool created = false;
+
+    // Unique to this screen for the program's life, as an address used again is not: what
+    // is kept for one screen names it by this.
+    uint64_t serial() const { return serial_; }
+
+private:
+    const uint64_t serial_;
 };
 
 }  // namespace flixel

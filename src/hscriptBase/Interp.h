@@ -375,7 +375,7 @@ private:
     const runtime::MapObj* failedOps_ = nullptr;  // the last table found not pristine
     uint64_t failedVersion_ = 0;
     bool running_ = false;  // inside execute
-    const runtime::ScriptMemory::Account memoryAccount_ = runtime::ScriptMemory::open();
+    const runtime::ScriptMemory::Account memoryAccount_ = runtime::ScriptMemory::open();  // the running script's when a script makes it
     std::function<void()> idleWork_;
     const Symbol specialObjField_{"obj"};
     runtime::Ref<Program> program_;  // the last program run (its top-level frame lives on)

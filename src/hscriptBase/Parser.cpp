@@ -70,16 +70,10 @@ parsing::Names::Names() {
         {"new", Kw::New},       {"throw", Kw::Throw},   {"try", Kw::Try},         {"switch", Kw::Switch},
         {"using", Kw::Using},   {"import", Kw::Import}, {"package", Kw::Package},
     };
-    for (auto& [name, kw] : kws) {
-        uint32_t id = Symbol(name).id();
-        if (keywords.size() <= id) keywords.resize(id + 1, Kw::None);
-        keywords[id] = kw;
-    }
-    for (const std::string& n : Parser::notAllowedFieldNames()) {
-        uint32_t id = Symbol(n).id();
-        if (notAllowed.size() <= id) notAllowed.resize(id + 1, 0);
-        notAllowed[id] = 1;
-    }
+    for (auto& [name, kw] : kws) keywords.emplace_back(Symbol(name).id(), kw);
+    std::sort(keywords.begin(), keywords.end());
+    for (const std::string& n : Parser::notAllowedFieldNames()) notAllowed.push_back(Symbol(n).id());
+    std::sort(notAllowed.begin(), notAllowed.end());
 }
 
 const Names& parsing::names() {

@@ -1,9 +1,11 @@
 #pragma once
 // What the parser's files share (Parser*.cpp, ParserSteps.cpp): the keywords and names it
 // compares against, interned once, the operator lookups by text and the span helpers.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "hscriptBase/Expr.h"
@@ -45,12 +47,17 @@ struct Names {
         push{"push"}, final_{"final"}, Int{"Int"}, Bool{"Bool"}, Float{"Float"}, false_{"false"},
         function{"function"}, while_{"while"}, else_{"else"}, if_{"if"}, var{"var"}, null_{"null"};
     Symbol dirIf{"if"}, dirElseif{"elseif"}, dirElse{"else"}, dirEnd{"end"};
-    std::vector<Kw> keywords;          // by symbol id
-    std::vector<uint8_t> notAllowed;   // by symbol id
+    // Sorted by symbol id, not indexed by it: a name first met as a passing one keeps a number
+    // past 2^31 (Symbol.h), so the tables hold one entry per name whatever the order of interning.
+    std::vector<std::pair<uint32_t, Kw>> keywords;
+    std::vector<uint32_t> notAllowed;
 
     Names();
-    Kw keyword(Symbol s) const { return s.id() < keywords.size() ? keywords[s.id()] : Kw::None; }
-    bool reserved(Symbol s) const { return s.id() < notAllowed.size() && notAllowed[s.id()]; }
+    Kw keyword(Symbol s) const {
+        const auto at = std::lower_bound(keywords.begin(), keywords.end(), s.id(), [](const auto& e, uint32_t id) { return e.first < id; });
+        return at != keywords.end() && at->first == s.id() ? at->second : Kw::None;
+    }
+    bool reserved(Symbol s) const { return std::binary_search(notAllowed.begin(), notAllowed.end(), s.id()); }
 };
 const Names& names();
 

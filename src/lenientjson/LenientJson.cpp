@@ -18,6 +18,7 @@ runtime::Dynamic LenientJson::parse(const std::string& json, const runtime::Dyna
 runtime::Dynamic LenientJson::parseData(const std::string& json, const runtime::Dynamic& fileName) {
     auto parser = runtime::make<LenientJsonParser>(std::string(), fileName);
     parser->cutsRings = true;
+    parser->readsExponents = true;
     return parser->doParseOf(json);
 }
 

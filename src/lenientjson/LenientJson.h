@@ -22,8 +22,9 @@ class LenientJson : public runtime::Object {
                                   const runtime::Dynamic& stringProcessor = nullptr);
     // The reading for the game's own data files (stages, weeks, mod metadata and settings,
     // the title layout): the same, except that a reference to an enclosing object reads as
-    // null, so the tree holds no ring and frees itself. parse() keeps such a ring, as a
-    // script that reads its own text may expect.
+    // null, so the tree holds no ring and frees itself, and a bare number with an exponent
+    // ("2.55e2") is that number, as in every other file the game reads. parse() keeps such a
+    // ring, and such a word as text, as a script that reads its own text may expect.
     static runtime::Dynamic parseData(const std::string& json, const runtime::Dynamic& fileName = nullptr);
     // Writes a value; style is an EncodeStyle object, "fancy", or anything else for compact text.
     static std::string encode(const runtime::Dynamic& value, const runtime::Dynamic& style = nullptr, bool useCache = true);

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -135,6 +136,21 @@ NumberShape numberShape(std::string_view s) {
     while (i < s.size() && isDigit(s[i])) ++i;
     return i == s.size() && i > fracStart ? NumberShape::Float : NumberShape::None;
 }
+
+// A number word with a power of ten: a word of either shape, "e" or "E", and a whole
+// exponent ("2.55e2", "0E0", "1e-3"). Nothing else ("1e", "e5", "1e+", "1.2.3e4").
+bool exponentShape(std::string_view s) {
+    const size_t e = s.find_first_of("eE");
+    if (e == std::string_view::npos || numberShape(s.substr(0, e)) == NumberShape::None) return false;
+    size_t i = e + 1;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    const size_t digits = i;
+    while (i < s.size() && isDigit(s[i])) ++i;
+    return i == s.size() && i > digits;
+}
+
+// Its value; past the range of a double it is infinite, as the strict reader gives it.
+double exponentValue(std::string_view s) { return std::strtod(std::string(s).c_str(), nullptr); }
 
 // A magnitude and sign as a 32-bit value, or nothing when they lie outside the range.
 std::optional<int32_t> int32Of(uint64_t magnitude, bool negative) {
@@ -385,6 +401,7 @@ Dynamic LenientJsonParser::convert(const Token& t) {
             return Dynamic(decimal(s));
         case NumberShape::None: break;
     }
+    if (readsExponents && exponentShape(s)) return Dynamic(exponentValue(s));
     if (equalsLower(s, "true")) return Dynamic(true);
     if (equalsLower(s, "false")) return Dynamic(false);
     if (equalsLower(s, "null")) return Dynamic();
@@ -562,7 +579,8 @@ Dynamic LenientJsonParser::readValue() {
 
 // A bare word that starts like a number, read straight from the text without building a
 // token: the common element of charts and lists. A number becomes Int or Float; any other
-// word (1e+06, 1.2.3) is text, as the dialect reads it. A word that a comment may interrupt
+// word (1e+06, 1.2.3) is text, as the dialect reads it, but for a number with an exponent
+// when the parser `readsExponents`. A word that a comment may interrupt
 // answers false and goes the general way. The text is a std::string, so a NUL follows its
 // last byte and the digit runs stop there without a bound check.
 [[gnu::always_inline]] inline bool LenientJsonParser::numberWord(size_t p, Dynamic& out) {
@@ -601,7 +619,8 @@ Dynamic LenientJsonParser::readValue() {
     if (i < n && s[i] == '/') return false;
     pos_ = i;
     lastSymbolQuoted = false;
-    out = stringValue(std::string_view(s + p, i - p));
+    const std::string_view word(s + p, i - p);
+    out = readsExponents && exponentShape(word) ? Dynamic(exponentValue(word)) : stringValue(word);
     return true;
 }
 

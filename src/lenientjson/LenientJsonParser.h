@@ -52,6 +52,9 @@ class LenientJsonParser : public runtime::Object {
     // A reference to an object still being read (one that encloses it) reads as null: the
     // game's data files, whose records have no use for a ring that counting never frees.
     bool cutsRings = false;
+    // A bare word of a number with an exponent ("2.55e2") reads as that number: the game's data
+    // files, whose every number is read by one rule. The dialect itself keeps such a word as text.
+    bool readsExponents = false;
 
 private:
     struct Token {

@@ -33,7 +33,7 @@ void LuaCallback::call(const runtime::Ref<runtime::ArrayObj>& args) {
     std::optional<std::string> failure;
     try {
         const runtime::ArrayItems arguments = args ? args->items : runtime::ArrayItems();
-        const int count = Convert::argumentsToLua(L, runtime::Args(arguments.data(), arguments.size()));
+        const int count = state->pushFromGame([&](lua_State* S) { return Convert::argumentsToLua(S, runtime::Args(arguments.data(), arguments.size())); });
         const int status = StackGuard::pcall(L, count, 0);
         if (status != 0) {
             const char* message = lua_tostring(L, -1);

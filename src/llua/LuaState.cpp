@@ -1,26 +1,33 @@
 #include "llua/LuaState.h"
 
+#include "llua/ScriptHooks.h"
 #include "llua/StackGuard.h"
+#include "llua/TextOnlyLoaders.h"
 #include "llua/Watchdog.h"
 #include "llua/WatchedFiles.h"
 #include "llua/WatchedLibrary.h"
+#include "runtime/Log.h"
 #include "runtime/ScriptException.h"
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 namespace llua {
 
 namespace {
 
-std::unordered_map<lua_State*, LuaState*>& owners() {
-    static std::unordered_map<lua_State*, LuaState*> map;
-    return map;
+// The states open now. A thread's owner is its allocator's argument, which no script can
+// change: nothing of this lives in the registry, where a script could replace it.
+std::unordered_set<const LuaState*>& owners() {
+    static std::unordered_set<const LuaState*> set;
+    return set;
 }
-
-// The registry key under which a state keeps its main thread.
-const char kMainThreadKey = 0;
 
 // Lua 5.1's libraries, opened as luaL_openlibs would, less LuaJIT's jit and ffi.
 const luaL_Reg kLibraries[] = {
@@ -29,36 +36,15 @@ const luaL_Reg kLibraries[] = {
     {LUA_MATHLIBNAME, luaopen_math}, {LUA_DBLIBNAME, luaopen_debug},  {LUA_BITLIBNAME, luaopen_bit},
 };
 
-// Every loader a script can reach, text only; `require` finds Lua files on package.path.
-const char kTextOnlyLoaders[] = R"(
-local load, loadfile, error, type, select = load, loadfile, error, type, select
-local package, string = package, string
-_G.newproxy = nil  -- the one way to a finalizer, which would run Lua inside any allocation the game makes
-_G.load = function(chunk, name) return load(chunk, name, "t") end
-_G.loadstring = function(s, name) return load(s, name, "t") end
-_G.loadfile = function(file) return loadfile(file, "t") end
-_G.dofile = function(file)
-  local f, message = loadfile(file, "t")
-  if not f then error(message, 2) end
-  return f()
-end
-package.loadlib = nil
-package.cpath = ""
-package.loaders = {
-  package.loaders[1],
-  function(name)
-    local path = string.gsub(name, "%.", "/")
-    local tried = ""
-    for pattern in string.gmatch(package.path, "[^;]+") do
-      local file = string.gsub(pattern, "%?", path)
-      local f, message = loadfile(file, "t")
-      if f then return f end
-      tried = tried .. "\n\tno file '" .. file .. "'"
-    end
-    return tried
-  end,
+// An error with no protected call to go to, where LuaJIT would end the process. None is
+// expected (the game enters a state through pcall, and finalizers catch their own errors), so
+// it is logged and fails the game code that touched the state, as an error of its own.
+int panic(lua_State* L) {
+    const char* text = lua_tostring(L, -1);
+    const std::string message = std::string("Lua error outside any protected call: ") + (text ? text : "(not a text)");
+    LUMEN_LOG(message);
+    throw std::runtime_error(message);
 }
-)";
 
 }  // namespace
 
@@ -72,12 +58,10 @@ LuaState::LuaState() : L_(lua_newstate(&LuaState::allocate, this)) {
     WatchedLibrary::open(L_);
     WatchedFiles::open(L_);
     StackGuard::open(L_);
-    luaL_loadbuffer(L_, kTextOnlyLoaders, sizeof kTextOnlyLoaders - 1, "=loaders");
-    lua_call(L_, 0, 0);
-    lua_pushlightuserdata(L_, const_cast<char*>(&kMainThreadKey));
-    lua_pushthread(L_);
-    lua_rawset(L_, LUA_REGISTRYINDEX);
-    owners()[L_] = this;
+    TextOnlyLoaders::open(L_);
+    ScriptHooks::open(L_);
+    lua_atpanic(L_, panic);
+    owners().insert(this);
     Watchdog::stateOpened();
 }
 
@@ -90,7 +74,7 @@ void LuaState::close() {
         closing_ = true;
         return;
     }
-    owners().erase(L_);
+    owners().erase(this);
     lua_State* L = L_;
     L_ = nullptr;
     Watchdog::closeState(L);
@@ -99,18 +83,22 @@ void LuaState::close() {
 
 void* LuaState::allocate(void* owner, void* block, size_t oldSize, size_t newSize) noexcept {
     using runtime::ScriptMemory;
-    const ScriptMemory::Account account = static_cast<LuaState*>(owner)->memoryAccount_;
+    LuaState& state = *static_cast<LuaState*>(owner);
+    const ScriptMemory::Account account = state.memoryAccount_;
     if (newSize == 0) {
         std::free(block);
         ScriptMemory::giveBack(account, oldSize);
         return nullptr;
     }
-    if (newSize > oldSize && !ScriptMemory::take(account, newSize - oldSize)) {
-        // Refused inside a call into the state, where the error goes to the call's pcall. The
-        // game's own pushes onto a state at rest would have no pcall to go to and end the
-        // game, so they are counted past the limit instead (the script's next growth fails).
-        if (static_cast<LuaState*>(owner)->inCall()) return nullptr;
-        ScriptMemory::countIn(account, newSize - oldSize);
+    if (newSize > oldSize) {
+        const size_t more = newSize - oldSize;
+        // Refused only inside a call into the state, where the error goes to the call's pcall:
+        // the game's own pushes onto a state at rest would have no pcall to go to and end the game.
+        if (!ScriptMemory::fitsIn(account, more) && state.inCall() && (state.pushingForGame_ || !state.lend(more))) {
+            if (!state.pushingForGame_) ScriptMemory::noteRefusal(account);  // pushFromGame notes its own, after collecting
+            return nullptr;
+        }
+        ScriptMemory::countIn(account, more);
     }
     void* moved = std::realloc(block, newSize);
     if (newSize > oldSize && !moved) {
@@ -121,22 +109,101 @@ void* LuaState::allocate(void* owner, void* block, size_t oldSize, size_t newSiz
     return moved;
 }
 
+bool LuaState::lend(size_t bytes) noexcept {
+    using runtime::ScriptMemory;
+    const size_t loan = ScriptMemory::limit / 4;
+    if (ScriptMemory::held(memoryAccount_) + bytes > ScriptMemory::limit + loan) return false;
+    if (lua_gethook(L_) != &LuaState::collectHook) {  // set once for all loans until it runs (or a script's hook takes its place)
+        lentOverHook_ = lua_gethook(L_);
+        lentOverMask_ = lua_gethookmask(L_);
+        lentOverCount_ = lua_gethookcount(L_);
+        lua_sethook(L_, &LuaState::collectHook, LUA_MASKCOUNT, 1);  // hooks are the state's, whichever thread runs
+    }
+    return true;
+}
+
+void LuaState::collectHook(lua_State* L, lua_Debug*) {
+    void* owner = nullptr;
+    lua_getallocf(L, &owner);  // the state's own owner, whatever a script did to its tables
+    LuaState& state = *static_cast<LuaState*>(owner);
+    lua_sethook(L, state.lentOverHook_, state.lentOverMask_, state.lentOverCount_);
+    if (!state.pastBudget()) return;
+    runtime::ScriptMemory::noteRefusal(state.memoryAccount_);
+    const std::string message = runtime::ScriptMemory::overLimitMessage();
+    luaL_error(L, "%s", message.c_str());
+}
+
+bool LuaState::pastBudget() {
+    using runtime::ScriptMemory;
+    if (!ScriptMemory::pastLimit(memoryAccount_)) return false;
+    lua_gc(L_, LUA_GCCOLLECT, 0);
+    return ScriptMemory::pastLimit(memoryAccount_);
+}
+
+namespace {
+
+struct GamePush {
+    const std::function<int(lua_State*)>& push;
+    std::optional<std::string> error;  // of push itself, not Lua's
+};
+
+int runGamePush(lua_State* L) {
+    GamePush& job = *static_cast<GamePush*>(lua_touserdata(L, 1));
+    lua_settop(L, 0);
+    try {
+        return job.push(L);
+    } catch (const std::exception& e) {
+        job.error = e.what();
+    }
+    lua_settop(L, 0);
+    return 0;
+}
+
+}  // namespace
+
+int LuaState::pushFromGame(const std::function<int(lua_State*)>& push) {
+    lua_State* L = L_;
+    const int top = lua_gettop(L);
+    for (bool collected = false;; collected = true) {
+        GamePush job{push, std::nullopt};
+        lua_pushcfunction(L, &runGamePush);
+        lua_pushlightuserdata(L, &job);
+        const bool outer = std::exchange(pushingForGame_, true);
+        const int status = StackGuard::pcall(L, 1, LUA_MULTRET);
+        pushingForGame_ = outer;
+        if (status == 0 && !job.error) return lua_gettop(L) - top;
+        const std::string message = job.error ? *job.error : lua_isstring(L, -1) ? lua_tostring(L, -1) : statusName(status);
+        lua_settop(L, top);
+        if (status != LUA_ERRMEM) runtime::throwError(message);
+        if (collected) {
+            runtime::ScriptMemory::noteRefusal(memoryAccount_);
+            runtime::ScriptMemory::refuse();
+        }
+        lua_gc(L, LUA_GCCOLLECT, 0);
+    }
+}
+
 bool LuaState::inCall() const noexcept {
     lua_Debug frame;
     return L_ && lua_getstack(L_, 0, &frame);  // every call into the state is a pcall of a host's
 }
 
 lua_State* LuaState::mainThread(lua_State* L) {
-    lua_pushlightuserdata(L, const_cast<char*>(&kMainThreadKey));
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    lua_State* main = lua_tothread(L, -1);
-    lua_pop(L, 1);
-    return main;
+    const LuaState* owner = ownerOf(L);
+    return owner ? owner->main_ : nullptr;
 }
 
 LuaState* LuaState::ownerOf(lua_State* L) {
-    auto it = owners().find(mainThread(L));
-    return it == owners().end() ? nullptr : it->second;
+    void* owner = nullptr;
+    if (lua_getallocf(L, &owner) != &LuaState::allocate) return nullptr;
+    auto* state = static_cast<LuaState*>(owner);
+    return owners().count(state) ? state : nullptr;
+}
+
+void* LuaState::identityOf(lua_State* L) {
+    void* owner = nullptr;
+    lua_getallocf(L, &owner);
+    return owner;
 }
 
 const char* LuaState::statusName(int status) {

@@ -68,12 +68,11 @@ void Watchdog::stateOpened() {
 }  // namespace llua
 
 LUMEN_CLASS(llua::Watchdog, "llua.Watchdog", void) {
+    // The limits are the player's: scripts read them, and a write fails as one to any field without a setter.
     using runtime::ScriptWatch;
     b.staticProperty(
-        "timeLimit", +[](runtime::Object*) { return runtime::toDynamic(static_cast<double>(ScriptWatch::timeLimit)); },
-        +[](runtime::Object*, const runtime::Dynamic& v) { ScriptWatch::timeLimit = runtime::fromDynamic<double>(v); });
+        "timeLimit", +[](runtime::Object*) { return runtime::toDynamic(static_cast<double>(ScriptWatch::timeLimit)); }, nullptr);
     using runtime::ScriptMemory;
     b.staticProperty(
-        "memoryLimit", +[](runtime::Object*) { return runtime::toDynamic(static_cast<double>(ScriptMemory::limit)); },
-        +[](runtime::Object*, const runtime::Dynamic& v) { ScriptMemory::limit = runtime::fromDynamic<double>(v); });
+        "memoryLimit", +[](runtime::Object*) { return runtime::toDynamic(static_cast<double>(ScriptMemory::limit)); }, nullptr);
 }

@@ -2,16 +2,21 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "llua/FileMetatable.h"
 #include "llua/StackGuard.h"
 #include "llua/StepBudget.h"
 #include "llua/Watchdog.h"
@@ -22,10 +27,17 @@ namespace llua {
 
 namespace {
 
-// The library's io.type, which alone tells its file objects from other values.
+// The library's functions ours call, plain C functions taken when the first state opens, so
+// no script can reach them past ours: io.type, which alone tells its file objects from other
+// values; io.open, which makes the file objects we hand out; io.input and io.output, which
+// answer and set the default files; and the writes of files that do not wait.
 lua_CFunction libraryFileType = nullptr;
-// The registry key of the library's io.open, which makes the file objects we hand out.
-const char kLibraryOpenKey = 0;
+lua_CFunction libraryOpen = nullptr;
+lua_CFunction libraryInput = nullptr;
+lua_CFunction libraryOutput = nullptr;
+lua_CFunction libraryPopen = nullptr;
+lua_CFunction libraryTemporary = nullptr;
+lua_CFunction libraryWrite = nullptr;
 // The library's limit on the values a lines iterator keeps (the file and its formats).
 constexpr int kMostLinesValues = 60;
 constexpr int kWaitSliceMs = 10;
@@ -49,28 +61,42 @@ FILE* openFileAt(lua_State* L, int index) {
     return *slot;
 }
 
-// Calls the function kept as upvalue `kept` with the `arguments` on top. A script can put its
-// own function there, so this is an entry into Lua like any other.
-void callKept(lua_State* L, int kept, int arguments, int results) {
-    StackGuard::check(L);
-    lua_pushvalue(L, lua_upvalueindex(kept));
+// Calls the library's `f` with the `arguments` on top.
+void callLibrary(lua_State* L, lua_CFunction f, int arguments, int results) {
+    lua_pushcfunction(L, f);
     lua_insert(L, -arguments - 1);
     lua_call(L, arguments, results);
+}
+
+// Whether reading or writing the file can wait on the other side: anything but a regular
+// file or a disk.
+bool mayWait(FILE* file) {
+    struct stat about;
+    const int fd = fileno(file);
+    return fd >= 0 && fstat(fd, &about) == 0 && !S_ISREG(about.st_mode) && !S_ISBLK(about.st_mode);
+}
+
+// Until the file is ready for `events`, has ended or has failed: in slices, while the call's
+// time lasts.
+void awaitReady(lua_State* L, FILE* file, short events) {
+    pollfd ready{fileno(file), events, 0};
+    for (;;) {
+        const int answered = poll(&ready, 1, kWaitSliceMs);
+        if (answered > 0 || (answered < 0 && errno != EINTR)) return;
+        Watchdog::stopIfTimeUp(L);
+    }
 }
 
 // The bytes of one read call's file.
 class Source {
 public:
     Source(lua_State* L, FILE* file) : L_(L), file_(file), budget_(L) {
-        struct stat about;
-        const int fd = fileno(file);
-        const int access = fd >= 0 ? fcntl(fd, F_GETFL) : -1;
-        canBlock_ = access >= 0 && (access & O_ACCMODE) != O_WRONLY && fstat(fd, &about) == 0 && !S_ISREG(about.st_mode) &&
-                    !S_ISBLK(about.st_mode);
+        const int access = fcntl(fileno(file), F_GETFL);
+        canBlock_ = access >= 0 && (access & O_ACCMODE) != O_WRONLY && mayWait(file);
     }
     int next() {
         budget_.step();
-        if (canBlock_ && file_->_IO_read_ptr >= file_->_IO_read_end) awaitData();  // the buffer is empty
+        if (canBlock_ && file_->_IO_read_ptr >= file_->_IO_read_end) awaitReady(L_, file_, POLLIN);  // the buffer is empty
         return getc_unlocked(file_);
     }
     void putBack(int c) {
@@ -84,17 +110,6 @@ public:
     }
 
 private:
-    // Until the file has something to read, has ended or has failed: in slices, while the
-    // call's time lasts.
-    void awaitData() {
-        pollfd ready{fileno(file_), POLLIN, 0};
-        for (;;) {
-            const int answered = poll(&ready, 1, kWaitSliceMs);
-            if (answered > 0 || (answered < 0 && errno != EINTR)) return;
-            Watchdog::stopIfTimeUp(L_);
-        }
-    }
-
     lua_State* L_;
     FILE* file_;
     StepBudget budget_;
@@ -136,30 +151,63 @@ bool readCount(lua_State* L, Source& in, uint32_t count) {
     return !text.empty();
 }
 
-// Whether `c` goes on with the numeral read so far, as the C library's %lf scan reads one:
-// a sign, decimal or 0x hexadecimal digits with one point, and an exponent.
-bool continuesNumeral(const std::string& s, int c) {
-    const size_t start = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
-    const bool hex = s.size() >= start + 2 && s[start] == '0' && (s[start + 1] == 'x' || s[start + 1] == 'X');
-    const size_t digits = hex ? start + 2 : start;
-    const size_t exponent = s.find_first_of(hex ? "pP" : "eE", digits);
-    const bool inExponent = exponent != std::string::npos;
-    if (c == '+' || c == '-') return s.empty() || (inExponent && exponent == s.size() - 1);
-    if (std::isdigit(c)) return true;
-    if (std::tolower(c) == (hex ? 'p' : 'e'))
-        return !inExponent && s.find_first_of(hex ? "0123456789abcdefABCDEF" : "0123456789", digits) != std::string::npos;
-    if (inExponent) return false;
-    if (c == '.') return s.find('.') == std::string::npos;
-    if (c == 'x' || c == 'X') return s.size() == start + 1 && s[start] == '0';
-    return hex && std::isxdigit(c);
-}
+// The numeral read so far, as the C library's %lf scan reads one: a sign, decimal or 0x
+// hexadecimal digits with one point, and an exponent with its sign. Each byte is judged
+// against what was seen before it, not by scanning the numeral again.
+class Numeral {
+public:
+    // Whether `c` goes on with the numeral, noting it when it does.
+    bool takes(int c) {
+        const size_t at = length_++;
+        if (c == '+' || c == '-') {
+            if (at == 0) {
+                signs_ = 1;
+                return true;
+            }
+            if (exponentAt_ != kNone && at == exponentAt_ + 1) return true;
+        } else if (c == 'x' || c == 'X') {
+            if (!hex_ && at == signs_ + 1 && zeroFirst_) {
+                digits_ = 0;  // the 0 of 0x is no digit of the number
+                hex_ = true;
+                return true;
+            }
+        } else if (std::tolower(c) == (hex_ ? 'p' : 'e')) {
+            if (exponentAt_ == kNone && digits_) {
+                exponentAt_ = at;
+                return true;
+            }
+        } else if (exponentAt_ != kNone) {
+            if (std::isdigit(c)) return true;
+        } else if (c == '.') {
+            if (!point_) {
+                point_ = true;
+                return true;
+            }
+        } else if (std::isdigit(c) || (hex_ && std::isxdigit(c))) {
+            if (at == signs_ && c == '0') zeroFirst_ = true;
+            ++digits_;
+            return true;
+        }
+        --length_;
+        return false;
+    }
+
+private:
+    static constexpr size_t kNone = SIZE_MAX;
+    size_t length_ = 0;
+    size_t signs_ = 0;
+    size_t digits_ = 0;  // of the number, before the exponent
+    size_t exponentAt_ = kNone;
+    bool hex_ = false, point_ = false, zeroFirst_ = false;
+};
 
 bool readNumber(lua_State* L, Source& in) {
     int c;
     do c = in.next();
     while (c != EOF && std::isspace(c));
     std::string numeral;
-    for (; c != EOF && continuesNumeral(numeral, c); c = in.next()) in.add(numeral, c);
+    Numeral judged;
+    for (; c != EOF && judged.takes(c); c = in.next()) in.add(numeral, c);
     in.putBack(c);
     char* end = nullptr;
     const double value = std::strtod(numeral.c_str(), &end);
@@ -210,10 +258,9 @@ int readFormats(lua_State* L, FILE* file, int first, int last) {
 
 int read(lua_State* L) { return readFormats(L, openFileAt(L, 1), 2, lua_gettop(L)); }
 
-// Upvalue 1: the library's io.input, which answers the default input file.
 int readInput(lua_State* L) {
     const int last = lua_gettop(L);
-    callKept(L, 1, 0, 1);
+    callLibrary(L, libraryInput, 0, 1);
     FILE** slot = slotOf(L, last + 1);
     if (!slot || !*slot) return luaL_error(L, "standard file is closed");
     return readFormats(L, *slot, 1, last);
@@ -281,12 +328,10 @@ int openNamed(lua_State* L, const char* name, const char* mode) {
     int flags = 0;
     if (stat(name, &about) != 0 || !S_ISFIFO(about.st_mode) || !openFlags(mode, flags)) {
         const int top = lua_gettop(L);
-        StackGuard::check(L);
-        lua_pushlightuserdata(L, const_cast<char*>(&kLibraryOpenKey));
-        lua_rawget(L, LUA_REGISTRYINDEX);
         lua_pushstring(L, name);
         lua_pushstring(L, mode);
-        lua_call(L, 2, LUA_MULTRET);
+        callLibrary(L, libraryOpen, 2, LUA_MULTRET);
+        if (lua_type(L, top + 1) == LUA_TUSERDATA) FileMetatable::give(L, top + 1);
         return lua_gettop(L) - top;
     }
     const int fd = ::open(name, flags | O_NONBLOCK, 0666);
@@ -319,11 +364,10 @@ void openArgument(lua_State* L, const char* mode) {
     lua_replace(L, 1);
 }
 
-// Upvalue 1: the library's io.input, which answers the default input file.
 int linesByName(lua_State* L) {
     if (lua_isnoneornil(L, 1)) {
         lua_settop(L, lua_gettop(L) < 1 ? 1 : lua_gettop(L));
-        callKept(L, 1, 0, 1);
+        callLibrary(L, libraryInput, 0, 1);
         lua_replace(L, 1);
         return pushLines(L, false);
     }
@@ -331,18 +375,98 @@ int linesByName(lua_State* L) {
     return pushLines(L, true);
 }
 
-// Upvalue 1: the library's io.input or io.output; upvalue 2: the mode a name opens in.
-int setDefault(lua_State* L) {
+// io.input or io.output, with the mode a name opens in.
+int setDefault(lua_State* L, lua_CFunction library, const char* mode) {
     if (!lua_isnoneornil(L, 1) && lua_type(L, 1) != LUA_TUSERDATA) {
-        openArgument(L, lua_tostring(L, lua_upvalueindex(2)));
+        openArgument(L, mode);
         lua_settop(L, 1);
     }
-    callKept(L, 1, lua_gettop(L), 1);
+    callLibrary(L, library, lua_gettop(L), 1);
     return 1;
 }
 
-void replace(lua_State* L, const char* name, lua_CFunction with, int upvalues) {
-    lua_pushcclosure(L, with, upvalues);
+int setInput(lua_State* L) { return setDefault(L, libraryInput, "r"); }
+int setOutput(lua_State* L) { return setDefault(L, libraryOutput, "w"); }
+
+// io.popen and io.tmpfile: the library's, whose file objects get their hidden metatables.
+int madeByLibrary(lua_State* L, lua_CFunction library) {
+    const int top = lua_gettop(L);
+    callLibrary(L, library, top, LUA_MULTRET);
+    if (lua_type(L, 1) == LUA_TUSERDATA) FileMetatable::give(L, 1);
+    return lua_gettop(L);
+}
+
+int popen(lua_State* L) { return madeByLibrary(L, libraryPopen); }
+int temporaryFile(lua_State* L) { return madeByLibrary(L, libraryTemporary); }
+
+// write(2), where a pipe whose reader has gone fails with EPIPE but sends SIGPIPE too, which
+// would end the game: the signal is held back for the write and the one it raised taken.
+ssize_t writeWithoutSignal(int fd, const char* bytes, size_t count) {
+    sigset_t pipeSignal, previous, pending;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    sigpending(&pending);
+    const bool alreadyPending = sigismember(&pending, SIGPIPE);
+    const ssize_t wrote = ::write(fd, bytes, count);
+    const int failure = errno;
+    if (wrote < 0 && failure == EPIPE && !alreadyPending) {
+        const timespec now{};
+        sigtimedwait(&pipeSignal, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = failure;
+    return wrote;
+}
+
+// The texts of the values above the file object at index 1, written as they come: to a file
+// that may wait, in
+// pieces the system takes at once (a pipe or FIFO that has room takes PIPE_BUF bytes without
+// waiting), each once the file is ready, while the call's time lasts. Answers as the
+// library's write: true, or nil, the message and the error number.
+int writeValues(lua_State* L, FILE* file) {
+    const int last = lua_gettop(L);
+    if (!mayWait(file)) {
+        callLibrary(L, libraryWrite, last, LUA_MULTRET);
+        return lua_gettop(L);
+    }
+    for (int i = 2; i <= last; ++i) luaL_checkstring(L, i);
+    bool flushed = false;
+    for (int i = 2; i <= last; ++i) {
+        size_t length;
+        const char* text = lua_tolstring(L, i, &length);
+        for (size_t done = 0; done < length;) {
+            awaitReady(L, file, POLLOUT);
+            if (!flushed && fflush(file) != 0) return luaL_fileresult(L, 0, nullptr);  // what stdio holds goes first
+            flushed = true;
+            const ssize_t wrote = writeWithoutSignal(fileno(file), text + done, std::min<size_t>(length - done, PIPE_BUF));
+            if (wrote < 0 && errno != EINTR && errno != EAGAIN) return luaL_fileresult(L, 0, nullptr);
+            if (wrote > 0) done += static_cast<size_t>(wrote);
+        }
+    }
+    lua_pushboolean(L, 1);
+    return 1;
+}
+
+int write(lua_State* L) { return writeValues(L, openFileAt(L, 1)); }
+
+// io.write: the default output's write.
+int writeOutput(lua_State* L) {
+    for (int i = 1, last = lua_gettop(L); i <= last; ++i) luaL_checkstring(L, i);  // numbered as the library's
+    callLibrary(L, libraryOutput, 0, 1);
+    lua_insert(L, 1);
+    FILE** slot = slotOf(L, 1);
+    if (!slot || !*slot) return luaL_error(L, "standard file is closed");
+    return writeValues(L, *slot);
+}
+
+void replace(lua_State* L, const char* name, lua_CFunction with, lua_CFunction* library = nullptr) {
+    if (library) {
+        lua_getfield(L, -1, name);
+        if (!*library) *library = lua_tocfunction(L, -1);
+        lua_pop(L, 1);
+    }
+    lua_pushcfunction(L, with);
     lua_setfield(L, -2, name);
 }
 
@@ -350,11 +474,9 @@ void replace(lua_State* L, const char* name, lua_CFunction with, int upvalues) {
 
 void WatchedFiles::push(lua_State* L, FILE* file, const char* mode) {
     StackGuard::check(L);
-    lua_pushlightuserdata(L, const_cast<char*>(&kLibraryOpenKey));
-    lua_rawget(L, LUA_REGISTRYINDEX);
     lua_pushliteral(L, "/dev/null");
     lua_pushstring(L, mode);
-    lua_call(L, 2, 1);
+    callLibrary(L, libraryOpen, 2, 1);
     FILE** slot = slotOf(L, lua_gettop(L));
     if (!slot || !*slot) {
         fclose(file);
@@ -364,34 +486,31 @@ void WatchedFiles::push(lua_State* L, FILE* file, const char* mode) {
     // the file ours.
     fclose(*slot);
     *slot = file;
+    FileMetatable::give(L, -1);
 }
 
 void WatchedFiles::open(lua_State* L) {
     lua_getglobal(L, LUA_IOLIBNAME);
     lua_getfield(L, -1, "type");
-    libraryFileType = lua_tocfunction(L, -1);
+    if (!libraryFileType) libraryFileType = lua_tocfunction(L, -1);
     lua_pop(L, 1);
-    lua_pushlightuserdata(L, const_cast<char*>(&kLibraryOpenKey));
-    lua_getfield(L, -2, "open");
-    lua_rawset(L, LUA_REGISTRYINDEX);
 
     luaL_getmetatable(L, LUA_FILEHANDLE);
-    replace(L, "read", read, 0);
-    replace(L, "lines", lines, 0);
+    replace(L, "read", read);
+    replace(L, "lines", lines);
+    replace(L, "write", write, &libraryWrite);
     lua_pop(L, 1);
 
-    replace(L, "open", openFile, 0);
-    lua_getfield(L, -1, "input");
-    replace(L, "read", readInput, 1);
-    lua_getfield(L, -1, "input");
-    replace(L, "lines", linesByName, 1);
-    lua_getfield(L, -1, "input");
-    lua_pushliteral(L, "r");
-    replace(L, "input", setDefault, 2);
-    lua_getfield(L, -1, "output");
-    lua_pushliteral(L, "w");
-    replace(L, "output", setDefault, 2);
+    replace(L, "open", openFile, &libraryOpen);
+    replace(L, "read", readInput);
+    replace(L, "lines", linesByName);
+    replace(L, "write", writeOutput);
+    replace(L, "input", setInput, &libraryInput);
+    replace(L, "output", setOutput, &libraryOutput);
+    replace(L, "popen", popen, &libraryPopen);
+    replace(L, "tmpfile", temporaryFile, &libraryTemporary);
     lua_pop(L, 1);
+    FileMetatable::open(L);
 }
 
 }  // namespace llua

@@ -1,6 +1,6 @@
 #pragma once
-// Lua's file reads, in place of the io library's, held to the script time limit and to the
-// game's text limit. The library's reads wait in C for as long as a pipe, a FIFO or a terminal
+// Lua's file reads and writes, in place of the io library's, held to the script time limit
+// and to the game's text limit. The library's reads wait in C for as long as a pipe, a FIFO or a terminal
 // gives nothing, where no hook can stop them, and a line or a whole file from a device without
 // end (/dev/zero) grows until the memory is gone. Ours:
 //
@@ -11,12 +11,15 @@
 //   the call is out of time;
 // - open a FIFO by name (io.open, io.lines, io.input, io.output) without waiting for its other
 //   end: reading waits for a writer as a read does, and writing one without a reader fails
-//   as the system says (ENXIO).
+//   as the system says (ENXIO);
+// - write (write, io.write) to a file that can block as a read waits: in pieces the other side
+//   takes at once, each once the file is ready, while the call's time lasts.
 //
 // Answers and errors are the library's (read, lines, io.read, io.lines, the formats "n", "l",
-// "L", "a" and counts), except that a line keeps the zero bytes in it, which the library cuts
-// it at. A file is the library's own object, checked by the library's own io.type, whose
-// pointer is kept here: a script can replace the upvalues of our functions, not that.
+// "L", "a" and counts, write, io.write), except that a line keeps the zero bytes in it, which
+// the library cuts it at. A file is the library's own object, checked by the library's own
+// io.type, with a metatable of ours (FileMetatable). The library's functions ours call are
+// kept here as C pointers, where no script reaches them.
 #include <lua.hpp>
 
 #include <cstdio>

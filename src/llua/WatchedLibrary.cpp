@@ -10,6 +10,8 @@
 
 #include "llua/LuaPattern.h"
 #include "llua/StackGuard.h"
+#include "llua/TableSort.h"
+#include "llua/Watchdog.h"
 
 namespace llua {
 
@@ -41,11 +43,27 @@ bool hasNoSpecials(std::string_view pattern) {
     return true;
 }
 
+// The first place of `needle` in `subject` from `start`: glibc's memmem is linear (two-way for
+// long needles), and the subject is searched in windows so the watch is looked at between
+// them; each window overlaps the next by the needle less one byte, so no place is missed, and
+// is at least as long as the needle, so the overlaps cost no more than the subject.
+size_t findPlain(lua_State* L, std::string_view subject, std::string_view needle, size_t start) {
+    constexpr size_t kWindow = size_t{1} << 20;
+    const size_t step = std::max(kWindow, needle.size());
+    for (size_t from = start; from + needle.size() <= subject.size(); from += step) {
+        const size_t length = std::min(subject.size() - from, step + needle.size() - 1);
+        const void* at = memmem(subject.data() + from, length, needle.data(), needle.size());
+        if (at) return static_cast<size_t>(static_cast<const char*>(at) - subject.data());
+        Watchdog::stopIfTimeUp(L);
+    }
+    return std::string_view::npos;
+}
+
 int findOrMatch(lua_State* L, bool find) {
     const std::string_view subject = checkText(L, 1), pattern = checkText(L, 2);
     size_t start = startOffset(L, 3, subject.size());
     if (find && (lua_toboolean(L, 4) || hasNoSpecials(pattern))) {
-        const size_t at = subject.find(pattern, start);
+        const size_t at = findPlain(L, subject, pattern, start);
         if (at == std::string_view::npos) {
             lua_pushnil(L);
             return 1;
@@ -201,10 +219,11 @@ int gsub(lua_State* L) {
     return 2;
 }
 
-// Upvalue 1: the library's own string.rep, called once the text it builds is known to fit
-// (a script can put its own function there: an entry into Lua like any other).
+// The library's own string.rep, a plain C function, called once the text it builds is known to
+// fit; taken when the first state opens.
+lua_CFunction libraryRep = nullptr;
+
 int rep(lua_State* L) {
-    StackGuard::check(L);
     const size_t length = checkText(L, 1).size();
     const int32_t count = WatchedLibrary::integerArgument(L, 2);
     size_t separatorLength;
@@ -213,10 +232,7 @@ int rep(lua_State* L) {
         const auto total = static_cast<unsigned __int128>(count) * length + static_cast<unsigned __int128>(count - 1) * separatorLength;
         StepBudget(L).checkLength(total > SIZE_MAX ? SIZE_MAX : static_cast<size_t>(total));
     }
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, 1);
-    return 1;
+    return StackGuard::callLibrary(L, libraryRep);
 }
 
 int concat(lua_State* L) {
@@ -308,10 +324,12 @@ void WatchedLibrary::open(lua_State* L) {
     const luaL_Reg patterns[] = {{"find", find}, {"match", match}, {"gmatch", gmatch}, {"gsub", gsub}, {nullptr, nullptr}};
     luaL_register(L, nullptr, patterns);
     lua_getfield(L, -1, "rep");
-    lua_pushcclosure(L, rep, 1);
-    lua_setfield(L, -2, "rep");
+    if (!libraryRep) libraryRep = lua_tocfunction(L, -1);
+    lua_pop(L, 1);
+    const luaL_Reg texts[] = {{"rep", rep}, {nullptr, nullptr}};
+    luaL_register(L, nullptr, texts);
     lua_getglobal(L, LUA_TABLIBNAME);
-    const luaL_Reg tables[] = {{"concat", concat}, {"insert", insert}, {nullptr, nullptr}};
+    const luaL_Reg tables[] = {{"concat", concat}, {"insert", insert}, {"sort", TableSort::sort}, {nullptr, nullptr}};
     luaL_register(L, nullptr, tables);
     lua_pop(L, 2);
 }

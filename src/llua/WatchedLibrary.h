@@ -1,7 +1,8 @@
 #pragma once
 // The library functions a script can keep busy in C for long, in place of LuaJIT's: the
-// pattern functions (string.find, match, gmatch, gsub) run our own matcher (LuaPattern),
-// table.concat is our own too, and string.rep first measures what it would build. Each
+// pattern functions (string.find, match, gmatch, gsub) run our own matcher (LuaPattern), a
+// plain-text find a linear search, table.concat and table.sort (TableSort) are our own too,
+// and string.rep first measures what it would build. Each
 // looks at the script watch as it goes (StepBudget), so one call stops at the time limit
 // with the usual error, and refuses a text past the game's text limit instead of taking the
 // memory. table.insert is our own so that no position makes it loop longer than the table

@@ -8,6 +8,7 @@
 #include <lua.hpp>
 #include <unordered_map>
 
+#include "llua/FileMetatable.h"
 #include "llua/StackGuard.h"
 #include "llua/WatchedFiles.h"
 #include "lumenlua/ShellProcess.h"
@@ -55,31 +56,35 @@ int popen(lua_State* L) {
     return 1;
 }
 
-// Upvalue 1: the library's close (a method, or io.close): the command is waited for once its
-// pipe is closed, so it sees the end of its input.
-int closeFile(lua_State* L) {
-    llua::StackGuard::check(L);  // a script can put its own function in the upvalue
+// The library's functions ours call, plain C functions taken when the first state opens,
+// where no script reaches them: io.close, the files' close and their collection.
+lua_CFunction libraryClose = nullptr;
+lua_CFunction libraryCloseMethod = nullptr;
+lua_CFunction libraryCollect = nullptr;
+
+// The command is waited for once its pipe is closed, so it sees the end of its input.
+int closeWith(lua_State* L, lua_CFunction library) {
     const pid_t child = takeCommand(L);
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    llua::StackGuard::callLibrary(L, library);
     if (child) ShellProcess::wait(L, child);
     return lua_gettop(L);
 }
 
-// Upvalue 1: the library's collection of files.
+int closeFile(lua_State* L) { return closeWith(L, libraryClose); }
+int closeFileMethod(lua_State* L) { return closeWith(L, libraryCloseMethod); }
+
 int collectFile(lua_State* L) {
     const pid_t child = takeCommand(L);
-    lua_pushvalue(L, lua_upvalueindex(1));
-    lua_insert(L, 1);
-    lua_call(L, lua_gettop(L) - 1, 0);
+    llua::StackGuard::callLibrary(L, libraryCollect);
     if (child) ShellProcess::kill(child);
     return 0;
 }
 
-void wrap(lua_State* L, const char* name, lua_CFunction with) {
+void wrap(lua_State* L, const char* name, lua_CFunction with, lua_CFunction& library) {
     lua_getfield(L, -1, name);
-    lua_pushcclosure(L, with, 1);
+    if (!library) library = lua_tocfunction(L, -1);
+    lua_pop(L, 1);
+    lua_pushcfunction(L, with);
     lua_setfield(L, -2, name);
 }
 
@@ -90,10 +95,11 @@ void CommandPipe::replacePopen(lua_State* L) {
     if (lua_istable(L, -1)) {
         lua_pushcfunction(L, popen);
         lua_setfield(L, -2, "popen");
-        wrap(L, "close", closeFile);
+        wrap(L, "close", closeFile, libraryClose);
         luaL_getmetatable(L, LUA_FILEHANDLE);
-        wrap(L, "close", closeFile);
-        wrap(L, "__gc", collectFile);
+        wrap(L, "close", closeFileMethod, libraryCloseMethod);
+        wrap(L, "__gc", collectFile, libraryCollect);
+        llua::FileMetatable::trustFinalizer(collectFile);
         lua_pop(L, 1);
     }
     lua_pop(L, 1);

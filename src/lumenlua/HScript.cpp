@@ -9,6 +9,7 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/Log.h"
 #include "runtime/Reflect.h"
+#include "runtime/ScriptMemory.h"
 #include "runtime/Registry.h"
 #include "runtime/StringTools.h"
 #include "runtime/Values.h"
@@ -196,6 +197,7 @@ Dynamic HScript::executeFunction(const Dynamic& funcToRun, const Dynamic& funcAr
 void HScript::initHaxeModule(ZestroLua& parent) {
     if (!parent.hscript.isNull()) return;
     LUMEN_LOG("initialized tea interp for: " + parent.scriptName);
+    const runtime::ScriptMemory::Charging asParent(parent.lua ? parent.lua->memoryAccount() : runtime::ScriptMemory::current());  // one script, one account
     parent.hscript = Dynamic(runtime::make<HScript>(Dynamic(&parent), "", Dynamic()));
 }
 
@@ -203,6 +205,7 @@ void HScript::initHaxeModuleCode(ZestroLua& parent, const std::string& code, con
     Ref<HScript> script = hscriptOf(parent);
     if (!script) {
         LUMEN_LOG("initialized tea interp for: " + parent.scriptName);
+        const runtime::ScriptMemory::Charging asParent(parent.lua ? parent.lua->memoryAccount() : runtime::ScriptMemory::current());  // one script, one account
         script = runtime::make<HScript>(Dynamic(&parent), code, bring);
         parent.hscript = Dynamic(script);
     } else {

@@ -1,8 +1,7 @@
 // The mod settings lookup: the player's saved value of a mod's setting, else the default the
 // mod's settings file declares, remembered in the save data (in memory; never flushed here).
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "backend/ByClassName.h"
 #include "backend/Mods.h"
@@ -16,6 +15,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/MapObj.h"
+#include "runtime/RegularFile.h"
 #include "runtime/Log.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
@@ -59,11 +59,9 @@ runtime::MapObj& allModSettings() {
 
 // Adds the defaults the file declares that the map lacks.
 void fillDefaults(runtime::MapObj& settings, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) runtime::throwError("Could not read " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const Dynamic parsed = lenientjson::LenientJson::parseData(text.str());
+    const std::optional<std::string> text = runtime::RegularFile::read(path);
+    if (!text) runtime::throwError("Could not read " + path);
+    const Dynamic parsed = lenientjson::LenientJson::parseData(*text);
     auto* entries = parsed.arrayPtr();  // a file that is not a list declares nothing
     for (int32_t i = 0; entries && i < entries->length(); ++i) {
         const Dynamic entry = entries->get(i);

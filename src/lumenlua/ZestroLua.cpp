@@ -7,7 +7,7 @@
 #include "backend/ClientPrefs.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
-#include "backend/SafePath.h"
+#include "backend/ShaderFiles.h"
 #include "backend/MusicBeatState.h"
 #include "backend/PlaySession.h"
 #include "lime/system/System.h"
@@ -21,6 +21,7 @@
 #include "lumenlua/TweenFunctions.h"
 #include "runtime/Access.h"
 #include "runtime/Log.h"
+#include "runtime/RegularFile.h"
 #include "runtime/ScriptException.h"
 #include "runtime/StringTools.h"
 #include "runtime/SwitchedOffHook.h"
@@ -44,10 +45,6 @@ bool exists(const std::string& path) {
     return !path.empty() && std::filesystem::exists(path, ec);
 }
 
-bool isFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
 
 std::vector<std::string> splitOn(const std::string& s, char sep) {
     std::vector<std::string> parts;
@@ -96,7 +93,7 @@ void ZestroLua::registerLibrary() {
 void ZestroLua::load(const std::string& asPassed) {
     lua_State* L = state();
     try {
-        const bool fromFile = isFile(asPassed);
+        const bool fromFile = runtime::RegularFile::is(asPassed);
         int status = fromFile ? llua::LuaState::loadFile(L, asPassed) : llua::LuaState::loadString(L, asPassed);
         if (status == 0) {
             llua::Watchdog::Scope watched(*lua);
@@ -169,20 +166,6 @@ int pushGlobal(lua_State* L, const std::string& name) {
 
 }  // namespace
 
-void ZestroLua::pushHookName(lua_State* L, const runtime::HookName& hook) {
-    if (!hook.kept()) {
-        lua_pushlstring(L, hook.text.data(), hook.text.size());
-        return;
-    }
-    if (hook.slot >= hookNameRefs_.size()) hookNameRefs_.resize(hook.slot + 1, LUA_NOREF);
-    int& ref = hookNameRefs_[hook.slot];
-    if (ref == LUA_NOREF) {
-        lua_pushlstring(L, hook.text.data(), hook.text.size());
-        ref = luaL_ref(L, LUA_REGISTRYINDEX);
-    }
-    lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
-}
-
 Dynamic ZestroLua::call(const std::string& func, const Ref<runtime::ArrayObj>& args) {
     std::optional<runtime::HookName> spare;
     const Dynamic answer = callHook(runtime::HookName::of(func, spare), args);
@@ -219,8 +202,12 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
     const int top = lua_gettop(L);
     try {
         llua::Watchdog::Scope watched(*held);
+        // Past its budget from what the game handed it at rest, the script would fail at its first growth.
+        if (held->pastBudget() && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         int type;
-        if (const int status = pushGlobal(L, [&] { pushHookName(L, hook); }, type); status != 0)
+        // The name as text: interning it reads the string the globals' lookup reads next, where a
+        // reference kept for it in the registry costs a cold hash node of its own, so more time.
+        if (const int status = pushGlobal(L, [&] { lua_pushlstring(L, func.data(), func.size()); }, type); status != 0)
             return hookFailed(L, top, func, getErrorMessage(status));
         if (type != LUA_TFUNCTION) {
             if (type != LUA_TNIL) return hookFailed(L, top, func, "attempt to call a " + LuaUtils::typeToString(type) + " value");
@@ -229,27 +216,26 @@ Dynamic ZestroLua::callHook(const runtime::HookName& hook, const Ref<runtime::Ar
         }
         if (const char* refused = watched.refusal()) return hookFailed(L, top, func, refused);
         // No Lua code runs while the arguments are pushed, so the list cannot change under us.
-        // An argument Lua cannot hold fails the hook as its own errors do.
+        // An argument Lua cannot hold, or one past the budget, fails the hook as its own errors do.
         int count = 0;
         try {
-            if (args) count = llua::Convert::argumentsToLua(L, runtime::Args(args->items.data(), args->items.size()));
+            if (args)
+                count = held->pushFromGame([&](lua_State* S) { return llua::Convert::argumentsToLua(S, runtime::Args(args->items.data(), args->items.size())); });
         } catch (const std::exception& e) {
             return hookFailed(L, top, func, e.what());
         }
         const uint64_t refusals = runtime::ScriptMemory::refusals(held->memoryAccount());
-        const int status = llua::StackGuard::pcall(L, count, 1);
+        // All the results, so a hook that returns nothing (nearly every one) is told by the
+        // stack's height, with no look at a value.
+        const int status = llua::StackGuard::pcall(L, count, LUA_MULTRET);
         const bool switchedOff = watched.ranOutOfTime() && endless_.insert(func).second;
         // A refusal the script caught with pcall counts too: its values are at the limit all the same.
         const bool outOfMemory = status == LUA_ERRMEM || runtime::ScriptMemory::refusals(held->memoryAccount()) != refusals;
         CallbackHandler::rethrowPending();
         if (switchedOff) return hookFailed(L, top, func, runtime::switchedOffHookMessage(scriptName, func), true);
-        if (outOfMemory && endless_.insert(func).second) {
-            hookFailed(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func), true);
-            stop();  // the state closes once this call is out of it, letting go of what it holds
-            return Dynamic();
-        }
+        if (outOfMemory && endless_.insert(func).second) return stopForMemory(L, top, func, runtime::switchedOffForMemoryMessage(scriptName, func));
         if (status != 0) return hookFailed(L, top, func, getErrorMessage(status));
-        Dynamic result = llua::Convert::fromLua(L, -1);
+        Dynamic result = lua_gettop(L) > top && !lua_isnil(L, top + 1) ? llua::Convert::fromLua(L, top + 1) : Dynamic();
         lua_settop(L, top);
         if (closed) stop();
         return result;
@@ -267,21 +253,44 @@ Dynamic ZestroLua::hookFailed(lua_State* L, int top, const std::string& func, co
     return Dynamic();
 }
 
+Dynamic ZestroLua::stopForMemory(lua_State* L, int top, const std::string& func, const std::string& line) {
+    hookFailed(L, top, func, line, true);
+    stop();  // the state closes once the call in progress is out of it, letting go of what it holds
+    return Dynamic();
+}
+
 void ZestroLua::set(const std::string& variable, const Dynamic& data) {
     lua_State* L = state();
     if (!L) return;
+    const bool bySomeScript = runtime::ScriptMemory::current() != runtime::ScriptMemory::kNone;  // before the scope charges this one
     const Ref<llua::LuaState> held = lua;
     const int top = lua_gettop(L);
     llua::Watchdog::Scope watched(*held);  // a stop from a metamethod waits until the stack is restored
+    const uint64_t refusals = runtime::ScriptMemory::refusals(held->memoryAccount());
     try {
         const bool plain = plainGlobals(L);
-        if (!plain) lua_pushcfunction(L, writeGlobal);
-        lua_pushlstring(L, variable.data(), variable.size());
-        llua::Convert::toLua(L, data);
-        if (plain) lua_rawset(L, LUA_GLOBALSINDEX);
-        else if (const int status = llua::StackGuard::pcall(L, 2, 0); status != 0) LUMEN_LOG(getErrorMessage(status));
+        held->pushFromGame([&](lua_State* S) {
+            lua_pushlstring(S, variable.data(), variable.size());
+            llua::Convert::toLua(S, data);
+            if (!plain) return 2;
+            lua_rawset(S, LUA_GLOBALSINDEX);
+            return 0;
+        });
+        if (!plain) {
+            lua_pushcfunction(L, writeGlobal);
+            lua_insert(L, -3);
+            if (const int status = llua::StackGuard::pcall(L, 2, 0); status != 0) LUMEN_LOG(getErrorMessage(status));
+        }
     } catch (const std::exception& e) {
-        LUMEN_LOG(e.what());
+        lua_settop(L, top);
+        if (runtime::ScriptMemory::refusals(held->memoryAccount()) == refusals) {
+            LUMEN_LOG(e.what());
+        } else if (bySomeScript) {
+            throw;  // the value is refused to the script that set it
+        } else {
+            stopForMemory(L, top, variable, scriptName + ": the game's value for " + variable + " does not fit, and the script is stopped: " +
+                                      runtime::ScriptMemory::overLimitMessage());
+        }
     }
     lua_settop(L, top);
 }
@@ -339,8 +348,8 @@ bool ZestroLua::initLuaShader(const std::string& name, int32_t) {
     for (const std::string& folder : folders) {
         if (!exists(folder)) continue;
         // A name that climbs out of the shaders folder finds nothing.
-        const std::optional<std::string> frag = backend::SafePath::readText(folder + name + ".frag");
-        const std::optional<std::string> vert = backend::SafePath::readText(folder + name + ".vert");
+        const std::optional<std::string> frag = backend::ShaderFiles::read(folder + name + ".frag");
+        const std::optional<std::string> vert = backend::ShaderFiles::read(folder + name + ".vert");
         if (frag || vert) {
             runtimeShaders->set(Dynamic(name), Dynamic(runtime::makeArray({frag ? Dynamic(*frag) : Dynamic(), vert ? Dynamic(*vert) : Dynamic()})));
             return true;

@@ -19,7 +19,6 @@
 #include <optional>
 #include <string>
 #include <unordered_set>
-#include <vector>
 
 #include "llua/LuaState.h"
 #include "lumenlua/LuaHookTarget.h"
@@ -35,6 +34,19 @@ class ZestroLua : public LuaHookTarget, public runtime::UncaughtErrorReporter {
     ~ZestroLua() override;
 
     runtime::Ref<llua::LuaState> lua;
+
+private:
+    // What a hook call reads of the object, in the cache line of `lua`: with twenty scripts a
+    // frame, their states' lines no longer stay in the cache between calls, and each line more
+    // a call touches costs it about a nanosecond (an empty hook takes some fifty).
+    //
+    // What lastCalledFunction reads: a kept name, stored by a call without a copy, or else
+    // the text of one that is not kept (lastCalledText_).
+    const runtime::HookName* lastCalledHook_ = nullptr;
+    // Hooks stopped for running past the time limit: they are not called again.
+    std::unordered_set<std::string> endless_;
+
+public:
     runtime::Dynamic camTarget;
     std::optional<std::string> modFolder;
     runtime::Dynamic hscript;
@@ -76,21 +88,14 @@ private:
     void publishGlobals(const std::string& asPassed);
     void registerLibrary();
     void load(const std::string& asPassed);
-    // Pushes this state's own copy of the hook's name, made on the first call of that hook.
-    void pushHookName(lua_State* L, const runtime::HookName& hook);
     // A hook that could not run: the stack back to `top`, the error line shown (in debug mode
     // only unless `always`), no answer.
     runtime::Dynamic hookFailed(lua_State* L, int top, const std::string& func, const std::string& why, bool always = false);
+    // The one line of a script stopped for memory (always shown), then the stop; answers null.
+    runtime::Dynamic stopForMemory(lua_State* L, int top, const std::string& func, const std::string& line);
 
     std::string creationName_;
-    // What lastCalledFunction reads: a kept name, stored by a call without a copy, or else
-    // the text of one that is not kept.
-    const runtime::HookName* lastCalledHook_ = nullptr;
     std::string lastCalledText_;
-    // Registry references to the hook names as Lua strings, by HookName slot (LUA_NOREF: not yet made).
-    std::vector<int> hookNameRefs_;
-    // Hooks stopped for running past the time limit: they are not called again.
-    std::unordered_set<std::string> endless_;
 };
 
 }  // namespace lumenlua

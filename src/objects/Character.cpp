@@ -92,9 +92,9 @@ Character::Character(double x, double y, const std::string& character, bool play
                 // No file name for the reader: the fault below names the file once.
                 loadCharacterFile(runtime::parseJson(readFile(path)));
                 if (isAnimateAtlas && !(atlas && atlas->anim && atlas->anim->curInstance))
-                    runtime::throwError("its atlas images/" + imageFile + " does not load");
+                    runtime::throwError("its atlas images/" + runtime::excerpt(imageFile, 60) + " does not load");
                 if (!isAnimateAtlas && (!get_frames() || get_frames()->frames.empty()))
-                    runtime::throwError("its picture images/" + imageFile + " (.png and its sheet) does not load");
+                    runtime::throwError("its picture images/" + runtime::excerpt(imageFile, 60) + " (.png and its sheet) does not load");
             } catch (const std::exception& e) {
                 LUMEN_LOG("Error loading character file " + path + ": " + e.what());
                 loadFault = "ERROR ON LOADING characters/" + curCharacter + ".json: " + e.what();
@@ -144,11 +144,7 @@ void Character::loadCharacterFile(const Dynamic& json) {
     // the magnification the drawing takes is held at it, its sign (a mirrored character) kept.
     jsonScale = scaleValue.isNumber() && !std::isnan(scaleValue.number()) ? scaleValue.number() : 1;
     const std::string file = "characters/" + curCharacter + ".json";
-    if (const double size = std::clamp(std::fabs(jsonScale), backend::kMinMagnification, backend::kMaxMagnification); size != std::fabs(jsonScale)) {
-        const double used = std::copysign(size, jsonScale);
-        backend::LoadFaults::refuseNumber(file, "scale", jsonScale, runtime::toString(Dynamic(used)));
-        jsonScale = used;
-    }
+    jsonScale = backend::LoadFaults::clampSize(file, "scale", jsonScale, backend::kMinMagnification, backend::kMaxMagnification);
     if (jsonScale != 1) {
         scale().set(jsonScale, jsonScale);
         updateHitbox();
@@ -311,7 +307,7 @@ std::string Character::getAnimationName() const {
 
 bool Character::isAnimationFinished() const {
     if (isAnimationNull()) return false;
-    return isAnimateAtlas ? atlas->anim->get_finished() : get_animation()->get_curAnim()->finished;
+    return isAnimateAtlas ? atlas->anim->get_finished() : get_animation()->get_curAnim()->get_finished();
 }
 
 void Character::finishAnimation() {
@@ -324,13 +320,13 @@ void Character::finishAnimation() {
 
 bool Character::get_animPaused() const {
     if (isAnimationNull()) return false;
-    return isAnimateAtlas ? !atlas->anim->isPlaying : get_animation()->get_curAnim()->paused;
+    return isAnimateAtlas ? !atlas->anim->isPlaying : get_animation()->get_curAnim()->get_paused();
 }
 
 bool Character::set_animPaused(bool value) {
     if (isAnimationNull()) return value;
     if (!isAnimateAtlas)
-        get_animation()->get_curAnim()->paused = value;
+        get_animation()->get_curAnim()->set_paused(value);
     else if (value)
         atlas->anim->pause();
     else

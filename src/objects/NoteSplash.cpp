@@ -74,7 +74,8 @@ std::string NoteSplash::getSplashSkinPostfix() {
 
 Dynamic NoteSplash::precacheConfig(const std::string& skin) {
     if (!configs) configs = runtime::make<runtime::MapObj>(runtime::MapObj::Flavor::String);
-    if (configs->exists(skin)) return configs->get(skin);
+    // One key for both lookups: every splash asks again.
+    if (const Dynamic key(skin); configs->exists(key)) return configs->get(key);
 
     std::string path = Paths::getPath("images/" + skin + ".txt", "TEXT", std::nullopt, true);
     if (const size_t colon = path.rfind(':'); colon != std::string::npos) path = path.substr(colon + 1);
@@ -157,7 +158,8 @@ void NoteSplash::setupNoteSplash(double px, double py, int32_t direction, const 
     if (data && field(*data, "texture").isString()) texture = field(*data, "texture").stringValue();
     else texture = chartSplashSkin().value_or(defaultNoteSplash + getSplashSkinPostfix());
 
-    const Dynamic config = texture != _textureLoaded ? loadAnims(texture) : precacheConfig(_configLoaded.value_or(""));
+    static const std::string none;
+    const Dynamic config = texture != _textureLoaded ? loadAnims(texture) : precacheConfig(_configLoaded ? *_configLoaded : none);
 
     Ref<shaders::RGBPalette> palette;
     const bool noteWantsRGB = !data || runtime::isTrue(field(*data, "useRGBShader"));
@@ -212,7 +214,7 @@ void NoteSplash::setupNoteSplash(double px, double py, int32_t direction, const 
 void NoteSplash::update(double elapsed) {
     aliveTime += elapsed;
     auto cur = animation().get_curAnim();
-    if (cur && cur->finished) kill();
+    if (cur && cur->get_finished()) kill();
     else if (!cur && aliveTime >= buggedKillTime) kill();
     FlxSprite::update(elapsed);
 }

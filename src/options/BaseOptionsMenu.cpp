@@ -180,28 +180,28 @@ void BaseOptionsMenu::stepValue(Option& option, double delta, bool fromHeld) {
 void BaseOptionsMenu::leftOrRight(Option& option, double elapsed) {
     backend::Controls& controls = *backend::Controls::instance;
     const std::string type = option.get_type();
-    const bool left = controls.get_UI_LEFT();
-    if (left || controls.get_UI_RIGHT()) {
-        const bool pressed = controls.get_UI_LEFT_P() || controls.get_UI_RIGHT_P();
-        if (pressed) {
-            if (type == "string") {
-                const int32_t count = option.options ? option.options->length() : 0;
-                int32_t index = controls.get_UI_LEFT_P() ? option.curOption - 1 : option.curOption + 1;
-                if (index < 0) index = count - 1;
-                else if (index >= count) index = 0;
-                option.curOption = index;
-                option.store(option.options ? option.options->get(index) : Dynamic());
-            } else {
-                stepValue(option, left ? -number(option.changeValue) : number(option.changeValue), false);
-            }
-            updateTextFrom(curOption);
-            option.change();
-            states::menuSound("scrollMenu");
-        } else if (holdTime > 0.5 && type != "string") {
-            stepValue(option, option.scrollSpeed * elapsed * (left ? -1 : 1), true);
-            updateTextFrom(curOption);
-            option.change();
+    const bool held = controls.get_UI_LEFT() || controls.get_UI_RIGHT();
+    // A press moves the value once even when the key is let go within the same frame.
+    if (const bool left = controls.get_UI_LEFT_P(); left || controls.get_UI_RIGHT_P()) {
+        if (type == "string") {
+            const int32_t count = option.options ? option.options->length() : 0;
+            int32_t index = left ? option.curOption - 1 : option.curOption + 1;
+            if (index < 0) index = count - 1;
+            else if (index >= count) index = 0;
+            option.curOption = index;
+            option.store(option.options ? option.options->get(index) : Dynamic());
+        } else {
+            stepValue(option, left ? -number(option.changeValue) : number(option.changeValue), false);
         }
+        updateTextFrom(curOption);
+        option.change();
+        states::menuSound("scrollMenu");
+    } else if (held && holdTime > 0.5 && type != "string") {
+        stepValue(option, option.scrollSpeed * elapsed * (controls.get_UI_LEFT() ? -1 : 1), true);
+        updateTextFrom(curOption);
+        option.change();
+    }
+    if (held) {
         if (type != "string") holdTime += elapsed;
     } else if (controls.get_UI_LEFT_R() || controls.get_UI_RIGHT_R()) {
         if (holdTime > 0.5) states::menuSound("scrollMenu");

@@ -160,10 +160,7 @@ public:
         using P = detail::MemberPtr<decltype(M)>;
         using C = typename P::Class;
         Member m = base(Member::Kind::Var, false, name);
-        m.get = +[](Object* o) -> Dynamic {
-            C* obj = static_cast<T*>(o);
-            return toDynamic(obj->*M);
-        };
+        m.get = slotGetter<M>();
         if constexpr (!std::is_const_v<typename P::Type>) {
             m.set = +[](Object* o, const Dynamic& v) {
                 C* obj = static_cast<T*>(o);
@@ -181,6 +178,23 @@ public:
                     return &(obj->*M);
                 };
         }
+        return add(std::move(m));
+    }
+    // A slot holding an object the class's own code reads without a check: a script's null
+    // (or a value of another class) leaves it as it was.
+    template <auto M>
+    ClassBuilder& filledVar(const char* name) {
+        using P = detail::MemberPtr<decltype(M)>;
+        using C = typename P::Class;
+        Member m = base(Member::Kind::Var, false, name);
+        m.get = slotGetter<M>();
+        m.set = +[](Object* o, const Dynamic& v) {
+            C* obj = static_cast<T*>(o);
+            typename P::Type value = fromDynamic<typename P::Type>(v);
+            if (!value) return;
+            o->noteWrite();
+            obj->*M = std::move(value);
+        };
         return add(std::move(m));
     }
     // A get/set property; pass nullptr as the setter for a read-only one.
@@ -262,6 +276,15 @@ public:
     }
 
 private:
+    // The getter of a plain slot.
+    template <auto M>
+    static Member::Get slotGetter() {
+        return +[](Object* o) -> Dynamic {
+            typename detail::MemberPtr<decltype(M)>::Class* obj = static_cast<T*>(o);
+            return toDynamic(obj->*M);
+        };
+    }
+
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
     static Member base(Member::Kind kind, bool isStatic, const char* name) {
         Member m;

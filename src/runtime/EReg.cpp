@@ -7,6 +7,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/CountedAllocator.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/StringObj.h"
 #include "runtime/Values.h"
@@ -37,10 +38,14 @@ pcre2_jit_stack* searchStack(void*) {
     return stack.stack;
 }
 
+// Called by PCRE2 before each item of the pattern (PCRE2_AUTO_CALLOUT), so at every start
+// position too: one search that tries every start of a long text stops at the time limit.
+int stopWhenTimeIsUp(pcre2_callout_block*, void*) { return ScriptWatch::timeIsUp() && !ScriptWatch::idle() ? PCRE2_ERROR_CALLOUT : 0; }
+
 }  // namespace
 
 EReg::EReg(const std::string& pattern, const std::string& options) {
-    uint32_t flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+    uint32_t flags = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_AUTO_CALLOUT;
     for (char c : options) {
         switch (c) {
             case 'i': flags |= PCRE2_CASELESS; break;
@@ -60,6 +65,7 @@ EReg::EReg(const std::string& pattern, const std::string& options) {
     pcre2_set_match_limit(context_, kMatchLimit);
     pcre2_set_depth_limit(context_, kDepthLimit);
     pcre2_set_heap_limit(context_, kHeapLimitKiB);
+    pcre2_set_callout(context_, stopWhenTimeIsUp, nullptr);
     pcre2_jit_stack_assign(context_, searchStack, nullptr);
 }
 
@@ -75,12 +81,13 @@ void EReg::fail(int code) const {
     throwError("EReg: " + errorText(code));
 }
 
-// One search is bounded by the match limits; a text with many matches is bounded by the
-// script's time, looked at before each search.
+// One search is bounded by the match limits and by the script's time, which the callout looks
+// at as it goes; a text with many matches by the time too, looked at before each search.
 bool EReg::search(size_t start, size_t end) {
     ScriptWatch::checkTime();
     compileWhenSearchedOften(end - start);
     int rc = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(subject_.data()), end, start, 0, data_, context_);
+    if (rc == PCRE2_ERROR_CALLOUT) ScriptWatch::checkTime();
     if (rc == PCRE2_ERROR_NOMATCH) {
         matched_ = false;
         return false;
@@ -155,7 +162,7 @@ Ref<ArrayObj> EReg::split(const std::string& s) {
     size_t piece = 0, from = 0;
     // Where the pieces are, counted before any is made: a split past the array limit takes
     // nothing more than their places.
-    std::vector<std::pair<size_t, size_t>> pieces;
+    std::vector<std::pair<size_t, size_t>, CountedAllocator<std::pair<size_t, size_t>>> pieces;  // in the script's budget
     while (from < subject_.size() && search(from, subject_.size())) {
         size_t ms = groupStart(0), me = groupEnd(0);
         if (ms >= subject_.size()) break;

@@ -8,7 +8,8 @@
 //
 // Matching is bounded by PCRE2's match, depth and heap limits (and, in machine code, by a
 // stack as large as that heap), so a pattern that would backtrack for ever fails with an
-// error instead of hanging the game.
+// error instead of hanging the game; a callout before each item of the pattern stops one
+// search at the script's time limit, however many start positions it tries.
 //
 // PCRE2 looks over the UTF-8 of the text from where each search starts to its end, so the
 // searches of one walk over many matches would look over the text again at each. Once they

@@ -4,29 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "runtime/RegularFile.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/StringObj.h"
 
 namespace runtime {
 
-// Only regular files: a pipe, a terminal or a device can block a read, or never end, and
-// opening without blocking means a pipe with no writer is refused instead of waited on.
-// The file is read in pieces, within the text limit and the script's time.
+// Only regular files, by the one rule for files outside data names. The file is read in
+// pieces, within the text limit and the script's time.
 std::string File::getContent(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) throwError("Could not read file " + path);
+    const int fd = RegularFile::open(path);
+    std::error_code ec;
+    if (fd < 0) throwError("Could not read file " + path + (std::filesystem::exists(path, ec) && !RegularFile::is(path) ? ": not a regular file" : ""));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throwError("Could not read file " + path + ": not a regular file");
     std::string data;
     constexpr size_t kPiece = size_t{1} << 20;
     for (;;) {
@@ -45,12 +45,28 @@ std::string File::getContent(const std::string& path) {
     }
 }
 
+// Only regular files, and new ones: a FIFO, a pipe or a device could hold the write for as
+// long as its other end waits. Opened without blocking, so a FIFO with no reader is refused
+// instead of waited on, and one with a reader is refused before anything is written to it.
 void File::saveContent(const std::string& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) throwError("Could not write file " + path);
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    if (!out) throwError("Could not write file " + path);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0 && (errno == ENXIO || errno == EISDIR)) throwError("Could not write file " + path + ": not a regular file");  // a FIFO with no reader, a folder
+    if (fd < 0) throwError("Could not write file " + path);
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) throwError("Could not write file " + path + ": not a regular file");
+    if (::ftruncate(fd, 0) != 0) throwError("Could not write file " + path);
+    constexpr size_t kPiece = size_t{1} << 20;
+    for (size_t done = 0; done < content.size();) {
+        ScriptWatch::checkTime();
+        const ssize_t put = ::write(fd, content.data() + done, std::min(kPiece, content.size() - done));
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) throwError("Could not write file " + path);
+        done += static_cast<size_t>(put);
+    }
 }
 
 std::optional<std::string> File::replaceWhole(const std::string& path, const std::string& text) {

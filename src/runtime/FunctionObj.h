@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <string>
 
@@ -39,6 +40,31 @@ private:
 
 inline Ref<FunctionObj> makeFunction(NativeFunction::Body body, int arity = -1) {
     return make<NativeFunction>(std::move(body), arity);
+}
+
+// A native function whose body is kept in the function object itself: making one takes a
+// block of the object pool only, where a NativeFunction's body with captures takes one of
+// the heap too (pop-ups make several callbacks at every hit).
+template <class Body>
+class InlineFunction final : public FunctionObj {
+public:
+    InlineFunction(Body body, int arity) : body_(std::move(body)), arity_(arity) {}
+    Dynamic call(Args args) override { return body_(args); }
+    int arity() const override { return arity_; }
+
+private:
+    Body body_;
+    int arity_;
+};
+
+// A callback without arguments or result, as a function value, in one block.
+template <std::invocable Body>
+Dynamic makeInlineAction(Body body) {
+    auto run = [body = std::move(body)](Args) mutable {
+        body();
+        return Dynamic();
+    };
+    return Dynamic(Ref<FunctionObj>(make<InlineFunction<decltype(run)>>(std::move(run), -1)));
 }
 
 // A callback without arguments or result, as a function value.

@@ -1,7 +1,9 @@
 #pragma once
 // A hook's name interned once for the whole game: each name gets a slot, so a script host can
-// keep what it resolved for that name (a Lua state its own copy of the name as a Lua string)
-// in a plain array instead of hashing the text again on every call.
+// keep what it resolved for that name (HScript, where in its variables the hook was found) in
+// a plain array instead of hashing the text again on every call, and name the last hook it
+// ran without a copy. (A Lua state interns the text itself: that costs it less than a kept
+// reference, see ZestroLua::callHook.)
 //
 // Scripts call hooks by names they make (a new one every frame, if they like), so the table
 // keeps at most kMaxKept names: a text that comes after the table is full is called by a name

@@ -117,6 +117,8 @@ private:
     ScriptMemory::Account memoryAccount_ = ScriptMemory::kNone;  // in the padding: objects stay 16 bytes
 };
 
+static_assert(sizeof(Object) == 16, "the account fits the padding: every value stays 16 bytes");
+
 // A counted reference to an Object or a subclass.
 template <class T>
 class Ref {

@@ -1,13 +1,13 @@
 #include "runtime/ScriptMemory.h"
 
-#include <iterator>
 #include <sstream>
+#include <string>
 
 #include "runtime/ScriptException.h"
 
 namespace runtime {
 
-ScriptMemory::Ledger ScriptMemory::accounts_[256];
+ScriptMemory::Ledger ScriptMemory::accounts_[kAccounts];
 
 ScriptMemory::Limit& ScriptMemory::Limit::operator=(double bytes) {
     if (!(bytes > 0 && bytes <= kLargest)) {
@@ -19,22 +19,29 @@ ScriptMemory::Limit& ScriptMemory::Limit::operator=(double bytes) {
     return *this;
 }
 
-ScriptMemory::Account ScriptMemory::open() noexcept {
-    // A free account, else the closed one whose leftover values count least, else a shared one.
-    Account drained = kNone, closed = kNone, shared = 1;
-    for (unsigned i = 1; i < std::size(accounts_); ++i) {
-        const Ledger& a = accounts_[i];
-        if (a.scripts == 0 && a.held == 0) {
-            drained = static_cast<Account>(i);
-            break;
-        }
-        if (a.scripts == 0 && (closed == kNone || a.held < accounts_[closed].held)) closed = static_cast<Account>(i);
-        if (a.scripts < accounts_[shared].scripts) shared = static_cast<Account>(i);
+ScriptMemory::Account ScriptMemory::open() {
+    if (tCurrent != kNone) {  // made by the running script: its memory is one account
+        ++accounts_[tCurrent].scripts;
+        return tCurrent;
     }
-    const Account chosen = drained != kNone ? drained : closed != kNone ? closed : shared;
-    Ledger& a = accounts_[chosen];
-    if (a.scripts++ == 0) a.held = 0;
-    return chosen;
+    // A drained account, else one never used, else the closed one whose leftover values count least.
+    Account closed = kNone;
+    for (size_t i = 1; i < used_; ++i) {
+        const Ledger& a = accounts_[i];
+        if (a.scripts != 0) continue;
+        if (a.held == 0) return reopen(static_cast<Account>(i));
+        if (closed == kNone || a.held < accounts_[closed].held) closed = static_cast<Account>(i);
+    }
+    if (used_ < kAccounts) return reopen(static_cast<Account>(used_++));
+    if (closed == kNone) throwError("too many scripts at once: each of " + std::to_string(kAccounts - 1) + " memory accounts has one");
+    return reopen(closed);
+}
+
+ScriptMemory::Account ScriptMemory::reopen(Account account) noexcept {
+    Ledger& a = accounts_[account];
+    a.scripts = 1;
+    a.held = 0;
+    return account;
 }
 
 void ScriptMemory::close(Account account) noexcept {

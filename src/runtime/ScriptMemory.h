@@ -6,8 +6,8 @@
 //
 // A value is counted in the account of the script running when it is made (each host opens
 // a Charging scope at every entry into a script's code), and goes back to that account when
-// it is freed, whoever frees it: the account is a byte in the value (Object) or in the head
-// of its storage block (CountedAllocator). What the game makes outside scripts is in no
+// it is freed, whoever frees it: the account is two bytes in the value (Object) or in the
+// head of its storage block (CountedAllocator). What the game makes outside scripts is in no
 // account. Storage that grows (array items, fields, map entries) is refused before it is
 // allocated, a text as it is made (the memory error's own text is in no account); arrays,
 // maps and objects themselves are counted as they are made and refused at their storage's
@@ -28,9 +28,9 @@ class ScriptMemory {
 public:
     // Bytes one script may hold: 512 MiB by default, four texts of the longest size or some
     // twenty times a dense chart as values, while a few scripts at their limit still fit a
-    // machine of 4 GB. Scripts reach it by name as llua.Watchdog.memoryLimit; a value that
-    // is not a number of bytes in (0, kLargest] is refused when written (the script error
-    // names the range) and the limit stays as it was.
+    // machine of 4 GB. Scripts read it as llua.Watchdog.memoryLimit and cannot write it: the
+    // limit is the player's. A value that is not a number of bytes in (0, kLargest] is
+    // refused when set (the error names the range) and the limit stays as it was.
     class Limit {
     public:
         static constexpr double kLargest = double(size_t{1} << 36);  // 64 GiB: past any machine the game runs on
@@ -43,15 +43,20 @@ public:
     };
     static inline Limit limit;
 
-    // An account's number, kept in a byte of each value; kNone is no script's.
-    using Account = uint8_t;
+    // An account's number, kept in two bytes of each value; kNone is no script's.
+    using Account = uint16_t;
     static constexpr Account kNone = 0;
+    static constexpr size_t kAccounts = size_t{1} << 16;
 
-    // A script's account, for its host to keep while the script exists. With every account in
-    // use, scripts share the least shared one.
-    static Account open() noexcept;
+    // The account of a script the host opens. What a script makes is in its own account: an
+    // interpreter or a Lua state opened while a script's code runs (an hscriptBase.Interp it
+    // creates, the HScript side of a Lua script) shares that script's account; one the game
+    // opens gets an account no open script has. With every account held by open scripts
+    // (65535 of them), the script is refused with a script error rather than sharing one.
+    static Account open();
     // Values still counted in a closed account go back to it when freed; it is reused once
-    // they have, or when every other is in use (its count then starts from nothing again).
+    // they have, or, when no other is free, by the next script (its count then starts from
+    // nothing again).
     static void close(Account account) noexcept;
 
     // Values made while it lasts are counted in the account (kNone: in none).
@@ -109,6 +114,10 @@ public:
         if (account != kNone) ++accounts_[account].refusals;
     }
 
+    // Whether the account can take bytes more without passing the limit.
+    static bool fitsIn(Account account, size_t bytes) noexcept { return account == kNone || fits(accounts_[account], bytes); }
+    // Whether the account holds more than the limit (what was counted past it, not refused).
+    static bool pastLimit(Account account) noexcept { return account != kNone && accounts_[account].held > limit; }
     static size_t held(Account account) noexcept { return accounts_[account].held; }
     // How many growths of the account were refused so far.
     static uint64_t refusals(Account account) noexcept { return accounts_[account].refusals; }
@@ -124,7 +133,10 @@ private:
     static bool fits(const Ledger& a, size_t bytes) noexcept { return bytes <= limit - std::min<size_t>(limit, a.held); }
     // Notes the refusal and throws the memory error.
     [[noreturn, gnu::noinline]] static void refuseIn(Account account);
-    static Ledger accounts_[256];
+    // The account for one script, its count from nothing.
+    static Account reopen(Account account) noexcept;
+    static Ledger accounts_[kAccounts];
+    static inline size_t used_ = 1;  // accounts below this were opened at some time
     static inline thread_local constinit Account tCurrent = kNone;
 };
 

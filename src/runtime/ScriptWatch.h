@@ -20,10 +20,11 @@ namespace runtime {
 
 class ScriptWatch {
 public:
-    // Seconds the outermost call may run: 5 by default; scripts reach it by name as
-    // llua.Watchdog.timeLimit. Scripts write it while the watch thread reads it, so it is
-    // atomic; a value that is not a number of seconds in (0, kLongest] is refused when
-    // written (the script error names the range) and the limit stays as it was.
+    // Seconds the outermost call may run: 5 by default; scripts read it as
+    // llua.Watchdog.timeLimit and cannot write it: the limit is the player's. The watch thread
+    // reads it while the main thread may set it, so it is atomic; a value that is not a number
+    // of seconds in (0, kLongest] is refused when set (the error names the range) and the
+    // limit stays as it was.
     class TimeLimit {
     public:
         // An hour: longer waits mean the game is frozen, not a script being slow.

@@ -5,6 +5,7 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassBuilder.h"
 #include "runtime/ScriptException.h"
+#include "runtime/TextSearch.h"
 #include "runtime/Utf8.h"
 
 namespace runtime {
@@ -24,15 +25,15 @@ std::optional<int32_t> StringObj::charCodeAt(int32_t i) const {
 
 int32_t StringObj::indexOf(const std::string& sub, std::optional<int32_t> start) const {
     size_t from = static_cast<size_t>(std::clamp<int64_t>(start.value_or(0), 0, static_cast<int64_t>(text.size())));
-    size_t hit = text.find(sub, from);
-    return hit == std::string::npos ? -1 : static_cast<int32_t>(hit);
+    size_t hit = TextSearch::find(text, sub, from);
+    return hit == TextSearch::npos ? -1 : static_cast<int32_t>(hit);
 }
 
 int32_t StringObj::lastIndexOf(const std::string& sub, std::optional<int32_t> start) const {
     int64_t from = start.value_or(static_cast<int32_t>(text.size()));
     if (from < 0) from = 0;
-    size_t hit = text.rfind(sub, static_cast<size_t>(from));
-    return hit == std::string::npos ? -1 : static_cast<int32_t>(hit);
+    size_t hit = TextSearch::findLast(text, sub, static_cast<size_t>(from));
+    return hit == TextSearch::npos ? -1 : static_cast<int32_t>(hit);
 }
 
 Dynamic StringObj::split(const std::string& delimiter) const {
@@ -40,7 +41,7 @@ Dynamic StringObj::split(const std::string& delimiter) const {
     size_t pieces = text.size();
     if (!delimiter.empty()) {
         pieces = 1;
-        for (size_t hit = 0; (hit = text.find(delimiter, hit)) != std::string::npos; hit += delimiter.size()) ++pieces;
+        for (size_t hit = 0; (hit = TextSearch::find(text, delimiter, hit)) != TextSearch::npos; hit += delimiter.size()) ++pieces;
     }
     ArrayObj::checkLength(pieces);
     ArrayItems parts;
@@ -50,7 +51,7 @@ Dynamic StringObj::split(const std::string& delimiter) const {
         return Dynamic(makeArray(std::move(parts)));
     }
     size_t at = 0;
-    for (size_t hit; (hit = text.find(delimiter, at)) != std::string::npos; at = hit + delimiter.size())
+    for (size_t hit; (hit = TextSearch::find(text, delimiter, at)) != TextSearch::npos; at = hit + delimiter.size())
         parts.emplace_back(text.substr(at, hit - at));
     parts.emplace_back(text.substr(at));
     return Dynamic(makeArray(std::move(parts)));

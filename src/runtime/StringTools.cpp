@@ -6,6 +6,7 @@
 #include "runtime/StringIterator.h"
 #include "runtime/StringKeyValueIterator.h"
 #include "runtime/StringObj.h"
+#include "runtime/TextSearch.h"
 
 namespace runtime {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 void replaceAll(std::string& s, std::string_view from, std::string_view to) {
     std::string out;
     size_t at = 0;
-    for (size_t hit; (hit = s.find(from, at)) != std::string::npos; at = hit + from.size()) {
+    for (size_t hit; (hit = TextSearch::find(s, from, at)) != TextSearch::npos; at = hit + from.size()) {
         StringObj::checkLength(out.size() + (hit - at) + to.size());
         ScriptWatch::checkTime();
         out.append(s, at, hit - at);
@@ -36,7 +37,7 @@ bool blank(unsigned char c) { return c == ' ' || (c >= 9 && c <= 13); }
 
 }  // namespace
 
-bool StringTools::contains(const std::string& s, const std::string& value) { return s.find(value) != std::string::npos; }
+bool StringTools::contains(const std::string& s, const std::string& value) { return TextSearch::find(s, value) != TextSearch::npos; }
 bool StringTools::startsWith(const std::string& s, const std::string& start) { return s.starts_with(start); }
 bool StringTools::endsWith(const std::string& s, const std::string& end) { return s.ends_with(end); }
 

@@ -266,6 +266,26 @@ std::optional<int32_t> parseInt(std::string_view s) {
 
 double parseFloat(std::string_view s) { return parsePrefix(s.substr(afterBlanks(s))); }
 
+namespace {
+
+// `open`, `text` and `close` joined, cut to `limit` bytes as excerpt() says.
+std::string excerptOf(std::string_view open, std::string_view text, std::string_view close, size_t limit) {
+    const size_t whole = open.size() + text.size() + close.size();
+    if (whole <= limit) return std::string(open).append(text).append(close);
+    size_t cut = limit > open.size() ? limit - open.size() : 0;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // not inside a UTF-8 letter
+    return std::string(open).append(text.substr(0, cut)).append("... (" + std::to_string(whole) + " characters)");
+}
+
+}  // namespace
+
+std::string excerpt(std::string_view text, size_t limit) { return excerptOf({}, text, {}, limit); }
+
+std::string quoted(const Dynamic& v, size_t limit) {
+    if (v.isString()) return excerptOf("\"", v.stringValue(), "\"", limit);
+    return excerpt(toString(v), limit);
+}
+
 bool isTrue(const Dynamic& v) {
     return (v.isBool() && v.boolValue()) || (v.isInt() && v.intValue() == 1) || (v.isFloat() && v.floatValue() == 1.0);
 }

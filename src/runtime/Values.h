@@ -44,6 +44,14 @@ void appendString(std::string& out, const Dynamic& v);
 void appendText(std::string& out, const Dynamic& v);
 std::string formatFloat(double f);
 
+// Outside data quoted in a message (a value of a file, a name a chart gives): whole when it
+// has at most `limit` bytes, else its first bytes up to the limit, never half a UTF-8 letter,
+// then "... (N characters)". Every message that quotes such data quotes it so: a text of
+// 20 MB is named in a line, never printed whole.
+std::string excerpt(std::string_view text, size_t limit);
+// The same for a value: a String in double quotes, any other value in its text form.
+std::string quoted(const Dynamic& v, size_t limit);
+
 // The run-time type name of a value: "Int", "Float", "Bool", "String", "Array", the class
 // name of an object, ... (short form unless fullPath).
 std::string typeName(const Dynamic& v, bool fullPath = false);

@@ -44,7 +44,7 @@ runtime::Ref<flixel::FlxState> LoadingState::getNextState(runtime::Ref<flixel::F
     LUMEN_LOG("Setting asset folder to " + folder);
     if (stopMusic && flixel::FlxG::sound()->music) flixel::FlxG::sound()->music->stop();
     // The song's pictures decode while the menu fades out.
-    if (dynamic_cast<PlayState*>(target.get())) backend::PlayPreload::start(PlayState::hudPictures());
+    if (dynamic_cast<PlayState*>(target.get())) backend::PlayPreload::start(PlayState::hudPictures(), target->serial());
     return target;
 }
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unordered_set>
 
+#include "backend/BuildPhases.h"
 #include "backend/ByClassName.h"
 #include "backend/ChartCheck.h"
 #include "backend/ClientPrefs.h"
@@ -44,6 +45,7 @@
 #include "objects/StrumNote.h"
 #include "openfl/display/Stage.h"
 #include "runtime/Registry.h"
+#include "runtime/RegularFile.h"
 #include "runtime/ScriptException.h"
 #include "shaders/Bloom.h"
 #include "states/ChartNotes.h"
@@ -150,9 +152,18 @@ Dynamic PlayState::readStageFile(const std::string& stage, std::string& fault) {
     }
 }
 
-std::string PlayState::uiSetOf(const Dynamic& stageData) {
-    if (!backend::CoolUtil::trim(text(field(stageData, "stageUI"))).empty()) return text(field(stageData, "stageUI"));
-    return flag(stageData, "isPixelStage") ? "pixel" : "normal";
+// A set's pictures are in its folder "<set>UI": a name longer than a folder's can be names
+// none, and would be copied into the name of every picture asked for.
+std::string PlayState::uiSetOf(const Dynamic& stageData, const std::string& stageFile) {
+    constexpr size_t kMaxFolderName = 255;
+    const Dynamic ui = field(stageData, "stageUI");
+    const std::string byFlag = flag(stageData, "isPixelStage") ? "pixel" : "normal";
+    if (ui.isString() && ui.stringValue().size() + 2 > kMaxFolderName) {
+        backend::LoadFaults::refuse(stageFile, "its \"stageUI\" " + runtime::quoted(ui, 60) + " names no folder, \"" + byFlag + "\" is used");
+        return byFlag;
+    }
+    if (!backend::CoolUtil::trim(text(ui)).empty()) return text(ui);
+    return byFlag;
 }
 
 std::vector<std::string> PlayState::hudPictures() {
@@ -161,7 +172,7 @@ std::vector<std::string> PlayState::hudPictures() {
     std::string fault;
     Dynamic stageData = readStageFile(stage, fault);
     if (stageData.isNull()) stageData = backend::StageData::dummy();
-    const std::string ui = uiSetOf(stageData);
+    const std::string ui = uiSetOf(stageData, "stages/" + stage + ".json");
     std::vector<std::string> names{"alphabet"};
     const Ref<runtime::ArrayObj> countdown = countdownPictures(ui);
     for (const Dynamic& p : countdown->items) names.push_back(runtime::toString(p));
@@ -214,6 +225,7 @@ double PlayState::set_songSpeed(double value) {
 
 void PlayState::create() {
     using flixel::FlxG;
+    backend::BuildPhases::begin();
     backend::Paths::clearStoredMemory();
     backend::LoadFaults::reset();
     flixel::addons::display::FlxRuntimeShader::scriptShaderRefused = &backend::LoadFaults::refuseScriptShader;
@@ -275,6 +287,8 @@ void PlayState::create() {
     if (text(field(SONG, "stage")).empty()) runtime::setField(SONG, runtime::Symbol("stage"), backend::StageData::vanillaSongStage(songName));
     curStage = text(field(SONG, "stage"));
 
+    backend::BuildPhases::mark("set-up (cameras, chart, clock)");
+
     // Stage
     // A stage file that does not read plays as no stage file, and says so once the debug list is up.
     std::string stageFault;
@@ -289,7 +303,7 @@ void PlayState::create() {
         defaultCamZoom = backend::LoadFaults::clampNumber(stageFile, "defaultZoom", zoom, backend::kMinMagnification, backend::kMaxMagnification);
     else if (zoom <= 0)
         backend::LoadFaults::refuseNumber(stageFile, "defaultZoom", zoom, "0.9");
-    stageUI = uiSetOf(stageData);
+    stageUI = uiSetOf(stageData, stageFile);
     // The lanes' shared palettes are made anew from this stage's colour set: the note colour
     // editor leaves those of the set it showed last, which may be the other one.
     objects::Note::globalRgbShaders = runtime::makeArray();
@@ -340,11 +354,13 @@ void PlayState::create() {
     luaDebugGroup->setCameras({camOther});
     add(luaDebugGroup);
     if (!stageFault.empty()) addTextToDebug(stageFault, play::kErrorRed);
+    backend::BuildPhases::mark("stage (its file, object and effects)");
 
     // Global and stage scripts
     startScriptsIn("scripts/");
     startLuasNamed("stages/" + curStage + ".lua");
     startHScriptsNamed("stages/" + curStage + ".hx");
+    backend::BuildPhases::mark("global and stage scripts");
 
     // Characters
     if (!flag(stageData, "hide_girlfriend")) {
@@ -374,7 +390,9 @@ void PlayState::create() {
         dad->setPosition(GF_X, GF_Y);
         if (gf) gf->visible = false;
     }
+    backend::BuildPhases::mark("characters and their scripts");
     stagesFunc([](const Dynamic& stage) { runtime::callField(stage, runtime::Symbol("createPost"), {}); });
+    backend::BuildPhases::mark("stage's createPost, after any video");
 
     // HUD
     comboGroup = runtime::make<flixel::group::FlxSpriteGroup>();
@@ -423,6 +441,7 @@ void PlayState::create() {
 
     opponentStrums = runtime::make<flixel::group::FlxTypedGroup>();
     playerStrums = runtime::make<flixel::group::FlxTypedGroup>();
+    backend::BuildPhases::mark("time bar, texts and splash sheet");
 
     generateSong(field(SONG, "song"));
     noteGroup->add(grpNoteSplashes);
@@ -474,6 +493,7 @@ void PlayState::create() {
     botplayTxt->visible = cpuControlled;
     uiGroup->add(botplayTxt);
     if (ClientPrefs::data->downScroll) botplayTxt->set_y(timeBar->get_y() - 78);
+    backend::BuildPhases::mark("camera, health bar, icons and score");
 
     uiGroup->setCameras({camHUD});
     noteGroup->setCameras({camHUD});
@@ -496,10 +516,12 @@ void PlayState::create() {
                          [](const Dynamic& a, const Dynamic& b) { return sortByTime(a, b) < 0; });
     }
     startScriptsIn("data/" + songName + "/");
+    backend::BuildPhases::mark("note-type, event and song scripts");
 
     // Start and finish
     if (startCallback.isFunction()) runtime::call(startCallback, {});
     RecalculateRating();
+    backend::BuildPhases::mark("countdown's start");
 
     keyDownListener_ = runtime::getField(me, runtime::Symbol("onKeyPress"));
     keyUpListener_ = runtime::getField(me, runtime::Symbol("onKeyRelease"));
@@ -517,14 +539,18 @@ void PlayState::create() {
         backend::Paths::music(runtime::toString(pauseSong));
     else if (backend::Paths::formatToSongPath(ClientPrefs::data->pauseMusic) != "none")
         backend::Paths::music(backend::Paths::formatToSongPath(ClientPrefs::data->pauseMusic));
+    backend::BuildPhases::mark("hit, miss and pause sounds");
 
     resetRPC();
     callOnScripts("onCreatePost");
+    backend::BuildPhases::mark("onCreatePost");
     cacheCountdown();
     cachePopUpScore();
     MusicBeatState::create();
+    backend::BuildPhases::mark("countdown and pop-up pictures");
     backend::PlayPreload::built();
     backend::Paths::clearUnusedMemory();
+    backend::BuildPhases::end("preload handed over, unused memory freed");
 
     if (backend::Paths::formatToSongPath(text(field(SONG, "song"))) == "tollgate") {
         healthBar->set_alpha(0.00001);
@@ -550,6 +576,7 @@ void PlayState::startScriptsIn(const std::string& subPath) {
                 return lower.size() >= s.size() && lower.compare(lower.size() - s.size(), s.size(), s) == 0;
             };
             const Dynamic path(base + name);
+            if (!runtime::RegularFile::is(base + name)) continue;  // a pipe or a folder named like a script
             if (endsWith(".lua")) backend::byname::create("lumenlua.ZestroLua", runtime::Args(&path, 1));
             if (endsWith(".hx")) initHScript(base + name);
         }
@@ -624,6 +651,7 @@ void PlayState::generateSong(const Dynamic&) {
     inst->loadEmbedded(Dynamic(backend::Paths::inst(songTitle)), false, false, Dynamic());
     if (!musicPlays()) reportSilentTrack("music", "Inst.ogg");
     FlxG::sound()->list->add(inst);
+    backend::BuildPhases::mark("song's sounds (instrumental, voices)");
 
     notes = runtime::make<flixel::group::FlxTypedGroup>();
     noteGroup->add(notes);
@@ -669,6 +697,7 @@ void PlayState::generateSong(const Dynamic&) {
         return a.as<Note>()->strumTime < b.as<Note>()->strumTime;
     });
     generatedMusic = true;
+    backend::BuildPhases::mark("notes and events");
 }
 
 void PlayState::reportSilentTrack(const std::string& what, const std::string& file) {

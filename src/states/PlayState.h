@@ -261,8 +261,9 @@ class PlayState : public backend::MusicBeatState {
     static std::vector<std::string> hudPictures();
     // A stage's file as read, or nothing when it does not read (`fault` then says why).
     static runtime::Dynamic readStageFile(const std::string& stage, std::string& fault);
-    // The UI set a stage file asks for: its own, "pixel" for a pixel stage, else "normal".
-    static std::string uiSetOf(const runtime::Dynamic& stageData);
+    // The UI set a stage file asks for: its own, "pixel" for a pixel stage, else "normal". A
+    // name too long for a folder is refused and named as `stageFile`'s.
+    static std::string uiSetOf(const runtime::Dynamic& stageData, const std::string& stageFile);
 
     // Countdown and song start
     bool startCountdown();

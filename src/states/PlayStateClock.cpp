@@ -31,6 +31,7 @@
 #include "objects/HealthIcon.h"
 #include "objects/Note.h"
 #include "objects/StrumNote.h"
+#include "runtime/ListSnapshot.h"
 #include "states/PlayState.h"
 #include "states/NoteLanes.h"
 #include "states/PlaySupport.h"
@@ -341,7 +342,8 @@ void PlayState::update(double elapsed) {
         const Dynamic max = field(Dynamic(healthBar->bounds), "max");
         if (max.isNumber() && health_ > runtime::toFloat(max)) set_health(runtime::toFloat(max));
     }
-    runtime::call(updateIconsScale, std::vector<Dynamic>{Dynamic(elapsed)});
+    const Dynamic elapsedArg[] = {Dynamic(elapsed)};
+    runtime::call(updateIconsScale, elapsedArg);
     runtime::call(updateIconsPosition, {});
 
     if (startedCountdown && !paused && !dpause) {
@@ -393,7 +395,8 @@ void PlayState::update(double elapsed) {
                 if (startedCountdown) {
                     const double fakeCrochet = (60 / number(field(SONG, "bpm"), 100)) * 1000;
                     // A hit or a miss removes the note from the group: walk a copy.
-                    std::vector<Ref<flixel::FlxBasic>> living = notes->members;
+                    const runtime::ListSnapshot<Ref<flixel::FlxBasic>> snapshot(notes->members);
+                    const std::vector<Ref<flixel::FlxBasic>>& living = snapshot.items();
                     for (size_t i = 0; i < living.size(); ++i) {
                         flixel::group::FlxTypedGroup::fetchAhead(living, i);
                         auto* note = Note::of(living[i].get());

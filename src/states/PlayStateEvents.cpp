@@ -77,19 +77,24 @@ Ref<ArrayObj> pathParts(const std::string& path) {
 Dynamic numberOrNull(const std::optional<double>& n) { return n ? Dynamic(*n) : Dynamic(); }
 
 // The name an event's numbers past what can be drawn are reported under, as a file's are.
-std::string eventFile(const std::string& eventName) { return "the \"" + eventName + "\" event"; }
+std::string eventFile(const std::string& eventName) { return "the \"" + runtime::excerpt(eventName, 60) + "\" event"; }
 
 // A camera target an event gives, held within the places that can be drawn.
 double eventPlace(const std::string& eventName, const char* key, double v) {
     return backend::LoadFaults::clampNumber(eventFile(eventName), key, v, -backend::kMaxCoordinate, backend::kMaxCoordinate);
 }
 
-// `zoom` with an event's `added` amount, held within the magnification the drawing takes
-// either way (a negative zoom shows the view mirrored).
+// `zoom` with an event's `added` amount, held within the magnification the drawing takes. A
+// chart is data: its zoom never reaches nothing or mirrors the view (a script may do that).
 double eventZoom(const std::string& eventName, const char* key, double zoom, double added) {
     using backend::kMaxMagnification;
-    return zoom + backend::LoadFaults::clampNumber(eventFile(eventName), key, added, -kMaxMagnification - zoom, kMaxMagnification - zoom);
+    using backend::kMinMagnification;
+    return zoom + backend::LoadFaults::clampNumber(eventFile(eventName), key, added, kMinMagnification - zoom, kMaxMagnification - zoom);
 }
+
+// A shake moves the view by up to its intensity times the view's size each frame: past 1 a
+// frame can show none of it, so a chart's shake is held within 1 either way.
+constexpr double kMaxShakeIntensity = 1;
 
 void pose(const Ref<Character>& who, const std::string& anim, double seconds) {
     who->playAnim(anim, true);
@@ -97,14 +102,51 @@ void pose(const Ref<Character>& who, const std::string& anim, double seconds) {
     who->heyTimer = seconds;
 }
 
-// "0.5, 0.02" -> shake for 0.5 s at 0.02; a missing or unreadable piece counts as 0.
-void shakeFrom(const std::string& value, const Ref<flixel::FlxCamera>& camera) {
+// "0.5, 0.02" -> shake for 0.5 s at 0.02; a missing or unreadable piece counts as 0. A
+// negative length is none, and named as the intensity past its limit is.
+void shakeFrom(const std::string& value, const char* key, const Ref<flixel::FlxCamera>& camera) {
     const size_t comma = value.find(',');
     const std::string first = value.substr(0, comma);
     const std::string second = comma == std::string::npos ? std::string() : value.substr(comma + 1, value.find(',', comma + 1) - comma - 1);
-    const double duration = eventNumber(StringTools::trim(first)).value_or(0);
-    const double intensity = eventNumber(StringTools::trim(second)).value_or(0);
+    const std::string file = eventFile("Screen Shake");
+    const double duration = backend::LoadFaults::clampNumber(file, std::string("length in ") + key, eventNumber(StringTools::trim(first)).value_or(0), 0,
+                                                             INFINITY);
+    const double intensity = backend::LoadFaults::clampNumber(file, std::string("intensity in ") + key, eventNumber(StringTools::trim(second)).value_or(0),
+                                                              -kMaxShakeIntensity, kMaxShakeIntensity);
     if (camera && duration > 0 && intensity != 0) camera->shake(intensity, duration, Dynamic(), true, flixel::util::FlxAxes::XY);
+}
+
+// The text `value` that "Set Property" gives the field at `path` (split into `parts`), held
+// where drawing takes it as the files' numbers are. A number field reads a text by its
+// leading number (none reads 0), so that number is what is checked: a zoom within the
+// magnification (never nothing or mirrored: a chart is data), a part of a scale within it
+// either way (a negative one mirrors), any other number within the places that can be drawn.
+// A zoom or scale of no number is not set (none is handed back); any other text is given as
+// it is.
+std::optional<std::string> drawableSetting(const std::string& path, const Ref<ArrayObj>& parts, const std::string& value) {
+    using backend::kMaxCoordinate;
+    using backend::kMaxMagnification;
+    using backend::kMinMagnification;
+    const std::string field = runtime::toString(parts->items.back());
+    const std::string parent = parts->items.size() > 1 ? runtime::toString(parts->items[parts->items.size() - 2]) : std::string();
+    const bool zoom = field == "zoom" || field == "defaultCamZoom";
+    const bool scale = parent == "scale";
+    const double n = runtime::parseFloat(value);
+    const std::string file = eventFile("Set Property");
+    const std::string key = runtime::excerpt(path, 60);
+    if (std::isnan(n)) {
+        if (!zoom && !scale) return value;
+        backend::LoadFaults::refuse(file, "its \"" + key + "\" " + runtime::quoted(Dynamic(value), 60) + " is no number, it is not set");
+        return std::nullopt;
+    }
+    double used;
+    if (zoom)
+        used = backend::LoadFaults::clampNumber(file, key, n, kMinMagnification, kMaxMagnification);
+    else if (scale)
+        used = backend::LoadFaults::clampSize(file, key, n, kMinMagnification, kMaxMagnification);
+    else
+        used = backend::LoadFaults::clampNumber(file, key, n, -kMaxCoordinate, kMaxCoordinate);
+    return used == n ? value : runtime::toString(Dynamic(used));
 }
 
 void changeCharacter(PlayState& p, const std::string& side, const std::string& name) {
@@ -306,8 +348,8 @@ void PlayState::triggerEvent(const std::string& eventName, const std::string& va
             target->recalculateDanceIdle();
         }
     } else if (eventName == "Screen Shake") {
-        shakeFrom(value1, camGame);
-        shakeFrom(value2, camHUD);
+        shakeFrom(value1, "value 1", camGame);
+        shakeFrom(value2, "value 2", camHUD);
     } else if (eventName == "Change Character") {
         changeCharacter(*this, value1, value2);
     } else if (eventName == "Change Scroll Speed") {
@@ -334,10 +376,12 @@ void PlayState::triggerEvent(const std::string& eventName, const std::string& va
     } else if (eventName == "Set Property") {
         try {
             const Ref<ArrayObj> split = pathParts(value1);
-            if (split->items.size() > 1)
-                LuaUtils::setVarInArray(LuaUtils::getPropertyLoop(split), runtime::toString(split->items.back()), Dynamic(value2));
-            else
-                LuaUtils::setVarInArray(Dynamic(this), value1, Dynamic(value2));
+            if (const std::optional<std::string> setting = drawableSetting(value1, split, value2)) {
+                if (split->items.size() > 1)
+                    LuaUtils::setVarInArray(LuaUtils::getPropertyLoop(split), runtime::toString(split->items.back()), Dynamic(*setting));
+                else
+                    LuaUtils::setVarInArray(Dynamic(this), value1, Dynamic(*setting));
+            }
         } catch (const std::exception& e) {
             addTextToDebug("ERROR (\"Set Property\" Event) - " + play::firstLine(e.what()), play::kErrorRed);
         }

@@ -1,7 +1,9 @@
 // Lane input and note matching, and what a hit does: judgement, score pop-ups, splashes and
 // the receptor light.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
@@ -441,17 +443,17 @@ void PlayState::popUpScore(const Ref<Note>& note) {
         shrink(*comboSpr, daPixelZoom * 0.85);
     }
 
-    std::vector<int32_t> digits;
-    if (combo >= 1000) digits.push_back((combo / 1000) % 10);
-    digits.push_back((combo / 100) % 10);
-    digits.push_back((combo / 10) % 10);
-    digits.push_back(combo % 10);
+    // Three digits, four from a combo of 1000 on.
+    const size_t digitCount = combo >= 1000 ? 4 : 3;
+    std::array<int32_t, 4> digits{};
+    for (int32_t k = 0, unit = 1; k < static_cast<int32_t>(digitCount); ++k, unit *= 10) digits[digitCount - 1 - k] = (combo / unit) % 10;
     if (showCombo) comboGroup->add(comboSpr);
 
     double xThing = 0;
     const double beatDelay = Conductor::crochet * 0.001 / rate;
-    std::vector<PopUpSprite*> popUps{rating.get(), comboSpr.get()};
-    for (size_t k = 0; k < digits.size(); ++k) {
+    std::array<PopUpSprite*, 2 + 4> popUps{rating.get(), comboSpr.get()};
+    size_t popUpCount = 2;
+    for (size_t k = 0; k < digitCount; ++k) {
         auto num = popUpPicture(style.prefix + "num" + std::to_string(digits[k]) + style.suffix, style.antialias);
         num->set_x(placement + 43.0 * static_cast<double>(k) - 90 + offset(2));
         num->set_y(num->get_y() + 80 - offset(3));
@@ -465,10 +467,10 @@ void PlayState::popUpScore(const Ref<Note>& note) {
         fadeOut(num, 0.2 / rate, beatDelay * 2, [group = comboGroup, num] { retire(group, num); });
         xThing = std::max(xThing, num->get_x());
         num->holdOnScreen();
-        popUps.push_back(num.get());
+        popUps[popUpCount++] = num.get();
     }
     comboSpr->set_x(xThing + 50);
-    keepAboveTheReceptors(popUps, *strumLineNotes);
+    keepAboveTheReceptors(std::span(popUps.data(), popUpCount), *strumLineNotes);
     rating->holdOnScreen();
     comboSpr->holdOnScreen();
     fadeOut(rating, 0.2 / rate, beatDelay);

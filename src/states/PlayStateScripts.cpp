@@ -24,14 +24,19 @@ Ref<ArrayObj> listOr(const Dynamic& v, std::vector<Dynamic> fallback) {
     return runtime::makeArray(std::move(fallback));
 }
 
-// Excluded values match by value: markers by their text, numbers numerically. An answer is
-// nearly always the continue marker itself, told by identity before any text is compared.
-// No list means Function_Continue alone.
-bool excluded(const ArrayObj* values, const Dynamic& v, const Dynamic& resume) {
-    if (!values) return v.same(resume) || runtime::equals(resume, v);
-    for (const Dynamic& x : values->items)
+bool inList(const ArrayObj& values, const Dynamic& v) {
+    for (const Dynamic& x : values.items)
         if ((x.counted() && x.same(v)) || runtime::equals(x, v)) return true;
     return false;
+}
+
+// Excluded values match by value: markers by their text, numbers numerically. An answer is
+// nearly always the continue marker itself, told by identity before any text is compared
+// (inline: every script's answer of every hook comes here).
+// No list means Function_Continue alone.
+inline bool excluded(const ArrayObj* values, const Dynamic& v, const Dynamic& resume) {
+    if (!values) return v.same(resume) || runtime::equals(resume, v);
+    return inList(*values, v);
 }
 
 bool named(const ArrayObj* names, const std::string& name) {

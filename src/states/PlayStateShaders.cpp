@@ -4,7 +4,7 @@
 #include "backend/LoadFaults.h"
 #include "backend/Mods.h"
 #include "backend/Paths.h"
-#include "backend/SafePath.h"
+#include "backend/ShaderFiles.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
@@ -17,7 +17,6 @@
 
 namespace states {
 
-using backend::SafePath;
 using flixel::addons::display::FlxRuntimeShader;
 using runtime::Dynamic;
 using runtime::Ref;
@@ -25,7 +24,7 @@ using runtime::Ref;
 namespace {
 
 Dynamic readIfThere(const std::string& path) {
-    if (std::optional<std::string> text = SafePath::readText(path)) return Dynamic(*text);
+    if (std::optional<std::string> text = backend::ShaderFiles::read(path)) return Dynamic(std::move(*text));
     return Dynamic();
 }
 

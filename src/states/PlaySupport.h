@@ -51,5 +51,7 @@ inline runtime::Ref<runtime::AnonObj> record(std::initializer_list<std::pair<con
 }
 
 inline runtime::Ref<runtime::ArrayObj> list(std::vector<runtime::Dynamic> items = {}) { return runtime::makeArray(std::move(items)); }
+// Straight into the array's own storage: a hook's arguments are made every frame.
+inline runtime::Ref<runtime::ArrayObj> list(std::initializer_list<runtime::Dynamic> items) { return runtime::makeArray(items); }
 
 }  // namespace states::play

@@ -22,7 +22,7 @@ Ref<PopUpSprite> popUpPicture(const std::string& image, bool antialias) {
     return spr;
 }
 
-void keepAboveTheReceptors(const std::vector<PopUpSprite*>& popUps, const flixel::group::FlxTypedGroup& receptors) {
+void keepAboveTheReceptors(std::span<PopUpSprite* const> popUps, const flixel::group::FlxTypedGroup& receptors) {
     if (!backend::ClientPrefs::data->downScroll) return;
     double rowTop = std::numeric_limits<double>::infinity(), lowest = -std::numeric_limits<double>::infinity();
     for (const auto& member : receptors.members)
@@ -36,12 +36,9 @@ void keepAboveTheReceptors(const std::vector<PopUpSprite*>& popUps, const flixel
     }
 }
 
-void fadeOut(const Ref<flixel::FlxSprite>& sprite, double duration, double delay, std::function<void()> done) {
+void fadeOut(const Ref<flixel::FlxSprite>& sprite, double duration, double delay, const Dynamic& onComplete) {
     auto options = record({{"startDelay", delay}});
-    if (done) options->set(runtime::Symbol("onComplete"), Dynamic(runtime::makeFunction([done](runtime::Args) {
-                               done();
-                               return Dynamic();
-                           })));
+    if (!onComplete.isNull()) options->set(runtime::Symbol("onComplete"), onComplete);
     flixel::tweens::FlxTween::tween(Dynamic(sprite), Dynamic(record({{"alpha", 0}})), duration, Dynamic(options));
 }
 

@@ -141,7 +141,7 @@ void GameOverSubstate::update(double elapsed) {
     }
 
     if (flixel::animation::FlxAnimation* anim = boyfriend ? boyfriend->animation().curAnim() : nullptr) {
-        if (anim->name == "firstDeath" && anim->finished && startedDeath) boyfriend->playAnim("deathLoop");
+        if (anim->name == "firstDeath" && anim->get_finished() && startedDeath) boyfriend->playAnim("deathLoop");
         anim = boyfriend->animation().curAnim();
         if (anim->name == "firstDeath") {
             if (anim->get_curFrame() >= 12 && !moveCamera) {
@@ -149,7 +149,7 @@ void GameOverSubstate::update(double elapsed) {
                     camera->follow(camFollow, flixel::FlxCamera::LOCKON, 0.6);
                 moveCamera = true;
             }
-            if (anim->finished && !playingDeathSound) {
+            if (anim->get_finished() && !playingDeathSound) {
                 startedDeath = true;
                 Dynamic stage;
                 if (!PlayState::SONG.isNull()) runtime::tryGetField(PlayState::SONG, "stage", stage);

@@ -1,15 +1,18 @@
 // Construction, the defines file, loading and running, the registry and the end of a script.
 #include "tea/ScriptHost.h"
 
+#include <time.h>
+
 #include <cmath>
+#include <cstdint>
 #include <sstream>
 
 #include "hscriptBase/RingBreaker.h"
-#include "lime/system/System.h"
 #include "macro/Macro.h"
 #include "runtime/File.h"
 #include "runtime/FileSystem.h"
 #include "runtime/Log.h"
+#include "runtime/RegularFile.h"
 #include "runtime/StringTools.h"
 #include "runtime/Sys.h"
 #include "runtime/Values.h"
@@ -40,7 +43,7 @@ namespace {
 std::string timeText(double seconds) { return runtime::toString(Dynamic(seconds)); }
 
 bool isFile(const std::string& path) {
-    return !path.empty() && path.size() < 4096 && runtime::FileSystem::exists(path) && !runtime::FileSystem::isDirectory(path);
+    return path.size() < 4096 && runtime::RegularFile::is(path);
 }
 
 bool endsWith(const std::string& s, const std::string& suffix) {
@@ -84,8 +87,12 @@ void ScriptHost::construct(const std::string& scriptPath, bool doPreset, bool st
 }
 
 double ScriptHost::now() {
-    const double ms = lime::system::System::getTimer();
-    return ms < 1 ? 0 : ms / 1000;
+    // The coarse clock, in whole milliseconds: every hook call reads the time twice, and the
+    // precise clock (20 to 30 ns a read on a virtual machine) cost more than an empty hook.
+    // Its step is the kernel's tick, 1 to 4 ms.
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return static_cast<double>(static_cast<int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000) / 1000;
 }
 
 void ScriptHost::readDefines() {

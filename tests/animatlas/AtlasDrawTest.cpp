@@ -2,16 +2,24 @@
 // layer order, colour effects, a blur, a glow and a bevel rendered on the GPU, a button),
 // checked by the pixels the player would see.
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <functional>
+#include <set>
+#include <stdexcept>
 
 #include "animatlas/AtlasFolder.h"
 #include "animatlas/AtlasRecords.h"
 #include "animatlas/AtlasSprite.h"
+#include "animatlas/effects/FlxAdvanced.h"
+#include "animatlas/effects/FlxTint.h"
 #include "flixel/FlxCamera.h"
 #include "flixel/FlxG.h"
 #include "flixel/FlxState.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
+#include "flixel/system/frontEnds/LogFrontEnd.h"
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Parser.h"
 #include "lime/graphics/ImageCodec.h"
@@ -179,6 +187,226 @@ TEST_F(AtlasDraw, AScriptWritingTheSameFieldEachFrameIsDrawn) {
         EXPECT_TRUE(near(at(x + 4, 14), 0xFF0000));
         EXPECT_TRUE(near(at(was + 4, 14), 0x000000));
         was = x;
+    }
+}
+
+// A value's object of a registered class, or null.
+runtime::Object* registered(const Dynamic& v) { return v.isObject() && v.objectPtr() && v.objectPtr()->classInfo() ? v.objectPtr() : nullptr; }
+
+// What a frame was drawn from, for the test below: each object the walk reads, named, and
+// the values a script could hand their members (objects among them are receivers too).
+struct DrawnFrom {
+    runtime::Ref<AtlasSprite> sprite;
+    std::vector<std::pair<std::string, runtime::Ref<runtime::Object>>> read;
+    std::vector<Dynamic> values;
+    runtime::Ref<flixel::FlxSprite> tinter;  // shares its colour transform with the back keyframe
+
+    runtime::Object* target(const std::string& name) const {
+        for (const auto& [n, o] : read)
+            if (n == name) return o.get();
+        for (const Dynamic& v : values)
+            if (runtime::Object* o = registered(v); o && name == "value " + o->classInfo()->name) return o;
+        return nullptr;
+    }
+};
+
+// The arguments a method is called with, as places in DrawnFrom::values: the first takes
+// each value; the others are left to their defaults, are `true`, or are each other value of
+// the first one's class (two frames, two elements).
+std::vector<std::vector<size_t>> argumentLists(const runtime::Member& m, const std::vector<Dynamic>& values, size_t trueAt) {
+    const size_t arity = m.maxArgs < 0 ? 2 : static_cast<size_t>(m.maxArgs);
+    if (arity == 0) return {{}};
+    std::vector<std::vector<size_t>> lists;
+    for (size_t first = 0; first < values.size(); ++first) {
+        if (m.minArgs <= 1) lists.push_back({first});
+        if (arity < 2) continue;
+        lists.push_back(std::vector<size_t>(arity, trueAt));
+        lists.back()[0] = first;
+        const runtime::Object* a = registered(values[first]);
+        for (size_t other = 0; other < values.size(); ++other) {
+            const runtime::Object* b = registered(values[other]);
+            if (a && b && other != first && a->classInfo() == b->classInfo()) {
+                lists.push_back(std::vector<size_t>(arity, other));
+                lists.back()[0] = first;
+            }
+        }
+    }
+    return lists;
+}
+
+// The kept list against a fresh walk of the same frame, after every write a script can make
+// through the registered setters and methods of the classes the walk reads (the frames, the
+// tree, the matrices, the colour effects and transforms), with the values a script could pass,
+// on the objects the walk read and on those it could be handed. Members come from the
+// registry, so one added later is covered without naming it here.
+TEST_F(AtlasDraw, EveryRegisteredWriteToWhatAFrameWasDrawnFromIsDrawnByTheKeptList) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sweep hands the tree's objects to each other's setters (a keyframe as its own
+    // element, a symbol inside itself): the rings those writes make outlive the test.
+    __lsan::ScopedDisabler ringsOfTheSweep;
+#endif
+    const Dynamic unchanged = obj({{"M", "T"}, {"TC", "#FF0000"}, {"TM", 0}});
+    write("assets/images/test/Animation.json",
+          runtime::printJson(animationFile({layer("front", {key({.duration = 6, .elements = {piece("red", 10, 10)}, .color = unchanged})}),
+                                            layer("back", {key({.duration = 6, .elements = {instance({.symbol = "Cycle", .x = 40, .y = 10}),
+                                                                                            piece("white", 70, 10)}})})},
+                                           {colours("Cycle")})));
+    const auto held = [](auto&& o) { return runtime::Ref<runtime::Object>(&*o); };
+    const auto load = [&] {
+        DrawnFrom from;
+        from.sprite = make<AtlasSprite>(0, 0, std::string("assets/images/test"));
+        state->add(from.sprite);
+        AtlasSprite& sprite = *from.sprite;
+        sprite.anim->set_curFrame(4);
+        auto* main = sprite.anim->curSymbol();
+        auto* front = main->timeline->get(Dynamic("front")).get();
+        auto* back = main->timeline->get(Dynamic("back")).get();
+        auto* cycle = sprite.anim->symbolDictionary->get(Dynamic("Cycle")).as<animatlas::animate::FlxSymbol>();
+        auto* cycleLayer = cycle->timeline->get(Dynamic(0)).get();
+        auto* frames = sprite.framesCollection();
+        from.tinter = make<flixel::FlxSprite>();
+        back->keyframe(0)->colorEffect = make<animatlas::effects::FlxAdvanced>(from.tinter->get_colorTransform());
+        game->step(2);  // the frame is walked, then drawn from what was kept
+        animatlas::animate::FlxElement* piece = front->keyframe(0)->element(0);
+        animatlas::animate::FlxElement* nested = back->keyframe(0)->element(0);
+        from.read = {{"frames", held(frames)},
+                     {"red frame", held(frames->getByName("red"))},
+                     {"piece", held(piece)},
+                     {"piece matrix", held(piece->matrix)},
+                     {"nested", held(nested)},
+                     {"nested matrix", held(nested->matrix)},
+                     {"nested parameters", held(nested->symbol)},
+                     {"front key", held(front->keyframe(0))},
+                     {"front tint", held(front->keyframe(0)->colorEffect)},
+                     {"front transform", held(front->keyframe(0)->colorEffect->c_Transform)},
+                     {"back effect", held(back->keyframe(0)->colorEffect)},
+                     {"shared transform", held(from.tinter->get_colorTransform())},
+                     {"front layer", held(front)},
+                     {"cycle layer", held(cycleLayer)},
+                     {"cycle key", held(cycleLayer->keyframe(1))},
+                     {"timeline", held(main->timeline)},
+                     {"main", held(main)},
+                     {"cycle", held(cycle)}};
+        auto moved = make<flixel::math::FlxMatrix>();
+        moved->translate(30, 0);
+        // A green frame under the name "red": pushed with its name taking over, "red" draws green.
+        runtime::Ref<flixel::graphics::frames::FlxFrame> greenAsRed = frames->getByName("green")->copyTo(nullptr);
+        greenAsRed->name = "red";
+        from.values = {Dynamic(), Dynamic(0), Dynamic(3), Dynamic(-1.5), Dynamic(true), Dynamic(false), Dynamic("green"),
+                       Dynamic("Cycle"), Dynamic(greenAsRed), Dynamic(frames->getByName("blue")),
+                       Dynamic(back->keyframe(0)->element(1)), Dynamic(moved),
+                       Dynamic(make<openfl::geom::ColorTransform>(0, 0, 0, 1, 0, 255, 0, 0)),
+                       Dynamic(make<animatlas::effects::FlxTint>(0x00FF00, 1.0)), Dynamic(back->keyframe(0)), Dynamic(back),
+                       Dynamic(cycle), Dynamic(runtime::makeArray({}))};
+        return from;
+    };
+    constexpr size_t kTrue = 4;
+    const auto unload = [&](DrawnFrom& from) {
+        state->remove(from.sprite, true);
+        from.sprite->destroy();
+    };
+    const auto picture = [&] {
+        int32_t w = 0, h = 0;
+        return game->game().readPixels(w, h);
+    };
+
+    // One write, on a fresh load; whether it changed the picture.
+    std::set<std::string> changed;
+    size_t writes = 0;
+    const auto check = [&](const std::string& target, const std::string& what, const std::function<void(runtime::Object&, const DrawnFrom&)>& write) {
+        DrawnFrom from = load();
+        const std::vector<uint32_t> before = picture();
+        try {
+            write(*from.target(target), from);
+        } catch (const runtime::ScriptException&) {
+            unload(from);
+            return;  // refused, as a script would be told
+        }
+        ++writes;
+        game->step();
+        const std::vector<uint32_t> kept = picture();
+        // Any watched object's write drops every kept list: the next draw walks the tree.
+        const auto any = make<flixel::math::FlxPoint>();
+        any->watchWrites();
+        any->noteWrite();
+        game->step();
+        const std::vector<uint32_t> walked = picture();
+        EXPECT_TRUE(kept == walked) << what << " on " << target;
+        if (walked != before) changed.insert(what);
+        unload(from);
+    };
+
+    DrawnFrom shape = load();
+    std::vector<std::string> targets;
+    for (const auto& [name, o] : shape.read) targets.push_back(name);
+    for (const Dynamic& v : shape.values)
+        if (runtime::Object* o = registered(v)) targets.push_back("value " + o->classInfo()->name);
+    for (const std::string& target : targets) {
+        runtime::Object* shapeTarget = shape.target(target);
+        for (const runtime::ClassInfo* c = shapeTarget->classInfo(); c; c = c->parent) {
+            for (const runtime::Member& m : c->members) {
+                if (m.isStatic) continue;
+                const std::string what = c->name + "." + m.name.str();
+                if (m.set) {
+                    // A slot holding a plain value takes plain values and null; any other slot, any value.
+                    const Dynamic now = m.get ? m.get(shapeTarget) : Dynamic();
+                    for (size_t v = 0; v < shape.values.size(); ++v) {
+                        const Dynamic& value = shape.values[v];
+                        if (!now.counted() && !now.isNull() && value.counted()) continue;
+                        check(target, what, [&m, v](runtime::Object& self, const DrawnFrom& from) { m.set(&self, from.values[v]); });
+                    }
+                } else if (m.isMethod()) {
+                    for (const std::vector<size_t>& places : argumentLists(m, shape.values, kTrue))
+                        check(target, what, [&m, &places](runtime::Object& self, const DrawnFrom& from) {
+                            std::vector<Dynamic> args;
+                            for (size_t p : places) args.push_back(from.values[p]);
+                            m.invoke(&self, args);
+                        });
+                }
+            }
+        }
+    }
+    unload(shape);
+    flixel::FlxG::log()->forgetShown();  // the odd values made their complaints
+    // The writes that change what the frame shows were made and seen: the pictures compared differ.
+    for (const char* member : {"flixel.graphics.frames.FlxFramesCollection.pushFrame",
+                               "flixel.graphics.frames.FlxFrame.copyTo", "openfl.geom.ColorTransform.color",
+                               "openfl.geom.ColorTransform.concat", "animatlas.animate.FlxElement.matrix"})
+        EXPECT_TRUE(changed.count(member)) << member;
+    EXPECT_GT(writes, 1000u);
+}
+
+// The sprite's own colour setters write its transform in place: a keyframe that shares the
+// transform is drawn with the new colour.
+TEST_F(AtlasDraw, ASpriteColourSetterChangesTheKeyframeThatSharesItsTransform) {
+    struct Case {
+        const char* name;
+        std::function<void(flixel::FlxSprite&)> write;
+    };
+    const Case cases[] = {
+        {"color", [](flixel::FlxSprite& s) { s.set_color(0x00FF00); }},
+        {"alpha", [](flixel::FlxSprite& s) { s.set_alpha(0); }},
+        {"setColorTransform", [](flixel::FlxSprite& s) { s.setColorTransform(0, 1, 0, 1, 0, 0, 0, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto sprite = show(animationFile({layer("l", {key({.duration = 6, .elements = {piece("white", 10, 10)}})})}, {}));
+        auto tinter = make<flixel::FlxSprite>();
+        sprite->anim->curSymbol()->timeline->get(Dynamic(0))->keyframe(0)->colorEffect =
+            make<animatlas::effects::FlxAdvanced>(tinter->get_colorTransform());
+        game->step(2);
+        ASSERT_TRUE(near(at(14, 14), 0xFFFFFF));
+        c.write(*tinter);
+        game->step();
+        const uint32_t kept = at(14, 14);
+        EXPECT_FALSE(near(kept, 0xFFFFFF));
+        const auto any = make<flixel::math::FlxPoint>();
+        any->watchWrites();
+        any->noteWrite();
+        game->step();
+        EXPECT_TRUE(near(kept, at(14, 14)));
+        state->remove(sprite, true);
+        sprite->destroy();
     }
 }
 

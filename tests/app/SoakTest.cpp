@@ -6,12 +6,14 @@
 // held after the first five; in the sanitizer build the leak check at the child's exit,
 // through the game's own shutdown, is the verdict.
 //
-// "Holds" is the heap's live bytes (the GL driver's textures are among them). The resident
-// size, what the player's own read-out shows, must stop growing with the songs played: after
-// the first five songs, the menu after each song has at most 10 MB more resident than the most
-// it had after any of them, every one read the same way as the menu runs past the moments at
-// which the game hands freed memory back (the test trims nothing of its own). A failure names
-// the mappings that grew.
+// "Holds" is the heap's live bytes (the GL driver's textures are among them): the game's own
+// figure, which the machine's load cannot move. The resident size, what the player's own
+// read-out shows, is only a loose outer bound: the heap's free pieces lie where the threads of a
+// busy machine happened to free them (seen as 21 MB more of [heap] after song 8 beside one busy
+// loop per core, with the live bytes flat), so after the first five songs the menu after each
+// song has at most a quarter more resident than the most it had after any of them, every one
+// read the same way as the menu runs past the moments at which the game hands freed memory back
+// (the test trims nothing of its own). A failure names the mappings that grew.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,9 +47,9 @@ constexpr int kSongs = 10;
 // after the third song (once gone again after the fourth). The songs after these must add nothing.
 constexpr int kWarmUpSongs = 5;
 constexpr double kMenuSlack = 20e6;  // bytes the menu may hold after a song more than before it
-// Bytes a later song may leave resident more than the most after a warm-up song: what the
-// menu holds differs by up to 7.4 MB from song to song (one or two blocks of a screen's size).
-constexpr double kResidentGrowth = 10e6;
+// How much more a later song may leave resident than the most after a warm-up song: a leak of a
+// play screen a song (its pictures alone are tens of MB) passes it within the five songs.
+constexpr double kResidentGrowth = 1.25;
 constexpr double kSongEndMs = 286000;  // the build's song is 4:46 long
 constexpr double kPlayedMs = 30000;
 
@@ -125,7 +127,7 @@ std::string playSongs(PlayerSession& game) {
                 warmedUpResident = resident;
                 warmedUpMappings = std::make_unique<support::ResidentMappings>();
             }
-        } else if (kCompareMemory && resident > warmedUpResident + kResidentGrowth) {
+        } else if (kCompareMemory && resident > warmedUpResident * kResidentGrowth) {
             return "the menu has " + std::to_string(static_cast<int>(resident / 1e6)) + " MB resident after song " + std::to_string(song) +
                    " against " + std::to_string(static_cast<int>(warmedUpResident / 1e6)) + " MB at most after the first " +
                    std::to_string(kWarmUpSongs) + " (grown: " + support::ResidentMappings().grownSince(*warmedUpMappings, 1e6) + ")";

@@ -10,6 +10,8 @@
 #include "backend/TempTree.h"
 #include "backend/TinyPng.h"
 #include "flixel/FlxG.h"
+#include "flixel/FlxGame.h"
+#include "flixel/FlxState.h"
 #include "flixel/system/frontEnds/BitmapFrontEnd.h"
 #include "lime/graphics/GL.h"
 #include "lime/graphics/ImageCodec.h"
@@ -100,6 +102,33 @@ TEST_F(PathsCacheTest, AKeyIsLookedUpAgainWhenTheModFoldersOrTheScreenChange) {
         ASSERT_NE(now, nullptr);
         EXPECT_EQ(now->key, c.found);
     }
+}
+
+// Found files are kept for one screen, known by its serial: a screen made where a freed one
+// was, after a screen that asked for no picture, looks the key up afresh and sees the mod
+// picture added meanwhile.
+TEST_F(PathsCacheTest, AScreenAtAFreedScreensAddressFindsTheFilesAfresh) {
+    png("assets/shared/images/icon.png");
+    auto window = support::hiddenWindow(8, 8);
+    auto first = runtime::make<flixel::FlxState>();
+    const auto* firstAddress = first.get();
+    auto game = runtime::make<flixel::FlxGame>(8, 8, [&first] { return first; });
+    game->start();
+    game->stepFrames(1, 1.0 / 60);
+    ASSERT_NE(Paths::image("icon"), nullptr);
+    EXPECT_EQ(Paths::image("icon")->key, "assets/shared/images/icon.png");
+    game->requestState(runtime::make<flixel::FlxState>());  // asks for no picture
+    first = nullptr;
+    game->stepFrames(1, 1.0 / 60);  // the first screen is freed
+    png("mods/images/icon.png");
+    auto next = runtime::make<flixel::FlxState>();
+    // The sanitizer's allocator holds freed blocks back, so there the case cannot be made.
+    if (next.get() != firstAddress) GTEST_SKIP() << "the freed screen's block was not handed out again";
+    game->requestState(next);
+    game->stepFrames(1, 1.0 / 60);
+    auto now = Paths::image("icon");
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->key, "mods/images/icon.png");
 }
 
 TEST_F(PathsCacheTest, ScreensReleaseWhatTheyDidNotAskFor) {

@@ -70,11 +70,11 @@ TEST_F(DialogueCharacterTest, TalkingFormContinuesWhileRunningAndRestartsOnceFin
 
 TEST_F(DialogueCharacterTest, GhostsLoopTheirTalkingForms) {
     auto c = runtime::make<DialogueCharacter>(0, 0, std::string("bf"));
-    EXPECT_FALSE(c->animation().getByName("talk")->looped);
+    EXPECT_FALSE(c->animation().getByName("talk")->get_looped());
     c->isGhost = true;
     c->reloadAnimations();
-    EXPECT_TRUE(c->animation().getByName("talk")->looped);
-    EXPECT_TRUE(c->animation().getByName("talk-IDLE")->looped);
+    EXPECT_TRUE(c->animation().getByName("talk")->get_looped());
+    EXPECT_TRUE(c->animation().getByName("talk-IDLE")->get_looped());
 }
 
 TEST_F(DialogueCharacterTest, UnknownOrMissingExpressionPlaysOneAtRandom) {

@@ -8,6 +8,10 @@
 #include "runtime/Values.h"
 #include "flixel/graphics/frames/FlxFramesCollection.h"
 #include "runtime/FunctionObj.h"
+#include "flixel/animation/FlxAnimationController.h"
+#include "flixel/math/FlxRandom.h"
+
+#include <functional>
 
 using flixel::FlxSprite;
 using runtime::make;
@@ -32,11 +36,11 @@ TEST(AnimationController, AddByPrefixOrdersByTheNumberAndAddByIndicesPicksNumber
     auto s = namedSprite();
     auto& a = s->animation();
     a.addByPrefix("walk", "walk ", 24, true, false, false);
-    EXPECT_EQ(a.getByName("walk")->frames, (std::vector<int32_t>{5, 6, 4}));
+    EXPECT_EQ(a.getByName("walk")->frameList(), (std::vector<int32_t>{5, 6, 4}));
     a.addByPrefix("idle", "idle", 24, true, false, false);  // the prefix also catches "idle alt0000"
-    EXPECT_EQ(a.getByName("idle")->frames.size(), 5u);
+    EXPECT_EQ(a.getByName("idle")->frameList().size(), 5u);
     a.addByIndices("pick", "idle", {3, 1, 1}, "", 24, false, false, false);
-    EXPECT_EQ(a.getByName("pick")->frames, (std::vector<int32_t>{3, 1, 1}));
+    EXPECT_EQ(a.getByName("pick")->frameList(), (std::vector<int32_t>{3, 1, 1}));
     a.addByPrefix("none", "nothing", 24, true, false, false);
     EXPECT_FALSE(a.exists("none"));
 }
@@ -135,5 +139,123 @@ TEST(AnimationController, FramesAScriptWritesAreReadWithinTheirList) {
         EXPECT_EQ(s->get_frame()->name, c.shown) << label;
         s->update(0.25);
         EXPECT_LT(a.get_curAnim()->get_curFrame(), std::max<int32_t>(1, a.get_curAnim()->get_numFrames())) << label;
+    }
+}
+
+// A sprite keeps what a frame needs of its current animation (its flips, whether it moves)
+// and skips a still animation's update. After every write a script can make to the sprite,
+// its controller or an animation, the kept values give what reading the animation gives:
+// the same flips, and the same frames shown over the next updates as updating the
+// controller itself, which reads the animation every time.
+TEST(AnimationController, WhatTheSpriteKeepsOfItsAnimationFollowsEveryScriptWrite) {
+    using runtime::Dynamic;
+    using Write = std::function<void(FlxSprite&)>;
+    // The object a dotted path from the sprite ends on, and the last name on it.
+    const auto reach = [](FlxSprite& s, std::string_view path) {
+        Dynamic target = Dynamic(runtime::Ref<FlxSprite>(&s));
+        for (size_t dot; (dot = path.find('.')) != std::string_view::npos; path.remove_prefix(dot + 1))
+            target = runtime::getField(target, path.substr(0, dot));
+        return std::pair{target, path};
+    };
+    const auto set = [reach](const char* path, Dynamic value) {
+        return [reach, path, value](FlxSprite& s) {
+            const auto [target, name] = reach(s, path);
+            runtime::setField(target, name, value);
+        };
+    };
+    const auto call = [reach](const char* path, std::vector<Dynamic> args) {
+        return [reach, path, args](FlxSprite& s) {
+            const auto [target, name] = reach(s, path);
+            runtime::callField(target, name, args);
+        };
+    };
+    const auto list = [](std::vector<Dynamic> items) { return Dynamic(runtime::makeArray(std::move(items))); };
+    auto other = namedSprite();
+    const std::pair<const char*, Write> writes[] = {
+        {"play still", call("animation.play", {"still"})},
+        {"flipX of the animation", set("animation.curAnim.flipX", true)},
+        {"flipY of the animation", set("animation.curAnim.flipY", true)},
+        {"flipX of the sprite", set("flipX", true)},
+        {"play run", call("animation.play", {"run", true})},
+        {"pause", call("animation.pause", {})},
+        {"looped while paused", set("animation.curAnim.looped", true)},
+        {"paused on the animation", set("animation.curAnim.paused", false)},
+        {"paused on the controller", set("animation.paused", true)},
+        {"frameDuration while paused", set("animation.curAnim.frameDuration", 0.1)},
+        {"resume", call("animation.curAnim.resume", {})},
+        {"frameRate 0", set("animation.curAnim.frameRate", 0)},
+        {"frameDuration", set("animation.curAnim.frameDuration", 0.1)},
+        {"finished", set("animation.curAnim.finished", true)},
+        {"restart", call("animation.curAnim.restart", {})},
+        {"frames to one", set("animation.curAnim.frames", list({2}))},
+        {"looped off", set("animation.curAnim.looped", false)},
+        {"looped on", set("animation.curAnim.looped", true)},
+        {"frames to three", set("animation.curAnim.frames", list({0, 1, 2}))},
+        {"curFrame", set("animation.curAnim.curFrame", 2)},
+        {"finish", call("animation.finish", {})},
+        {"reverse", call("animation.curAnim.reverse", {})},
+        {"stop", call("animation.stop", {})},
+        {"reset", call("animation.reset", {})},
+        {"play flipped", call("animation.play", {"flipped", true})},
+        {"curAnim by name", [](FlxSprite& s) {
+             const Dynamic name[] = {Dynamic("run")};
+             runtime::setField(Dynamic(s.get_animation()), "curAnim", runtime::callField(Dynamic(s.get_animation()), "getByName", name));
+         }},
+        {"frameName", set("animation.frameName", "idle0003")},
+        {"frameIndex", set("animation.frameIndex", 1)},
+        {"randomFrame", call("animation.randomFrame", {})},
+        {"play run again", call("animation.play", {"run", true})},
+        {"add over the current", call("animation.add", {"run", list({3, 2}), 10, true, true, false})},
+        {"play the new run", call("animation.play", {"run"})},
+        {"remove the current", call("animation.remove", {"run"})},
+        {"play flipped again", call("animation.play", {"flipped", true})},
+        {"destroy the animation", call("animation.curAnim.destroy", {})},
+        {"play still again", call("animation.play", {"still", true})},
+        {"curAnim of another sprite", [&other](FlxSprite& s) {
+             other->animation().add("other", {0, 1}, 10, true, true, true);
+             s.get_animation()->set_curAnim(other->animation().getByName("other"));
+             runtime::setField(Dynamic(other->animation().getByName("other")), "flipX", false);
+         }},
+        {"another controller", [](FlxSprite& s) {
+             auto controller = make<flixel::animation::FlxAnimationController>(&s);
+             controller->add("mine", {1, 2, 3}, 10, true, true, false);
+             runtime::setField(Dynamic(runtime::Ref<FlxSprite>(&s)), "animation", Dynamic(controller));
+             controller->play("mine", true, false, 0);
+         }},
+        {"destroy the controller", call("animation.destroy", {})},
+        {"a controller of another sprite", [&other](FlxSprite& s) {
+             other->animation().add("theirs", {0, 3}, 10, true, false, true);
+             runtime::setField(Dynamic(runtime::Ref<FlxSprite>(&s)), "animation", Dynamic(other->get_animation()));
+             other->animation().play("theirs", true, false, 0);
+             runtime::setField(Dynamic(other->animation().getByName("theirs")), "flipY", false);
+         }},
+    };
+    const auto prepare = [] {
+        auto s = namedSprite();
+        auto& a = s->animation();
+        a.add("still", {2}, 24, true, false, false);
+        a.add("run", {0, 1, 2, 3}, 10, true, false, false);
+        a.add("flipped", {3, 1}, 10, false, true, true);
+        return s;
+    };
+    // Kept: the sprite's own update, which may skip the animation. Fresh: the controller's.
+    auto kept = prepare(), fresh = prepare();
+    const auto freshFlip = [](FlxSprite& s, bool x) {
+        const auto* anim = s.get_animation() ? s.get_animation()->curAnim() : nullptr;
+        return (x ? s.get_flipX() : s.get_flipY()) != (anim && (x ? anim->get_flipX() : anim->get_flipY()));
+    };
+    const auto shown = [](FlxSprite& s) { return s.get_frame() ? s.get_frame()->name : std::string(); };
+    for (const auto& [label, write] : writes) {
+        flixel::FlxG::random()->set_initialSeed(7);  // the same random frame for both
+        write(*kept);
+        flixel::FlxG::random()->set_initialSeed(7);
+        write(*fresh);
+        for (int step = 0; step < 6; ++step) {
+            EXPECT_EQ(kept->checkFlipX(), freshFlip(*kept, true)) << label << ", step " << step;
+            EXPECT_EQ(kept->checkFlipY(), freshFlip(*kept, false)) << label << ", step " << step;
+            EXPECT_EQ(shown(*kept), shown(*fresh)) << label << ", step " << step;
+            kept->updateAnimation(0.07);
+            if (fresh->get_animation()) fresh->get_animation()->update(0.07);
+        }
     }
 }

@@ -136,6 +136,19 @@ TEST(AtlasFrames, GridsAndSpriteSizesFollowTheFrame) {
     EXPECT_EQ(s->origin().x, 8);
 }
 
+// Tiles are kept on the graphic for each size asked for; a graphic given a bitmap of another
+// size is cut afresh, as a new graphic of that bitmap would be.
+TEST(AtlasFrames, TilesKeptForAGraphicFollowItsBitmap) {
+    auto g = sheet("regrid");
+    ASSERT_EQ(flixel::graphics::frames::FlxTileFrames::fromGraphic(g, 16, 32)->get_numFrames(), 8);
+    g->set_bitmap(make<openfl::display::BitmapData>(32, 32, true, 0));
+    auto tiles = flixel::graphics::frames::FlxTileFrames::fromGraphic(g, 16, 32);
+    EXPECT_EQ(tiles->get_numFrames(), 2);
+    auto fresh = flixel::graphics::FlxGraphic::fromBitmapData(g->bitmap(), true, "regrid-fresh", false);
+    EXPECT_EQ(tiles->get_numFrames(), flixel::graphics::frames::FlxTileFrames::fromGraphic(fresh, 16, 32)->get_numFrames());
+    fresh->destroy();  // not in the cache: its kept tiles point back at it until it goes
+}
+
 TEST(AtlasFrames, ClipToCutsRegionsOfEveryOrientation) {
     auto g = sheet("clip");
     FlxFrame f(g);

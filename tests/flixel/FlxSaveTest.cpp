@@ -20,6 +20,7 @@
 #include "runtime/FunctionObj.h"
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
+#include "runtime/ScriptException.h"
 #include "runtime/ValueRings.h"
 #include "runtime/Values.h"
 #include "support/ChildProcess.h"
@@ -27,6 +28,7 @@
 #include "support/NotData.h"
 #include "support/SaveRoundTrip.h"
 #include "support/SaveValueMaker.h"
+#include "support/SmallStack.h"
 #include "support/SlowToSave.h"
 #include "support/TextFiles.h"
 
@@ -624,4 +626,175 @@ TEST_F(FlxSaveTest, ScriptsUseSaveSlotsByName) {
     EXPECT_TRUE(runtime::getField(runtime::getField(again, "data"), "flag").boolValue());
     Dynamic v[] = {Dynamic("a b")};
     EXPECT_EQ(runtime::callField(Dynamic(cls), "validate", v).stringValue(), "a-b");
+}
+
+// Whatever a script hands FlxG.save.data that is not a record is refused with a script error
+// that names it, and the save keeps its record: the next flush writes it, and it reads back.
+TEST_F(FlxSaveTest, DataTakesOnlyARecord) {
+    const runtime::ClassInfo* cls = runtime::Registry::findClass("flixel.util.FlxSave");
+    Dynamic save(cls->create({}));
+    Dynamic args[] = {Dynamic("kinds"), Dynamic()};
+    ASSERT_TRUE(runtime::callField(save, "bind", args).boolValue());
+    const Dynamic record = runtime::getField(save, "data");
+    runtime::setField(record, "noteOffset", 37);
+    auto sprite = runtime::make<flixel::FlxBasic>();
+    auto list = runtime::makeArray();
+    for (int i = 1; i <= 3; ++i) list->items.push_back(Dynamic(i));
+    const Dynamic kinds[] = {Dynamic(5), Dynamic(2.5), Dynamic("text"), Dynamic(list), Dynamic(true), Dynamic(),
+                             Dynamic(runtime::makeMap(runtime::MapObj::Flavor::String)), Dynamic(sprite),
+                             Dynamic(runtime::make<support::NotData>())};
+    for (const Dynamic& kind : kinds) {
+        SCOPED_TRACE(runtime::typeName(kind));
+        std::string error;
+        try {
+            runtime::setField(save, "data", kind);
+        } catch (const runtime::ScriptException& e) {
+            error = e.what();
+        }
+        EXPECT_NE(error.find("FlxSave.data takes a record"), std::string::npos) << error;
+        EXPECT_TRUE(runtime::getField(save, "data").same(record));
+    }
+    auto other = runtime::makeAnon();
+    other->set("noteOffset", 12);
+    runtime::setField(save, "data", Dynamic(other));  // a record is taken
+    EXPECT_EQ(runtime::getField(runtime::getField(save, "data"), "noteOffset").intValue(), 12);
+    runtime::setField(save, "data", record);
+    ASSERT_TRUE(runtime::callField(save, "flush", {}).boolValue());
+    FlxSave again;
+    ASSERT_TRUE(again.bind("kinds", std::nullopt));
+    EXPECT_FALSE(again.damaged());
+    EXPECT_EQ(again.data.anonPtr()->get("noteOffset").intValue(), 37);
+}
+
+// Data that is not a record (set by the game's own code, which the setter does not guard) is
+// not written: the flush answers false with a line, and the file keeps the last record.
+TEST_F(FlxSaveTest, AFlushOfDataThatIsNotARecordWritesNothing) {
+    FlxSave save;
+    save.bind("kept", std::nullopt);
+    save.data.anonPtr()->set("noteOffset", 37);
+    ASSERT_TRUE(save.flush(0));
+    const std::string before = support::readText(save.filePath());
+    for (const Dynamic& kind : {Dynamic(5), Dynamic("text"), Dynamic()}) {
+        save.data = kind;
+        ::testing::internal::CaptureStdout();
+        EXPECT_FALSE(save.flush(0));
+        EXPECT_NE(::testing::internal::GetCapturedStdout().find("not a record"), std::string::npos);
+        EXPECT_EQ(support::readText(save.filePath()), before);
+    }
+}
+
+// One text held in many places, as a value and as a field name, costs its size once in the
+// file and once in memory when read back; a save of the older form, every text whole, reads.
+TEST_F(FlxSaveTest, ATextHeldInManyPlacesIsWrittenOnce) {
+    const std::string mebibyte(1 << 20, 'x');
+    const Dynamic text(mebibyte);
+    FlxSave save;
+    save.bind("shared", std::nullopt);
+    auto places = runtime::makeArray();
+    for (int i = 0; i < 512; ++i) {
+        places->items.push_back(text);
+        places->items.push_back(Dynamic(mebibyte.substr(0, 1000)));  // equal texts in other objects
+        auto named = runtime::makeAnon();
+        named->set(runtime::Symbol(mebibyte.substr(0, 4000)), i);
+        places->items.push_back(Dynamic(named));
+    }
+    save.data.anonPtr()->set("places", Dynamic(places));
+    ASSERT_TRUE(save.flush(0));
+    EXPECT_LT(fs::file_size(save.filePath()), (1u << 20) + 64 * 1024);
+    FlxSave again;
+    ASSERT_TRUE(again.bind("shared", std::nullopt));
+    EXPECT_EQ(support::SaveRoundTrip::difference(save.data, again.data), "");
+    const runtime::ArrayObj* read = again.data.anonPtr()->get("places").arrayPtr();
+    ASSERT_EQ(read->items.size(), 3u * 512);
+    EXPECT_EQ(read->items[0].objectPtr(), read->items[3 * 511].objectPtr()) << "one text in memory";
+    support::SaveRoundTrip::free({save.data, again.data});
+
+    const std::string older = "o1:" + savedText("long") + "a2:" + savedText(mebibyte.substr(0, 40)) + savedText(mebibyte.substr(0, 40));
+    const Dynamic olderRead = FlxSaveFormat::read(older);
+    EXPECT_EQ(runtime::toString(olderRead.anonPtr()->get("long")), "[" + mebibyte.substr(0, 40) + "," + mebibyte.substr(0, 40) + "]");
+    for (const std::string damaged : {"R0;", "a2:s16:xxxxxxxxxxxxxxxxR1;", "o1:R0;i1;", "a2:s15:xxxxxxxxxxxxxxxR0;"}) {
+        EXPECT_THROW(FlxSaveFormat::read(damaged), FlxSaveFormat::FormatError) << damaged;
+    }
+}
+
+// The address space the process has mapped now, in bytes.
+rlim_t mappedBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmSize:", 0) == 0) return static_cast<rlim_t>(std::stoll(line.substr(7))) << 10;
+    return 0;
+}
+
+// A song script that puts a 64 MiB text in the save 100 times: with the text written once the
+// flush fits in 768 MiB more address space and answers true; what would pass the save's size
+// is refused with false and a line before anything is written, and never ends the game.
+TEST_F(FlxSaveTest, ALargeSaveIsWrittenOnceOrRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory needs more address space than the limit leaves";
+#endif
+    EXPECT_EQ(support::inChildProcess([] {
+                  const rlim_t limit = mappedBytes() + (rlim_t{768} << 20);
+                  const rlimit space{limit, limit};
+                  if (::setrlimit(RLIMIT_AS, &space) != 0) return std::string("no limit set");
+                  FlxSave save;
+                  save.bind("large", std::nullopt);
+                  const Dynamic text(std::string(64 << 20, 'x'));
+                  for (int i = 0; i < 100; ++i) save.data.anonPtr()->set(runtime::Symbol("copy" + std::to_string(i)), text);
+                  if (!save.flush(0)) return std::string("a text held 100 times was refused");
+                  return fs::file_size(save.filePath()) < (65u << 20) ? std::string() : std::string("the text was written more than once");
+              }),
+              "");
+    FlxSave save;
+    save.bind("large", std::nullopt);
+    save.data.anonPtr()->set("before", 1);
+    ASSERT_TRUE(save.flush(0));
+    const std::string before = support::readText(save.filePath());
+    for (char c : {'a', 'b', 'c'}) save.data.anonPtr()->set(runtime::Symbol(std::string(1, c)), Dynamic(std::string(100 << 20, c)));
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(save.flush(0));
+    EXPECT_NE(::testing::internal::GetCapturedStdout().find("larger than 256 MB"), std::string::npos);
+    EXPECT_TRUE(support::readText(save.filePath()) == before) << "the file was replaced";
+}
+
+// A flush or a bind at the bottom of a script's recursion, with little of the native stack
+// left: the save is refused with false and a line, its file untouched and not called damaged;
+// with the stack a thread normally has, the same value is written and read back.
+TEST_F(FlxSaveTest, AFlushAtLowStackIsRefusedAndTheFileKept) {
+    FlxSave save;
+    save.bind("deep", std::nullopt);
+    Dynamic chain(runtime::makeArray());
+    save.data.anonPtr()->set("chain", chain);
+    for (int i = 0; i < FlxSaveFormat::kMaxDepth - 8; ++i) {
+        Dynamic inner(runtime::makeArray());
+        chain.arrayPtr()->items.push_back(inner);
+        chain = inner;
+    }
+    ASSERT_TRUE(save.flush(0));
+    const std::string before = support::readText(save.filePath());
+    save.data.anonPtr()->set("more", 1);
+    EXPECT_EQ(support::inChildProcess([&] {
+                  std::string fault;
+                  support::onSmallStack(
+                      [&] {
+                          ::testing::internal::CaptureStdout();
+                          if (save.flush(0)) fault = "written at low stack";
+                          FlxSave reread;
+                          if (reread.bind("deep", std::nullopt)) fault += " read at low stack";
+                          if (reread.damaged() || reread.get_isBound()) fault += " the file was called damaged or bound";
+                          const std::string log = ::testing::internal::GetCapturedStdout();
+                          if (log.find("not written: its data is nested deeper than the stack left allows") == std::string::npos ||
+                              log.find("not read: nested deeper than the stack left allows") == std::string::npos)
+                              fault += " no line: " + log;
+                      },
+                      64u << 10);
+                  return fault;
+              }),
+              "");
+    EXPECT_EQ(support::readText(save.filePath()), before);
+    constexpr size_t kThreadStack = 8u << 20;  // what a thread gets by default
+    EXPECT_EQ(support::onSmallStack([&] { return save.flush(0); }, kThreadStack), true);
+    FlxSave reread;
+    EXPECT_TRUE(support::onSmallStack([&] { return reread.bind("deep", std::nullopt); }, kThreadStack));
+    EXPECT_EQ(support::SaveRoundTrip::difference(save.data, reread.data), "");
+    support::SaveRoundTrip::free({save.data, reread.data});
 }

@@ -3,7 +3,9 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/EnumValueObj.h"
+#include "runtime/Reflect.h"
 #include "runtime/Registry.h"
+#include "support/HeapBytes.h"
 
 using namespace fixture;
 using hscriptBase::ExprKind;
@@ -217,4 +219,21 @@ TEST(Statements, ReflectiveTree) {
     EXPECT_EQ(runtime::getField(arg, "name").stringValue(), "a");
     EXPECT_FALSE(arg.anonPtr()->has("opt"));
     EXPECT_TRUE(fn.enumValuePtr()->args[4].isNull());
+}
+
+// Keywords and reserved names first met as field names a script's data gave (a passing name,
+// whose number is past 2^31) before any parse: the parser's tables stay a few entries long
+// and the words still parse as what they are. A fresh process, so no parse came first.
+TEST(Statements, KeywordsNamedBeforeTheFirstParseKeepTheirMeaning) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const Dynamic data(runtime::makeAnon());
+            for (const char* name : {"new", "for", "do", "this", "null"}) runtime::Reflect::setField(data, name, Dynamic(1));
+            const size_t before = support::heapBytes();
+            const std::string tree = printed("for (i in 0...2) do new A() while (this == null);");
+            const bool small = support::heapBytes() < before + (size_t{16} << 20);
+            std::_Exit(small && tree == "for( i in 0 ... 2 ) do new A() while ( (this == null) )" ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "lenientjson/LenientJson.h"
 #include "lenientjson/LenientJsonParser.h"
 #include "runtime/Access.h"
@@ -314,6 +316,36 @@ TEST(LenientJsonParser, DataFilesHoldNoRing) {
     EXPECT_TRUE(runtime::getField(week, "songs").arrayPtr()->items[0].arrayPtr()->items[0].isNull());
     Dynamic shared = LenientJson::parseData("[{a: 1}, " + ref(0) + "]");
     EXPECT_TRUE(shared.arrayPtr()->items[1].same(shared.arrayPtr()->items[0]));
+}
+
+// The game's data files read a bare number with an exponent as that number, alone, in a
+// list and as a field (the two ways the reader takes); the dialect itself keeps it as text,
+// and any other word stays text in both.
+TEST(LenientJsonParser, DataFilesReadNumbersWithExponents) {
+    const struct {
+        const char* word;
+        double number;  // NaN: stays text
+    } cases[] = {
+        {"2.55e2", 255}, {"0e0", 0}, {"0E0", 0}, {"-1.5e+2", -150}, {"9e-1", 0.9}, {".5e1", 5}, {"1e999", INFINITY},
+        {"1e", NAN},     {"e5", NAN}, {"1e+", NAN}, {"1.2.3e4", NAN}, {"1e5x", NAN}, {"+1e5", NAN}, {"1.e5", NAN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        const std::string word = c.word;
+        for (const std::string& text : {word, "[" + word + ", 1]", "{a: " + word + "}"}) {
+            Dynamic v = LenientJson::parseData(text);
+            if (v.isArray()) v = v.arrayPtr()->items[0];
+            else if (v.isAnon()) v = runtime::getField(v, "a");
+            if (std::isnan(c.number)) {
+                EXPECT_EQ(v.kind(), ValueKind::String) << text;
+                EXPECT_EQ(runtime::toString(v), word) << text;
+            } else {
+                ASSERT_TRUE(v.isNumber()) << text;
+                EXPECT_DOUBLE_EQ(v.number(), c.number) << text;
+            }
+        }
+        EXPECT_EQ(parse(word).kind(), ValueKind::String) << "the dialect keeps it as text";
+    }
 }
 
 TEST(LenientJsonParser, TheStringProcessorSeesEveryStringValue) {

@@ -1,5 +1,5 @@
 // The shutdown's deadline, in child processes: it ends a process told to end that does not,
-// reporting failure, and never while a save is being written.
+// reporting failure, and lets a save being written finish, within a bound of its own.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -17,11 +17,14 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::chrono::milliseconds kPastTheDeadline{ExitDeadline::kDeadlineMs * 3 / 2};
+// A disk that hardly answers: the save outlasts the time it gets after the deadline.
+const std::chrono::milliseconds kPastTheSaveWait{(ExitDeadline::kDeadlineMs + ExitDeadline::kSaveWaitMs) * 3};
 
 struct Case {
     const char* name;
-    int32_t asked;  // the request's code
-    bool holding;   // a save is being written as the deadline passes
+    int32_t asked;                  // the request's code
+    std::chrono::milliseconds held;  // how long a save is being written as the deadline passes
+    bool finishes;                  // whether that save is let finish
     int exitCode;
 };
 
@@ -29,9 +32,10 @@ struct Case {
 
 TEST(ExitDeadline, EndsAStuckShutdownAsAFailureAndWaitsForASave) {
     const Case cases[] = {
-        {"AskedForSuccess", 0, false, ExitDeadline::kCutOffCode},
-        {"AskedForAFailure", 3, false, 3},
-        {"WhileASaveIsWritten", 0, true, ExitDeadline::kCutOffCode},
+        {"AskedForSuccess", 0, {}, false, ExitDeadline::kCutOffCode},
+        {"AskedForAFailure", 3, {}, false, 3},
+        {"WhileASaveIsWritten", 0, kPastTheDeadline, true, ExitDeadline::kCutOffCode},
+        {"WhileASaveIsStuck", 0, kPastTheSaveWait, false, ExitDeadline::kCutOffCode},
     };
     const fs::path marker = fs::temp_directory_path() / ("lumen-deadline-" + std::to_string(::getpid()));
     for (const Case& c : cases) {
@@ -40,9 +44,9 @@ TEST(ExitDeadline, EndsAStuckShutdownAsAFailureAndWaitsForASave) {
                       [&] {
                           ExitDeadline::start();
                           ExitDeadline::arm(c.asked);
-                          if (c.holding) {
+                          if (c.held.count() > 0) {
                               const ExitDeadline::Hold save;
-                              std::this_thread::sleep_for(kPastTheDeadline);
+                              std::this_thread::sleep_for(c.held);
                               std::ofstream(marker) << "written";
                           } else {
                               std::this_thread::sleep_for(kPastTheDeadline * 4);
@@ -52,7 +56,7 @@ TEST(ExitDeadline, EndsAStuckShutdownAsAFailureAndWaitsForASave) {
                       c.exitCode),
                   "")
             << c.name;
-        EXPECT_EQ(fs::exists(marker), c.holding) << c.name << ": the save held finishes, and nothing after it runs";
+        EXPECT_EQ(fs::exists(marker), c.finishes) << c.name << ": the save held finishes within its time, and nothing after it runs";
     }
     fs::remove(marker);
 }

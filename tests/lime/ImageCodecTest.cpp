@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -328,11 +330,12 @@ TEST(OtherFormats, AreNoPictures) {
 }
 
 // The signature and header of a picture, then `rest`.
-std::vector<uint8_t> headerThen(uint32_t width, uint32_t height, const std::string& rest, uint8_t interlace = 0) {
+std::vector<uint8_t> headerThen(uint32_t width, uint32_t height, const std::string& rest, uint8_t interlace = 0, char depth = 8,
+                                char colourType = PNG_COLOR_TYPE_RGB) {
     std::string body;
     for (uint32_t v : {width, height})
         for (int shift = 24; shift >= 0; shift -= 8) body += static_cast<char>(v >> shift);
-    body += std::string{8, PNG_COLOR_TYPE_RGB, 0, 0, static_cast<char>(interlace)};
+    body += std::string{depth, colourType, 0, 0, static_cast<char>(interlace)};
     const std::string png = "\x89PNG\r\n\x1a\n" + support::pngChunk("IHDR", body) + rest;
     return std::vector<uint8_t>(png.begin(), png.end());
 }
@@ -384,8 +387,8 @@ TEST(PngLimits, AHeaderClaimingMoreRowsThanItsDataHoldsCostsNoMemory) {
     }
 }
 
-// Damage only after the rows (a lost end chunk, checksums, a chunk cut off or claiming far
-// more than follows, the file cut inside the last checksum) leaves the pixels whole: they show.
+// Damage only after the pixel data (a lost end chunk, checksums, a chunk cut off or claiming far
+// more than follows) leaves the pixels whole: they show.
 TEST(PngDamagedAfterItsPixels, IsShown) {
     for (bool interlaced : {false, true}) {
         const Picture picture = pictureOf({"Rgba8", PNG_COLOR_TYPE_RGBA, 8, false});
@@ -402,7 +405,6 @@ TEST(PngDamagedAfterItsPixels, IsShown) {
             pixels + chunkStart("tEXt", 0x7FFFFFFF),
             pixels + support::pngChunk("IDAT", std::string(20, '\x5A')) + bytes.substr(pixels.size()),
             pixels + "\x00\x00garbage",
-            pixels.substr(0, pixels.size() - 2),
         };
         for (size_t c = 0; c < std::size(cases); ++c) {
             SCOPED_TRACE("case " + std::to_string(c) + (interlaced ? ", interlaced" : ""));
@@ -414,3 +416,156 @@ TEST(PngDamagedAfterItsPixels, IsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file as its chunks, each with the checksum it stores; written back as they stand.
+struct StoredChunk {
+    std::string type, body;
+    uint32_t checksum;
+};
+
+uint32_t checksumOf(const StoredChunk& c) {
+    const std::string typed = c.type + c.body;
+    return static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()), static_cast<uInt>(typed.size())));
+}
+
+std::vector<StoredChunk> chunksOf(const std::vector<uint8_t>& png) {
+    std::vector<StoredChunk> out;
+    auto word = [&](size_t at) { return uint32_t{png[at]} << 24 | uint32_t{png[at + 1]} << 16 | uint32_t{png[at + 2]} << 8 | png[at + 3]; };
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length = word(at);
+        out.push_back({std::string(png.begin() + at + 4, png.begin() + at + 8), std::string(png.begin() + at + 8, png.begin() + at + 8 + length),
+                       word(at + 8 + length)});
+        at += 12 + length;
+    }
+    return out;
+}
+
+std::vector<uint8_t> fileOf(const std::vector<StoredChunk>& chunks, const std::string& signature = "\x89PNG\r\n\x1a\n") {
+    std::string s = signature;
+    for (const StoredChunk& c : chunks) {
+        for (uint32_t v : {static_cast<uint32_t>(c.body.size())})
+            for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>(v >> shift);
+        s += c.type + c.body;
+        for (int shift = 24; shift >= 0; shift -= 8) s += static_cast<char>(c.checksum >> shift);
+    }
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+// The file with its chunks changed by `change`, and, with `fixed`, every checksum made right.
+template <class Change>
+std::vector<uint8_t> rechunked(const std::vector<uint8_t>& png, bool fixed, Change&& change) {
+    std::vector<StoredChunk> chunks = chunksOf(png);
+    change(chunks);
+    if (fixed)
+        for (StoredChunk& c : chunks) c.checksum = checksumOf(c);
+    return fileOf(chunks);
+}
+
+StoredChunk& chunkOf(std::vector<StoredChunk>& chunks, const char* type) {
+    for (StoredChunk& c : chunks)
+        if (c.type == type) return c;
+    throw std::runtime_error(std::string("no ") + type);
+}
+
+// The pixel data split into three chunks.
+void splitPixels(std::vector<StoredChunk>& chunks) {
+    for (size_t i = 0; i < chunks.size(); ++i)
+        if (chunks[i].type == "IDAT") {
+            const std::string body = chunks[i].body;
+            const size_t third = body.size() / 3;
+            chunks[i].body = body.substr(0, third);
+            chunks.insert(chunks.begin() + i + 1, {{"IDAT", body.substr(third, third), 0}, {"IDAT", body.substr(2 * third), 0}});
+            for (size_t k = i; k < i + 3; ++k) chunks[k].checksum = checksumOf(chunks[k]);
+            return;
+        }
+}
+
+}  // namespace
+
+// Every kind of damage a corrupt-file suite covers, made from a good file: a broken signature
+// (each byte, line ends converted either way), header fields no picture has (colour types,
+// bit depths, a zero side, compression, filter and interlace methods), a wrong header
+// checksum, a missing header, palette or pixel data, and pixel data that fails a check of its
+// own: a chunk checksum (one of several chunks, or the last over intact data), the compressed
+// stream's header, its own checksum wrong or cut off, bytes past its end, the file cut in the
+// last checksum. Each is refused, interlaced or not; the good file, also split in chunks, is exact.
+TEST(CorruptPng, EveryKindIsRefused) {
+    const Picture picture = pictureOf({"Rgb8", PNG_COLOR_TYPE_RGB, 8, false});
+    const Picture palette = pictureOf({"Palette4", PNG_COLOR_TYPE_PALETTE, 4, false});
+    for (bool interlaced : {false, true}) {
+        const std::vector<uint8_t> good = encode(picture, interlaced);
+        ASSERT_EQ(decode(good).argb, picture.argb);
+        ASSERT_EQ(decode(rechunked(good, false, splitPixels)).argb, picture.argb);
+        std::string crlf(good.begin(), good.end()), lf = crlf;
+        crlf.replace(6, 1, "\r\n");
+        lf.erase(4, 1);
+        struct Case {
+            std::string what;
+            std::vector<uint8_t> bytes;
+        };
+        std::vector<Case> cases = {
+            {"a line feed turned into CR LF", std::vector<uint8_t>(crlf.begin(), crlf.end())},
+            {"the CR LF turned into a line feed", std::vector<uint8_t>(lf.begin(), lf.end())},
+            {"colour type 1", withHeaderByte(good, 9, 1)},
+            {"colour type 5", withHeaderByte(good, 9, 5)},
+            {"colour type 7", withHeaderByte(good, 9, 7)},
+            {"colour type 9", withHeaderByte(good, 9, 9)},
+            {"bit depth 0", withHeaderByte(good, 8, 0)},
+            {"bit depth 3", withHeaderByte(good, 8, 3)},
+            {"bit depth 99", withHeaderByte(good, 8, 99)},
+            {"a colour picture of 4 bits", withHeaderByte(good, 8, 4)},
+            {"a width of 0", withHeaderByte(withHeaderByte(good, 2, 0), 3, 0)},
+            {"a height of 0", withHeaderByte(withHeaderByte(good, 6, 0), 7, 0)},
+            {"compression method 1", withHeaderByte(good, 10, 1)},
+            {"filter method 1", withHeaderByte(good, 11, 1)},
+            {"interlace method 2", withHeaderByte(good, 12, 2)},
+            {"a wrong header checksum", rechunked(good, false, [](auto& c) { chunkOf(c, "IHDR").checksum ^= 1; })},
+            {"no header", rechunked(good, false, [](auto& c) { c.erase(c.begin()); })},
+            {"no pixel data", rechunked(good, false, [](auto& c) { std::erase_if(c, [](const StoredChunk& k) { return k.type == "IDAT"; }); })},
+            {"a palette picture with no palette",
+             rechunked(encode(palette, interlaced), false, [](auto& c) { std::erase_if(c, [](const StoredChunk& k) { return k.type == "PLTE"; }); })},
+            {"the last pixel chunk's checksum wrong over intact data", rechunked(good, false, [](auto& c) { chunkOf(c, "IDAT").checksum ^= 0x100; })},
+            {"a middle pixel chunk's checksum wrong", rechunked(good, false, [](auto& c) {
+                 splitPixels(c);
+                 (&chunkOf(c, "IDAT"))[1].checksum ^= 1;
+             })},
+            {"the compressed stream's header wrong", rechunked(good, true, [](auto& c) { chunkOf(c, "IDAT").body[0] ^= 0x70; })},
+            {"the compressed stream's checksum wrong", rechunked(good, true, [](auto& c) { chunkOf(c, "IDAT").body.back() ^= 1; })},
+            {"the compressed stream's checksum cut off", rechunked(good, true, [](auto& c) { chunkOf(c, "IDAT").body.resize(chunkOf(c, "IDAT").body.size() - 4); })},
+            {"bytes past the end of the compressed stream", rechunked(good, true, [](auto& c) { chunkOf(c, "IDAT").body += "garbage"; })},
+            {"the file cut in the last pixel chunk's checksum", std::vector<uint8_t>(good.begin(), good.end() - 12 - 2)},
+        };
+        for (size_t i = 0; i < 8; ++i) {
+            std::vector<uint8_t> signature = good;
+            signature[i] ^= 0x20;
+            cases.push_back({"signature byte " + std::to_string(i) + " changed", signature});
+        }
+        for (const Case& c : cases) {
+            const Decoded d = decode(c.bytes);
+            EXPECT_EQ(d.fault, ImageFault::NotAPicture) << c.what << (interlaced ? ", interlaced" : "");
+            EXPECT_TRUE(d.argb.empty()) << c.what;
+        }
+    }
+}
+
+// An interlaced header claiming 8192 x 8192 one-bit pixels over a first pass's worth of data
+// (about 200 bytes): refused at the cost of the same bytes without interlacing, where room for
+// the whole picture was once made as the first pass's rows came.
+TEST(PngLimits, AnInterlacedFileCostsWhatItsBytesCanFill) {
+    constexpr uint32_t kSide = 8192;
+    const std::string firstPass(kSide / 8 * (1 + kSide / 8 / 8), '\0');
+    std::string packed(compressBound(static_cast<uLong>(firstPass.size())), '\0');
+    uLongf size = static_cast<uLongf>(packed.size());
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(firstPass.data()), static_cast<uLong>(firstPass.size()), 9);
+    packed.resize(size);
+    for (uint8_t interlace : {1, 0}) {
+        const std::vector<uint8_t> png =
+            headerThen(kSide, kSide, support::pngChunk("IDAT", packed) + support::pngChunk("IEND", ""), interlace, 1, PNG_COLOR_TYPE_GRAY);
+        EXPECT_LT(png.size(), 400u);
+        ImageFault fault;
+        EXPECT_LT(growthWhileDecoding(png, fault), kFewMB) << "interlace " << int(interlace);
+        EXPECT_EQ(fault, ImageFault::NotAPicture);
+    }
+}

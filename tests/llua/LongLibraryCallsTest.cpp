@@ -2,11 +2,14 @@
 // game's limit, ends with its error inside the time limit, and the state goes on.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -14,6 +17,7 @@
 #include "llua/LuaState.h"
 #include "llua/Watchdog.h"
 #include "runtime/ScriptWatch.h"
+#include "support/LinearTime.h"
 
 namespace {
 
@@ -167,6 +171,134 @@ TEST_F(LongLibraryCalls, ReadsFromAFifoOrAPipeThatGivesNothingStopAtTheTimeLimit
     close(ends[0]);
     close(ends[1]);
     std::filesystem::remove_all(folder);
+}
+
+// A FIFO whose reader takes nothing: once its buffer is full, the library's write waits for
+// good. Ours stop at the time limit, and a FIFO that is read gets every byte written.
+TEST_F(LongLibraryCalls, WritesToAFifoThatTakesNothingStopAtTheTimeLimit) {
+    char pattern[] = "/tmp/lua-fifo-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern, fifo = folder + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);  // held, never read while the cases run
+    ASSERT_GE(reader, 0);
+    lua_State* L = state->get();
+    lua_pushstring(L, fifo.c_str());
+    lua_setglobal(L, "FIFO");
+    auto drain = [&] {
+        char buffer[65536];
+        while (read(reader, buffer, sizeof buffer) > 0) {
+        }
+    };
+    for (const char* code : {"io.open(FIFO, 'w'):write(string.rep('x', 2^20))",
+                             "local f = io.open(FIFO, 'w') for i = 1, 2^10 do f:write(string.rep('x', 1000), 1) end",
+                             "io.output(FIFO) io.write(string.rep('x', 2^20))", "io.open(FIFO, 'a'):write(string.rep('x', 2^20))"}) {
+        const Outcome o = run(code);
+        EXPECT_NE(o.error.find("script ran longer than 0.2 seconds"), std::string::npos) << code << ": " << o.error;
+        EXPECT_LT(o.seconds, 2.0) << code;
+        drain();
+        EXPECT_EQ(run("io.output(io.stdout) collectgarbage()").error, "") << code;
+    }
+    runtime::ScriptWatch::timeLimit = 600;
+    size_t received = 0;
+    std::thread taker([&] {
+        pollfd ready{reader, POLLIN, 0};
+        char buffer[65536];
+        for (ssize_t got = 0; received < 3 * 500000 + 1 && poll(&ready, 1, 5000) > 0 && (got = read(reader, buffer, sizeof buffer)) != 0;)
+            if (got > 0) received += static_cast<size_t>(got);
+    });
+    EXPECT_EQ(run("local f = io.open(FIFO, 'w') assert(f:write(string.rep('x', 500000), string.rep('y', 500000)) == true)\n"
+                  "assert(f:write(string.rep('z', 500000), 1) == true) f:close()").error, "");
+    taker.join();
+    EXPECT_EQ(received, 3 * 500000 + 1);
+    close(reader);
+    // A FIFO whose reader has gone: the write fails as the library's does, and the signal the
+    // system sends with it ends nothing.
+    const int leaving = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_EQ(run("gone = io.open(FIFO, 'w')").error, "");
+    close(leaving);
+    EXPECT_EQ(run("local ok, message, code = gone:write('x') assert(ok == nil and code == 32, message) gone = nil").error, "");
+    std::filesystem::remove_all(folder);
+}
+
+// An order that settles each item's rank only when a comparison needs it (McIlroy's adversary)
+// lays any quicksort's array out against its pivots as it runs: the library's took n²/4
+// comparisons on it. Ours take no more than n log n, through an order function and through
+// `__lt` alike, at 10 and 100 times the items.
+TEST_F(LongLibraryCalls, SortingAnyLayoutTakesNoMoreThanNLogNComparisonsAndALongSortStops) {
+    runtime::ScriptWatch::timeLimit = 600;
+    const char kAdversary[] = R"(
+      function comparisons(n, through)
+        local value, gas, solid, candidate, count = {}, n + 1, 0, nil, 0
+        local function less(x, y)
+          count = count + 1
+          if value[x] == gas and value[y] == gas then
+            solid = solid + 1
+            value[x == candidate and x or y] = solid
+          end
+          if value[x] == gas then candidate = x elseif value[y] == gas then candidate = y end
+          return value[x] < value[y]
+        end
+        local t = {}
+        if through == 'order' then
+          for i = 1, n do t[i], value[i] = i, gas end
+          table.sort(t, less)
+        else
+          local mt = {__lt = function(a, b) return less(a[1], b[1]) end}
+          for i = 1, n do t[i], value[i] = setmetatable({i}, mt), gas end
+          table.sort(t)
+        end
+        return count
+      end)";
+    ASSERT_EQ(run(kAdversary).error, "");
+    lua_State* L = state->get();
+    for (const char* through : {"order", "__lt"}) {
+        for (const double n : {500.0, 5000.0, 50000.0}) {
+            lua_getglobal(L, "comparisons");
+            lua_pushnumber(L, n);
+            lua_pushstring(L, through);
+            ASSERT_EQ(lua_pcall(L, 2, 1, 0), 0) << lua_tostring(L, -1);
+            const double count = lua_tonumber(L, -1);
+            lua_pop(L, 1);
+            EXPECT_LE(count, 5 * n * std::log2(n)) << through << " " << n;
+        }
+    }
+    // Plain numbers, compared in C where the library's sort never looked at the clock: a sort
+    // long enough to pass the limit stops at it.
+    ASSERT_EQ(run("big = {} for i = 1, 5e6 do big[i] = (i * 7919) % 5000011 end").error, "");
+    runtime::ScriptWatch::timeLimit = 0.2;
+    const Outcome o = run("table.sort(big)");
+    EXPECT_NE(o.error.find("script ran longer than 0.2 seconds"), std::string::npos) << o.error;
+    EXPECT_LT(o.seconds, 2.0);
+    EXPECT_EQ(run("big = nil " + std::string(kAfter)).error, "");
+}
+
+// A plain-text find compared each place of the text with the whole needle, and a numeral's
+// read scanned the numeral again for each byte: both were quadratic.
+TEST_F(LongLibraryCalls, PlainFindsAndNumeralReadsAreLinear) {
+    runtime::ScriptWatch::timeLimit = 600;
+    lua_State* L = state->get();
+    const std::string file = std::filesystem::temp_directory_path() / ("lua-numeral-" + std::to_string(getpid()));
+    lua_pushstring(L, file.c_str());
+    lua_setglobal(L, "FILE");
+    for (const char* code : {"assert(not string.find(string.rep('a', 64 * N), string.rep('a', N) .. 'b', 1, true))",
+                             "assert(not string.find(string.rep('a', 64 * N), string.rep('a', N) .. 'b'))",
+                             "assert(io.open(FILE):read('n') > 1)"}) {
+        EXPECT_TRUE(support::growsLinearly(
+            [&](size_t n) {
+                lua_pushnumber(L, static_cast<double>(n));
+                lua_setglobal(L, "N");
+                if (std::strstr(code, "FILE")) {
+                    FILE* out = fopen(file.c_str(), "w");
+                    fputs(("1" + std::string(64 * n, '0')).c_str(), out);
+                    fclose(out);
+                }
+                EXPECT_EQ(run(code).error, "") << code;
+            },
+            256))
+            << code;
+    }
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(DeprecatedNames, OldSpriteNamesActOnScriptSpritesByTag) {
     EXPECT_EQ(call("luaSpriteAddAnimationByPrefix", "fresh", "spin", "checkbox anim", 30), "nil");
     ASSERT_TRUE(sprite("fresh").animation().curAnim());
     EXPECT_EQ(sprite("fresh").animation().curAnim()->name, "spin");
-    EXPECT_TRUE(sprite("fresh").animation().curAnim()->looped);
+    EXPECT_TRUE(sprite("fresh").animation().curAnim()->get_looped());
     EXPECT_NEAR(sprite("fresh").animation().curAnim()->get_frameRate(), 30, 1e-9);
     EXPECT_EQ(sprite("fresh").offset().x, 0);
     call("luaSpriteAddAnimationByPrefix", "busy", "later", "checkbox anim");
@@ -67,9 +67,9 @@ TEST_F(DeprecatedNames, OldSpriteNamesActOnScriptSpritesByTag) {
     ASSERT_TRUE(sprite("box").animation().curAnim());
     const flixel::animation::FlxAnimation& picked = *sprite("box").animation().curAnim();
     EXPECT_EQ(picked.name, "picked");
-    EXPECT_FALSE(picked.looped);
+    EXPECT_FALSE(picked.get_looped());
     ASSERT_EQ(picked.get_numFrames(), 4);
-    EXPECT_EQ(picked.frames[0], picked.frames[2]);  // "x" reads as frame 0
+    EXPECT_EQ(picked.frameList()[0], picked.frameList()[2]);  // "x" reads as frame 0
     EXPECT_EQ(call("addAnimationByIndicesLoop", "busy", "looped", "checkbox anim", "0,2", 12), "true");
     EXPECT_EQ(call("addAnimationByIndicesLoop", "nothing", "looped", "checkbox anim", "0,2"), "false");
 

@@ -1,6 +1,10 @@
 // Input, script saves, files, texts and random numbers as a running song's script sees them:
 // keys and pad buttons injected as the window's events, saves that outlive the play screen,
 // files inside and outside the mods folder.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "backend/CoolUtil.h"
@@ -185,6 +189,20 @@ TEST_F(ExtraFunctions, FilesOutsideTheModsFolderAreOnlyReachedWhenMarkedAbsolute
                              "deleteFile: Error trying to delete ../outside.txt: the path leaves the mods folder",
                              "deleteFile: Error trying to delete notes: Could not delete file mods/notes"})
         EXPECT_TRUE(shown(line)) << line << "\n" << ::testing::PrintToString(debugLines());
+}
+
+// saveFile to a FIFO answers false at once, with or without a reader waiting on it.
+TEST_F(ExtraFunctions, SavingToAFifoIsRefusedWithoutWaiting) {
+    startWithProbe({{"mods/notes/a.txt", "first"}});
+    const fs::path fifo = folder->root() / "mods/notes/pipe.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(runInProbe("return saveFile('notes/pipe.fifo', 'x')"), "false");
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(runInProbe("return saveFile('" + fifo.string() + "', string.rep('x', 1048576), true)"), "false");
+    ::close(reader);
+    const std::string line = "saveFile: Error trying to save notes/pipe.fifo: Could not write file mods/notes/pipe.fifo: not a regular file";
+    EXPECT_TRUE(shown(line)) << ::testing::PrintToString(debugLines());
 }
 
 TEST_F(ExtraFunctions, TextAndRandomNumberFunctions) {

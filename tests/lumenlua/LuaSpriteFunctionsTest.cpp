@@ -103,12 +103,12 @@ TEST_F(LuaLibrary, AnimationsOfAScriptSheetPlayWithTheirOffsets) {
     EXPECT_EQ(luaText("return tostring(first) .. tostring(none)"), "truefalse");
     // The first animation plays at once, looping, with its offset; later ones do not disturb it.
     EXPECT_EQ(box->animation().curAnim()->name, "spin");
-    EXPECT_TRUE(box->animation().curAnim()->looped);
+    EXPECT_TRUE(box->animation().curAnim()->get_looped());
     EXPECT_EQ(box->offset().x, 5);
     EXPECT_EQ(box->offset().y, -3);
-    EXPECT_FALSE(box->animation().getByName("twice")->looped);
-    EXPECT_EQ(box->animation().getByName("twice")->frames.size(), 2u);
-    EXPECT_EQ(box->animation().getByName("single")->frames.size(), 1u);
+    EXPECT_FALSE(box->animation().getByName("twice")->get_looped());
+    EXPECT_EQ(box->animation().getByName("twice")->frameList().size(), 2u);
+    EXPECT_EQ(box->animation().getByName("single")->frameList().size(), 1u);
     // playAnim of an animation without an offset keeps the offset; it answers true either way.
     EXPECT_TRUE(runtime::isTrue(lua("return playAnim('box', 'still', true)")));
     EXPECT_EQ(box->animation().curAnim()->name, "still");

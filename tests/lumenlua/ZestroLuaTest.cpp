@@ -56,6 +56,59 @@ TEST_F(ScriptObject, AHookAnswersItsResultOrContinue) {
     EXPECT_EQ(ZestroLua::lastCalledScript, s.get());
 }
 
+// A hook is looked up in the script's globals at every call, so nothing kept from an earlier
+// call can hide a change: a hook the script (or the game) defines, replaces, spoils or removes
+// after the first call is seen by the next one, on each state alone, and the stack is left as
+// it was.
+TEST_F(ScriptObject, AHookIsLookedUpAgainAtEveryCall) {
+    auto s = script(R"(
+        luaDebugMode = true
+        function one() return 1 end
+        function two() return 2 end
+        function onRedefine(name, with) _G[name] = _G[with] end
+        function onRemove(name) _G[name] = nil end
+    )");
+    auto other = script("function onChanging() return 'other' end");
+    const auto callBoth = [&] { return play().callOnLuas("onChanging", Dynamic(runtime::makeArray()), true); };
+    const auto answer = [&] { return runtime::toString(s->call("onChanging", runtime::makeArray())); };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        std::string answer;
+        bool errorLine;
+    } steps[] = {
+        {"not defined yet", [] {}, LuaUtils::Function_Continue, false},
+        {"defined by the script", [&] { s->call("onRedefine", runtime::makeArray({"onChanging", "one"})); }, "1", false},
+        {"replaced by the script", [&] { s->call("onRedefine", runtime::makeArray({"onChanging", "two"})); }, "2", false},
+        {"replaced by the game", [&] { s->set("onChanging", Dynamic(3)); }, LuaUtils::Function_Continue, true},
+        {"removed", [&] { s->call("onRemove", runtime::makeArray({"onChanging"})); }, LuaUtils::Function_Continue, false},
+        {"defined again", [&] { s->call("onRedefine", runtime::makeArray({"onChanging", "one"})); }, "1", false},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const std::string out = printedDuring([&] {
+            EXPECT_EQ(answer(), step.answer) << step.step;
+            // The walk reaches both scripts; the other one keeps its own function.
+            EXPECT_EQ(runtime::toString(callBoth()), "other") << step.step;
+        });
+        EXPECT_EQ(contains(out, "ERROR (onChanging): attempt to call a number value"), step.errorLine) << step.step;
+        EXPECT_EQ(lua_gettop(s->state()), 0) << step.step;
+    }
+}
+
+// The first result is the answer, whatever follows it; a first result of nil is no answer.
+TEST_F(ScriptObject, TheFirstOfAHooksResultsIsItsAnswer) {
+    auto s = script(R"(
+        function onMany() return 7, 8, 9 end
+        function onNilFirst() return nil, 5 end
+        function onFalse() return false end
+    )");
+    EXPECT_EQ(s->call("onMany", runtime::makeArray()).number(), 7);
+    EXPECT_EQ(runtime::toString(s->call("onNilFirst", runtime::makeArray())), LuaUtils::Function_Continue);
+    EXPECT_EQ(runtime::toString(play().callOnLuas("onFalse")), "false");
+    EXPECT_EQ(lua_gettop(s->state()), 0);
+}
+
 // Calls store the last script and name without counting or copying; what scripts read by name
 // is built from that, and a script that goes away without a stop of its own is not left there.
 TEST_F(ScriptObject, TheLastCallReadsByNameAndNeverOutlivesItsScript) {
@@ -250,21 +303,46 @@ TEST_F(ScriptObject, AHookPastTheMemoryLimitIsSwitchedOffAndItsStateCloses) {
     }
 }
 
-// What the game hands a state at rest is never refused, since no pcall would take the error:
-// a script near its limit is handed more than it has left, and its own next growth fails.
-TEST_F(ScriptObject, WhatTheGameHandsAStateAtRestIsCountedAndTheScriptsNextGrowthFails) {
+// What the game hands a state (a global it sets) is refused past the budget, after a full
+// collection: set by a script, the memory error goes to that script and the state is as it
+// was; set by the game, the script is stopped with one line. Garbage is collected first, so a
+// value that fits once it is gone is taken.
+TEST_F(ScriptObject, WhatTheGameHandsAStateIsRefusedPastItsBudgetAfterACollection) {
     const support::ScriptMemoryLimit small(size_t{32} << 20);
-    auto s = script("t = {} function onFill() for i = 1, 2097152 do t[i] = i end end function onMore() t.more = {} end");
+    auto s = script("t = {} function onFill() for i = 1, 2097152 do t[i] = i end end function onDrop() t = nil end");
     const runtime::ScriptMemory::Account account = s->lua->memoryAccount();
     EXPECT_EQ(printedDuring([&] { s->call("onFill", runtime::makeArray()); }), "");
     EXPECT_LT(runtime::ScriptMemory::held(account), size_t{24} << 20);
-    std::vector<Dynamic> texts;
-    for (int i = 0; i < 200; ++i) texts.emplace_back(std::string(100000, 'g') + std::to_string(i));
-    s->set("given", Dynamic(runtime::makeArray(std::move(texts))));
-    EXPECT_GT(runtime::ScriptMemory::held(account), size_t{32} << 20);
-    EXPECT_NE(s->state(), nullptr);
-    const std::string printed = printedDuring([&] { s->call("onMore", runtime::makeArray()); });
-    EXPECT_TRUE(contains(printed, "onMore is switched off for the rest of the song, and the script is stopped: not enough memory")) << printed;
+    const auto texts = [](char c) {  // 20 MB, more than the script has left (Lua keeps one copy of equal texts)
+        std::vector<Dynamic> list;
+        for (int i = 0; i < 200; ++i) list.emplace_back(std::string(100000, c) + std::to_string(i));
+        return Dynamic(runtime::makeArray(std::move(list)));
+    };
+    const Dynamic given = texts('g');
+
+    std::string error = "(no error)";
+    {
+        const runtime::ScriptMemory::Account setter = runtime::ScriptMemory::open();
+        const runtime::ScriptMemory::Charging bySetter(setter);
+        try {
+            s->set("given", given);
+        } catch (const std::exception& e) {
+            error = e.what();
+        }
+        runtime::ScriptMemory::close(setter);
+    }
+    EXPECT_EQ(error, "not enough memory: the script would hold more than 32 MiB (its memory limit)");
+    EXPECT_LE(runtime::ScriptMemory::held(account), size_t{32} << 20);
+    EXPECT_TRUE(global(*s, "given").isNull());
+
+    EXPECT_EQ(printedDuring([&] { s->call("onDrop", runtime::makeArray()); }), "");
+    EXPECT_GT(runtime::ScriptMemory::held(account), size_t{16} << 20);  // the table is garbage, not collected yet
+    s->set("given", given);
+    EXPECT_EQ(runtime::toString(global(*s, "given").arrayPtr()->items.at(199)).size(), 100003u);
+    EXPECT_LE(runtime::ScriptMemory::held(account), size_t{32} << 20);
+
+    const std::string printed = printedDuring([&] { s->set("more", texts('h')); });
+    EXPECT_TRUE(contains(printed, "the game's value for more does not fit, and the script is stopped: not enough memory")) << printed;
     EXPECT_EQ(s->state(), nullptr);
 }
 

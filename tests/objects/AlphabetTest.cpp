@@ -53,7 +53,7 @@ TEST_F(MenuTest, LetterPicksItsAnimationByFontAndCase) {
         EXPECT_EQ(animName(*letterOf(c.ch, true)), c.bold) << c.ch;
     }
     auto a = letterOf("a", true);
-    EXPECT_TRUE(a->get_animation()->curAnim()->looped);
+    EXPECT_TRUE(a->get_animation()->curAnim()->get_looped());
     EXPECT_DOUBLE_EQ(a->get_animation()->curAnim()->get_frameRate(), 24);
     EXPECT_EQ(a->character, "a");
 }

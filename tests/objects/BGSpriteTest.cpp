@@ -44,7 +44,7 @@ TEST_F(BGSpriteTest, AnimatedPropPlaysItsFirstAnimation) {
     EXPECT_EQ(prop->idleAnim, "idle");
     ASSERT_NE(prop->get_animation()->get_curAnim(), nullptr);
     EXPECT_EQ(prop->get_animation()->get_curAnim()->name, "idle");
-    EXPECT_TRUE(prop->get_animation()->get_curAnim()->looped);
+    EXPECT_TRUE(prop->get_animation()->get_curAnim()->get_looped());
     EXPECT_DOUBLE_EQ(prop->get_scrollFactor()->x, 0.9);
     EXPECT_DOUBLE_EQ(prop->get_scrollFactor()->y, 0.8);
     auto empty = runtime::make<BGSprite>("thestage/static", 0, 0, 1, 1, std::vector<std::string>{});

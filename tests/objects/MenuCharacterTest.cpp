@@ -60,9 +60,9 @@ TEST_F(MenuCharacterTest, LoadsItsFile) {
     EXPECT_EQ(bf->character, "bf");
     EXPECT_DOUBLE_EQ(bf->x, 100);
     EXPECT_EQ(animName(*bf), "idle");
-    EXPECT_TRUE(bf->get_animation()->curAnim()->looped);
+    EXPECT_TRUE(bf->get_animation()->curAnim()->get_looped());
     EXPECT_TRUE(bf->hasConfirmAnimation);
-    EXPECT_FALSE(bf->get_animation()->getByName("confirm")->looped);
+    EXPECT_FALSE(bf->get_animation()->getByName("confirm")->get_looped());
     EXPECT_DOUBLE_EQ(bf->scale().x, 1);
     EXPECT_DOUBLE_EQ(bf->get_width(), bf->frameWidth);
     EXPECT_DOUBLE_EQ(bf->offset().x, -130);

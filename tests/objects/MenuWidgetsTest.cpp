@@ -161,9 +161,9 @@ TEST_F(MenuTest, AttachedSpriteFollowsItsTracker) {
     auto sprite = make<AttachedSprite>("chart_quant", "chart_quant");
     ASSERT_NE(sprite->get_animation()->curAnim(), nullptr);
     EXPECT_EQ(animName(*sprite), "idle");
-    EXPECT_FALSE(sprite->get_animation()->curAnim()->looped);
+    EXPECT_FALSE(sprite->get_animation()->curAnim()->get_looped());
     EXPECT_DOUBLE_EQ(sprite->get_animation()->curAnim()->get_frameRate(), 24);
-    EXPECT_TRUE(make<AttachedSprite>("chart_quant", "chart_quant", std::nullopt, true)->get_animation()->curAnim()->looped);
+    EXPECT_TRUE(make<AttachedSprite>("chart_quant", "chart_quant", std::nullopt, true)->get_animation()->curAnim()->get_looped());
     // A still image is looked up without the library.
     EXPECT_GT(make<AttachedSprite>("chart_quant", std::nullopt, "nowhere")->frameWidth, 0);
 

@@ -195,7 +195,7 @@ TEST_F(ObjectTest, SplashDrawsInItsLanesPalette) {
     Splash s;
     state->add(s.s);
     s->setupNoteSplash(250, 150, 0);
-    s->animation().get_curAnim()->paused = true;  // hold the first frame
+    s->animation().get_curAnim()->set_paused(true);  // hold the first frame
     frame();
     const auto triple = backend::ClientPrefs::data->arrowRGB->get(0).as<runtime::ArrayObj>();
     const uint32_t red = static_cast<uint32_t>(runtime::toInt(triple->get(0))) | 0xFF000000u;

@@ -84,6 +84,6 @@ TEST_F(ObjectTest, PixelReceptors) {
         auto confirm = s->animation().getByName("confirm");
         ASSERT_TRUE(confirm);
         EXPECT_NEAR(confirm->get_frameRate(), lane == 2 ? 12 : 24, 1e-9) << lane;
-        EXPECT_EQ(confirm->frames, (std::vector<int32_t>{lane + 12, lane + 16}));
+        EXPECT_EQ(confirm->frameList(), (std::vector<int32_t>{lane + 12, lane + 16}));
     }
 }

@@ -171,4 +171,54 @@ TEST_F(PicturePreloadTest, WorkersStayWithinThePictureBudgetAndDroppingGivesItBa
     EXPECT_EQ(PictureBudget::heldBytes(), heldBefore);
 }
 
+// What is decoded ahead never makes a load fail that passes without it: with room for one
+// picture and a half, a picture decoded ahead and not taken is let go for each kind of load
+// that needs the room, and the files asked for are still noted for the next preload.
+TEST_F(PicturePreloadTest, ALoadWithoutRoomLetsThePicturesNobodyTookGo) {
+    constexpr int kSide = 32;
+    constexpr int64_t kBytes = int64_t{kSide} * kSide * 4;
+    const std::vector<uint32_t> pixels(kSide * kSide, 0xFF336699);
+    const std::vector<uint8_t> png = lime::graphics::encodePNG(pixels, kSide, kSide);
+    const std::string ahead = picture("ahead.png", pixels, kSide, kSide), wanted = picture("wanted.png", pixels, kSide, kSide);
+    const struct {
+        const char* load;
+        runtime::Ref<BitmapData> (*make)(const std::string& wanted, const std::vector<uint8_t>& png);
+    } loads[] = {
+        {"a file", [](const std::string& path, const std::vector<uint8_t>&) { return BitmapData::fromFile(path); }},
+        {"bytes", [](const std::string&, const std::vector<uint8_t>& bytes) { return BitmapData::fromBytes(bytes.data(), bytes.size()); }},
+        {"a filter's picture", [](const std::string&, const std::vector<uint8_t>&) { return BitmapData::createBudgetedTarget(kSide, kSide); }},
+    };
+    for (const auto& load : loads) {
+        SCOPED_TRACE(load.load);
+        const int64_t heldBefore = PictureBudget::heldBytes();
+        const support::PictureRoom room(kBytes * 3 / 2);
+        PicturePreload::start({ahead});
+        waitUntilReady(1);
+        auto bitmap = load.make(wanted, png);
+        ASSERT_TRUE(bitmap);
+        EXPECT_EQ(PicturePreload::ready(), 0u);
+        EXPECT_EQ(PictureBudget::heldBytes(), heldBefore + kBytes);  // the loaded picture's claim alone
+        // The preload is still there for the files it notes; the one let go decodes as without it.
+        const std::vector<std::string> asked = PicturePreload::drop();
+        if (load.make == loads[0].make) EXPECT_EQ(asked, std::vector<std::string>{wanted});
+        bitmap = nullptr;
+        EXPECT_TRUE(BitmapData::fromFile(ahead));
+        EXPECT_EQ(PictureBudget::heldBytes(), heldBefore);
+    }
+}
+
+// A preload is for one screen: built, that screen takes what it needs; any other screen
+// built first drops it all, claims and textures.
+TEST_F(PicturePreloadTest, APreloadIsDroppedWhenAnotherScreenIsBuilt) {
+    const std::string path = picture("quadrants.png", kQuadrants, 2, 2);
+    const int64_t heldBefore = PictureBudget::heldBytes();
+    PicturePreload::start({path}, 7);
+    waitUntilReady(1);
+    PicturePreload::opens(7);
+    EXPECT_EQ(PicturePreload::ready(), 1u);
+    PicturePreload::opens(8);
+    EXPECT_EQ(PicturePreload::ready(), 0u);
+    EXPECT_EQ(PictureBudget::heldBytes(), heldBefore);
+}
+
 }  // namespace

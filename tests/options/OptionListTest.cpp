@@ -180,3 +180,49 @@ TEST_F(OtherListsTest, ThePauseSongRowPlaysItsChoiceAndTheMenuMusicComesBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// A key pressed and let go before one frame, as a quick tap on a slow screen falls.
+class QuickTapTest : public OtherListsTest {
+protected:
+    void quickTap(KeyCode key) {
+        this->key(key, true);
+        this->key(key, false);
+        step(2);
+    }
+};
+
+}  // namespace
+
+// Every key a settings list acts on acts on a tap whose press and release land in one frame:
+// the selection, a check box, reset, a number and a choice both ways, and leaving.
+TEST_F(QuickTapTest, EveryKeyActsOnATapWithinOneFrame) {
+    BaseOptionsMenu& list = gameplay();
+    const int32_t first = list.curSelected;
+    quickTap(KeyCode::DOWN);
+    EXPECT_EQ(list.curSelected, first + 1);
+    quickTap(KeyCode::UP);
+    EXPECT_EQ(list.curSelected, first);
+    quickTap(KeyCode::SPACE);
+    EXPECT_TRUE(prefs().downScroll);
+    quickTap(KeyCode::R);
+    EXPECT_FALSE(prefs().downScroll);
+    select(list, "Hitsound Volume");
+    quickTap(KeyCode::RIGHT);
+    EXPECT_DOUBLE_EQ(prefs().hitsoundVolume, 0.1);
+    EXPECT_EQ(list.curOption->get_text(), "10%");
+    quickTap(KeyCode::LEFT);
+    EXPECT_DOUBLE_EQ(prefs().hitsoundVolume, 0);
+    quickTap(KeyCode::ESCAPE);
+    EXPECT_EQ(overlay<GameplaySettingsSubState>(), nullptr);
+}
+
+TEST_F(QuickTapTest, AChoiceMovesOnATapWithinOneFrame) {
+    auto& list = openList<options::VisualsUISubState>(4);
+    select(list, "Pause Screen Song:");
+    quickTap(KeyCode::RIGHT);
+    EXPECT_EQ(prefs().pauseMusic, "None");
+    quickTap(KeyCode::LEFT);
+    EXPECT_EQ(prefs().pauseMusic, "Interlude");
+}

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "ScriptCall.h"
@@ -18,6 +20,7 @@
 #include "runtime/StringObj.h"
 #include "runtime/Values.h"
 #include "support/HeapBytes.h"
+#include "support/PeakMemory.h"
 #include "support/ScriptMemoryLimit.h"
 
 using runtime::Dynamic;
@@ -135,15 +138,60 @@ TEST_F(ScriptAccount, ValuesGoBackToTheAccountThatMadeThemWhoeverFreesThem) {
     ScriptMemory::close(other);
 }
 
+// Scripts the game opens each get an account no open script has, however many are open (one
+// account each for a thousand here); one opened while a script's code runs is that script's.
+TEST_F(ScriptAccount, UnrelatedScriptsNeverShareAnAccountAndWhatAScriptOpensJoinsIts) {
+    std::set<ScriptMemory::Account> seen{account};
+    std::vector<ScriptMemory::Account> opened;
+    Dynamic made;
+    for (int i = 0; i < 1000; ++i) {
+        opened.push_back(ScriptMemory::open());
+        EXPECT_TRUE(seen.insert(opened.back()).second) << i;
+    }
+    {
+        const ScriptMemory::Charging charging(opened[300]);
+        const ScriptMemory::Account made = ScriptMemory::open();
+        EXPECT_EQ(made, opened[300]);
+        ScriptMemory::close(made);
+    }
+    {
+        const ScriptMemory::Charging charging(opened[700]);
+        made = Dynamic(std::string(kLimit - 1000, 'x'));
+        EXPECT_NE(errorOf([] { Dynamic(std::string(2000, 'y')); }), "(no error)");
+    }
+    for (ScriptMemory::Account other : {account, opened[0], opened[299], opened[999]}) {
+        const ScriptMemory::Charging charging(other);
+        EXPECT_EQ(errorOf([] { Dynamic(std::string(2000, 'y')); }), "(no error)") << other;
+    }
+    made = Dynamic();
+    for (ScriptMemory::Account a : opened) ScriptMemory::close(a);
+}
+
+// A split by a regular expression counts where its pieces are as it finds them: over a text
+// that is nothing but separators it is refused once those places fill the budget, long before
+// they would take 16 bytes for each of 32 million pieces.
+TEST_F(ScriptAccount, ARegularExpressionSplitIsRefusedAsItsPiecesFillTheBudget) {
+    const Dynamic separators(std::string(size_t{1} << 25, 'x'));  // the game's text, in no account
+    const Dynamic pattern = on(cls("Type"), "createInstance", {cls("EReg"), Dynamic(runtime::makeArray({"x", "g"}))});
+    support::resetPeak();
+    const long before = support::peakMB();
+    std::string error;
+    {
+        const ScriptMemory::Charging charging(account);
+        error = errorOf([&] { on(pattern, "split", {separators}); });
+    }
+    EXPECT_EQ(error, kRefused);
+    EXPECT_LT(support::peakMB(), before + 128);  // the text's copy and the budget, not 512 MB of places
+    EXPECT_LT(ScriptMemory::held(account), size_t{1} << 20);
+}
+
 TEST_F(ScriptAccount, TheLimitTakesBytesInItsRangeAndRefusesTheRest) {
     for (const double bytes : {0.0, -1.0, ScriptMemory::Limit::kLargest * 2, std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_NE(errorOf([&] { ScriptMemory::limit = bytes; }).find("memoryLimit must be more than 0"), std::string::npos) << bytes;
         EXPECT_EQ(static_cast<size_t>(ScriptMemory::limit), kLimit);
     }
-    const Dynamic watchdog = cls("llua.Watchdog");
-    runtime::setField(watchdog, "memoryLimit", Dynamic(double(size_t{1} << 30)));
+    ScriptMemory::limit = double(size_t{1} << 30);
     EXPECT_EQ(static_cast<size_t>(ScriptMemory::limit), size_t{1} << 30);
-    EXPECT_EQ(runtime::toFloat(runtime::getField(watchdog, "memoryLimit")), double(size_t{1} << 30));
 }
 
 // Reads, tests, calls and failed writes by a name never seen intern nothing, on every kind of

@@ -3,6 +3,7 @@
 // work stops once the call's time is up.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include "runtime/File.h"
 #include "runtime/ScriptWatch.h"
 #include "runtime/Values.h"
+#include "support/LinearTime.h"
 
 using namespace testing_support;
 using runtime::Dynamic;
@@ -75,7 +77,7 @@ TEST_F(WatchedCall, TheLimitTakesSecondsInItsRangeAndRefusesTheRest) {
     };
     for (const Case& c : cases) {
         ScriptWatch::timeLimit = 2;
-        const std::string error = thrownBy([&] { runtime::setField(cls("llua.Watchdog"), "timeLimit", c.seconds); });
+        const std::string error = thrownBy([&] { ScriptWatch::timeLimit = c.seconds; });
         if (c.taken) {
             EXPECT_EQ(error, "(no error)") << c.seconds;
             EXPECT_EQ(static_cast<double>(ScriptWatch::timeLimit), c.seconds);
@@ -125,6 +127,10 @@ TEST_F(WatchedCall, LongNativeWorkStopsOnceTheTimeIsUp) {
         {"EReg.match", [] { return on(regex("n+", ""), "match", {"banana"}); }},
         {"StringTools.replace", [] { return st("StringTools", "replace", {"banana", "a", "o"}); }},
         {"StringTools.replace of ''", [] { return st("StringTools", "replace", {"banana", "", "-"}); }},
+        {"StringTools.contains", [] { return st("StringTools", "contains", {"banana", "nan"}); }},
+        {"String.indexOf", [] { return on(Dynamic("banana"), "indexOf", {"nan"}); }},
+        {"String.lastIndexOf", [] { return on(Dynamic("banana"), "lastIndexOf", {"an"}); }},
+        {"String.split", [] { return on(Dynamic("a,b,c"), "split", {","}); }},
         {"StringTools.lpad", [] { return st("StringTools", "lpad", {"1", "0", 8}); }},
         {"StringTools.rpad", [] { return st("StringTools", "rpad", {"1", "0", 8}); }},
         {"Array.join", [] { return on(Dynamic(runtime::makeArray({1, 2, 3})), "join", {","}); }},
@@ -142,6 +148,32 @@ TEST_F(WatchedCall, LongNativeWorkStopsOnceTheTimeIsUp) {
     const ScriptWatch::Call outOfTime;
     waitUntilTimeIsUp();
     for (const Case& c : cases) EXPECT_EQ(thrownBy([&] { c.work(); }), kTimeUp) << c.what;
+}
+
+// One search that tries every start of a long text, each start costing the rest of the text,
+// stops at the time limit: at 100 times the text it costs the limit, not 10,000 times as much.
+TEST_F(WatchedCall, OneSearchThatTriesEveryStartStopsAtTheTimeLimit) {
+    ScriptWatch::timeLimit = 0.2;
+    const struct {
+        const char* what;
+        std::function<void(const std::string&)> search;
+    } cases[] = {
+        {"match", [](const std::string& text) { on(regex("a*$|b", ""), "match", {text}); }},
+        {"matchSub", [](const std::string& text) { on(regex("a*$|b", ""), "matchSub", {text, 0}); }},
+        {"replace", [](const std::string& text) { on(regex("a*$|b", "g"), "replace", {text, "x"}); }},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_TRUE(support::growsLinearly(
+            [&](size_t n) {
+                const std::string text = std::string(n, 'a') + "c";
+                const ScriptWatch::Call call;
+                error = thrownBy([&] { c.search(text); });
+            },
+            2000))
+            << c.what;
+        EXPECT_EQ(error, "script ran longer than 0.2 seconds") << c.what;  // the last, longest text
+    }
 }
 
 TEST_F(WatchedCall, WorkOutsideACallIsNotStoppedByAFlagLeftUp) {
@@ -163,4 +195,29 @@ TEST(FileReading, OnlyRegularFilesAreRead) {
     for (const std::string& path : {fifo, std::string("/dev/zero"), ::testing::TempDir()})
         EXPECT_EQ(thrownBy([&] { st("sys.io.File", "getContent", {path}); }), "Could not read file " + path + ": not a regular file") << path;
     ::unlink(fifo.c_str());
+}
+
+// A write waits on nothing: a FIFO, with a reader or without, a device or a folder is refused at
+// once (a FIFO's reader sees nothing written), and a regular file, new or old, is written whole.
+TEST(FileWriting, OnlyRegularFilesAreWrittenAndNothingWaits) {
+    const std::string fifo = ::testing::TempDir() + "written-fifo";
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {fifo, std::string("/dev/null"), ::testing::TempDir()})
+        EXPECT_EQ(thrownBy([&] { st("sys.io.File", "saveContent", {path, "x"}); }), "Could not write file " + path + ": not a regular file") << path;
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(thrownBy([&] { st("sys.io.File", "saveContent", {fifo, std::string(1 << 20, 'x')}); }),
+              "Could not write file " + fifo + ": not a regular file");
+    char byte;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    ::unlink(fifo.c_str());
+    const std::string file = ::testing::TempDir() + "written-file.txt";
+    ::unlink(file.c_str());
+    for (const std::string text : {std::string(3 << 20, 'l'), std::string("short")}) {
+        EXPECT_EQ(thrownBy([&] { st("sys.io.File", "saveContent", {file, text}); }), "(no error)");
+        EXPECT_EQ(runtime::File::getContent(file), text);
+    }
+    ::unlink(file.c_str());
 }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "runtime/ArrayObj.h"
 #include "runtime/Values.h"
 #include "runtime/ScriptCall.h"
+#include "runtime/TextSearch.h"
+#include "support/LinearTime.h"
 
 using namespace runtime;
 using namespace testing_support;
@@ -118,4 +122,48 @@ TEST(String, IndexesCountUtf8Bytes) {
     };
     const Code codes[] = {{65, "A"}, {0xE9, "\xC3\xA9"}, {0x20AC, "\xE2\x82\xAC"}, {0x1F3B5, "\xF0\x9F\x8E\xB5"}, {-1, ""}, {0x110000, ""}};
     for (const Code& c : codes) EXPECT_EQ(toString(st("String", "fromCharCode", {c.code})), c.text) << c.code;
+}
+
+// Searches by text cost time in proportion to the text, whatever the part: a part of n/2 'a'
+// then 'b' in a text of n 'a' would be compared whole at every start by a naive search.
+TEST(String, SearchesByTextAreLinearInTheText) {
+    const struct {
+        const char* what;
+        std::function<void(const Dynamic& text, const Dynamic& part)> search;
+    } cases[] = {
+        {"indexOf", [](const Dynamic& text, const Dynamic& part) { EXPECT_EQ(on(text, "indexOf", {part}).intValue(), -1); }},
+        {"lastIndexOf", [](const Dynamic& text, const Dynamic& part) { EXPECT_EQ(on(text, "lastIndexOf", {part}).intValue(), -1); }},
+        {"split", [](const Dynamic& text, const Dynamic& part) { EXPECT_EQ(on(text, "split", {part}).arrayPtr()->length(), 1); }},
+        {"StringTools.replace", [](const Dynamic& text, const Dynamic& part) { st("StringTools", "replace", {text, part, "x"}); }},
+        {"StringTools.contains", [](const Dynamic& text, const Dynamic& part) { EXPECT_FALSE(st("StringTools", "contains", {text, part}).boolValue()); }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(support::growsLinearly(
+            [&](size_t n) {
+                const Dynamic text(std::string(n, 'a'));
+                const Dynamic part(std::string(n / 2, 'a') + "b");
+                c.search(text, part);
+            },
+            5000))
+            << c.what;
+    }
+}
+
+// Hits where the stretches the searches look over meet, and parts longer than a stretch.
+TEST(String, SearchesByTextFindEveryPlace) {
+    const size_t stretch = size_t{1} << 20;
+    for (const size_t length : {size_t{1}, size_t{7}, stretch - 1, stretch + 3}) {
+        const std::string part = std::string(length - 1, 'p') + "q";
+        for (const size_t at : {size_t{0}, stretch - std::min(length, stretch), stretch - 1, stretch, 2 * stretch + 5}) {
+            std::string text(3 * stretch + length, 'p');
+            text.replace(at, length, part);
+            SCOPED_TRACE(std::to_string(length) + " at " + std::to_string(at));
+            EXPECT_EQ(TextSearch::find(text, part), at);
+            EXPECT_EQ(TextSearch::find(text, part, at), at);
+            EXPECT_EQ(TextSearch::find(text, part, at + 1), TextSearch::npos);
+            EXPECT_EQ(TextSearch::findLast(text, part), at);
+            EXPECT_EQ(TextSearch::findLast(text, part, at), at);
+            EXPECT_EQ(TextSearch::findLast(text, part, at - (at > 0)), at > 0 ? TextSearch::npos : at);
+        }
+    }
 }

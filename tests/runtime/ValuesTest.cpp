@@ -100,6 +100,28 @@ TEST(Values, AMapHoldingItselfThroughAKeyPrintsBounded) {
     key->items.clear();
 }
 
+// Outside data quoted in a message: whole up to the limit, else cut whole letters at a time
+// with its length; a text of 20 MB costs the message a line.
+TEST(Values, QuotedDataIsAnExcerptOfBoundedLength) {
+    const std::string e = "\xC3\xA9";  // é, two bytes
+    const struct {
+        runtime::Dynamic value;
+        size_t limit;
+        std::string shown;
+    } cases[] = {
+        {runtime::Dynamic("stage"), 60, "\"stage\""},
+        {runtime::Dynamic(std::string(10, 'a')), 12, "\"aaaaaaaaaa\""},
+        {runtime::Dynamic(std::string(11, 'a')), 12, "\"aaaaaaaaaaa... (13 characters)"},
+        {runtime::Dynamic(e + e + e), 4, "\"" + e + "... (8 characters)"},
+        {runtime::Dynamic(1e9), 60, "1000000000"},
+        {runtime::Dynamic(runtime::makeArray({1, 2, 3})), 4, "[1,2... (7 characters)"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(runtime::quoted(c.value, c.limit), c.shown);
+    EXPECT_EQ(runtime::excerpt("abc", 3), "abc");
+    EXPECT_EQ(runtime::excerpt("abcd", 3), "abc... (4 characters)");
+    EXPECT_EQ(runtime::excerpt(std::string(20u << 20, 'x'), 60).size(), 60u + std::string("... (20971520 characters)").size());
+}
+
 TEST(Values, NumberResultsKeepSmallWholeNumbersAsInt) {
     struct Case {
         double value;

@@ -453,6 +453,16 @@ const BrokenFile kDataValues[] = {
     {"ChartSpeedVanishing", Path::MainMenu, "chart", chart(R"("bpm": 150, "speed": 1e-9)"), true, "-hard.json: its \"speed\""},
     {"PackValuesHoldingThemselves", Path::MainMenu, "pack.json",
      R"({"name": )" + ringOf(4) + R"(, "discordRPC": {"id": )" + ringOf(4) + R"(}, "runsGlobally": true})", true, ""},
+    // Chart events that would blank or mirror the view: held where it shows, and named.
+    {"ShakeOfABillion", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection("{}"), R"([[100, [["Screen Shake", "40, 1e9", ""]]]])"), true,
+     "the \"Screen Shake\" event: its \"intensity in value 1\" 1000000000 cannot be shown, 1 is used"},
+    {"ZoomSetToABillion", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection("{}"), R"([[100, [["Set Property", "camGame.zoom", "1e9"]]]])"),
+     true, "the \"Set Property\" event: its \"camGame.zoom\" 1000000000 cannot be shown, 1000 is used"},
+    {"ZoomAddedToNothing", Path::MainMenu, "chart", chart(R"("bpm": 150)", oneSection("{}"), R"([[100, [["Add Camera Zoom", "-5", ""]]]])"), true,
+     "the \"Add Camera Zoom\" event: its \"value 1\" -5 cannot be shown"},
+    // A name of 20 MB: one line, and the game holds it once.
+    {"StageUiSetOf20MB", Path::StoryMenu, "stages/stage.json", R"({"stageUI": ")" + std::string(20u << 20, 'u') + R"("})", true,
+     "stages/stage.json: its \"stageUI\" \"uuuuu"},
 };
 INSTANTIATE_TEST_SUITE_P(DataValues, BadModContent, ::testing::ValuesIn(kDataValues), [](const auto& info) { return std::string(info.param.name); });
 

@@ -2,10 +2,14 @@
 #include <algorithm>
 
 #include "SmallSong.h"
+#include "backend/Conductor.h"
 #include "backend/LumenCamera.h"
 #include "backend/Mods.h"
+#include "backend/ShaderFiles.h"
 #include "flixel/addons/display/FlxRuntimeShader.h"
+#include "openfl/filters/ShaderFilter.h"
 #include "runtime/AnonObj.h"
+#include "support/PeakMemory.h"
 
 using runtime::Dynamic;
 using states::PlayState;
@@ -139,4 +143,51 @@ TEST_F(RuntimeShaders, AFilterWhoseShaderDoesNotBuildIsNamedAndLeftOutOfTheCamer
                 << ::testing::PrintToString(lines);
         }
     }
+}
+
+// The driver compiles a source on the main thread in time and memory that grow with its
+// length, whatever it holds: past the limit a source is refused before it is read, named once
+// (whichever script asks), and the shader draws with the default stage; at the limit it is kept.
+TEST_F(RuntimeShaders, ASourcePastTheSizeLimitIsRefusedAndNamedOnce) {
+    constexpr size_t kLimit = backend::ShaderFiles::kMaxBytes;
+    const auto filled = [](std::string text, const std::string& line, size_t size) {
+        while (text.size() + line.size() <= size) text += line;
+        return text + std::string(size - text.size(), ' ');
+    };
+    const std::string statements = filled("#pragma header\nvoid main() {\nvec4 c = vec4(0.0);\n", "c.r += 0.001 * c.g;\n", (10u << 20) - 2) + "}\n";
+    write("mods/shaders/statements.frag", statements);
+    write("mods/shaders/comments.frag", filled("#pragma header\nvoid main() { gl_FragColor = vec4(1.0); }\n", "// a comment\n", 10u << 20));
+    const std::string atTheLimit = filled("#pragma header\nvoid main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }\n", "// a comment\n", kLimit);
+    write("mods/shaders/limit.frag", atTheLimit);
+    write("mods/scripts/asks.lua", "function onCreatePost() initLuaShader('statements') initLuaShader('comments') end");
+    support::resetPeak();
+    const long before = support::peakMB();
+    PlayState& p = startWith("[]");
+    p.camHUD->visible = false;
+    for (const char* name : {"statements", "comments"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(p.initLuaShader(name));
+        EXPECT_EQ(sourceOf(p, name, 0), "");
+        const auto shader = p.createRuntimeShader(name);
+        p.camGame->setFilters(Dynamic(runtime::makeArray({Dynamic(runtime::make<openfl::filters::ShaderFilter>(shader))})));
+        step();
+        EXPECT_GT(litShare(), 0.5) << "the stage drawn through the default stage";
+    }
+    ASSERT_TRUE(p.initLuaShader("limit"));
+    EXPECT_EQ(sourceOf(p, "limit", 0), atTheLimit);
+    p.camGame->setFilters(Dynamic(runtime::makeArray({Dynamic(runtime::make<openfl::filters::ShaderFilter>(p.createRuntimeShader("limit")))})));
+    step();
+    EXPECT_EQ(driver->pixel(4, 360) & 0xFFFFFFu, 0x00FF00u);
+    // Compiling the 10 MB source took 1.47 GB; the song's own start takes up to ~300 MB in
+    // the sanitizer build.
+    EXPECT_LT(support::peakMB() - before, 500) << "the refused sources are never held or compiled";
+
+    const std::vector<std::string> lines = debugLines();
+    for (const char* name : {"statements", "comments"}) {
+        const std::string line = std::string("ERROR ON LOADING mods/shaders/") + name + ".frag: it is 10485760 bytes, more than a shader may be (262144)";
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), line), 1) << line << "\n" << ::testing::PrintToString(lines);
+    }
+    EXPECT_EQ(lines.size(), 2u) << ::testing::PrintToString(lines);
+    step(240);
+    EXPECT_GT(backend::Conductor::songPosition, 0) << "the song plays";
 }

@@ -116,13 +116,13 @@ TEST_F(SaffraShowTest, TheWholeShowAgainstTheSongClock) {
     for (const Run& r : runs) {
         SCOPED_TRACE(r.step);
         at(r.step - 1);
-        EXPECT_TRUE(strip()->paused);
+        EXPECT_TRUE(strip()->get_paused());
         at(r.step);
-        EXPECT_FALSE(strip()->paused);
+        EXPECT_FALSE(strip()->get_paused());
         at(r.step, r.hold / 2);
-        EXPECT_FALSE(strip()->paused);
+        EXPECT_FALSE(strip()->get_paused());
         at(r.step, r.hold + 0.01);
-        EXPECT_TRUE(strip()->paused);
+        EXPECT_TRUE(strip()->get_paused());
         EXPECT_EQ(strip()->get_curFrame(), r.frame);
     }
     // the second shading layer came in with the run at step 1527
@@ -134,7 +134,7 @@ TEST_F(SaffraShowTest, TheWholeShowAgainstTheSongClock) {
     EXPECT_EQ(stage->statics->get_alpha(), 0);
     at(2299);
     EXPECT_EQ(strip()->get_curFrame(), 40);
-    EXPECT_TRUE(strip()->paused);
+    EXPECT_TRUE(strip()->get_paused());
     EXPECT_EQ(stage->statics->get_alpha(), 1);
     EXPECT_FALSE(videoPaused());
     EXPECT_EQ(stage->videoSprite->get_alpha(), 1);
@@ -198,7 +198,7 @@ TEST_F(SaffraShowTest, TheWholeShowAgainstTheSongClock) {
 
     // the end: the opponent's side leaves, the strip rewinds and the screen goes black
     at(2880);
-    EXPECT_FALSE(strip()->paused);
+    EXPECT_FALSE(strip()->get_paused());
     EXPECT_TRUE(strip()->reversed);
     at(2880, 1.5);
     EXPECT_EQ(receptors(false), 0);

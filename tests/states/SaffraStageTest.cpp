@@ -81,7 +81,7 @@ TEST_F(SaffraStageTest, LayersAroundTheCharactersAndTheirStartingLook) {
     EXPECT_GE(strip->get_numFrames(), 96);
     frames(30);
     EXPECT_EQ(strip->get_curFrame(), 0);
-    EXPECT_TRUE(strip->paused);
+    EXPECT_TRUE(strip->get_paused());
     EXPECT_EQ(stage->tvAnimations->scale().x, 2);
 
     EXPECT_EQ(host->dad->y, dadY + 20);

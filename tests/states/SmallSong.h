@@ -10,11 +10,11 @@
 
 class SmallSong : public support::PlayHarness {
 protected:
-    // events: a JSON list of [time, [[name, value 1, value 2], ...]].
-    states::PlayState& startWith(const std::string& events, double instSeconds = 0) {
+    // events: a JSON list of [time, [[name, value 1, value 2], ...]]; stage: the stage's name.
+    states::PlayState& startWith(const std::string& events, double instSeconds = 0, const std::string& stage = "stage") {
         write("mods/data/evtest/evtest.json",
               R"({"song": {"song": "Evtest", "bpm": 120, "speed": 1, "needsVoices": false, "player1": "bf", "player2": "dad",
-                 "gfVersion": "gf", "stage": "stage", "events": )" +
+                 "gfVersion": "gf", "stage": ")" + stage + R"(", "events": )" +
                   events + R"(, "notes": [{"sectionNotes": [[4000, 0, 0], [4500, 5, 0]], "mustHitSection": true}]}})");
         if (instSeconds > 0) {
             std::filesystem::create_directories("mods/songs/evtest");

@@ -117,4 +117,25 @@ TEST_F(SongStartPreload, TheFirstStartDecodesTheCountdownAhead) {
     PicturePreload::drop();
 }
 
+// A script chooses the song the way the menus do, then opens another screen instead of the
+// play screen: the pictures decoded for the song give their budget back as that screen is
+// built, not at the next song.
+TEST_F(SongStartPreload, APlayScreenNeverBuiltLetsItsPicturesGoWhenAnotherOpens) {
+    useSong("tollgate-hard", "tollgate");
+    start();
+    flixel::FlxG::switchState(runtime::make<flixel::FlxState>());
+    step();
+    backend::Paths::clearStoredMemory();
+    backend::Paths::clearUnusedMemory();
+    const int64_t heldBefore = lime::graphics::PictureBudget::heldBytes();
+    auto chosen = states::LoadingState::getNextState(runtime::make<states::PlayState>());
+    waitForTheWorkers();
+    ASSERT_GT(PicturePreload::ready(), 0u);
+    EXPECT_GT(lime::graphics::PictureBudget::heldBytes(), heldBefore);
+    flixel::FlxG::switchState(runtime::make<flixel::FlxState>());
+    step();
+    EXPECT_EQ(PicturePreload::ready(), 0u);
+    EXPECT_EQ(lime::graphics::PictureBudget::heldBytes(), heldBefore);
+}
+
 }  // namespace

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "flixel/FlxBasic.h"
-#include "flixel/util/FlxSave.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/ClassInfo.h"
@@ -27,6 +26,7 @@
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ValueRings.h"
+#include "support/HoldsAnything.h"
 #include "support/NotData.h"
 
 namespace support {
@@ -86,10 +86,10 @@ private:
             case 6: return enumValue(markEnum(), depth);
             case 7: return enumValue(unknownEnum(), depth);
             case 8: {  // a game object whose field holds anything
-                auto slot = runtime::make<flixel::util::FlxSave>();
-                made_.emplace_back(slot);
-                slot->data = value(depth + 1);
-                return Dynamic(slot);
+                auto holder = runtime::make<HoldsAnything>();
+                made_.emplace_back(holder);
+                holder->held = value(depth + 1);
+                return Dynamic(holder);
             }
             case 9: {
                 auto basic = runtime::make<flixel::FlxBasic>();

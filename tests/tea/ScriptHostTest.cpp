@@ -191,8 +191,10 @@ TEST_F(ScriptHostTest, HookCallsFollowTheScriptsGlobals) {
         return answer.outcome == Outcome::Returned ? runtime::toInt(answer.value) : -1;
     };
     EXPECT_EQ(call(later).outcome, Outcome::Missing);
+    EXPECT_EQ(script->lastReportedCallTime, -1) << "a hook not there runs nothing and is not timed";
     script->setVariable(Dynamic("definedLater"), script->get("one"));
     EXPECT_EQ(returned(later), 1);
+    EXPECT_GE(script->lastReportedCallTime, 0) << "a hook that ran is timed as a call is";
     script->setVariable(Dynamic("definedLater"), script->get("two"));
     EXPECT_EQ(returned(later), 2);
     script->setVariable(Dynamic("definedLater"), Dynamic(3));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
 #include "runtime/Values.h"
+#include "support/NotAFile.h"
 #include "support/WaitUntil.h"
 #include "videoplayer/VideoClips.h"
 #include "videoplayer/vlc/VLCBitmap.h"
@@ -201,6 +203,24 @@ TEST_F(VLCBitmapTest, BrokenAndMissingFilesRaiseOneError) {
         EXPECT_EQ(count("EncounteredError"), 1);
         EXPECT_EQ(count("EndReached"), 0);
         EXPECT_FALSE(video->isDisplaying);
+    }
+}
+
+// A pipe no one writes to, a folder or a device is not handed to the decoder, which would
+// wait on the pipe for ever: one error, at once, saying so.
+TEST_F(VLCBitmapTest, WhatIsNoRegularFileRaisesOneErrorAtOnce) {
+    for (support::NotAFile kind : {support::NotAFile::Pipe, support::NotAFile::Folder, support::NotAFile::Device}) {
+        SCOPED_TRACE(support::nameOf(kind));
+        const std::string path = ::testing::TempDir() + "not-a-video.mp4";
+        support::putNotAFile(path, kind);
+        events.clear();
+        video->play(path, false, false);
+        ASSERT_TRUE(stepUntil([&] { return ended(); }, "the error"));
+        stepFor(200);
+        EXPECT_EQ(video->failure(), path + ": not a regular file");
+        EXPECT_EQ(count("EncounteredError"), 1);
+        EXPECT_FALSE(video->isDisplaying);
+        std::filesystem::remove_all(path);
     }
 }
 

@@ -195,13 +195,13 @@ LUMEN_CLASS(animatlas::animate::FlxKeyFrame, "animatlas.animate.FlxKeyFrame", vo
     b.constructor(&construct, 1, 5, {1, nullptr, nullptr, nullptr});
     b.property<&FlxKeyFrame::get_name, &FlxKeyFrame::set_name>("name");
     b.var<&FlxKeyFrame::_filterFrame>("_filterFrame");
-    b.var<&FlxKeyFrame::_bitmapMatrix>("_bitmapMatrix");
+    b.filledVar<&FlxKeyFrame::_bitmapMatrix>("_bitmapMatrix");
     b.var<&FlxKeyFrame::callbacks>("callbacks");
     b.var<&FlxKeyFrame::_parent>("_parent");
     b.property<&FlxKeyFrame::get_index, &FlxKeyFrame::set_index>("index");
     b.property<&FlxKeyFrame::get_duration, &FlxKeyFrame::set_duration>("duration");
     b.property("colorEffect", +[](runtime::Object* o) { return Dynamic(static_cast<FlxKeyFrame*>(o)->colorEffect); }, &setEffect);
-    b.var<&FlxKeyFrame::_elements>("_elements");
+    b.filledVar<&FlxKeyFrame::_elements>("_elements");
     b.var<&FlxKeyFrame::_renderDirty>("_renderDirty");
     b.var<&FlxKeyFrame::_ff>("_ff");
     b.property<&FlxKeyFrame::get_filters, &FlxKeyFrame::set_filters>("filters");

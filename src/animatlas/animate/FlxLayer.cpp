@@ -83,8 +83,14 @@ void FlxLayer::_setCurFrame(int32_t frame) {
     } else {
         for (size_t j = i + 1; j-- > 0;) {
             found = items[j].as<FlxKeyFrame>();
-            if (!found || found->index <= frame) break;
-            found = nullptr;
+            if (!found || found->index <= frame) {
+                // A frame in a gap that a removal left shows the keyframe after the gap, as
+                // the lookup afresh finds it: what is drawn does not depend on the cursor.
+                if (found && found->end() <= frame) found = j + 1 < items.size() ? items[j + 1].as<FlxKeyFrame>() : nullptr;
+                break;
+            }
+            // A frame before every keyframe (below 0) shows the first, as the lookup afresh does.
+            found = j == 0 ? items[0].as<FlxKeyFrame>() : nullptr;
         }
     }
     _currFrame = found;
@@ -229,9 +235,9 @@ LUMEN_CLASS(animatlas::animate::FlxLayer, "animatlas.animate.FlxLayer", flixel::
     b.var<&FlxLayer::_renderable>("_renderable");
     b.property<&FlxLayer::get__parent, &FlxLayer::set__parent>("_parent");
     b.var<&FlxLayer::name>("name");
-    b.var<&FlxLayer::_labels>("_labels");
+    b.filledVar<&FlxLayer::_labels>("_labels");
     b.property<&FlxLayer::get_type, &FlxLayer::set_type>("type");
-    b.var<&FlxLayer::_keyframes>("_keyframes");
+    b.filledVar<&FlxLayer::_keyframes>("_keyframes");
     b.property<&FlxLayer::get_length>("length");
     b.var<&FlxLayer::_currFrame>("_currFrame");
     b.method<&FlxLayer::get>("get");

@@ -211,10 +211,10 @@ LUMEN_CLASS(animatlas::animate::FlxSymbol, "animatlas.animate.FlxSymbol", void) 
     b.var<&FlxSymbol::_checking>("_checking");
     b.var<&FlxSymbol::activeCount>("activeCount");
     b.var<&FlxSymbol::_sprites>("_sprites");
-    b.var<&FlxSymbol::timeline>("timeline");
+    b.filledVar<&FlxSymbol::timeline>("timeline");
     b.property<&FlxSymbol::get_length>("length");
     b.var<&FlxSymbol::name>("name");
-    b.var<&FlxSymbol::labels>("labels");
+    b.filledVar<&FlxSymbol::labels>("labels");
     b.property<&FlxSymbol::get_layers>("layers");
     b.property<&FlxSymbol::get_curFrame, &FlxSymbol::set_curFrame>("curFrame");
     b.var<&FlxSymbol::_curFrame>("_curFrame");

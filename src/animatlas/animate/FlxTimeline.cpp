@@ -125,7 +125,7 @@ LUMEN_CLASS(animatlas::animate::FlxTimeline, "animatlas.animate.FlxTimeline", vo
     using animatlas::animate::FlxTimeline;
     b.constructor<runtime::Ref<runtime::ArrayObj>>({nullptr});
     b.var<&FlxTimeline::_parent>("_parent");
-    b.var<&FlxTimeline::_layers>("_layers");
+    b.filledVar<&FlxTimeline::_layers>("_layers");
     b.property<&FlxTimeline::get_length>("length");
     b.property<&FlxTimeline::get_totalFrames>("totalFrames");
     b.method<&FlxTimeline::get>("get");

@@ -179,8 +179,8 @@ LUMEN_CLASS(animatlas::animate::SymbolParameters, "animatlas.animate.SymbolParam
     b.property("_colorEffect", &noTransform, nullptr);
     b.var<&SymbolParameters::transformationPoint>("transformationPoint");
     b.property<&SymbolParameters::get_filters, &SymbolParameters::set_filters>("filters");
-    b.var<&SymbolParameters::cacheAsBitmapMatrix>("cacheAsBitmapMatrix");
-    b.var<&SymbolParameters::_cacheBitmapMatrix>("_cacheBitmapMatrix");
+    b.filledVar<&SymbolParameters::cacheAsBitmapMatrix>("cacheAsBitmapMatrix");
+    b.filledVar<&SymbolParameters::_cacheBitmapMatrix>("_cacheBitmapMatrix");
     b.method("set_type", &callSetType, 1, 1);
     b.method("set_loop", &callSetLoop, 1, 1);
     b.method<&SymbolParameters::set_firstFrame>("set_firstFrame");

@@ -4,10 +4,15 @@ namespace animatlas::effects {
 
 runtime::Ref<openfl::geom::ColorTransform> FlxColorEffect::__create() {
     if (!renderDirty) return c_Transform;
-    if (!c_Transform) c_Transform = runtime::make<openfl::geom::ColorTransform>();
-    process();
+    refresh();
     renderDirty = false;
     return c_Transform;
+}
+
+void FlxColorEffect::refresh() {
+    if (!c_Transform) c_Transform = runtime::make<openfl::geom::ColorTransform>();
+    process();
+    c_Transform->noteWrite();
 }
 
 }  // namespace animatlas::effects
@@ -18,5 +23,5 @@ LUMEN_CLASS(animatlas::effects::FlxColorEffect, "animatlas.effects.FlxColorEffec
     b.var<&FlxColorEffect::renderDirty>("renderDirty");
     b.var<&FlxColorEffect::c_Transform>("c_Transform");
     b.method<&FlxColorEffect::__create>("__create");
-    b.method<&FlxColorEffect::process>("process");
+    b.method<&FlxColorEffect::refresh>("process");
 }

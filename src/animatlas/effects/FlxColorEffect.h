@@ -16,7 +16,10 @@ class FlxColorEffect : public runtime::Object {
 
     // The transform, made (identity) when there is none and recomputed when dirty.
     runtime::Ref<openfl::geom::ColorTransform> __create();
-    // Writes the effect's settings into c_Transform; the plain effect writes nothing.
+    // Writes the settings into the transform now, making it when there is none, and notes
+    // the write for what drew with it; scripts call it as process().
+    void refresh();
+    // Writes the effect's settings into c_Transform (never null here); the plain effect writes nothing.
     virtual void process() {}
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "flixel/FlxG.h"
 #include "flixel/FlxSprite.h"
@@ -51,7 +52,10 @@ void FlxAnimationController::add(const std::string& name, const std::vector<int3
     if (valid.empty()) return;
     auto anim = runtime::make<FlxAnimation>(this, name, std::move(valid), frameRate, looped, flipX, flipY);
     if (auto old = animations_[name]) {
-        if (old == curAnim_) curAnim_ = nullptr;
+        if (old == curAnim_) {
+            curAnim_ = nullptr;
+            currentChanged();
+        }
         old->detach();
     }
     animations_[name] = anim;
@@ -126,7 +130,10 @@ runtime::Ref<FlxAnimation> FlxAnimationController::getByName(const std::string& 
 void FlxAnimationController::remove(const std::string& name) {
     auto it = animations_.find(name);
     if (it == animations_.end()) return;
-    if (it->second == curAnim_) curAnim_ = nullptr;
+    if (it->second == curAnim_) {
+        curAnim_ = nullptr;
+        currentChanged();
+    }
     it->second->detach();
     animations_.erase(it);
 }
@@ -154,6 +161,7 @@ void FlxAnimationController::play(const std::string& name, bool force, bool reve
     }
     if (curAnim_ && curAnim_ != anim) curAnim_->stop();
     curAnim_ = anim;
+    currentChanged();
     anim->play(force, reversed, frame);
     // A frame-rate-0 animation and a replay of the same frame still show that frame.
     if (sprite_) sprite_->applyFrameIndex(anim->get_curIndex());
@@ -189,7 +197,9 @@ void FlxAnimationController::destroy() {
     prerotated_ = nullptr;
     callback = nullptr;
     finishCallback = nullptr;
-    sprite_ = nullptr;
+    // The sprite stops keeping anything of a controller that no longer tells it of changes.
+    FlxSprite* sprite = std::exchange(sprite_, nullptr);
+    if (sprite) sprite->animationChanged();
     markDestroyed();
 }
 
@@ -197,12 +207,14 @@ void FlxAnimationController::clearAnimations() {
     for (auto& [n, a] : animations_) a->detach();
     animations_.clear();
     curAnim_ = nullptr;
+    currentChanged();
     frameIndex_ = 0;
 }
 
 void FlxAnimationController::randomFrame() {
     if (curAnim_) curAnim_->stop();
     curAnim_ = nullptr;
+    currentChanged();
     const int32_t n = get_numFrames();
     if (n > 0) set_frameIndex(FlxG::random()->intRange(0, n - 1, {}));
 }
@@ -213,6 +225,7 @@ runtime::Ref<FlxAnimation> FlxAnimationController::set_curAnim(runtime::Ref<FlxA
         if (anim) anim->play(false, false, 0);
     }
     curAnim_ = anim;
+    currentChanged();
     return curAnim_;
 }
 
@@ -252,6 +265,7 @@ std::string FlxAnimationController::set_frameName(const std::string& name) {
     if (i >= 0) {
         if (curAnim_) curAnim_->stop();
         curAnim_ = nullptr;
+        currentChanged();
         set_frameIndex(i);
     }
     return name;
@@ -270,6 +284,20 @@ void FlxAnimationController::frameChanged(FlxAnimation* anim, bool changed) {
         runtime::Dynamic args[] = {anim->name, anim->get_curFrame(), frameIndex_};
         runtime::call(callback, args);
     }
+}
+
+void FlxAnimationController::animationChanged(FlxAnimation* anim) {
+    if (anim == curAnim_.get()) currentChanged();
+}
+
+void FlxAnimationController::currentChanged() {
+    if (sprite_) sprite_->animationChanged();
+}
+
+bool FlxAnimationController::isStill() const {
+    // An animation of another controller tells that one of its changes, not this one.
+    if (curAnim_) return curAnim_->parent() == this && curAnim_->isStill();
+    return !prerotated_;
 }
 
 void FlxAnimationController::animationFinished(FlxAnimation* anim) {

@@ -62,9 +62,9 @@ class FlxAnimationController : public runtime::Object {
     runtime::Ref<FlxAnimation> set_curAnim(runtime::Ref<FlxAnimation> anim);
     std::string get_name() const { return curAnim_ ? curAnim_->name : std::string(); }
     std::string set_name(const std::string& name);
-    bool get_paused() const { return curAnim_ ? curAnim_->paused : false; }
+    bool get_paused() const { return curAnim_ ? curAnim_->get_paused() : false; }
     bool set_paused(bool v);
-    bool get_finished() const { return curAnim_ ? curAnim_->finished : true; }
+    bool get_finished() const { return curAnim_ ? curAnim_->get_finished() : true; }
     bool set_finished(bool v);
     int32_t get_frameIndex() const { return frameIndex_; }
     int32_t set_frameIndex(int32_t index);
@@ -76,10 +76,18 @@ class FlxAnimationController : public runtime::Object {
     // From the current animation: its shown frame moved (changed) or was set again.
     void frameChanged(FlxAnimation* anim, bool changed);
     void animationFinished(FlxAnimation* anim);
+    // From an animation: a field its sprite keeps of the current one changed.
+    void animationChanged(FlxAnimation* anim);
+    // Whether update would change nothing, and so the sprite may skip it, until the sprite
+    // hears of a change (FlxSprite::animationChanged); false whenever that cannot be known.
+    bool isStill() const;
     // The sprite lets go (it is being destroyed or gets another controller).
     void detach() { sprite_ = nullptr; }
 
 protected:
+    // Tells the sprite that the current animation, or what it keeps of it, changed: after
+    // every write of curAnim_.
+    void currentChanged();
     runtime::Ref<FlxAnimation> curAnim_;
     runtime::Ref<FlxAnimation> prerotated_;
     FlxSprite* sprite_;

@@ -31,7 +31,9 @@ void FlxTweenManager::update(double elapsed) {
     if (!active) return;
     // Callbacks may add, cancel or restart tweens, so walk a snapshot.
     const runtime::ListSnapshot<runtime::Ref<FlxTween>> snapshot(tweens_);
-    std::vector<runtime::Ref<FlxTween>> done;
+    // The last update's storage, so a frame where tweens finish allocates nothing (an update
+    // nested in a callback starts with none).
+    std::vector<runtime::Ref<FlxTween>> done = std::move(spareDone_);
     for (const runtime::Ref<FlxTween>& t : snapshot) {
         if (!t->active || t->manager != this || t->isDestroyed()) continue;
         t->update(elapsed);
@@ -39,6 +41,8 @@ void FlxTweenManager::update(double elapsed) {
     }
     for (const runtime::Ref<FlxTween>& t : done)
         if (t->finished && t->manager == this && !t->isDestroyed()) t->finish();
+    done.clear();
+    spareDone_ = std::move(done);
 }
 
 void FlxTweenManager::clear() {

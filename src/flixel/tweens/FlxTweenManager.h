@@ -23,6 +23,7 @@ class FlxTweenManager : public FlxBasic {
 
 private:
     std::vector<runtime::Ref<FlxTween>> tweens_;
+    std::vector<runtime::Ref<FlxTween>> spareDone_;  // update's list of finished tweens, kept empty
 };
 
 }  // namespace flixel::tweens

@@ -16,6 +16,8 @@
 #include "lime/system/ExitDeadline.h"
 #include "runtime/AnonObj.h"
 #include "runtime/Log.h"
+#include "runtime/ScriptException.h"
+#include "runtime/Values.h"
 
 namespace flixel::util {
 namespace {
@@ -53,7 +55,7 @@ std::string cleanPath(const std::string& path) {
     return out;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -66,8 +68,8 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// The kept name reaches the disk before the rename that follows can: a crash never leaves the
-// new save with the damaged one gone.
+// Names reach the disk only with their folder: the kept name before the rename that follows
+// can, and the new save's name before a flush answers.
 void syncFolder(const fs::path& folder) {
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return;
@@ -81,6 +83,13 @@ std::string FlxSave::root;
 std::vector<std::string> FlxSave::notices_;
 
 FlxSave::FlxSave() : data(runtime::makeAnon()) {}
+
+void FlxSave::set_data(const runtime::Dynamic& record) {
+    if (!record.isAnon())
+        runtime::throwError("FlxSave.data takes a record of fields, not " + (record.isNull() ? std::string("null") : runtime::typeName(record)) +
+                            ": the save keeps the data it has");
+    data = record;
+}
 
 std::string FlxSave::validate(const std::string& name) {
     static constexpr std::string_view bad = " ~%&\\;:\"',<>?#";
@@ -138,6 +147,10 @@ bool FlxSave::bind(const std::string& name, const std::optional<std::string>& pa
         runtime::Dynamic loaded = FlxSaveFormat::read(std::string_view(text).substr(kHeader.size()));
         if (!loaded.isAnon()) throw FlxSaveFormat::FormatError("the stored data is not a record");
         data = loaded;
+    } catch (const FlxSaveFormat::Refused& e) {  // not damage: the slot stays unread and unbound
+        LUMEN_LOG("Save " + filePath() + " not read: " + e.what());
+        bound_ = false;
+        return false;
     } catch (const std::exception& e) {  // whatever goes wrong, a save that does not read is damage
         LUMEN_LOG("Save " + filePath() + " is damaged (" + e.what() + "); starting with empty data");
         damaged_ = !text.empty();
@@ -150,15 +163,27 @@ bool FlxSave::flush(int32_t) {
         LUMEN_LOG("Cannot flush a save slot that is not bound");
         return false;
     }
+    if (!data.isAnon()) {  // only a record reads back as save data
+        LUMEN_LOG("Save " + filePath() + " not written: its data is " + runtime::typeName(data) + ", not a record");
+        return false;
+    }
     const lime::system::ExitDeadline::Hold whole;
-    FlxSaveFormat::Written written = FlxSaveFormat::write(data.isNull() ? runtime::Dynamic(runtime::makeAnon()) : data);
+    FlxSaveFormat::Written written;
+    try {
+        written = FlxSaveFormat::write(data);
+    } catch (const FlxSaveFormat::Refused& e) {
+        LUMEN_LOG("Save " + filePath() + " not written: its data is " + e.what());
+        return false;
+    } catch (const std::bad_alloc&) {
+        LUMEN_LOG("Save " + filePath() + " not written: there is not enough memory to write its data");
+        return false;
+    }
     if (written.leftOutCount > 0) {
         const std::string notice = leftOutNotice(written);
         LUMEN_LOG(notice);
         // A script that flushes every frame leaves one notice, not one a frame.
         if (notices_.size() < kNoticesKept && std::find(notices_.begin(), notices_.end(), notice) == notices_.end()) notices_.push_back(notice);
     }
-    const std::string text = std::string(kHeader) + written.text;
     fs::path target = filePath();
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
@@ -171,7 +196,7 @@ bool FlxSave::flush(int32_t) {
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     // One sync: the new file's bytes are on the disk before its name replaces the old one's,
     // so whatever the moment of a crash, the slot holds the old save or the new one whole.
-    bool ok = fd >= 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    bool ok = fd >= 0 && writeAll(fd, std::string(kHeader)) && writeAll(fd, written.text) && ::fsync(fd) == 0;
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     if (ok && damaged_ && !keepDamaged()) {
         fs::remove(temp, ec);
@@ -183,6 +208,7 @@ bool FlxSave::flush(int32_t) {
         fs::remove(temp, ec);
         return false;
     }
+    syncFolder(target.parent_path());
     return true;
 }
 
@@ -240,7 +266,7 @@ void FlxSave::destroy() {
 LUMEN_CLASS(flixel::util::FlxSave, "flixel.util.FlxSave", void) {
     using flixel::util::FlxSave;
     b.constructor<>();
-    b.var<&FlxSave::data>("data");
+    b.property<&FlxSave::get_data, &FlxSave::set_data>("data");
     b.property<&FlxSave::get_name>("name");
     b.property<&FlxSave::get_path>("path");
     b.property<&FlxSave::get_isBound>("isBound");

@@ -6,13 +6,14 @@
 // ($XDG_DATA_HOME, else ~/.local/share) unless FlxSave::root is set (tests point it at a
 // temporary folder). Names and path parts pass through validate(); "." and ".." parts are
 // dropped, so a slot never leaves the root. A flush writes the whole file to a temporary
-// beside it, syncs it and renames it over the old one: a crash at any moment leaves either
-// the old or the new save; a flush is never cut off by the shutdown's deadline. A file that cannot be read binds as empty data with one log
-// line and stays on disk untouched; the flush or erase that would replace it first keeps it
-// beside the slot as <name>.sav.bad (.bad2, .bad3, ... when that exists: a kept file is never
-// overwritten), so whatever it still holds can be recovered by hand. What the data holds that
-// a save cannot keep (a function, a destroyed object, a value nested too deeply) is saved as
-// null and named in one notice, logged and kept for the game to show; the rest is saved.
+// beside it, syncs it, renames it over the old one and syncs the folder: a crash at any moment
+// leaves either the old or the new save, and a flush that answered true left the new one. A
+// file that cannot be read binds as empty data with one log line and stays on disk untouched;
+// the flush or erase that would replace it first keeps it beside the slot as <name>.sav.bad
+// (.bad2, .bad3, ... when that exists: a kept file is never overwritten), so whatever it still
+// holds can be recovered by hand. What the data holds that a save cannot keep (a function, a
+// destroyed object, a value nested too deeply) is saved as null and named in one notice,
+// logged and kept for the game to show; the rest is saved.
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,12 +27,21 @@ class FlxSave : public runtime::Object {
     LUMEN_OBJECT(FlxSave)
     FlxSave();
 
+    // Always a record: scripts set it through set_data, which refuses anything else.
     runtime::Dynamic data;
+    const runtime::Dynamic& get_data() const { return data; }
+    // Throws a script error, and keeps the data, for a value that is not a record (null, a
+    // number, a text, an array, a map, a game object): no such value reads back as save data,
+    // and every screen reads the settings from its fields.
+    void set_data(const runtime::Dynamic& record);
 
     // Binds the slot and loads what was stored under that name and path. False when the
-    // name is empty after validation.
+    // name is empty after validation, or when the call came with too little stack left to
+    // read the file (the slot then stays unbound, and its file untouched).
     bool bind(const std::string& name, const std::optional<std::string>& path);
-    // Writes the data; false (with a log line) when the slot is not bound or the write failed.
+    // Writes the data; false (with a log line) when the slot is not bound, the data is not a
+    // record, larger than FlxSaveFormat::kMaxBytes or nested deeper than the stack left allows,
+    // or the write failed. A text held in many places is written once.
     bool flush(int32_t minFileSize);
     // Empties the data and deletes the stored file.
     bool erase();

@@ -1,5 +1,6 @@
 #include "flixel/util/FlxSaveFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "runtime/EnumValueObj.h"
 #include "runtime/MapObj.h"
 #include "runtime/Registry.h"
+#include "runtime/StackRoom.h"
 #include "runtime/ValueRings.h"
 #include "runtime/Values.h"
 
@@ -27,6 +29,12 @@ using runtime::Dynamic;
 using runtime::MapObj;
 
 constexpr int kMaxDepth = FlxSaveFormat::kMaxDepth;
+constexpr size_t kSharedTextMin = FlxSaveFormat::kSharedTextMin;
+
+// Every walk below goes one native frame deeper per level of the value.
+void checkStackRoom() {
+    if (runtime::StackRoom::low()) throw FlxSaveFormat::Refused("nested deeper than the stack left allows");
+}
 
 char flavorCode(MapObj::Flavor f) {
     switch (f) {
@@ -75,6 +83,8 @@ public:
     FlxSaveFormat::Written result;
 
     void value(const Dynamic& v, int depth) {
+        checkStackRoom();
+        if (result.text.size() > FlxSaveFormat::kMaxBytes) tooLarge();
         if (std::string why = leftOut(v, depth); !why.empty()) {
             result.text += 'n';
             name(why);
@@ -86,7 +96,7 @@ public:
             case runtime::ValueKind::Bool: out += v.boolValue() ? 't' : 'f'; return;
             case runtime::ValueKind::Int: out += 'i' + std::to_string(v.intValue()) + ';'; return;
             case runtime::ValueKind::Float: number(v.floatValue()); return;
-            case runtime::ValueKind::String: string(v.stringValue()); return;
+            case runtime::ValueKind::String: textValue(v); return;
             case runtime::ValueKind::Class: out += 'c'; string(v.classPtr()->name); return;
             case runtime::ValueKind::Enum: out += 'e'; string(v.enumPtr()->name); return;
             case runtime::ValueKind::EnumValue: {
@@ -190,6 +200,7 @@ private:
         return f == MapObj::Flavor::EnumValue ? writtenWhole(k, depth) : leftOut(k, depth).empty();
     }
     bool writtenWhole(const Dynamic& v, int depth) const {
+        checkStackRoom();
         if (!leftOut(v, depth).empty()) return false;
         if (v.isEnumValue())
             for (const Dynamic& a : v.enumValuePtr()->args)
@@ -255,9 +266,43 @@ private:
             result.text += buf;
         }
     }
+    // A name (a field's, a class's, an enum's or a constructor's).
     void string(const std::string& s) {
+        if (s.size() < kSharedTextMin) return plainText(s);
+        if (auto it = texts_.find(s); it != texts_.end()) return textRef(it->second);
+        keptTexts_.emplace_back(s);
+        numberText(keptTexts_.back());
+    }
+    // A String value: by its object first, so a text held in many places is looked up once.
+    void textValue(const Dynamic& v) {
+        const std::string& s = v.stringValue();
+        if (s.size() < kSharedTextMin) return plainText(s);
+        const runtime::Object* o = v.objectPtr();
+        if (auto it = textObjects_.find(o); it != textObjects_.end()) return textRef(it->second);
+        if (auto it = texts_.find(s); it != texts_.end()) {
+            textObjects_.emplace(o, it->second);
+            keptTexts_.push_back(v);  // its address stays its own until the write ends
+            return textRef(it->second);
+        }
+        keptTexts_.push_back(v);
+        textObjects_.emplace(o, numberText(v));
+    }
+    // Writes a long text whole under the next number; `held` keeps it alive for the lookups.
+    size_t numberText(const Dynamic& held) {
+        const std::string& s = held.stringValue();
+        const size_t index = texts_.size();
+        texts_.emplace(std::string_view(s), index);
+        plainText(s);
+        return index;
+    }
+    void textRef(size_t index) { result.text += 'R' + std::to_string(index) + ';'; }
+    void plainText(std::string_view s) {
+        if (s.size() > FlxSaveFormat::kMaxBytes - std::min(result.text.size(), FlxSaveFormat::kMaxBytes)) tooLarge();
         result.text += 's' + std::to_string(s.size()) + ':';
         result.text += s;
+    }
+    [[noreturn]] static void tooLarge() {
+        throw FlxSaveFormat::Refused("larger than " + std::to_string(FlxSaveFormat::kMaxBytes >> 20) + " MB");
     }
     void count(size_t n) { result.text += std::to_string(n) + ':'; }
 
@@ -266,6 +311,11 @@ private:
     // a container a getter makes and drops cannot hand its address to a later one.
     std::unordered_map<const runtime::Object*, size_t> seen_;
     std::vector<Dynamic> numbered_;
+    // The long texts written whole, by their bytes and by the String objects met holding them;
+    // each is held until the write ends.
+    std::unordered_map<std::string_view, size_t> texts_;
+    std::unordered_map<const runtime::Object*, size_t> textObjects_;
+    std::vector<Dynamic> keptTexts_;
 };
 
 class Reader {
@@ -273,6 +323,7 @@ public:
     explicit Reader(std::string_view text) : s_(text) {}
 
     Dynamic value(int depth) {
+        checkStackRoom();
         char tag = next();
         switch (tag) {
             case 'n': return Dynamic();
@@ -295,7 +346,8 @@ public:
                 if (num.empty() || *end != '\0') fail("bad number");
                 return Dynamic(d);
             }
-            case 's': return Dynamic(stringBody());
+            case 's': return textBody();
+            case 'R': return texts_[reference(texts_.size(), "bad text reference")];
             case 'c': {
                 const runtime::ClassInfo* c = runtime::Registry::findClass(string());
                 return c ? Dynamic(c) : Dynamic();
@@ -318,10 +370,7 @@ public:
                 return e->create(index, std::move(args));
             }
             case 'r': {
-                std::string_view digits = until(';');
-                size_t i = 0;
-                auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
-                if (ec != std::errc() || end != digits.data() + digits.size() || i >= refs_.size()) fail("bad reference");
+                const size_t i = reference(refs_.size(), "bad reference");
                 referenced_ = true;
                 return refs_[i];
             }
@@ -432,20 +481,34 @@ private:
         if (ec != std::errc() || end != digits.data() + digits.size() || n > s_.size() - pos_) fail("bad count");
         return n;
     }
-    std::string stringBody() {
+    // A number below `limit` ended by ';'.
+    size_t reference(size_t limit, const char* what) {
+        std::string_view digits = until(';');
+        size_t i = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+        if (ec != std::errc() || end != digits.data() + digits.size() || i >= limit) fail(what);
+        return i;
+    }
+    // A text written whole; a long one is numbered as the writer numbered it.
+    Dynamic textBody() {
         size_t n = count();
-        std::string out(s_.substr(pos_, n));
+        Dynamic out(s_.substr(pos_, n));
         pos_ += n;
+        if (n >= kSharedTextMin) texts_.push_back(out);
         return out;
     }
     std::string string() {
-        if (next() != 's') fail("expected a string");
-        return stringBody();
+        switch (next()) {
+            case 's': return textBody().stringValue();
+            case 'R': return texts_[reference(texts_.size(), "bad text reference")].stringValue();
+            default: fail("expected a string");
+        }
     }
 
     std::string_view s_;
     size_t pos_ = 0;
     std::vector<Dynamic> refs_;
+    std::vector<Dynamic> texts_;  // the long texts read, shared by the references to them
     bool referenced_ = false;
 };
 

@@ -22,6 +22,7 @@
 #endif
 
 #include "lime/graphics/PictureBudget.h"
+#include "runtime/RegularFile.h"
 
 namespace lime::graphics {
 
@@ -44,6 +45,7 @@ struct PngSource {
     size_t at;
     std::FILE* file;
     uint64_t rowsDecoded;  // rows that came whole out of the compressed data
+    bool faultAtAChunkStart;  // the last fault came while a chunk's length and type were read
 };
 
 void readPngBytes(png_structp png, png_bytep out, size_t n) {
@@ -60,18 +62,25 @@ void readPngBytes(png_structp png, png_bytep out, size_t n) {
 // Runs on each row once libpng has inflated and unfiltered it, before it lands in the picture.
 void countDecodedRow(png_structp png, png_row_infop, png_bytep) { ++static_cast<PngSource*>(png_get_io_ptr(png))->rowsDecoded; }
 
-[[noreturn]] void stopPng(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+[[noreturn]] void stopPng(png_structp png, png_const_charp) {
+    static_cast<PngSource*>(png_get_io_ptr(png))->faultAtAChunkStart = (png_get_io_state(png) & PNG_IO_MASK_LOC) == PNG_IO_CHUNK_HDR;
+    png_longjmp(png, 1);
+}
 void ignorePngWarning(png_structp, png_const_charp) {}
 
 // Reads the header; a picture within the limits is asked for as 8-bit BGRA rows (the
 // little-endian words of 0xAARRGGBB) as the file stores them: palette, grey and tRNS
 // expanded, 16-bit samples cut to their high byte, no gamma or colour-space conversion,
 // interlacing undone by the row reader. The limits are checked before libpng sizes its rows.
-ImageFault readPngHeader(png_structp png, png_infop info, int64_t pixelsAllowed, int& passes) {
+// From the pixel data on, what libpng would only warn about (the compressed stream's own
+// checksum, data past its end) refuses the picture too.
+ImageFault readPngHeader(png_structp png, png_infop info, int64_t pixelsAllowed, int& passes, int& storedBits) {
     if (setjmp(png_jmpbuf(png))) return ImageFault::NotAPicture;
     png_read_info(png, info);
     const ImageFault fault = sizeFault(png_get_image_width(png, info), png_get_image_height(png, info), pixelsAllowed);
     if (fault != ImageFault::None) return fault;
+    storedBits = png_get_bit_depth(png, info) * png_get_channels(png, info);
+    png_set_benign_errors(png, 0);
     png_set_expand(png);
     png_set_strip_16(png);
     png_set_gray_to_rgb(png);
@@ -92,26 +101,37 @@ uint64_t rowsToDecode(png_uint_32 w, png_uint_32 h, int passes) {
     return rows;
 }
 
-// Deflate makes at most 1032 bytes of each byte, and a row takes at least a bit a pixel and its
-// filter byte: a header claiming more rows than the bytes left can hold gets room for those only
-// (a sanitizer's bookkeeping would touch memory for all of them), and a real picture all of its.
-png_uint_32 rowsTheBytesCanHold(const PngSource& source, png_uint_32 w, png_uint_32 h) {
+// The fewest bytes the picture's rows inflate to: each pass's rows of packed pixels, a filter
+// byte before each.
+uint64_t inflatedSize(png_uint_32 w, png_uint_32 h, int passes, int storedBits) {
+    auto rowBytes = [storedBits](uint64_t pixels) { return (pixels * storedBits + 7) / 8 + 1; };
+    if (passes == 1) return h * rowBytes(w);
+    uint64_t bytes = 0;
+    for (int pass = 0; pass < passes; ++pass)
+        if (PNG_PASS_COLS(w, pass) > 0) bytes += PNG_PASS_ROWS(h, pass) * rowBytes(PNG_PASS_COLS(w, pass));
+    return bytes;
+}
+
+// Deflate makes at most 1032 bytes of each byte (plus a block's worth): a picture whose header
+// claims more rows than the bytes left can hold is refused before any room is made for it,
+// interlaced or not (its first pass alone would otherwise touch rows all down the picture).
+bool theBytesCanHold(const PngSource& source, uint64_t inflated) {
     uint64_t left = source.size - source.at;
     if (source.file) {
         struct stat file {};
         const long at = std::ftell(source.file);
-        if (fstat(fileno(source.file), &file) != 0 || at < 0) return h;
+        if (fstat(fileno(source.file), &file) != 0 || at < 0) return true;
         left = file.st_size > at ? static_cast<uint64_t>(file.st_size - at) : 0;
     }
-    constexpr uint64_t kDeflateMostGrowth = 1032;
-    const uint64_t rows = left * kDeflateMostGrowth / ((uint64_t{w} + 7) / 8 + 1) + 1;
-    return static_cast<png_uint_32>(std::min<uint64_t>(rows, h));
+    constexpr uint64_t kDeflateMostGrowth = 1032, kOneBlock = 64 << 10;
+    return left * kDeflateMostGrowth + kOneBlock >= inflated;
 }
 
 // `argb` has room for the picture but holds no pixel yet: each row is added just before the
-// first pass that writes it, so memory is touched only as the data proves to hold rows. Once
-// the last row is decoded nothing after it (the chunks that follow, their checksums, the end
-// of the compressed stream) can refuse the picture, so png_read_end is never asked for.
+// first pass that writes it, so memory is touched only as the data proves to hold rows. The
+// last row's read also finishes the pixel data: the rest of the compressed stream and its
+// checksum, and the checksum of the chunk it ends in. Nothing after that (the chunks that
+// follow, their checksums) can refuse the picture, so png_read_end is never asked for.
 bool readPngRows(png_structp png, std::vector<uint32_t>& argb, png_uint_32 w, png_uint_32 h, int passes) {
     if (setjmp(png_jmpbuf(png))) return false;
     for (int pass = 0; pass < passes; ++pass)
@@ -134,14 +154,16 @@ struct PngReading {
 };
 
 // The pixels of a picture whose header is read, into `argb`.
+// A fault is forgiven only once every row is out and the pixel data is finished, when it came
+// from the start of a chunk after it (the file cut there, or a damaged chunk).
 ImageFault readPngPixels(PngReading& reading, PngSource& source, std::vector<uint32_t>& argb, png_uint_32 w, png_uint_32 h, int passes) {
     argb.clear();
     try {
-        argb.reserve(size_t{w} * rowsTheBytesCanHold(source, w, h));  // address space only, until rows arrive
+        argb.reserve(size_t{w} * h);  // address space only, until rows arrive
     } catch (const std::bad_alloc&) {
         return ImageFault::TooLarge;
     }
-    if (!readPngRows(reading.png, argb, w, h, passes) && source.rowsDecoded < rowsToDecode(w, h, passes)) {
+    if (!readPngRows(reading.png, argb, w, h, passes) && !(source.rowsDecoded >= rowsToDecode(w, h, passes) && source.faultAtAChunkStart)) {
         argb.clear();
         argb.shrink_to_fit();
         return ImageFault::NotAPicture;
@@ -160,11 +182,12 @@ ImageFault decodePNG(PngSource& source, std::vector<uint32_t>& argb, int32_t& wi
     // suggestions, colour spaces) are skipped a little at a time, so a chunk that claims
     // gigabytes costs nothing, and none can refuse a picture.
     png_set_keep_unknown_chunks(reading.png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    int passes = 1;
-    if (const ImageFault fault = readPngHeader(reading.png, reading.info, pixelsAllowed, passes); fault != ImageFault::None) return fault;
+    int passes = 1, storedBits = 0;
+    if (const ImageFault fault = readPngHeader(reading.png, reading.info, pixelsAllowed, passes, storedBits); fault != ImageFault::None) return fault;
     const png_uint_32 w = png_get_image_width(reading.png, reading.info);
     const png_uint_32 h = png_get_image_height(reading.png, reading.info);
     if (png_get_rowbytes(reading.png, reading.info) != size_t{w} * 4) return ImageFault::NotAPicture;
+    if (!theBytesCanHold(source, inflatedSize(w, h, passes, storedBits))) return ImageFault::NotAPicture;
     const int64_t bytes = int64_t{w} * h * 4;
     if (claim && !PictureBudget::tryClaim(bytes)) return ImageFault::OverBudget;
     if (const ImageFault fault = readPngPixels(reading, source, argb, w, h, passes); fault != ImageFault::None) {
@@ -197,19 +220,19 @@ std::string describe(ImageFault fault) {
 
 ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed) {
     if (!data || size < kSignatureSize || png_sig_cmp(data, 0, kSignatureSize) != 0) return ImageFault::NotAPicture;
-    PngSource source{data, size, kSignatureSize, nullptr, 0};
+    PngSource source{data, size, kSignatureSize, nullptr, 0, false};
     return decodePNG(source, argb, width, height, pixelsAllowed, false);
 }
 
 namespace {
 
 ImageFault decodeFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height, int64_t pixelsAllowed, bool claim) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(runtime::RegularFile::openStream(path), std::fclose);
     if (!file) return ImageFault::Missing;
     png_byte signature[kSignatureSize];
     if (std::fread(signature, 1, kSignatureSize, file.get()) != kSignatureSize || png_sig_cmp(signature, 0, kSignatureSize) != 0)
         return ImageFault::NotAPicture;
-    PngSource source{nullptr, 0, kSignatureSize, file.get(), 0};
+    PngSource source{nullptr, 0, kSignatureSize, file.get(), 0, false};
     return decodePNG(source, argb, width, height, pixelsAllowed, claim);
 }
 

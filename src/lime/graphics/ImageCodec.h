@@ -24,8 +24,10 @@ inline constexpr int64_t kMaxImagePixels = int64_t{8192} * 8192;
 // Decodes to ARGB (straight alpha), top row first, with the colours the file stores: no gamma
 // or colour-space chunk changes them, and 16-bit samples keep their high byte. A picture within
 // the limits above but of more than `pixelsAllowed` pixels is OverBudget, told from the header
-// as well. Bytes of any other format are NotAPicture; so is a PNG whose rows do not all
-// decode, while one whose rows all do is shown whatever follows them.
+// as well. Bytes of any other format are NotAPicture; so is a PNG whose pixel data does not all
+// decode and check out (every row, the checksums of its chunks and of the compressed stream),
+// or whose bytes are too few to hold the rows its header claims, while one whose pixel data
+// does is shown whatever follows it.
 ImageFault decodeImage(const uint8_t* data, size_t size, std::vector<uint32_t>& argb, int32_t& width, int32_t& height,
                        int64_t pixelsAllowed = kMaxImagePixels);
 ImageFault decodeImageFile(const std::string& path, std::vector<uint32_t>& argb, int32_t& width, int32_t& height,

@@ -19,6 +19,13 @@ std::atomic<int32_t> gCode{0};
 std::atomic<int> gHolds{0};
 std::atomic<bool> gPassed{false};
 
+void runTimerFor(long ms) {
+    itimerspec once{};
+    once.it_value.tv_sec = ms / 1000;
+    once.it_value.tv_nsec = ms % 1000 * 1000000;
+    ::timer_settime(gTimer, 0, &once, nullptr);
+}
+
 template <size_t N>
 void say(const char (&text)[N]) {
     (void)!::write(STDERR_FILENO, text, N - 1);
@@ -30,11 +37,12 @@ void endNow() {
 }
 
 // The flag is set before the holds are read, and a Hold lets go before it reads the flag:
-// whichever comes second sees the other, so the process always ends, and never mid-save.
+// whichever comes second sees the other, so the process always ends. The second firing is the
+// saves' own time running out.
 void onDeadline(int) {
-    gPassed = true;
-    if (gHolds == 0) endNow();
+    if (gPassed.exchange(true) || gHolds == 0) endNow();
     say("The game did not shut down in time after it was told to end: ending it once its save is written.\n");
+    runTimerFor(ExitDeadline::kSaveWaitMs);
 }
 
 }  // namespace
@@ -59,10 +67,7 @@ void ExitDeadline::start() {
 void ExitDeadline::arm(int32_t code) {
     if (!gKeeping || gArmed.exchange(true)) return;
     gCode = code;
-    itimerspec once{};
-    once.it_value.tv_sec = ExitDeadline::kDeadlineMs / 1000;
-    once.it_value.tv_nsec = ExitDeadline::kDeadlineMs % 1000 * 1000000;
-    ::timer_settime(gTimer, 0, &once, nullptr);
+    runTimerFor(ExitDeadline::kDeadlineMs);
 }
 
 void ExitDeadline::stop() {

@@ -8,9 +8,10 @@
 // which is still one of the two ways out the game allows (the whole shutdown, or none of it).
 // A process ended so reports failure: the request's code when it is one, else kCutOffCode.
 //
-// A save being written is never cut off: while a Hold is held the deadline waits, and the
-// process ends as the last Hold is let go. A save stuck for good (a disk that never answers)
-// keeps the game until it returns, which is the price of never leaving half a save.
+// A save being written gets time to finish: while a Hold is held the deadline waits, and the
+// process ends as the last Hold is let go, or kSaveWaitMs after the deadline when the save is
+// still not written (a disk that hardly answers). A save is written to a temporary that is
+// renamed over the old one, so a process ended mid-save still leaves the old save whole.
 #include <cstdint>
 
 namespace lime::system {
@@ -32,6 +33,8 @@ public:
 #else
     static constexpr long kDeadlineMs = 1000;
 #endif
+    // How much longer than the deadline the saves being written get, however many follow.
+    static constexpr long kSaveWaitMs = 4000;
     // What a process ended by the deadline reports when the request asked for 0.
     static constexpr int32_t kCutOffCode = 124;
 

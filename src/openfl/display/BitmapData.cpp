@@ -74,6 +74,19 @@ void BitmapData::releaseClaim() {
     lime::graphics::PictureBudget::release(std::exchange(claimedBytes_, 0));
 }
 
+namespace {
+
+// A load refused for the budget first lets go what was decoded ahead and not taken, then
+// tries once more: what is held ahead never costs a load its room.
+template <class Load>
+lime::graphics::ImageFault withRoom(const Load& load) {
+    lime::graphics::ImageFault fault = load();
+    if (fault == lime::graphics::ImageFault::OverBudget && PicturePreload::letGo()) fault = load();
+    return fault;
+}
+
+}  // namespace
+
 runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path) {
     lime::graphics::ImageFault fault;
     return fromFile(path, fault);
@@ -97,7 +110,7 @@ runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path, lime::gra
         b->released_ = true;
         return b;
     }
-    fault = lime::graphics::decodeClaimedImageFile(path, b->pixels_, b->width, b->height);
+    fault = withRoom([&] { return lime::graphics::decodeClaimedImageFile(path, b->pixels_, b->width, b->height); });
     if (fault != lime::graphics::ImageFault::None) return nullptr;
     b->claimedBytes_ = int64_t{b->width} * b->height * 4;
     return b;
@@ -105,8 +118,9 @@ runtime::Ref<BitmapData> BitmapData::fromFile(const std::string& path, lime::gra
 
 runtime::Ref<BitmapData> BitmapData::fromBytes(const uint8_t* data, size_t size) {
     auto b = runtime::make<BitmapData>();
-    if (lime::graphics::decodeImage(data, size, b->pixels_, b->width, b->height, lime::graphics::PictureBudget::pixelsLeft()) !=
-        lime::graphics::ImageFault::None)
+    if (withRoom([&] {
+            return lime::graphics::decodeImage(data, size, b->pixels_, b->width, b->height, lime::graphics::PictureBudget::pixelsLeft());
+        }) != lime::graphics::ImageFault::None)
         return nullptr;
     b->claimBudget();
     return b;
@@ -123,7 +137,11 @@ runtime::Ref<BitmapData> BitmapData::createRenderTarget(int32_t w, int32_t h) {
 
 runtime::Ref<BitmapData> BitmapData::createBudgetedTarget(int32_t w, int32_t h) {
     auto b = createRenderTarget(w, h);
-    if (int64_t{b->width} * b->height > lime::graphics::PictureBudget::pixelsLeft()) return nullptr;
+    if (withRoom([&] {
+            return int64_t{b->width} * b->height <= lime::graphics::PictureBudget::pixelsLeft() ? lime::graphics::ImageFault::None
+                                                                                                : lime::graphics::ImageFault::OverBudget;
+        }) != lime::graphics::ImageFault::None)
+        return nullptr;
     b->claimBudget();
     return b;
 }

@@ -59,10 +59,11 @@ class Preload {
 public:
     ~Preload() { drop(); }
 
-    void start(const std::vector<std::string>& files) {
+    void start(const std::vector<std::string>& files, uint64_t screen) {
         drop();
         std::lock_guard lock(mutex_);
         noting_ = true;
+        screen_ = screen;
         for (const std::string& file : files)
             if (!entries_.count(file) && stampOf(file)) {
                 entries_.emplace(file, Entry());
@@ -101,8 +102,45 @@ public:
             if (entry.state == Entry::State::Ready) forget(entry.picture);
         entries_.clear();
         noting_ = false;
+        lettingGo_ = false;
+        screen_ = 0;
         askedOnce_.clear();
         return std::exchange(asked_, {});
+    }
+
+    void opens(uint64_t screen) {
+        bool other;
+        {
+            std::lock_guard lock(mutex_);
+            other = noting_ && screen_ && screen != screen_;
+        }
+        if (other) drop();
+    }
+
+    // Gives back what was decoded and not taken, and decodes nothing more: the loads that
+    // follow decode their files as without a preload. Files asked for are still noted.
+    bool letGo() {
+        std::unique_lock lock(mutex_);
+        bool freed = false;
+        lettingGo_ = true;
+        waiting_.clear();
+        // A picture being decoded holds its claim until its worker is done, and then gives it back.
+        const auto decoding = [&] {
+            return std::any_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.state == Entry::State::Decoding; });
+        };
+        if (decoding()) {
+            freed = true;
+            changed_.wait(lock, [&] { return !decoding(); });
+        }
+        for (auto& [file, entry] : entries_) {
+            if (entry.state == Entry::State::Ready) {
+                freed = freed || entry.picture.claimedBytes > 0;
+                forget(entry.picture);
+                entry.picture = PicturePreload::Picture();
+            }
+            entry.state = Entry::State::Failed;
+        }
+        return freed;
     }
 
     void uploadReady(double budgetMs) {
@@ -138,6 +176,11 @@ private:
             lock.unlock();
             Entry done = decode(file);
             lock.lock();
+            if (lettingGo_ && done.state == Entry::State::Ready) {
+                forget(done.picture);
+                done = Entry();
+                done.state = Entry::State::Failed;
+            }
             entries_[file] = std::move(done);
             changed_.notify_all();
         }
@@ -176,6 +219,8 @@ private:
     std::deque<std::string> waiting_;
     std::vector<std::thread> workers_;
     bool noting_ = false;  // from a start to its drop
+    bool lettingGo_ = false;  // a load needed the budget: nothing decoded from now on is kept
+    uint64_t screen_ = 0;     // the screen the pictures are for
     std::vector<std::string> asked_;
     std::unordered_set<std::string> askedOnce_;
 };
@@ -187,7 +232,9 @@ Preload& preload() {
 
 }  // namespace
 
-void PicturePreload::start(const std::vector<std::string>& files) { preload().start(files); }
+void PicturePreload::start(const std::vector<std::string>& files, uint64_t screen) { preload().start(files, screen); }
+void PicturePreload::opens(uint64_t screen) { preload().opens(screen); }
+bool PicturePreload::letGo() { return preload().letGo(); }
 std::optional<PicturePreload::Picture> PicturePreload::take(const std::string& file) { return preload().take(file); }
 std::vector<std::string> PicturePreload::drop() { return preload().drop(); }
 void PicturePreload::uploadReady(double budgetMs) { preload().uploadReady(budgetMs); }

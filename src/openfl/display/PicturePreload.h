@@ -14,7 +14,10 @@
 // ones a few at a time between frames (`uploadReady`), so the frame that builds the screen
 // does not. A taken picture's claim and texture go to its bitmap; `drop` stops the workers
 // (each finishes the picture it is on), joins them and gives back the claims and textures
-// of the pictures nobody took. Workers end by themselves when the
+// of the pictures nobody took. What is held ahead never makes a load fail that would pass
+// without it: a load refused for the budget lets the untaken pictures go (`letGo`) and tries
+// again, and a preload is dropped as soon as a screen other than its own is built
+// (`opens`). Workers end by themselves when the
 // list is done, so no thread outlives a preload. The files loaded while a preload runs are
 // noted, so the caller can name them to the next preload of the same screen.
 #include <cstdint>
@@ -36,8 +39,15 @@ public:
     };
 
     // Drops an earlier preload, then starts decoding `files` (paths as the loads will name
-    // them; repeats and files that are not there are left out).
-    static void start(const std::vector<std::string>& files);
+    // them; repeats and files that are not there are left out) for the screen whose serial
+    // is `screen` (FlxState::serial; 0: whichever screen is built next).
+    static void start(const std::vector<std::string>& files, uint64_t screen = 0);
+    // A screen is being built: a preload for another one is dropped, as nothing will take it.
+    static void opens(uint64_t screen);
+    // A load found no room in the picture budget: gives back the claims and textures of the
+    // pictures decoded and not taken and decodes no more, so the load can be tried again.
+    // Whether anything was given back.
+    static bool letGo();
     // The picture of `file` decoded ahead and still current; nothing when there is none.
     // Every file asked for while a preload runs is noted, decoded ahead or not.
     static std::optional<Picture> take(const std::string& file);

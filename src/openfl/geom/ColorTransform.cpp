@@ -14,6 +14,7 @@ int32_t ColorTransform::get_color() const {
 }
 
 int32_t ColorTransform::set_color(int32_t rgb) {
+    noteWrite();
     redMultiplier = greenMultiplier = blueMultiplier = 0;
     redOffset = (rgb >> 16) & 0xFF;
     greenOffset = (rgb >> 8) & 0xFF;
@@ -22,6 +23,7 @@ int32_t ColorTransform::set_color(int32_t rgb) {
 }
 
 void ColorTransform::concat(const ColorTransform& s) {
+    noteWrite();
     redOffset += s.redOffset * redMultiplier;
     greenOffset += s.greenOffset * greenMultiplier;
     blueOffset += s.blueOffset * blueMultiplier;
@@ -33,6 +35,7 @@ void ColorTransform::concat(const ColorTransform& s) {
 }
 
 void ColorTransform::setMultipliers(double r, double g, double b, double a) {
+    noteWrite();
     redMultiplier = r;
     greenMultiplier = g;
     blueMultiplier = b;
@@ -40,6 +43,7 @@ void ColorTransform::setMultipliers(double r, double g, double b, double a) {
 }
 
 void ColorTransform::setOffsets(double r, double g, double b, double a) {
+    noteWrite();
     redOffset = r;
     greenOffset = g;
     blueOffset = b;

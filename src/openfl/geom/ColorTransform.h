@@ -1,6 +1,10 @@
 #pragma once
 // A colour transform: each channel becomes channel × multiplier + offset (offsets in
 // 0..255 units), applied to the un-premultiplied colour before it is drawn.
+//
+// A transform may be shared (a sprite's with an atlas keyframe's effect), and a cache that
+// drew with it watches it: the mutators below note the write (Object::noteWrite), whoever
+// calls them; C++ code that writes the fields of a watched transform itself notes it too.
 #include "runtime/ClassBuilder.h"
 
 namespace openfl::geom {

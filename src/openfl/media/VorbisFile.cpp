@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "runtime/RegularFile.h"
+
 namespace openfl::media {
 
 struct MemoryReader {
@@ -44,7 +46,7 @@ VorbisFile::~VorbisFile() {
 }
 
 std::unique_ptr<VorbisFile> VorbisFile::open(const std::string& path, std::string& error) {
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = runtime::RegularFile::openStream(path);
     if (!f) {
         error = "not found";
         return nullptr;

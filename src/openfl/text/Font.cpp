@@ -1,7 +1,8 @@
 #include "openfl/text/Font.h"
 
-#include <filesystem>
 #include <map>
+
+#include "runtime/RegularFile.h"
 
 namespace openfl::text {
 
@@ -9,10 +10,6 @@ namespace {
 std::map<std::string, std::string>& registry() {
     static std::map<std::string, std::string> r;
     return r;
-}
-bool isFile(const std::string& p) {
-    std::error_code ec;
-    return !p.empty() && std::filesystem::is_regular_file(p, ec);
 }
 }  // namespace
 
@@ -22,14 +19,14 @@ std::string Font::defaultFontPath() {
     static const char* candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "assets/fonts/round.ttf", "assets/fonts/mono.ttf",
                                        "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"};
     for (const char* c : candidates)
-        if (isFile(c)) return c;
+        if (runtime::RegularFile::is(c)) return c;
     return "";
 }
 
 std::string Font::resolve(const std::string& nameOrPath) {
     auto it = registry().find(nameOrPath);
-    if (it != registry().end() && isFile(it->second)) return it->second;
-    if (isFile(nameOrPath)) return nameOrPath;
+    if (it != registry().end() && runtime::RegularFile::is(it->second)) return it->second;
+    if (runtime::RegularFile::is(nameOrPath)) return nameOrPath;
     return defaultFontPath();
 }
 

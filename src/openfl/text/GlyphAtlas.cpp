@@ -9,6 +9,8 @@
 #include <map>
 #include <tuple>
 
+#include "runtime/RegularFile.h"
+
 namespace openfl::text {
 
 namespace {
@@ -38,7 +40,8 @@ GlyphAtlas* GlyphAtlas::get(const std::string& path, int32_t pixelSize, bool bol
     auto it = all.find(key);
     if (it != all.end()) return it->second.get();
     FT_Face face = nullptr;
-    if (!library() || path.empty() || FT_New_Face(library(), path.c_str(), 0, &face) != 0) return nullptr;
+    // The font library opens the path itself: it is given only a regular file.
+    if (!library() || !runtime::RegularFile::is(path) || FT_New_Face(library(), path.c_str(), 0, &face) != 0) return nullptr;
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
     if (italic) {
         FT_Matrix shear{0x10000, static_cast<FT_Fixed>(0.2 * 0x10000), 0, 0x10000};

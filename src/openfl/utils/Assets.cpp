@@ -1,17 +1,13 @@
 #include "openfl/utils/Assets.h"
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <unordered_map>
 
 #include "openfl/utils/AssetType.h"
+#include "runtime/RegularFile.h"
 
 namespace openfl::utils {
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Tables {
     std::map<std::string, std::vector<std::string>> libraries = {
@@ -60,8 +56,7 @@ std::optional<Resolved> resolve(const std::string& id) {
     for (const std::string& folder : it->second) {
         if (path.compare(0, folder.size(), folder) != 0) continue;
         std::string file = Assets::rootPath + path;
-        std::error_code ec;
-        if (fs::is_regular_file(file, ec)) return Resolved{path, file};
+        if (runtime::RegularFile::is(file)) return Resolved{path, file};
     }
     return std::nullopt;
 }
@@ -92,11 +87,7 @@ std::optional<std::string> Assets::getPath(const std::string& id) {
 std::optional<std::string> Assets::getBytes(const std::string& id) {
     auto r = resolve(id);
     if (!r) return std::nullopt;
-    std::ifstream in(r->file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buf;
-    buf << in.rdbuf();
-    return buf.str();
+    return runtime::RegularFile::read(r->file);
 }
 
 runtime::Dynamic Assets::getText(const std::string& id) {

@@ -87,7 +87,6 @@ void CharacterEditorState::addAnimationsUI() {
                                                              runtime::makeAction([this] { removeAnimation(); }));
 
     reloadAnimList();
-    animationDropDown->set_selectedLabel(anims && !anims->items.empty() ? animName(anims->items[0]) : std::string());
 
     auto label = [&](double x, double y, const char* text) { tab->add(runtime::make<flixel::text::FlxText>(x, y, 0, text)); };
     label(animationDropDown->x, animationDropDown->y - 18, "Animations:");
@@ -139,6 +138,11 @@ void CharacterEditorState::reloadAnimationDropDown() {
         for (const Dynamic& record : anims->items) names->push(Dynamic(animName(record)));
     if (names->items.empty()) names->push(Dynamic(std::string("NO ANIMATIONS")));
     animationDropDown->setData(Dynamic(flixel::addons::ui::FlxUIDropDownMenu::makeStrIdLabelArray(Dynamic(names), true)));
+}
+
+void CharacterEditorState::showFirstAnimation() {
+    animationDropDown->set_selectedLabel(anims && !anims->items.empty() ? animName(anims->items[0]) : std::string());
+    pickAnimation("0");
 }
 
 void CharacterEditorState::pickAnimation(const std::string& id) {

@@ -141,6 +141,7 @@ void CharacterEditorState::reloadCharacterOptions() {
     positionCameraXStepper->set_value(play::element(c.cameraPosition, 0));
     positionCameraYStepper->set_value(play::element(c.cameraPosition, 1));
     reloadAnimationDropDown();
+    showFirstAnimation();
     updateHealthBar();
 }
 

@@ -67,7 +67,7 @@ void CharacterEditorState::makeGhost() {
         flixel::animation::FlxAnimationController& from = character->animation();
         for (const std::string& name : from.getNameList()) {
             const runtime::Ref<flixel::animation::FlxAnimation> anim = from.getByName(name);
-            ghost->animation().add(name, anim->frames, anim->get_frameRate(), anim->looped, anim->flipX, anim->flipY);
+            ghost->animation().add(name, anim->frameList(), anim->get_frameRate(), anim->get_looped(), anim->get_flipX(), anim->get_flipY());
         }
         const flixel::animation::FlxAnimation* current = from.curAnim();
         ghost->animation().play(current->name, true, false, current->get_curFrame());

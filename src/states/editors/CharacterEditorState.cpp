@@ -191,6 +191,7 @@ void CharacterEditorState::makeUIMenu() {
     addSettingsUI();
     addAnimationsUI();
     addCharacterUI();
+    reloadCharacterOptions();  // every field shows the loaded file's values, as after a reload
 
     UI_box->set_selected_tab_id("Settings");
     UI_characterbox->set_selected_tab_id("Character");

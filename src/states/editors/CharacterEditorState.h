@@ -147,6 +147,8 @@ private:
     void chooseCharacter(const std::string& id);
     // Animations tab reactions.
     void pickAnimation(const std::string& id);
+    // The first animation selected, its fields filled in.
+    void showFirstAnimation();
     void addOrUpdateAnimation();
     void removeAnimation();
     void unregisterAnimation(const std::string& anim);

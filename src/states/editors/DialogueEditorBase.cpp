@@ -56,8 +56,8 @@ bool DialogueEditorBase::beginFrame(double elapsed, bool idleAtOnce) {
     }
     if (flixel::animation::FlxAnimation* anim = character->animation().curAnim()) {
         if (daText->finishedText) {
-            if (character->animationIsLoop() && (idleAtOnce || anim->finished)) character->playAnim(anim->name, true);
-        } else if (anim->finished) {
+            if (character->animationIsLoop() && (idleAtOnce || anim->get_finished())) character->playAnim(anim->name, true);
+        } else if (anim->get_finished()) {
             anim->restart();
         }
     }

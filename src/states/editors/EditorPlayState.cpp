@@ -28,6 +28,7 @@
 #include "openfl/display/Stage.h"
 #include "runtime/Json.h"
 #include "runtime/Log.h"
+#include "runtime/RegularFile.h"
 #include "states/ChartNotes.h"
 #include "states/NoteLanes.h"
 #include "states/PlayState.h"
@@ -57,12 +58,7 @@ Ref<flixel::text::FlxText> lineText(double x, double y, double width, const std:
     return t;
 }
 
-std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+std::string readText(const std::string& path) { return runtime::RegularFile::read(path).value_or(""); }
 
 }  // namespace
 

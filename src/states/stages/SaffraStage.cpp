@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "MagicText.h"
+#include "backend/BuildPhases.h"
 #include "backend/ClientPrefs.h"
 #include "backend/Conductor.h"
 #include "backend/Paths.h"
@@ -220,6 +221,7 @@ void SaffraStage::createPost() {
     videoSprite->bitmap->playCached();
     videoSprite->set_alpha(0.000001);  // prepared, but unseen until the show starts it
     videoSprite->bitmap->stop();
+    backend::BuildPhases::mark("stage's video opened");
 
     statics = runtime::make<BGSprite>(std::string("thestage/static"), 0, 0, 1, 1, std::vector<std::string>{"idle"}, true);
     statics->scale().set(4, 4);
@@ -398,7 +400,7 @@ void SaffraStage::setUpEvents() {
 
     for (const TvAdvance& advance : kTvAdvances) {
         at(advance.step, nullptr, [self, strip, advance] {
-            if (auto anim = strip()) anim->paused = false;
+            if (auto anim = strip()) anim->set_paused(false);
             songTimer(advance.hold, [strip, frame = advance.frame] {
                 if (auto anim = strip()) {
                     anim->pause();
@@ -426,7 +428,7 @@ void SaffraStage::setUpEvents() {
     at(2880, nullptr, [self, strip] {
         setStripFrame(self->tvAnimations, 11);
         if (auto anim = strip()) {
-            anim->paused = false;
+            anim->set_paused(false);
             anim->reverse();
         }
         songTimer(9, [self] { fade(Dynamic(self->blackUI), 1, 4, &FlxEase::expoOut, false); });

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "backend/Conductor.h"
 #include "flixel/FlxG.h"
@@ -14,6 +13,7 @@
 #include "openfl/events/Event.h"
 #include "runtime/Access.h"
 #include "runtime/FunctionObj.h"
+#include "runtime/RegularFile.h"
 
 namespace videoplayer::vlc {
 
@@ -37,7 +37,8 @@ std::string localPath(std::string path) {
 // reader takes: judged by its content, not its name.
 bool isIsoMedia(const std::string& path) {
     char head[8] = {};
-    if (!std::ifstream(path, std::ios::binary).read(head, sizeof head)) return false;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(runtime::RegularFile::openStream(path), std::fclose);
+    if (!file || std::fread(head, 1, sizeof head, file.get()) != sizeof head) return false;
     for (const char* box : {"ftyp", "moov", "moof", "mdat", "free", "skip", "wide"})
         if (std::memcmp(head + 4, box, 4) == 0) return true;
     return false;
@@ -158,6 +159,12 @@ void VLCBitmap::play(const std::string& path, bool loop, bool prepareOnly) {
         std::lock_guard<std::mutex> lock(failureLock_);
         failureReason_.clear();
     }
+    // The decoder opens the path itself and waits on a pipe for a writer: what is there must
+    // be a regular file (a missing one is the decoder's own error).
+    if (std::error_code ec; std::filesystem::exists(localPath(path), ec) && !runtime::RegularFile::is(localPath(path))) {
+        fail("not a regular file");
+        return;
+    }
     if (!instance_ || !(mediaItem_ = libvlc_media_new_path(instance_, localPath(path).c_str())) ||
         !(mediaPlayer_ = libvlc_media_player_new_from_media(mediaItem_))) {
         releasePlayer();
@@ -239,8 +246,7 @@ void VLCBitmap::onEvent(const libvlc_event_t* event, void* context) {
         return;
     }
     if (event->type == libvlc_MediaPlayerEncounteredError) {
-        std::error_code unused;
-        self->fail(std::filesystem::is_regular_file(localPath(self->path_), unused) ? "the decoder could not read it" : "no such file");
+        self->fail(runtime::RegularFile::is(localPath(self->path_)) ? "the decoder could not read it" : "no such file");
         return;
     }
     for (size_t i = 0; i < kEventTypes.size(); ++i)

@@ -54,9 +54,9 @@ TEST_F(CharacterEditorTabs, TheFileIsWrittenWithEveryKeyItReadAndTheEditorsValue
         "healthicon": "dad", "position": [0, 0], "camera_position": [0, 0], "flip_x": false, "no_antialiasing": false,
         "healthbar_colors": [1, 2, 3]})");
     CharacterEditorState& screen = open("tiny");
-    // The timing and scale steppers start at their defaults, not at the file's values.
-    EXPECT_EQ(screen.singDurationStepper->get_value(), 4);
-    EXPECT_EQ(screen.scaleStepper->get_value(), 1);
+    // The timing and scale steppers start at the file's values.
+    EXPECT_EQ(screen.singDurationStepper->get_value(), 6);
+    EXPECT_EQ(screen.scaleStepper->get_value(), 0.5);
     EXPECT_EQ(screen.character->singDuration, 6);
     EXPECT_EQ(screen.character->jsonScale, 0.5);
     EXPECT_EQ(screen.characterFileText(),
@@ -68,7 +68,7 @@ TEST_F(CharacterEditorTabs, TheFileIsWrittenWithEveryKeyItReadAndTheEditorsValue
               "\t\"sing_duration\": 6,\n\t\"scale\": 0.5,\n\t\"_editor_isPlayer\": false\n}");
 
     plus(*screen.singDurationStepper);
-    EXPECT_DOUBLE_EQ(screen.character->singDuration, 4.1);
+    EXPECT_DOUBLE_EQ(screen.character->singDuration, 6.1);
     click(button(page(*screen.UI_box, "Settings"), "Reload Char"));
     EXPECT_EQ(screen.singDurationStepper->get_value(), 6);
     EXPECT_EQ(screen.scaleStepper->get_value(), 0.5);
@@ -80,6 +80,41 @@ TEST_F(CharacterEditorTabs, TheFileIsWrittenWithEveryKeyItReadAndTheEditorsValue
     const std::string text = screen.characterFileText();
     EXPECT_NE(text.find("\"flip_x\": false"), std::string::npos);
     EXPECT_NE(text.find("\"_editor_isPlayer\": true"), std::string::npos);
+}
+
+// Opened on a file whose every field differs from the editor's defaults, every field of both
+// tabs shows the file's value, and a step of a stepper goes from there into what is saved.
+TEST_F(CharacterEditorTabs, EveryFieldShowsTheLoadedFilesValueOnOpen) {
+    folder->write("mods/characters/odd.json", R"({"animations": [{"anim": "idle", "name": "opponent idle dance", "fps": 30, "loop": true,
+        "indices": [1, 2], "offsets": [1, 2]}, {"anim": "singLEFT", "name": "opponent left", "fps": 12, "loop": false, "indices": [],
+        "offsets": [0, 0]}], "image": "characters/OPPONENT", "scale": 2, "sing_duration": 6, "healthicon": "dad", "vocals_file": "tune",
+        "position": [30, -40], "camera_position": [50, 60], "flip_x": true, "no_antialiasing": true, "healthbar_colors": [10, 20, 30],
+        "_editor_isPlayer": true})");
+    CharacterEditorState& screen = open("odd");
+    EXPECT_EQ(screen.imageInputText->get_text(), "characters/OPPONENT");
+    EXPECT_EQ(screen.healthIconInputText->get_text(), "dad");
+    EXPECT_EQ(screen.vocalsInputText->get_text(), "tune");
+    EXPECT_EQ(screen.singDurationStepper->get_value(), 6);
+    EXPECT_EQ(screen.scaleStepper->get_value(), 2);
+    EXPECT_TRUE(screen.flipXCheckBox->get_checked());
+    EXPECT_TRUE(screen.noAntialiasingCheckBox->get_checked());
+    EXPECT_TRUE(screen.check_player->get_checked());
+    EXPECT_EQ(screen.positionXStepper->get_value(), 30);
+    EXPECT_EQ(screen.positionYStepper->get_value(), -40);
+    EXPECT_EQ(screen.positionCameraXStepper->get_value(), 50);
+    EXPECT_EQ(screen.positionCameraYStepper->get_value(), 60);
+    EXPECT_EQ(screen.healthColorStepperR->get_value(), 10);
+    EXPECT_EQ(screen.healthColorStepperG->get_value(), 20);
+    EXPECT_EQ(screen.healthColorStepperB->get_value(), 30);
+    EXPECT_EQ(screen.animationDropDown->get_selectedLabel().value_or(""), "idle");
+    EXPECT_EQ(screen.animationInputText->get_text(), "idle");
+    EXPECT_EQ(screen.animationNameInputText->get_text(), "opponent idle dance");
+    EXPECT_EQ(screen.animationIndicesInputText->get_text(), "1,2");
+    EXPECT_EQ(screen.animationFramerate->get_value(), 30);
+    EXPECT_TRUE(screen.animationLoopCheckBox->get_checked());
+    plus(*screen.scaleStepper);
+    EXPECT_DOUBLE_EQ(screen.character->jsonScale, 2.1);
+    EXPECT_NE(screen.characterFileText().find("\"scale\": 2.1"), std::string::npos);
 }
 
 TEST_F(CharacterEditorTabs, TheSaveDialogIsOneAtATimeAndACancelAllowsTheNext) {
@@ -206,11 +241,11 @@ TEST_F(CharacterEditorTabs, AnimationsAreAddedUpdatedAndRemovedByTheirFields) {
     clickTab(*screen.UI_characterbox, 1, 2);
     addAnimation("odd", "opponent idle dance", "3,,x,-1");
     EXPECT_EQ(indicesOf("odd"), "[3,0]");
-    EXPECT_EQ(screen.character->animation().get_curAnim()->frames.size(), 2u);
+    EXPECT_EQ(screen.character->animation().get_curAnim()->frameList().size(), 2u);
     EXPECT_EQ(runtime::toString(field(record("odd"), "offsets")), "[0,0]");
     addAnimation("whole", "opponent idle dance", "7");  // no comma: the whole prefix
     EXPECT_EQ(indicesOf("whole"), "[]");
-    EXPECT_EQ(screen.character->animation().get_curAnim()->frames.size(), 14u);
+    EXPECT_EQ(screen.character->animation().get_curAnim()->frameList().size(), 14u);
 
     // An update keeps the offsets, moves to the end and is selected.
     field(record("singLEFT"), "offsets").arrayPtr()->items = {Dynamic(5), Dynamic(6)};
@@ -221,7 +256,7 @@ TEST_F(CharacterEditorTabs, AnimationsAreAddedUpdatedAndRemovedByTheirFields) {
     EXPECT_EQ(line(screen.curAnim), "singLEFT: [5,6]");
     EXPECT_EQ(dynamic_cast<flixel::text::FlxText*>(screen.animsTxtGroup->members[screen.curAnim].get())->get_color(),
               static_cast<int32_t>(0xFF00FF00));
-    EXPECT_EQ(screen.animationDropDown->get_selectedLabel(), "idle");
+    EXPECT_EQ(screen.animationDropDown->get_selectedLabel().value_or(""), "idle");
 
     // Picking from the list fills the fields.
     click(*screen.animationDropDown->header);

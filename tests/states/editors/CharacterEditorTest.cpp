@@ -63,7 +63,7 @@ TEST_F(CharacterEditorTest, ANewCharacterFromTheTemplateIsEditedSavedAndPlayed) 
     EXPECT_EQ(screen.curAnim, 5);
     EXPECT_EQ(runtime::toString(field(record("singLEFT"), "indices")), "[3,2,1,0]");
     ASSERT_EQ(screen.character->getAnimationName(), "singLEFT");
-    EXPECT_EQ(screen.character->animation().get_curAnim()->frames.size(), 4u);
+    EXPECT_EQ(screen.character->animation().get_curAnim()->frameList().size(), 4u);
 
     // Offsets by keys: 3 left, 10 up; a reset and its undo.
     for (int i = 0; i < 3; ++i) tap(KeyCode::LEFT);

@@ -3,7 +3,6 @@
 #include <pugixml.hpp>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -13,6 +12,7 @@
 #include "runtime/ArrayObj.h"
 #include "runtime/JsonReader.h"
 #include "runtime/Log.h"
+#include "runtime/RegularFile.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
 
@@ -27,11 +27,8 @@ bool describe(const runtime::Dynamic& description, std::string& text, std::strin
     if (!description.isString()) return false;
     const std::string& d = description.stringValue();
     if (d.size() < 4096 && d.find('\n') == std::string::npos && d.find('<') == std::string::npos && d.find('{') == std::string::npos) {
-        std::ifstream in(d, std::ios::binary);
-        if (in) {
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            text = ss.str();
+        if (std::optional<std::string> file = runtime::RegularFile::read(d)) {
+            text = std::move(*file);
             key = "file:" + d;
             return text.size() <= kMaxDescription;
         }

@@ -109,9 +109,9 @@ LUMEN_CLASS(flixel::graphics::frames::FlxFrame, "flixel.graphics.frames.FlxFrame
     using flixel::graphics::frames::FlxFrame;
     b.var<&FlxFrame::name>("name");
     b.var<&FlxFrame::parent>("parent");
-    b.var<&FlxFrame::frame>("frame");
-    b.var<&FlxFrame::sourceSize>("sourceSize");
-    b.var<&FlxFrame::offset>("offset");
+    b.filledVar<&FlxFrame::frame>("frame");
+    b.filledVar<&FlxFrame::sourceSize>("sourceSize");
+    b.filledVar<&FlxFrame::offset>("offset");
     b.var<&FlxFrame::angle>("angle");
     b.var<&FlxFrame::flipX>("flipX");
     b.var<&FlxFrame::flipY>("flipY");

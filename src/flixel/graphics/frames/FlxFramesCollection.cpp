@@ -20,6 +20,7 @@ int32_t FlxFramesCollection::getIndexByName(const std::string& name) const {
 
 void FlxFramesCollection::pushFrame(runtime::Ref<FlxFrame> frame, bool overwriteHash) {
     if (!frame) return;
+    noteWrite();
     if (!frame->name.empty() && (overwriteHash || !byName_.count(frame->name))) byName_[frame->name] = frames.size();
     frames.push_back(std::move(frame));
 }
@@ -62,6 +63,7 @@ runtime::Ref<FlxFramesCollection> FlxFramesCollection::addAtlas(const runtime::R
 }
 
 void FlxFramesCollection::destroy() {
+    noteWrite();
     frames.clear();
     byName_.clear();
     parent = nullptr;

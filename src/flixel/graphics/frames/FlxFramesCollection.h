@@ -1,6 +1,8 @@
 #pragma once
 // A set of frames on one graphic, in sheet order and by name. Built by the atlas and grid
-// readers; sprites show one frame of it at a time.
+// readers; sprites show one frame of it at a time. Every change to the frames or their
+// names goes through pushFrame or destroy, which note the write (Object::noteWrite) for a
+// cache that drew from the collection, from a script or from C++ alike.
 #include <string>
 #include <unordered_map>
 #include <vector>

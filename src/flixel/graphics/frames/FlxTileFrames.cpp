@@ -7,7 +7,8 @@ runtime::Ref<FlxTileFrames> FlxTileFrames::fromGraphic(const runtime::Ref<FlxGra
     const int32_t gw = graphic->get_width(), gh = graphic->get_height();
     const int32_t w = tw > 0 ? static_cast<int32_t>(tw) : gw;
     const int32_t h = th > 0 ? static_cast<int32_t>(th) : gh;
-    const std::string key = "tiles:" + std::to_string(w) + "x" + std::to_string(h);
+    // Kept on the graphic for this tile size and this bitmap size: a bitmap of another size is cut afresh.
+    const std::string key = "tiles:" + std::to_string(w) + "x" + std::to_string(h) + "@" + std::to_string(gw) + "x" + std::to_string(gh);
     if (auto cached = graphic->cachedFrames(key))
         if (auto* t = dynamic_cast<FlxTileFrames*>(cached.get())) return runtime::Ref<FlxTileFrames>(t);
     auto frames = runtime::make<FlxTileFrames>(graphic);

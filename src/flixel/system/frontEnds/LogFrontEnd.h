@@ -14,6 +14,9 @@ class LogFrontEnd : public runtime::Object {
     void warn(const runtime::Dynamic& data);
     void error(const runtime::Dynamic& data);
     void notice(const runtime::Dynamic& data);
+    // Every text may print once more: for a test that makes many on purpose, so the tests
+    // after it still see theirs.
+    void forgetShown() { shown_.clear(); }
     bool redirectTraces = false;
 
 private:

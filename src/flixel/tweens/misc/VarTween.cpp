@@ -2,6 +2,7 @@
 
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "runtime/ListSnapshot.h"
 #include "runtime/ScriptException.h"
 #include "runtime/Values.h"
 
@@ -12,13 +13,13 @@ void VarTween::tween(const runtime::Dynamic& object, const runtime::Dynamic& val
     duration = length;
     fields_.clear();
     started_ = false;
-    std::vector<std::pair<std::string, runtime::Dynamic>> wanted;
-    if (runtime::AnonObj* a = values.anonPtr()) {
-        for (const auto& f : a->fields()) wanted.emplace_back(f.name.str(), f.value);
-    } else if (!values.isNull()) {
-        runtime::throwError("Tween values must be an object of field names and targets.");
-    }
-    for (const auto& [path, target] : wanted) {
+    // A copy: reading the fields may run a script's getter, which may change the values.
+    runtime::AnonObj* a = values.anonPtr();
+    if (!a && !values.isNull()) runtime::throwError("Tween values must be an object of field names and targets.");
+    const runtime::ListSnapshot<runtime::AnonObj::Field> wanted(a ? a->fields() : runtime::AnonObj::Fields());
+    for (const runtime::AnonObj::Field& field : wanted) {
+        const std::string& path = field.name.str();
+        const runtime::Dynamic& target = field.value;
         runtime::Dynamic holder = object;
         size_t from = 0;
         for (size_t dot = path.find('.'); dot != std::string::npos; dot = path.find('.', from)) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "flixel/tweens/FlxTween.h"
+#include "runtime/CountedAllocator.h"
 #include "runtime/Symbol.h"
 
 namespace flixel::tweens::misc {
@@ -26,7 +27,8 @@ private:
         double end = 0;
         double start = 0;
     };
-    std::vector<Field> fields_;
+    // In the values' own storage: a hit's pop-ups make several tweens of one field each.
+    std::vector<Field, runtime::CountedAllocator<Field>> fields_;
     bool started_ = false;
 };
 

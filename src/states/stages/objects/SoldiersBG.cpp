@@ -46,7 +46,7 @@ void SoldiersBG::update(double elapsed) {
     if (current && current->name == "run") {
         const double run = (song - strumTime) * soldierSpeed;
         set_x(goingRight ? 0.02 * w - endingOffset + run : 0.74 * w + endingOffset - run);
-    } else if (current && current->finished) {
+    } else if (current && current->get_finished()) {
         kill();
     }
     if (song > strumTime) {

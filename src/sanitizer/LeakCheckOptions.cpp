@@ -1,7 +1,8 @@
-// The leak checker keeps its own record of each thread's dynamically allocated thread-locals,
-// and in these programs that record is now and then found overwritten when it scans at exit:
-// a bogus range that crashes its tracer, failing a test that passed. So it scans no
-// thread-local storage. What the system's loader and the sound server's client then seem to
+// The sanitizers' settings for every program of ours built with them: the game and each test
+// program. The leak checker keeps its own record of each thread's dynamically allocated
+// thread-locals, and in these programs that record is now and then found overwritten when it
+// scans at exit: a bogus range that crashes its tracer, failing a test that passed. So it
+// scans no thread-local storage. What the system's loader and the sound server's client then seem to
 // lose is held there by them; our own objects are reachable from the heap and the globals.
 #if defined(__SANITIZE_ADDRESS__)
 extern "C" const char* __lsan_default_options() { return "use_tls=0"; }
@@ -19,6 +20,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libpulse.so\n"
            // The session bus client SDL opens loses a buffer of its own when the window is
            // destroyed under the game.
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           // So do the video library's plugins of what they set up for a video that is left
+           // playing when the game ends.
+           "leak:/vlc/plugins/\n";
 }
 #endif
