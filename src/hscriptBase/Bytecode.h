@@ -98,6 +98,14 @@ class BytecodeProgram final : public runtime::Object {
 public:
     runtime::Ref<ExprArena> arena;
     const Expr* root = nullptr;
+    // Compiled from a replaced operator table (or none at all), as it was then: its
+    // operators stand only while the interpreter has that table, unchanged.
+    bool replacedOps = false;
+    const runtime::MapObj* table = nullptr;
+    uint64_t tableVersion = 0;
+    bool tableHolds(const Interp& in) const {
+        return replacedOps && in.binops.get() == table && (!table || table->version() == tableVersion);
+    }
     Proto* main = nullptr;
     std::vector<std::unique_ptr<Proto>> protos;
     std::vector<std::unique_ptr<DeclType>> types;

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "hscriptBase/Arithmetic.h"
+#include "hscriptBase/BuiltinOp.h"
 #include "hscriptBase/IndexRules.h"
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/MapLiteral.h"
@@ -42,19 +43,7 @@ using Signal = Interp::Signal;
 
 namespace {
 
-// The entry of a built-in operator in the table. The evaluator recognises it and runs the
-// operator on its syntax nodes; called as a plain function it has no nodes to work on.
-class BuiltinOp final : public runtime::FunctionObj {
-public:
-    explicit BuiltinOp(Op op) : op(op) {}
-    Dynamic call(Args) override { runtime::throwError("Operator entries take syntax nodes, not values"); }
-    const Op op;
-};
-
-Op builtinOpOf(const Dynamic& entry) {
-    auto* b = dynamic_cast<BuiltinOp*>(entry.functionPtr());
-    return b ? b->op : Op::None;
-}
+Op builtinOpOf(const Dynamic& entry) { return BuiltinOp::of(entry); }
 
 inline bool jumped(const Frame& f) { return f.in->signal != Signal::None; }
 

@@ -770,42 +770,23 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
     if (runtime::ScriptWatch::idle()) watched.emplace();
     ExecuteScope scope(*this);
-    // Entries of a replaced operator table take syntax trees: the tree-walker runs those.
-    if (Ref<BytecodeProgram> bytecode = opsPristine() || checkOps() ? BytecodeCompiler::compile(arena, root) : nullptr) {
-        depth = 0;
-        topSlots_.clear();  // the last program's top level ends here, as a new one's would
-        topFrame_ = Frame{};
-        program_ = nullptr;
-        Dynamic result;
-        try {
-            result = VirtualMachine::run(*this, *bytecode->main, nullptr, {});
-        } catch (const std::bad_alloc&) {
-            runtime::ScriptMemory::noteRefusal(memoryAccount_);
-            runtime::throwError("not enough memory");
-        }
-        checkModulePlacement(root);
-        return result;
-    }
-    if (!program_ || program_->root != root) {
-        try {
-            program_ = Program::compile(arena, root);
-        } catch (const std::bad_alloc&) {
-            Error::raiseOutOfMemory(root->origin.str(), root->line);
-        }
+    Ref<BytecodeProgram> bytecode;
+    try {
+        bytecode = BytecodeCompiler::compile(arena, root, this);
+    } catch (const std::bad_alloc&) {
+        Error::raiseOutOfMemory(root->origin.str(), root->line);
     }
     depth = 0;
-    signal = Signal::None;
-    topSlots_.assign(program_->main->slotCount(), Slot());
-    topFrame_ = Frame{this, topSlots_.data(), program_->main, 0};
-    frame = &topFrame_;
+    topSlots_.clear();  // the last program's top level ends here, as a new one's would
+    topFrame_ = Frame{};
+    program_ = nullptr;
     Dynamic result;
     try {
-        result = finishBody(program_->main->body->eval(topFrame_));
+        result = VirtualMachine::run(*this, *bytecode->main, nullptr, {});
     } catch (const std::bad_alloc&) {  // the machine's memory ran out before the script's limit: a refusal all the same
         runtime::ScriptMemory::noteRefusal(memoryAccount_);
         runtime::throwError("not enough memory");
     }
-
     checkModulePlacement(root);
     return result;
 }

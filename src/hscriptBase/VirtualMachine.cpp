@@ -231,7 +231,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
 #define LUMEN_VM_OPS()                                         \
     do {                                                       \
         if (!opsKnown) [[unlikely]] {                          \
-            if (!in.opsPristine() && !in.checkOps()) operatorsReplaced(); \
+            if (!in.opsPristine() && !in.checkOps() && !fr->proto->program->tableHolds(in)) operatorsReplaced(); \
             opsKnown = true;                                   \
         }                                                      \
     } while (0)
@@ -591,6 +591,38 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             values.push_back(std::move(R[B + 2 * k + 1]));
         }
         LUMEN_VM_SET(A, mapLiteral(keys, values));
+    }
+    LUMEN_VM_NEXT();
+    CASE(AppendItems) {
+        runtime::ArrayItems& items = R[A].arrayPtr()->items;
+        for (uint32_t k = 0; k < C; ++k) items.push_back(std::move(R[B + k]));  // temporaries
+    }
+    LUMEN_VM_NEXT();
+    CASE(MapOfPairs) {
+        runtime::ArrayItems& items = R[B].arrayPtr()->items;
+        std::vector<Dynamic> keys, values;
+        for (size_t k = 0; k + 1 < items.size(); k += 2) {
+            keys.push_back(std::move(items[k]));
+            values.push_back(std::move(items[k + 1]));
+        }
+        LUMEN_VM_SET(A, mapLiteral(keys, values));
+    }
+    LUMEN_VM_NEXT();
+    CASE(TableCall) {
+        LUMEN_VM_HERE();
+        const Expr* e = in.curExpr;
+        const Dynamic text(opText(e->op));
+        const Dynamic entry = in.binops ? in.binops->get(text) : Dynamic();
+        Dynamic v;
+        if (entry.isNull()) {
+            in.error(ErrorKind::EInvalidOp, {text});
+            v = runtime::call(entry, {});
+        } else {
+            Dynamic nodes[2] = {exprToValue(e->e1), exprToValue(e->e2)};
+            v = runtime::call(entry, Args(nodes, 2));
+        }
+        LUMEN_VM_RELOAD();
+        LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(NewObject) {
