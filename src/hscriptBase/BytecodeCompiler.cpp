@@ -113,7 +113,25 @@ struct LoopTargets {
     std::vector<size_t> breaks;
     std::vector<size_t> continues;
     uint32_t tries = 0;  // the tries open where the loop begins
+    int span = -1;       // Proto::spans, when a continue may keep locals
+    size_t locals = 0;   // the locals around the body
 };
+
+// Whether a continue of this loop may leave locals its body declared (see Proto::Kept).
+bool mayKeepLocals(const Expr* body) {
+    bool continues = false, declares = false;
+    auto walk = [&](auto& self, const Expr* e, bool inner) -> void {
+        needRoom(e);
+        if (e->kind == ExprKind::EFunction) return;
+        if (e->kind == ExprKind::EContinue && !inner) continues = true;
+        if (e->kind == ExprKind::EThrow) continues = true;  // a thrown marker may be a continue
+        if (e->kind == ExprKind::EVar || e->kind == ExprKind::EFinal) declares = true;
+        const bool loop = e->kind == ExprKind::EWhile || e->kind == ExprKind::EDoWhile || e->kind == ExprKind::EFor;
+        forEachChild(e, [&](const Expr* c) { self(self, c, inner || loop); });
+    };
+    walk(walk, body, false);
+    return continues && declares;
+}
 
 struct FunctionState {
     FunctionState* parent = nullptr;
@@ -1020,6 +1038,13 @@ private:
             emit(bytecode::make(Opcode::StrayJump, isBreak ? 0 : 1), at);
             return;
         }
+        const LoopTargets& loop = f_->loops.back();
+        if (!isBreak && loop.span >= 0 && f_->locals.size() > loop.locals) {
+            Proto::Kept k{static_cast<uint32_t>(loop.span), {}};
+            for (size_t i = loop.locals; i < f_->locals.size(); ++i) k.names.push_back(f_->locals[i].nameIndex);
+            f_->proto->kept.push_back(std::move(k));
+            emit(bytecode::makeBx(Opcode::KeepLocals, 0, static_cast<uint32_t>(f_->proto->kept.size() - 1)), at);
+        }
         for (uint32_t t = f_->loops.back().tries; t < f_->tries; ++t) emit(bytecode::make(Opcode::TryEnd, 0), at);
         size_t j = emitJump(Opcode::Jump, 0, at);
         (isBreak ? f_->loops.back().breaks : f_->loops.back().continues).push_back(j);
@@ -1042,7 +1067,24 @@ private:
         i = bytecode::make(bytecode::op(i), bytecode::a(i), static_cast<uint32_t>(c1), static_cast<uint32_t>(c2));
     }
 
+    // A loop begins: its span, when its continues may keep locals, is forgotten on entry.
+    void beginLoop(const Expr* body) {
+        f_->loops.emplace_back();
+        f_->loops.back().tries = f_->tries;
+        if (body && mayKeepLocals(body)) {
+            f_->proto->spans.emplace_back();
+            f_->loops.back().span = static_cast<int>(f_->proto->spans.size() - 1);
+            emit(bytecode::makeBx(Opcode::ForgetKept, 0, static_cast<uint32_t>(f_->loops.back().span)), body);
+        }
+    }
+    // Its body begins here, inside the locals declared so far.
+    void loopBody() {
+        f_->loops.back().locals = f_->locals.size();
+        if (f_->loops.back().span >= 0) f_->proto->spans[f_->loops.back().span].from = static_cast<uint32_t>(here());
+    }
+
     void endLoop(size_t continueAt, size_t breakAt) {
+        if (f_->loops.back().span >= 0) f_->proto->spans[f_->loops.back().span].to = static_cast<uint32_t>(breakAt);
         LoopTargets t = std::move(f_->loops.back());
         f_->loops.pop_back();
         for (size_t j : t.continues) patch(j, continueAt);
@@ -1050,8 +1092,8 @@ private:
     }
 
     void loop(const Expr* e, int dst) {
-        f_->loops.emplace_back();
-        f_->loops.back().tries = f_->tries;
+        beginLoop(e->e2);
+        loopBody();
         if (e->kind == ExprKind::EWhile) {
             size_t top = here();
             size_t exit = jumpUnless(e->e1);
@@ -1085,12 +1127,12 @@ private:
         } else {
             gen(it, static_cast<int>(base));
         }
+        beginLoop(e->e2);
         size_t prep = emitJump(range ? Opcode::RangePrep : Opcode::IterPrep, base, lastEntered(range ? it->e2 : it));
         f_->freeReg = base + 2;
         uint32_t var = alloc();
         addLocal(e->name, var, LocalState::Present);
-        f_->loops.emplace_back();
-        f_->loops.back().tries = f_->tries;
+        loopBody();
         size_t body = here();
         if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, var, var), e);
         gen(e->e2, kDiscard);

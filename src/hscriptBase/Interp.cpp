@@ -72,27 +72,31 @@ Dynamic recordOf(const LocalState& s) {
     return Dynamic(r);
 }
 
-// The locals a program or function on the bytecode has at the instruction it is running: the
-// innermost script call's, else the top level the last run kept.
+// The locals a frame on the bytecode has at the instruction it is running, in the order the
+// log shows them: the live ones, and before the body of a loop's live ones what its continues
+// kept. The innermost script call's frame, else the top level the last run kept.
 struct VmScope {
+    struct Entry {
+        const Proto::LocalName* name;
+        Dynamic* value;
+    };
     const Proto* proto = nullptr;
     Dynamic* regs = nullptr;
     uint32_t pc = 0;
+    std::vector<Entry> entries;
 
     explicit VmScope(Interp& in) {
         VmStack& st = in.vmStack;
         if (st.frames.size() > 0) {
-            const VmStack::Frame& f = st.frames.back();
-            proto = f.proto;
-            regs = st.regs.data() + f.base;
-            const auto at = f.pc - f.proto->code.data();
-            pc = at > 0 ? static_cast<uint32_t>(at - 1) : 0;
+            at(st, st.frames.size() - 1);
         } else if (in.keptTop.proto) {
             proto = in.keptTop.proto;
             regs = in.keptTop.regs.data();
             pc = in.keptTop.pc;
+            gather(st, SIZE_MAX);
         }
     }
+    VmScope(VmStack& st, size_t frame) { at(st, frame); }
     explicit operator bool() const { return proto != nullptr; }
     bool live(const Proto::LocalName& n) const { return n.from <= pc && pc < n.to; }
     Dynamic& value(const Proto::LocalName& n) const {
@@ -101,13 +105,40 @@ struct VmScope {
             if (Cell* c = r.as<Cell>()) return c->s.r;
         return r;
     }
-    // The live local of that name declared last, or null.
-    const Proto::LocalName* find(Symbol name) const {
-        for (size_t k = proto->names.size(); k-- > 0;)
-            if (proto->names[k].name == name && live(proto->names[k])) return &proto->names[k];
+    // The entry of that name shown last, or null.
+    const Entry* find(Symbol name) const {
+        for (size_t k = entries.size(); k-- > 0;)
+            if (entries[k].name->name == name) return &entries[k];
         return nullptr;
     }
-    Dynamic record(const Proto::LocalName& n) const { return recordOf(LocalState{value(n), n.t, n.flags}); }
+    static Dynamic record(const Entry& e) { return recordOf(LocalState{*e.value, e.name->t, e.name->flags}); }
+
+private:
+    void at(VmStack& st, size_t frame) {
+        const VmStack::Frame& f = st.frames[frame];
+        proto = f.proto;
+        regs = st.regs.data() + f.base;
+        const auto now = f.pc - f.proto->code.data();
+        pc = now > 0 ? static_cast<uint32_t>(now - 1) : 0;
+        gather(st, frame);
+    }
+    void gather(VmStack& st, size_t frame) {
+        struct Keyed {
+            uint32_t key;
+            bool live;
+            Entry e;
+        };
+        std::vector<Keyed> all;
+        for (const Proto::LocalName& n : proto->names)
+            if (live(n)) all.push_back({n.from, true, {&n, &value(n)}});
+        for (VmStack::KeptLocal& k : st.kept) {
+            if (k.frame != frame || k.proto != proto) continue;
+            const Proto::LoopSpan& span = proto->spans[k.span];
+            if (span.from <= pc && pc < span.to) all.push_back({span.from, false, {&proto->names[k.name], &k.value}});
+        }
+        std::stable_sort(all.begin(), all.end(), [](const Keyed& x, const Keyed& y) { return x.key < y.key || (x.key == y.key && x.live && !y.live); });
+        for (const Keyed& k : all) entries.push_back(k.e);
+    }
 };
 
 // Values whose type names are surely equal (or an Int stored where a Float was).
@@ -265,6 +296,10 @@ void Interp::resetLocals() {
                 rings.add(vm.regs[n.reg]);
                 vm.regs[n.reg] = Dynamic();
             }
+        const size_t frame = vmStack.frames.size() - 1;
+        for (const VmStack::KeptLocal& k : vmStack.kept)
+            if (k.frame == frame) rings.add(k.value);
+        std::erase_if(vmStack.kept, [&](const VmStack::KeptLocal& k) { return k.frame == frame; });
         rings.breakRings();
         return;
     }
@@ -291,8 +326,8 @@ void Interp::dropKeptTop() {
 
 bool Interp::findLocal(Symbol name, Dynamic& out) {
     if (const VmScope vm{*this}) {
-        const Proto::LocalName* n = vm.find(name);
-        if (n) out = vm.value(*n);
+        const VmScope::Entry* n = vm.find(name);
+        if (n) out = *n->value;
         return n != nullptr;
     }
     if (Frame* const local = localFrame()) {
@@ -309,8 +344,7 @@ bool Interp::findLocal(Symbol name, Dynamic& out) {
 Ref<MapObj> Interp::localsMap() {
     auto m = runtime::makeMap(MapObj::Flavor::String);
     if (const VmScope vm{*this}) {
-        for (const Proto::LocalName& n : vm.proto->names)
-            if (vm.live(n)) m->set(Dynamic(n.name.str()), vm.record(n));
+        for (const VmScope::Entry& n : vm.entries) m->set(Dynamic(n.name->name.str()), VmScope::record(n));
         return m;
     }
     if (Frame* const local = localFrame())
@@ -322,18 +356,22 @@ Ref<MapObj> Interp::localsMap() {
 Ref<ArrayObj> Interp::declaredArray() {
     auto a = runtime::makeArray();
     if (const VmScope vm{*this}) {
-        // One entry per live declaration; `old` is the record of the name it hides, if any.
-        const std::vector<Proto::LocalName>& names = vm.proto->names;
-        for (size_t k = 0; k < names.size(); ++k) {
-            if (!vm.live(names[k])) continue;
-            Dynamic old;
-            for (size_t j = k; j-- > 0;)
-                if (names[j].name == names[k].name && vm.live(names[j])) {
-                    old = vm.record(names[j]);
-                    break;
-                }
-            a->items.push_back(Dynamic(record({{"n", Dynamic(names[k].name.str())}, {"old", old}})));
-        }
+        // One entry per local shown, from the frames of the run under way up: `old` is the
+        // record of the name it hides, if any. Only the current frame names its own.
+        auto add = [&](const VmScope& scope, bool named) {
+            for (size_t k = 0; k < scope.entries.size(); ++k) {
+                Dynamic old;
+                for (size_t j = k; j-- > 0;)
+                    if (scope.entries[j].name->name == scope.entries[k].name->name) {
+                        old = VmScope::record(scope.entries[j]);
+                        break;
+                    }
+                a->items.push_back(Dynamic(record({{"n", named ? Dynamic(scope.entries[k].name->name.str()) : Dynamic()}, {"old", old}})));
+            }
+        };
+        const size_t frames = vmStack.frames.size();
+        for (size_t f = std::min(logFrames, frames); f + 1 < frames; ++f) add(VmScope(vmStack, f), false);
+        add(vm, true);
         return a;
     }
     logDeferred();
@@ -690,10 +728,12 @@ struct ExecuteScope {
     Frame savedTop;
     Ref<Program> savedProgram;
     Interp::KeptTopLevel savedKeptTop;
+    size_t savedLogFrames;
     bool nested;
     explicit ExecuteScope(Interp& i)
-        : in(i), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), nested(i.running_) {
+        : in(i), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), savedLogFrames(i.logFrames), nested(i.running_) {
         in.running_ = true;
+        in.logFrames = in.vmStack.frames.size();
         in.logDeferred();
         if (nested) {
             savedDeclared = std::move(in.declared);
@@ -708,6 +748,7 @@ struct ExecuteScope {
     }
     ~ExecuteScope() {
         in.signal = Interp::Signal::None;
+        in.logFrames = savedLogFrames;
         if (nested) {
             noteLeftovers();
             in.declared = std::move(savedDeclared);

@@ -228,6 +228,7 @@ class Interp : public runtime::Object {
     runtime::Ref<InterpHandle> handle;
     SlotStack callSlots;  // the frames of the script function calls in progress
     VmStack vmStack;      // the same for programs compiled to bytecode
+    size_t logFrames = 0;  // the first frame of the run under way: the log shows its locals on
 
     // Declarations and their undoing run for every `var` in a loop body: kept inline.
     // `boxed`: the unit shares the slot with nested functions (Unit::boxed).

@@ -112,6 +112,7 @@ struct RunScope {
     const Proto* program;  // the program run, whose registers are kept as they are left
     ~RunScope() {
         st.handlers.resize(handlers);
+        std::erase_if(st.kept, [&](const VmStack::KeptLocal& k) { return k.frame >= frames; });
         in.inTry = inTry;
         if (program && st.frames.size() > frames) {
             const VmStack::Frame& f = st.frames[frames];
@@ -606,6 +607,24 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             values.push_back(std::move(items[k + 1]));
         }
         LUMEN_VM_SET(A, mapLiteral(keys, values));
+    }
+    LUMEN_VM_NEXT();
+    CASE(KeepLocals) {
+        const Proto& p = *fr->proto;
+        const Proto::Kept& k = p.kept[bytecode::bx(i)];
+        for (uint32_t n : k.names) {
+            const Proto::LocalName& name = p.names[n];
+            const Dynamic& r = R[name.reg];
+            Cell* box = name.boxed ? r.as<Cell>() : nullptr;
+            st.kept.push_back(VmStack::KeptLocal{frameAt, &p, k.span, n, box ? box->s.r : r});
+        }
+    }
+    LUMEN_VM_NEXT();
+    CASE(ForgetKept) {
+        // What deeper frames that have ended kept goes too.
+        const uint32_t span = bytecode::bx(i);
+        const Proto* p = fr->proto;
+        std::erase_if(st.kept, [&](const VmStack::KeptLocal& k) { return k.frame > frameAt || (k.frame == frameAt && k.proto == p && k.span == span); });
     }
     LUMEN_VM_NEXT();
     CASE(TableCall) {

@@ -34,6 +34,15 @@ public:
     };
     std::vector<runtime::Dynamic, runtime::CountedAllocator<runtime::Dynamic>> regs;
     std::vector<Handler> handlers;
+    // A local a `continue` left in the log (Proto::Kept), with its record's value then.
+    struct KeptLocal {
+        size_t frame;  // index in `frames`
+        const Proto* proto;
+        uint32_t span;
+        uint32_t name;
+        runtime::Dynamic value;
+    };
+    std::vector<KeptLocal> kept;
     // The frames: pushed and popped on every script call, so kept inline, growing by doubling.
     class Frames {
     public:
