@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "hscriptBase/Eval.h"
+#include "hscriptBase/LocalRecord.h"
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Opcodes.h"
 

@@ -800,13 +800,13 @@ private:
         emit(bytecode::make(code, t, l, r), e);
     }
 
-    // `lhs = rhs`, at e.
-    void assign(const Expr* e, const Expr* target, const Expr* rhs, int dst) {
-        const Expr* lhs = bare(target);
+    // `to = rhs`, at e.
+    void assign(const Expr* e, const Expr* to, const Expr* rhs, int dst) {
+        const Expr* lhs = bare(to);
         if (lhs->kind == ExprKind::EIdent) {
             // A final local is not written; a typed one takes only what its type accepts.
             if (const Local* d = declaration(lhs->name.id()); d && (d->isFinal || d->t)) {
-                uint32_t v = this->target(dst);
+                uint32_t v = target(dst);
                 gen(rhs, static_cast<int>(v));
                 if (d->isFinal) {
                     emit(bytecode::makeBx(Opcode::FinalAssign, v, constant(Dynamic(lhs->name.str()))), e);
@@ -822,21 +822,21 @@ private:
                 if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, r.index), e);
                 return;
             }
-            uint32_t v = this->target(dst);
+            uint32_t v = target(dst);
             gen(rhs, static_cast<int>(v));
             write(lhs, v, 0);
             return;
         }
         // The value is evaluated first, then the object or container and the index.
         if (lhs->kind == ExprKind::EField) {
-            uint32_t v = this->target(dst);
+            uint32_t v = target(dst);
             gen(rhs, static_cast<int>(v));
             uint32_t o = operand(lhs->e1, true);
             emit(bytecode::make(Opcode::SetField, o, v, site(lhs->name)), lastEntered(lhs->e1));
             return;
         }
         if (lhs->kind == ExprKind::EArray) {
-            uint32_t v = this->target(dst);
+            uint32_t v = target(dst);
             gen(rhs, static_cast<int>(v));
             uint32_t c = operand(lhs->e1, !mayAssign(lhs->e2));
             uint32_t i = operand(lhs->e2, true);
@@ -844,7 +844,7 @@ private:
             return;
         }
         // Anything else takes no assignment: the value is evaluated, then the error.
-        uint32_t v = this->target(dst);
+        uint32_t v = target(dst);
         gen(rhs, static_cast<int>(v));
         emit(bytecode::makeBx(Opcode::InvalidOp, v, constant(Dynamic("="))), e);
     }

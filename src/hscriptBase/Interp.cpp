@@ -1,5 +1,6 @@
 #include "hscriptBase/Interp.h"
 
+#include "hscriptBase/BuiltinOp.h"
 #include "hscriptBase/BytecodeCompiler.h"
 #include "hscriptBase/VirtualMachine.h"
 
@@ -88,15 +89,15 @@ struct VmScope {
     explicit VmScope(Interp& in) {
         VmStack& st = in.vmStack;
         if (st.frames.size() > 0) {
-            at(st, st.frames.size() - 1);
+            at(in, st.frames.size() - 1);
         } else if (in.keptTop.proto) {
             proto = in.keptTop.proto;
             regs = in.keptTop.regs.data();
             pc = in.keptTop.pc;
-            gather(st, SIZE_MAX);
+            gather(in, SIZE_MAX);
         }
     }
-    VmScope(VmStack& st, size_t frame) { at(st, frame); }
+    VmScope(Interp& in, size_t frame) { at(in, frame); }
     explicit operator bool() const { return proto != nullptr; }
     bool live(const Proto::LocalName& n) const { return n.from <= pc && pc < n.to; }
     Dynamic& value(const Proto::LocalName& n) const {
@@ -114,15 +115,15 @@ struct VmScope {
     static Dynamic record(const Entry& e) { return recordOf(LocalState{*e.value, e.name->t, e.name->flags}); }
 
 private:
-    void at(VmStack& st, size_t frame) {
-        const VmStack::Frame& f = st.frames[frame];
+    void at(Interp& in, size_t frame) {
+        const VmStack::Frame& f = in.vmStack.frames[frame];
         proto = f.proto;
-        regs = st.regs.data() + f.base;
+        regs = in.vmStack.regs.data() + f.base;
         const auto now = f.pc - f.proto->code.data();
         pc = now > 0 ? static_cast<uint32_t>(now - 1) : 0;
-        gather(st, frame);
+        gather(in, frame);
     }
-    void gather(VmStack& st, size_t frame) {
+    void gather(Interp& in, size_t frame) {
         struct Keyed {
             uint32_t key;
             bool live;
@@ -131,7 +132,7 @@ private:
         std::vector<Keyed> all;
         for (const Proto::LocalName& n : proto->names)
             if (live(n)) all.push_back({n.from, true, {&n, &value(n)}});
-        for (VmStack::KeptLocal& k : st.kept) {
+        for (VmStack::KeptLocal& k : in.declared) {
             if (k.frame != frame || k.proto != proto) continue;
             const Proto::LoopSpan& span = proto->spans[k.span];
             if (span.from <= pc && pc < span.to) all.push_back({span.from, false, {&proto->names[k.name], &k.value}});
@@ -214,7 +215,7 @@ void Interp::resetVariables() {
 void Interp::initOps() {
     auto table = runtime::makeMap(MapObj::Flavor::String);
     for (Op op : kTableOps) {
-        builtinOps[static_cast<int>(op)] = makeBuiltinOp(op);
+        builtinOps[static_cast<int>(op)] = runtime::make<BuiltinOp>(op);
         table->set(Dynamic(opText(op)), Dynamic(builtinOps[static_cast<int>(op)]));
     }
     binops = table;
@@ -260,30 +261,28 @@ Dynamic Interp::setScr(const Dynamic& s) {
 
 // ---- scopes ----
 
-
-void Interp::bind(Frame& f, uint32_t slot, Dynamic value) {
-    Slot& s = f.slots[slot];
-    LocalState* st = &s.s;
-    if (f.unit->boxed[slot]) {
-        if (!s.box || s.box->refCount() != 1) {
-            RingBreaker::noteDropped(s);
-            s.box = runtime::make<Cell>();
-        }
-        st = &s.box->s;
-    }
-    st->r = std::move(value);
-    st->t = nullptr;
-    st->flags = LocalState::Present;
-}
-
-
-void Interp::addDeferred() noexcept {
-    for (uint32_t i = 0; i < deferredCount_; ++i) declared.emplace_back(deferred_[i]);
-    deferredCount_ = 0;
-}
-
 void Interp::restore(int32_t length) {
-    if (frame) restoreTo(*frame, length < 0 ? 0 : static_cast<size_t>(length));
+    const VmScope vm{*this};
+    if (!vm) return;
+    size_t lower = 0;  // the entries of the frames below
+    const size_t frames = vmStack.frames.size();
+    for (size_t f = std::min(logFrames, frames); f + 1 < frames; ++f) lower += VmScope(*this, f).entries.size();
+    const size_t keep = length < 0 || static_cast<size_t>(length) < lower ? 0 : static_cast<size_t>(length) - lower;
+    for (size_t k = keep; k < vm.entries.size(); ++k) {
+        RingBreaker::noteDropped(*vm.entries[k].value);
+        *vm.entries[k].value = Dynamic();
+    }
+    RingBreaker::collectWhenMany();
+}
+
+void Interp::assignLocals(const MapObj& records) {
+    const VmScope vm{*this};
+    if (!vm) return;
+    for (const Dynamic& k : records.keys()) {
+        const VmScope::Entry* e = vm.find(Symbol::existing(k.stringValue()));
+        const Dynamic rec = records.get(k);
+        if (e && !rec.isNull()) runtime::tryGetField(rec, "r", *e->value);
+    }
 }
 
 void Interp::resetLocals() {
@@ -297,22 +296,11 @@ void Interp::resetLocals() {
                 vm.regs[n.reg] = Dynamic();
             }
         const size_t frame = vmStack.frames.size() - 1;
-        for (const VmStack::KeptLocal& k : vmStack.kept)
+        for (const VmStack::KeptLocal& k : declared)
             if (k.frame == frame) rings.add(k.value);
-        std::erase_if(vmStack.kept, [&](const VmStack::KeptLocal& k) { return k.frame == frame; });
+        std::erase_if(declared, [&](const VmStack::KeptLocal& k) { return k.frame == frame; });
         rings.breakRings();
-        return;
     }
-    logDeferred();
-    // What the scope held may be rings that nothing else reaches any longer.
-    Frame* const local = localFrame();
-    const size_t base = frame ? frame->declaredBase : 0;
-    const std::span<Slot> slots = local ? std::span<Slot>(local->slots, local->unit->slotCount()) : std::span<Slot>();
-    const uint32_t mark = runtime::RingSuspects::mark();
-    noteDropped(base, slots);
-    declared.resize(base);
-    for (Slot& s : slots) s = Slot();
-    RingBreaker::collectSuspects(mark);
 }
 
 void Interp::dropKeptTop() {
@@ -330,26 +318,13 @@ bool Interp::findLocal(Symbol name, Dynamic& out) {
         if (n) out = *n->value;
         return n != nullptr;
     }
-    if (Frame* const local = localFrame()) {
-        auto it = local->unit->slotOf.find(name.id());
-        if (it != local->unit->slotOf.end())
-            if (const LocalState& s = local->slots[it->second].state(); s.present()) {
-                out = s.r;
-                return true;
-            }
-    }
     return false;
 }
 
 Ref<MapObj> Interp::localsMap() {
     auto m = runtime::makeMap(MapObj::Flavor::String);
-    if (const VmScope vm{*this}) {
+    if (const VmScope vm{*this})
         for (const VmScope::Entry& n : vm.entries) m->set(Dynamic(n.name->name.str()), VmScope::record(n));
-        return m;
-    }
-    if (Frame* const local = localFrame())
-        for (size_t i = 0; i < local->unit->slotCount(); ++i)
-            if (const LocalState& s = local->slots[i].state(); s.present()) m->set(Dynamic(local->unit->slotNames[i].str()), recordOf(s));
     return m;
 }
 
@@ -370,16 +345,8 @@ Ref<ArrayObj> Interp::declaredArray() {
             }
         };
         const size_t frames = vmStack.frames.size();
-        for (size_t f = std::min(logFrames, frames); f + 1 < frames; ++f) add(VmScope(vmStack, f), false);
+        for (size_t f = std::min(logFrames, frames); f + 1 < frames; ++f) add(VmScope(*this, f), false);
         add(vm, true);
-        return a;
-    }
-    logDeferred();
-    for (const Undo& u : declared) {
-        Frame* const local = localFrame();
-        Dynamic name = local && u.slot < local->unit->slotCount() ? Dynamic(local->unit->slotNames[u.slot].str()) : Dynamic();
-        Slot old = u.old;
-        a->items.push_back(Dynamic(record({{"n", name}, {"old", old.state().present() ? recordOf(old.state()) : Dynamic()}})));
     }
     return a;
 }
@@ -696,22 +663,6 @@ void Interp::rangeBounds(const Dynamic& lo, const Dynamic& hi, int32_t& min, int
     max = runtime::toInt(hi);
 }
 
-Dynamic Interp::finishSignal() {
-    Signal s = signal;
-    signal = Signal::None;
-    switch (s) {
-        case Signal::None: return Dynamic();
-        case Signal::Return: {
-            Dynamic r = std::move(returnValue);
-            returnValue = Dynamic();
-            return r;
-        }
-        case Signal::Break: throw runtime::ScriptException(Dynamic("Invalid break"));
-        case Signal::Continue: throw runtime::ScriptException(Dynamic("Invalid continue"));
-    }
-    return Dynamic();
-}
-
 // ---- programs ----
 
 // Keeps a nested execute from disturbing the run it interrupts, and notes what a run left
@@ -721,54 +672,32 @@ struct ExecuteScope {
     Interp& in;
     runtime::ScriptMemory::Charging charging{in.memoryAccount()};
     uint32_t mark = runtime::RingSuspects::mark();
-    Frame* savedFrame;
     int32_t savedDepth;
-    std::vector<Undo> savedDeclared;
-    std::vector<Slot> savedSlots;
-    Frame savedTop;
-    Ref<Program> savedProgram;
     Interp::KeptTopLevel savedKeptTop;
     size_t savedLogFrames;
     bool nested;
-    explicit ExecuteScope(Interp& i)
-        : in(i), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), savedLogFrames(i.logFrames), nested(i.running_) {
+    explicit ExecuteScope(Interp& i) : in(i), savedDepth(i.depth), savedLogFrames(i.logFrames), nested(i.running_) {
         in.running_ = true;
         in.logFrames = in.vmStack.frames.size();
-        in.logDeferred();
         if (nested) {
-            savedDeclared = std::move(in.declared);
-            savedSlots = std::move(in.topSlots_);
-            savedProgram = in.program_;
             savedKeptTop = std::move(in.keptTop);
             in.keptTop = Interp::KeptTopLevel{};
         } else {
-            noteLeftovers();
+            in.dropKeptTop();
         }
-        in.declared.clear();
     }
     ~ExecuteScope() {
-        in.signal = Interp::Signal::None;
         in.logFrames = savedLogFrames;
         if (nested) {
-            noteLeftovers();
-            in.declared = std::move(savedDeclared);
-            in.topSlots_ = std::move(savedSlots);
-            in.topFrame_ = savedTop;
-            in.program_ = savedProgram;
+            in.dropKeptTop();
             in.keptTop = std::move(savedKeptTop);
-            in.frame = savedFrame;
             in.depth = savedDepth;
         } else {
-            in.frame = &in.topFrame_;
             in.running_ = false;
         }
         RingBreaker::collectSuspects(mark);
         if (in.hasIdleWork()) [[unlikely]]
             in.runIdleWork();
-    }
-    void noteLeftovers() {
-        in.noteDropped(0, in.topSlots_);
-        in.dropKeptTop();
     }
 };
 
@@ -818,9 +747,6 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
         Error::raiseOutOfMemory(root->origin.str(), root->line);
     }
     depth = 0;
-    topSlots_.clear();  // the last program's top level ends here, as a new one's would
-    topFrame_ = Frame{};
-    program_ = nullptr;
     Dynamic result;
     try {
         result = VirtualMachine::run(*this, *bytecode->main, nullptr, {});
@@ -855,26 +781,10 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
                +[](Object* o, const Dynamic& v) { self(o)->dynamicFuncs = mapOrNull(v); });
     b.property("locals", +[](Object* o) -> Dynamic { return Dynamic(self(o)->localsMap()); },
                +[](Object* o, const Dynamic& v) {
-                   // A map replaces the scope: names the running code has slots for take the
-                   // values of their records; any other name has no slot and is dropped.
+                   // A map replaces the scope: names the running code has locals for take the
+                   // values of their records; any other name has no place and is dropped.
                    self(o)->resetLocals();
-                   if (auto m = mapOrNull(v); m && self(o)->localFrame())
-                       for (const Dynamic& k : m->keys()) {
-                           hscriptBase::Frame& local = *self(o)->localFrame();
-                           auto it = local.unit->slotOf.find(runtime::Symbol::existing(k.stringValue()).id());
-                           Dynamic rec = m->get(k);
-                           if (it != local.unit->slotOf.end() && !rec.isNull()) {
-                               hscriptBase::Slot& s = local.slots[it->second];
-                               hscriptBase::LocalState st{runtime::Dynamic(), nullptr, hscriptBase::LocalState::Present};
-                               runtime::tryGetField(rec, "r", st.r);
-                               if (local.unit->boxed[it->second]) {
-                                   s.box = runtime::make<hscriptBase::Cell>();
-                                   s.box->s = st;
-                               } else {
-                                   s.s = st;
-                               }
-                           }
-                       }
+                   if (auto m = mapOrNull(v)) self(o)->assignLocals(*m);
                });
     b.property("binops", +[](Object* o) -> Dynamic { return Dynamic(self(o)->binops); },
                +[](Object* o, const Dynamic& v) { self(o)->binops = mapOrNull(v); });
@@ -884,9 +794,8 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
                +[](Object* o, const Dynamic& v) { self(o)->inTry = runtime::fromDynamic<bool>(v); });
     b.property("declared", +[](Object* o) -> Dynamic { return Dynamic(self(o)->declaredArray()); },
                +[](Object* o, const Dynamic& v) {
-                   // Only shortening is meaningful: the log's entries point into frames.
-                   size_t n = v.arrayPtr() ? v.arrayPtr()->items.size() : 0;
-                   if (n < self(o)->logMark()) self(o)->declared.resize(n);
+                   // Only shortening is meaningful: the log's entries are the frames' locals.
+                   self(o)->restore(v.arrayPtr() ? static_cast<int32_t>(v.arrayPtr()->items.size()) : 0);
                });
     b.property("returnValue", +[](Object* o) -> Dynamic { return self(o)->returnValue; },
                +[](Object* o, const Dynamic& v) { self(o)->returnValue = v; });

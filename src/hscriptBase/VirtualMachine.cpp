@@ -10,7 +10,7 @@
 #include "hscriptBase/IndexRules.h"
 #include "hscriptBase/InterpIterator.h"
 #include "hscriptBase/MapLiteral.h"
-#include "hscriptBase/ModuleNode.h"
+#include "hscriptBase/ModuleStatement.h"
 #include "hscriptBase/Tools.h"
 #include "hscriptBase/RingBreaker.h"
 #include "hscriptBase/_Interp/Stop.h"
@@ -112,7 +112,7 @@ struct RunScope {
     const Proto* program;  // the program run, whose registers are kept as they are left
     ~RunScope() {
         st.handlers.resize(handlers);
-        std::erase_if(st.kept, [&](const VmStack::KeptLocal& k) { return k.frame >= frames; });
+        std::erase_if(in.declared, [&](const VmStack::KeptLocal& k) { return k.frame >= frames; });
         in.inTry = inTry;
         if (program && st.frames.size() > frames) {
             const VmStack::Frame& f = st.frames[frames];
@@ -616,7 +616,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             const Proto::LocalName& name = p.names[n];
             const Dynamic& r = R[name.reg];
             Cell* box = name.boxed ? r.as<Cell>() : nullptr;
-            st.kept.push_back(VmStack::KeptLocal{frameAt, &p, k.span, n, box ? box->s.r : r});
+            in.declared.push_back(VmStack::KeptLocal{frameAt, &p, k.span, n, box ? box->s.r : r});
         }
     }
     LUMEN_VM_NEXT();
@@ -624,7 +624,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         // What deeper frames that have ended kept goes too.
         const uint32_t span = bytecode::bx(i);
         const Proto* p = fr->proto;
-        std::erase_if(st.kept, [&](const VmStack::KeptLocal& k) { return k.frame > frameAt || (k.frame == frameAt && k.proto == p && k.span == span); });
+        std::erase_if(in.declared, [&](const VmStack::KeptLocal& k) { return k.frame > frameAt || (k.frame == frameAt && k.proto == p && k.span == span); });
     }
     LUMEN_VM_NEXT();
     CASE(TableCall) {
@@ -703,7 +703,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     }
     CASE(Module) {
         LUMEN_VM_HERE();
-        ModuleNode::run(in, in.curExpr);
+        ModuleStatement::run(in, in.curExpr);
         LUMEN_VM_RELOAD();
     }
     LUMEN_VM_NEXT();

@@ -34,7 +34,8 @@ public:
     };
     std::vector<runtime::Dynamic, runtime::CountedAllocator<runtime::Dynamic>> regs;
     std::vector<Handler> handlers;
-    // A local a `continue` left in the log (Proto::Kept), with its record's value then.
+    // A local a `continue` left in the log (Proto::Kept), with its record's value then; the
+    // interpreter keeps them (Interp::declared).
     struct KeptLocal {
         size_t frame;  // index in `frames`
         const Proto* proto;
@@ -42,7 +43,6 @@ public:
         uint32_t name;
         runtime::Dynamic value;
     };
-    std::vector<KeptLocal> kept;
     // The frames: pushed and popped on every script call, so kept inline, growing by doubling.
     class Frames {
     public:
