@@ -486,7 +486,7 @@ private:
             case Op::Gt: return Opcode::Gt;
             case Op::GtEq: return Opcode::GtEq;
             case Op::Interval: return Opcode::Range;
-            default: return Opcode::InvalidOp;  // the operators compiled apart (binop)
+            default: return Opcode::InvalidOp;  // "=>" and "->": no operator of values
         }
     }
 
@@ -835,13 +835,13 @@ private:
             emit(bytecode::make(Opcode::Is, t, l, r), e);
             return;
         }
-        if (op == Op::Arrow) {
+        Opcode code = binaryOpcode(op);
+        if (code == Opcode::InvalidOp) {
             // A pair outside a map literal is no operator.
             uint32_t t = target(dst);
             emit(bytecode::makeBx(Opcode::InvalidOp, t, constant(Dynamic(opText(op)))), e);
             return;
         }
-        Opcode code = binaryOpcode(op);
         uint32_t t = target(dst);
         // A left operand that is no local is made in the result's register when that is a
         // fresh temporary: a chain `a + b + c ...` then takes no register a link.

@@ -4,6 +4,7 @@
 #include "hscriptBase/BytecodeCompiler.h"
 #include "hscriptBase/VirtualMachine.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <new>
