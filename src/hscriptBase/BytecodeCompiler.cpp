@@ -500,11 +500,14 @@ private:
         f_->freeReg = inRegister ? std::max(free, f_->locals.back().reg + 1) : free;
     }
     // Registers for the declarations inside the statement that are not statements themselves,
-    // below the statement's temporaries.
+    // below the statement's temporaries; emptied, since one the statement skips is read as null.
     void reserveInner(const Expr* statement) {
         std::vector<const Expr*> inner;
         collectInner(statement, true, f_->parent != nullptr, inner);
-        for (const Expr* d : inner) reserved_[d] = alloc();
+        for (const Expr* d : inner) {
+            reserved_[d] = alloc();
+            emit(bytecode::make(Opcode::LoadNull, reserved_[d]), d);
+        }
     }
     // The register of a declaration: its own, or the one reserved for it.
     uint32_t declarationRegister(const Expr* e, bool& wasReserved) {

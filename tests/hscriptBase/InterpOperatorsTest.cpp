@@ -286,6 +286,8 @@ TEST_F(InterpTest, DeclarationsInExpressionsTargetsInBracketsAndLongLiterals) {
     const LongCase cases[] = {
         {"function f(a, b) return b; var r = f(var x = 2, 3) + x; [r, x]", "[5,2]"},
         {"var r = []; if (true) var y = 5; r.push(y); function g() { if (true) var z = 6; return z; } r.push(g()); r", "[5,6]"},
+        // One the code skips holds nothing, not what a temporary left in its register.
+        {"function f() { var t = [10, 20, 30].length + 40; if (t < 0) var y = 5; return y; } f()", "null"},
         {"function h() { var s = 0; for (i in 0...3) { s += [var k = i * 2].length + k; } return s; } h()", "9"},
         {"var a = 1; ++(a); (a) += 10; (a) = a * 2; a", "24"},
         {"var o = {x: null}; o.x ??= 4; o.x ??= 9; var m = ['k' => null]; m['k'] ??= 'v'; [o.x, m['k']]", "[4,v]"},
