@@ -270,9 +270,15 @@ void Interp::restore(int32_t length) {
     const size_t frames = vmStack.frames.size();
     for (size_t f = std::min(logFrames, frames); f + 1 < frames; ++f) lower += VmScope(*this, f).entries.size();
     const size_t keep = length < 0 || static_cast<size_t>(length) < lower ? 0 : static_cast<size_t>(length) - lower;
+    // Each dropped entry takes back the value of the older entry of its name that stays, as
+    // undoing its declaration would; with none, it is emptied.
     for (size_t k = keep; k < vm.entries.size(); ++k) {
+        Dynamic* older = nullptr;
+        for (size_t j = keep; j-- > 0 && !older;)
+            if (vm.entries[j].name->name == vm.entries[k].name->name) older = vm.entries[j].value;
+        if (older == vm.entries[k].value) continue;
         RingBreaker::noteDropped(*vm.entries[k].value);
-        *vm.entries[k].value = Dynamic();
+        *vm.entries[k].value = older ? *older : Dynamic();
     }
     RingBreaker::collectWhenMany();
 }
