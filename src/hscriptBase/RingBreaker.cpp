@@ -1,9 +1,11 @@
 #include "hscriptBase/RingBreaker.h"
 
+#include "hscriptBase/VirtualMachine.h"
+
 #include <algorithm>
+#include <typeinfo>
 
 #include "hscriptBase/Interp.h"
-#include "hscriptBase/ScriptFunction.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/BoundMethod.h"
@@ -20,11 +22,22 @@ namespace {
 constexpr size_t kFewestSuspects = 4096;  // looked into at once
 bool collecting = false;
 
-// The kinds a script makes and holds others in.
+// The kinds a script makes and holds others in. Told by the value kind first, then by the
+// exact type where a kind has several (every one of these classes is final): this runs for
+// every local a script drops, and a failing dynamic_cast compares type names.
+template <class T>
+bool isA(const Object* o) {
+    return typeid(*o) == typeid(T);
+}
 bool isScriptValue(const Object* o) {
-    return dynamic_cast<const runtime::ArrayObj*>(o) || dynamic_cast<const runtime::MapObj*>(o) ||
-           dynamic_cast<const runtime::AnonObj*>(o) || dynamic_cast<const ScriptFunction*>(o) || dynamic_cast<const Cell*>(o) ||
-           dynamic_cast<const runtime::BoundMethod*>(o);
+    switch (o->valueKind()) {
+        case runtime::ValueKind::Array:
+        case runtime::ValueKind::Map:
+        case runtime::ValueKind::Anon: return true;
+        case runtime::ValueKind::Function: return isA<VmFunction>(o) || isA<runtime::BoundMethod>(o);
+        case runtime::ValueKind::Object: return !o->classInfo() && isA<Cell>(o);
+        default: return false;
+    }
 }
 
 Object* counted(const Dynamic& v) { return v.counted() && !v.isString() ? v.objectPtr() : nullptr; }
@@ -32,26 +45,32 @@ Object* counted(const Dynamic& v) { return v.counted() && !v.isString() ? v.obje
 // Calls f on every counted value a script value holds.
 template <class F>
 void eachHeld(Object* o, F&& f) {
-    const auto slot = [&](const Slot& s) {
-        if (s.box) f(static_cast<Object*>(s.box.get()));
-        if (Object* r = counted(s.s.r)) f(r);
-    };
-    if (auto* a = dynamic_cast<runtime::ArrayObj*>(o)) {
-        for (const Dynamic& v : a->items)
-            if (Object* c = counted(v)) f(c);
-    } else if (auto* m = dynamic_cast<runtime::MapObj*>(o)) {
-        m->forEachEntry([&](const Dynamic& k, const Dynamic& v) {
-            if (Object* c = counted(k)) f(c);
-            if (Object* c = counted(v)) f(c);
-        });
-    } else if (auto* anon = dynamic_cast<runtime::AnonObj*>(o)) {
-        for (const auto& field : anon->fields())
-            if (Object* c = counted(field.value)) f(c);
-    } else if (auto* fn = dynamic_cast<ScriptFunction*>(o)) {
-        for (const auto& [own, record] : fn->captured) slot(record);
-    } else if (auto* cell = dynamic_cast<Cell*>(o)) {
-        if (Object* c = counted(cell->s.r)) f(c);
-    } else if (auto* bound = dynamic_cast<runtime::BoundMethod*>(o)) {
+    switch (o->valueKind()) {
+        case runtime::ValueKind::Array:
+            for (const Dynamic& v : static_cast<runtime::ArrayObj*>(o)->items)
+                if (Object* c = counted(v)) f(c);
+            return;
+        case runtime::ValueKind::Map:
+            static_cast<runtime::MapObj*>(o)->forEachEntry([&](const Dynamic& k, const Dynamic& v) {
+                if (Object* c = counted(k)) f(c);
+                if (Object* c = counted(v)) f(c);
+            });
+            return;
+        case runtime::ValueKind::Anon:
+            for (const auto& field : static_cast<runtime::AnonObj*>(o)->fields())
+                if (Object* c = counted(field.value)) f(c);
+            return;
+        case runtime::ValueKind::Object:
+            if (!o->classInfo() && isA<Cell>(o))
+                if (Object* c = counted(static_cast<Cell*>(o)->s.r)) f(c);
+            return;
+        case runtime::ValueKind::Function: break;
+        default: return;
+    }
+    if (isA<VmFunction>(o)) {
+        for (const runtime::Ref<Cell>& up : static_cast<VmFunction*>(o)->upvals) f(static_cast<Object*>(up.get()));
+    } else if (isA<runtime::BoundMethod>(o)) {
+        auto* bound = static_cast<runtime::BoundMethod*>(o);
         if (Object* c = counted(bound->self())) f(c);
     }
 }
@@ -64,8 +83,8 @@ void empty(Object* o) {
         m->clear();
     } else if (auto* anon = dynamic_cast<runtime::AnonObj*>(o)) {
         anon->clear();
-    } else if (auto* fn = dynamic_cast<ScriptFunction*>(o)) {
-        fn->captured.clear();
+    } else if (auto* vf = dynamic_cast<VmFunction*>(o)) {
+        vf->upvals.clear();
     } else if (auto* cell = dynamic_cast<Cell*>(o)) {
         cell->s.r = Dynamic();
     }
@@ -89,16 +108,11 @@ void RingBreaker::add(const Dynamic& root) {
     for (size_t i = from; i < found_.size(); ++i) eachHeld(found_[i].get(), [this](Object* c) { gather(c); });
 }
 
-void RingBreaker::add(const Slot& slot) {
-    if (slot.box) add(Dynamic(static_cast<Object*>(slot.box.get())));
-    add(slot.s.r);
-}
-
 void RingBreaker::addHeldBy(const Interp& interp) {
     add(Dynamic(interp.variables));
     add(Dynamic(interp.dynamicFuncs));
-    for (const Slot& slot : interp.topLevelSlots()) add(slot);
-    for (const Undo& undo : interp.declared) add(undo.old);
+    for (const Dynamic& r : interp.keptTop.regs) add(r);
+    for (const VmStack::KeptLocal& k : interp.declared) add(k.value);
 }
 
 void RingBreaker::addSuspects(uint32_t since) {
@@ -108,7 +122,7 @@ void RingBreaker::addSuspects(uint32_t since) {
     }
 }
 
-void RingBreaker::noteDroppedValues(Cell* box, const Dynamic& value) {
+void RingBreaker::noteDroppedValues(const Dynamic& value) {
     // A value held once is freed by the drop, and what it holds loses a reference in turn.
     std::vector<Object*> freed;
     const auto look = [&](Object* o) {
@@ -119,7 +133,6 @@ void RingBreaker::noteDroppedValues(Cell* box, const Dynamic& value) {
             freed.push_back(o);
         }
     };
-    look(box);
     look(counted(value));
     while (!freed.empty()) {
         Object* o = freed.back();

@@ -37,6 +37,8 @@ public:
         return v ? *v : Dynamic();
     }
     void set(Symbol name, Dynamic v);
+    // Room for n fields (an object literal knows how many it will set).
+    void reserve(size_t n) { fields_.reserve(n); }
     // Appends a field the caller knows is new (readers that index the names themselves).
     void add(Symbol name, Dynamic v) { fields_.push_back({name, std::move(v)}); }
     // Replaces the fields with [first, last), names the caller knows are distinct, in one

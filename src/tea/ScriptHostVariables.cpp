@@ -171,16 +171,7 @@ Dynamic ScriptHost::setVariable(const Dynamic& key, const Dynamic& obj) {
     return Dynamic(this);
 }
 
-bool ScriptHost::findLocal(Symbol key, Dynamic& out) const {
-    const hscriptBase::Frame* f = interp ? interp->frame : nullptr;
-    if (!f) return false;
-    const auto it = f->unit->slotOf.find(key.id());
-    if (it == f->unit->slotOf.end()) return false;
-    const hscriptBase::LocalState& s = f->slots[it->second].state();
-    if (!s.present()) return false;
-    out = s.r;
-    return true;
-}
+bool ScriptHost::findLocal(Symbol key, Dynamic& out) const { return interp && interp->findLocal(key, out); }
 
 Dynamic ScriptHost::get(const std::string& key) {
     if (_destroyed) return Dynamic();

@@ -60,6 +60,21 @@ TEST_F(InterpTest, TheUndoLogShowsEveryLiveDeclarationHoweverABlockEnds) {
     EXPECT_EQ(text("seen()"), "");  // a new run starts with an empty log
 }
 
+TEST_F(InterpTest, ShorteningTheLogBringsBackTheRecordsItsDroppedEntriesHid) {
+    // host.restore(n) and a shorter host.declared undo the declarations past n: a name hidden by
+    // a dropped entry reads the older record's value again, an entry kept keeps its value.
+    interp->variables->set("host", Dynamic(interp));
+    const Case cases[] = {
+        {"var k = 1; { var k = 2; host.restore(1); k; }", "1"},
+        {"var k = 1; { var k = 2; host.declared = [0]; k; }", "1"},
+        {"var k = 1; { var k = 2; var k = 3; host.restore(1); k; }", "1"},
+        {"var k = 1; { var j = 5; var k = 2; host.restore(2); [j, k]; }", "[5,1]"},
+        {"var k = 1; { var k = 2; host.restore(2); k; }", "2"},
+        {"function f() { var k = 'a'; { var k = 'b'; host.restore(1); return k; } }; f()", "a"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source;
+}
+
 TEST_F(InterpTest, GlobalsNullAndUnknownNames) {
     interp->variables->set("nothing", Dynamic());
     EXPECT_EQ(text("nothing"), "null");

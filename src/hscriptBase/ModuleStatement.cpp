@@ -1,4 +1,4 @@
-#include "hscriptBase/ModuleNode.h"
+#include "hscriptBase/ModuleStatement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,8 +16,7 @@ using runtime::Dynamic;
 using runtime::MapObj;
 using runtime::Symbol;
 
-Dynamic ModuleNode::eval(Frame& f) {
-    Interp& in = *f.in;
+void ModuleStatement::run(Interp& in, const Expr* e) {
     in.curExpr = e;
     switch (e->kind) {
         case ExprKind::EImport:
@@ -29,7 +28,7 @@ Dynamic ModuleNode::eval(Frame& f) {
             else if (!e->value.isNull() && e->name.id() && in.variables)
                 in.variables->set(Dynamic(e->name.str()), e->value);
             break;
-        case ExprKind::EImportStar: importStar(in); break;
+        case ExprKind::EImportStar: importStar(in, e); break;
         case ExprKind::EPackage: {
             const std::string& path = e->name.str();
             std::string lower = path;
@@ -41,10 +40,9 @@ Dynamic ModuleNode::eval(Frame& f) {
         }
         default: break;
     }
-    return Dynamic();
 }
 
-void ModuleNode::importStar(Interp& in) const {
+void ModuleStatement::importStar(Interp& in, const Expr* e) {
     std::string path = e->name.str();
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!path.empty() && blank(path.back())) path.pop_back();
