@@ -236,7 +236,9 @@ TEST_F(ScriptHostTest, HookNamesScriptsMakeAreNotKeptForEver) {
         EXPECT_EQ(hook.kept(), c.kept) << c.name;
         const auto answer = script->callHook(hook, runtime::makeArray());
         EXPECT_EQ(answer.outcome, c.outcome) << c.name;
-        if (c.outcome == Outcome::Returned) EXPECT_EQ(runtime::toInt(answer.value), c.answer) << c.name;
+        if (c.outcome == Outcome::Returned) {
+            EXPECT_EQ(runtime::toInt(answer.value), c.answer) << c.name;
+        }
     }
     EXPECT_EQ(runtime::Symbol::existing("made by a script at last").id(), 0u) << "no symbol is made for it";
     EXPECT_EQ(runtime::Symbol::existing("made by a script " + std::to_string(runtime::HookName::kMaxKept)).id(), 0u);
