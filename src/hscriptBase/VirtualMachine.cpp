@@ -333,11 +333,21 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             LUMEN_VM_SET(A, combine<Op::op>(R[B], LUMEN_VM_RK(C)));           \
     }                                                                         \
     LUMEN_VM_NEXT();
-    LUMEN_VM_ARITH(Add, Add)
-    LUMEN_VM_ARITH(Sub, Sub)
-    LUMEN_VM_ARITH(Mul, Mul)
-    LUMEN_VM_ARITH(Div, Div)
-    LUMEN_VM_ARITH(Mod, Mod)
+// The number operators: two numbers over a register with no counted value take one path.
+#define LUMEN_VM_NUMBER_ARITH(code)                                           \
+    CASE(code) {                                                              \
+        LUMEN_VM_OPS();                                                       \
+        Dynamic& out = R[A];                                                  \
+        if (out.counted() || !combineNumbers<Op::code>(out, R[B], LUMEN_VM_RK(C))) [[unlikely]] \
+            LUMEN_VM_SET(A, combine<Op::code>(R[B], LUMEN_VM_RK(C)));         \
+    }                                                                         \
+    LUMEN_VM_NEXT();
+    LUMEN_VM_NUMBER_ARITH(Add)
+    LUMEN_VM_NUMBER_ARITH(Sub)
+    LUMEN_VM_NUMBER_ARITH(Mul)
+    LUMEN_VM_NUMBER_ARITH(Div)
+    LUMEN_VM_NUMBER_ARITH(Mod)
+#undef LUMEN_VM_NUMBER_ARITH
     LUMEN_VM_ARITH(BitAnd, And)
     LUMEN_VM_ARITH(BitOr, Or)
     LUMEN_VM_ARITH(BitXor, Xor)
@@ -400,7 +410,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
     CASE(BitNot) LUMEN_VM_SET(A, Dynamic(~i32(R[B])));
     LUMEN_VM_NEXT();
-    CASE(Step) LUMEN_VM_SET(A, stepped(R[B], static_cast<int>(C) - 1));
+    CASE(Step) {
+        Dynamic& out = R[A];
+        const Dynamic& v = R[B];
+        const int step = static_cast<int>(C) - 1;
+        if (out.counted() || !combineNumbers<Op::Add>(out, v, Dynamic(step))) [[unlikely]]
+            LUMEN_VM_SET(A, stepped(v, step));
+    }
     LUMEN_VM_NEXT();
 
     CASE(StepItem) {
