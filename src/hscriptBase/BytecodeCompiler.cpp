@@ -830,7 +830,10 @@ private:
         // A named function of the program's own code is a global; one inside a function, a local.
         const bool local = named && f_->parent != nullptr;
         if (local) needStatement(e);
-        uint32_t reg = local ? declare(e->name, e) : alloc();
+        // An unnamed one is made in the register it goes to: no second copy is left behind for
+        // the frame's end to let go of (and to list as a ring suspect, still being held).
+        const bool direct = !named && dst != kDiscard;
+        uint32_t reg = local ? declare(e->name, e) : direct ? static_cast<uint32_t>(dst) : alloc();
         Proto* child = function(f_, e, e->e1);
         f_->proto->children.push_back(child);
         emit(bytecode::makeBx(Opcode::Closure, reg, static_cast<uint32_t>(f_->proto->children.size() - 1)), e);
@@ -841,7 +844,7 @@ private:
             emit(bytecode::make(Opcode::DynamicFunction, 0, site(e->name)), e);
             if (local) f_->proto->names[f_->locals.back().nameIndex].flags |= LocalState::DynamicFunc;
         }
-        if (dst != kDiscard) emit(bytecode::make(local && f_->locals.back().boxed ? Opcode::GetBox : Opcode::Move, dst, reg), e);
+        if (dst != kDiscard && !direct) emit(bytecode::make(local && f_->locals.back().boxed ? Opcode::GetBox : Opcode::Move, dst, reg), e);
     }
 
     static bool isWildcard(const Expr* p) { return p->kind == ExprKind::EIdent && p->name.str() == "_" && p->hasFlag && !p->flag; }

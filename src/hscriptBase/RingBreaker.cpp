@@ -3,6 +3,7 @@
 #include "hscriptBase/VirtualMachine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <typeinfo>
 
 #include "hscriptBase/Interp.h"
@@ -139,20 +140,34 @@ void RingBreaker::addSuspects(uint32_t since) {
 
 void RingBreaker::noteDroppedValues(Cell* box, const Dynamic& value) {
     // A value held once is freed by the drop, and what it holds loses a reference in turn.
-    std::vector<Object*> freed;
+    // Most drops free a few values (a closure and its records): those wait in place, more in
+    // a vector.
+    Object* few[16];
+    size_t fewCount = 0;
+    std::vector<Object*> more;
     const auto look = [&](Object* o) {
         if (!o) return;
         if (o->refCount() > 1) {
             if (!RingSuspects::listed(o) && isScriptValue(o)) RingSuspects::add(o);
         } else if (isScriptValue(o)) {
-            freed.push_back(o);
+            if (fewCount < std::size(few))
+                few[fewCount++] = o;
+            else
+                more.push_back(o);
         }
     };
     look(box);
     look(counted(value));
-    while (!freed.empty()) {
-        Object* o = freed.back();
-        freed.pop_back();
+    for (;;) {
+        Object* o;
+        if (!more.empty()) {
+            o = more.back();
+            more.pop_back();
+        } else if (fewCount) {
+            o = few[--fewCount];
+        } else {
+            break;
+        }
         eachHeld(o, look);
     }
 }

@@ -183,7 +183,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     const size_t entryBase = st.top;
     reserve(st, entryBase, entry.registers);
     placeArguments(st.regs.data() + entryBase, entry, args);
-    st.frames.push_back(VmStack::Frame{&entry, entryFn, entry.code.data(), entryBase, 0});
+    st.frames.push_back(VmStack::Frame{&entry, entryFn, entry.code.data(), entryBase});
     const size_t entryFrame = st.frames.size();
     ++in.depth;
 
@@ -264,11 +264,11 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(LoadSelf) LUMEN_VM_SET(A, Dynamic(static_cast<runtime::Object*>(fr->fn)));
     LUMEN_VM_NEXT();
     CASE(GetGlobal) {
-        LUMEN_VM_HERE();
         Site& s = S[B];
         if (const Dynamic* v = in.cachedGlobal(s.global)) {
             LUMEN_VM_SET(A, *v);
         } else {
+            LUMEN_VM_HERE();
             Dynamic found = in.resolveGlobalSlow(s.name, s.key, s.global);
             LUMEN_VM_RELOAD();
             LUMEN_VM_SET(A, std::move(found));
@@ -693,7 +693,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
 
     CASE(Call) {
-        LUMEN_VM_HERE();
+        fr->pc = pc;
         const uint32_t n = B;
         const Dynamic& callee = R[A];
         if (callee.isFunction()) {
@@ -705,20 +705,23 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             else if (auto* f = dynamic_cast<VmFunction*>(fo); f && f->runsOn(in) && f->proto->params == n)
                 s.callee = f->proto, vf = f;
             if (vf) {
-                // A script function: its frame begins at its first argument.
-                if (in.depth >= Interp::kMaxCallDepth || runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+                // A script function: its frame begins at its first argument. The callee's own
+                // instructions give the positions from here.
+                if (in.depth >= Interp::kMaxCallDepth || runtime::ScriptWatch::timeIsUp()) [[unlikely]] {
+                    LUMEN_VM_HERE();
                     refuseCall(in);
-                fr->pc = pc;
-                const size_t base = fr->base + A + 1, result = fr->base + A;
+                }
+                const size_t base = fr->base + A + 1;
                 const Proto* p = vf->proto;
                 reserve(st, base, p->registers);
-                st.frames.push_back(VmStack::Frame{p, vf, p->code.data(), base, result});
+                st.frames.push_back(VmStack::Frame{p, vf, p->code.data(), base});
                 ++in.depth;
                 ++frameAt;
                 fr = &st.frames.back();
                 LUMEN_VM_ENTER_FRAME();
                 LUMEN_VM_NEXT();
             }
+            LUMEN_VM_HERE();
             {
                 // Scoped: the dispatch's computed goto would skip their destructors.
                 const Dynamic fn = callee;
@@ -728,6 +731,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             }
             LUMEN_VM_NEXT();
         }
+        LUMEN_VM_HERE();
         const Dynamic fn = callee;
         Dynamic v = runtime::call(fn, Args(&R[A + 1], n));
         LUMEN_VM_RELOAD();
@@ -774,21 +778,31 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             in.inTry = st.handlers.back().savedInTry;
             st.handlers.pop_back();
         }
-        for (Dynamic* r = R, *end = R + fr->proto->registers; r < end; ++r)
-            if (r->counted()) {
-                RingBreaker::noteDropped(*r);
-                r->reset();
-            }
+        // Most frames end holding numbers only: one pass finds whether any register is counted.
+        {
+            bool anyCounted = false;
+            for (const Dynamic* r = R, *end = R + fr->proto->registers; r < end; ++r) anyCounted |= r->counted();
+            if (anyCounted) [[unlikely]]
+                for (Dynamic* r = R, *end = R + fr->proto->registers; r < end; ++r)
+                    if (r->counted()) {
+                        RingBreaker::noteDropped(*r);
+                        r->reset();
+                    }
+        }
         if (st.frames.size() == entryFrame) return v;
-        const size_t result = fr->result;
+        // The result goes to the register of the callee, just below the frame's first.
+        Dynamic* const result = R - 1;
         st.frames.pop_back();
         --in.depth;
         --frameAt;
         fr = &st.frames.back();
         LUMEN_VM_ENTER_FRAME();
-        if (st.regs[result].counted() && fr->proto->holdsLocal(static_cast<uint32_t>(result - fr->base))) [[unlikely]]
-            RingBreaker::noteDropped(st.regs[result]);
-        st.regs[result] = std::move(v);
+        if (!result->counted()) [[likely]]
+            ::new (static_cast<void*>(result)) Dynamic(std::move(v));
+        else {
+            if (fr->proto->holdsLocal(static_cast<uint32_t>(result - R))) RingBreaker::noteDropped(*result);
+            *result = std::move(v);
+        }
     }
     LUMEN_VM_NEXT();
 
