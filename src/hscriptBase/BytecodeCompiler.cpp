@@ -471,6 +471,7 @@ private:
             case ExprKind::EReturn: {
                 uint32_t r;
                 if (e->e1) {
+                    returned_ = e->e1;
                     r = operand(e->e1, true);
                 } else {
                     r = alloc();
@@ -830,9 +831,11 @@ private:
         // A named function of the program's own code is a global; one inside a function, a local.
         const bool local = named && f_->parent != nullptr;
         if (local) needStatement(e);
-        // An unnamed one is made in the register it goes to: no second copy is left behind for
-        // the frame's end to let go of (and to list as a ring suspect, still being held).
-        const bool direct = !named && dst != kDiscard;
+        // An unnamed function returned at once is made in the register the return takes it
+        // from: no copy is left behind for the frame's end to list as a ring suspect. (Anywhere
+        // else such a copy is what lists a ring the function closes, when a temporary holding
+        // it is written over.)
+        const bool direct = !named && dst != kDiscard && returned_ == e;
         uint32_t reg = local ? declare(e->name, e) : direct ? static_cast<uint32_t>(dst) : alloc();
         Proto* child = function(f_, e, e->e1);
         f_->proto->children.push_back(child);
@@ -979,6 +982,7 @@ private:
 
     BytecodeProgram& p_;
     FunctionState* f_ = nullptr;
+    const Expr* returned_ = nullptr;  // the value of the return being compiled
     const Expr* statement_ = nullptr;  // the block statement being compiled
 };
 
