@@ -17,6 +17,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/MapObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
@@ -189,8 +190,6 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
 
     VmStack::Frame* fr = &st.frames.back();
     const Instruction* pc;
-    const Instruction* code;
-    const Expr* const* where;
     Dynamic* R;
     const Dynamic* K;
     Site* S;
@@ -201,15 +200,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
 #define LUMEN_VM_ENTER_FRAME()                             \
     do {                                                   \
         pc = fr->pc;                                       \
-        code = fr->proto->code.data();                     \
-        where = fr->proto->where.data();                   \
         R = st.regs.data() + fr->base;                     \
         K = fr->proto->constants.data();                   \
         S = const_cast<Proto*>(fr->proto)->sites.data();   \
     } while (0)
 // The node of the instruction just read, for errors and native code; the frame's place is kept
 // for the locals view.
-#define LUMEN_VM_HERE() (fr->pc = pc, in.curExpr = where[pc - 1 - code])
+#define LUMEN_VM_HERE() (fr->pc = pc, in.curExpr = fr->proto->where[pc - 1 - fr->proto->code.data()])
 // After anything that may have run code of ours again: the frames and registers may have moved.
 #define LUMEN_VM_RELOAD()                  \
     do {                                   \
@@ -218,12 +215,16 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         opsKnown = false;                  \
     } while (0)
 // A write over a register: what a local's register held may be a ring it was the last way to.
+// Over a register with no counted value the new one is made in place.
 #define LUMEN_VM_SET(x, v)                                                    \
     do {                                                                      \
         Dynamic& r_ = R[x];                                                   \
-        if (r_.counted() && fr->proto->holdsLocal(x)) [[unlikely]]            \
-            RingBreaker::noteDropped(r_);                                     \
-        r_ = v;                                                               \
+        if (!r_.counted()) [[likely]] {                                       \
+            ::new (static_cast<void*>(&r_)) Dynamic(v);                       \
+        } else {                                                              \
+            if (fr->proto->holdsLocal(x)) RingBreaker::noteDropped(r_);       \
+            r_ = v;                                                           \
+        }                                                                     \
     } while (0)
 #define LUMEN_VM_RK(x) ((x) >= bytecode::kConstantOperand ? K[(x) - bytecode::kConstantOperand] : R[x])
 // The operator table changes only through code that runs outside the operators (a call, a
@@ -514,15 +515,30 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
 
     CASE(GetIndex) {
+        // An array's item that is there or a map's value, made straight in the register.
+        const Dynamic& c = R[B];
+        const Dynamic& ix = R[C];
+        if (c.isArray() && ix.isInt()) {
+            const runtime::ArrayItems& items = static_cast<const runtime::ArrayObj*>(c.objectPtr())->items;
+            if (static_cast<uint32_t>(ix.intValue()) < items.size()) {
+                LUMEN_VM_SET(A, items[static_cast<uint32_t>(ix.intValue())]);
+                LUMEN_VM_NEXT();
+            }
+        } else if (c.isMap()) {
+            LUMEN_VM_SET(A, static_cast<const runtime::MapObj*>(c.objectPtr())->get(ix));
+            LUMEN_VM_NEXT();
+        }
         LUMEN_VM_HERE();
-        Dynamic v = readIndex(in, R[B], R[C]);
+        Dynamic v = readIndex(in, c, ix);
         LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(SetIndex) {
         LUMEN_VM_HERE();
-        writeIndex(in, R[A], R[B], R[C]);
-        opsKnown = false;
+        const Dynamic& c = R[A];
+        writeIndex(in, c, R[B], R[C]);
+        // Only a write to the operator table itself changes it.
+        if (!c.isArray() && c.objectPtr() == in.binops.get()) opsKnown = false;
     }
     LUMEN_VM_NEXT();
     CASE(GetFieldSafe) {
@@ -544,7 +560,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         bool is = false;
         if (!a.isNull() && !t.isNull()) {
             // `Class` and `Map` name kinds of value rather than types.
-            const Expr* right = where[pc - 1 - code]->e2;
+            const Expr* right = in.curExpr->e2;
             const std::string* name = right->kind == ExprKind::EIdent ? &right->name.str() : nullptr;
             is = name && *name == "Class" ? a.isClass() : name && *name == "Map" ? a.isMap() : in.isOfType(a, t);
         }
