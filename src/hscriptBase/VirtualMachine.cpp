@@ -486,11 +486,12 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         if (runtime::ScriptWatch::timeIsUp()) [[unlikely]]
             ranOutOfTime(in);
         Dynamic& it = R[A];
-        if (runtime::ArrayObj* a = it.arrayPtr()) {
+        if (it.isArray()) {
+            const runtime::ArrayItems& items = static_cast<const runtime::ArrayObj*>(it.objectPtr())->items;
             const int32_t at = R[A + 1].intValue();
-            if (static_cast<size_t>(at) < a->items.size()) {
-                LUMEN_VM_SET(A + 2, a->items[at]);
-                R[A + 1] = Dynamic(at + 1);
+            if (static_cast<size_t>(at) < items.size()) {
+                LUMEN_VM_SET(A + 2, items[at]);
+                std::construct_at(&R[A + 1], at + 1);  // the position, an Int no script code writes
                 pc += bytecode::sbx(i);
             }
         } else if (auto* r = it.as<InterpIterator>()) {
@@ -534,8 +535,12 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     }
     LUMEN_VM_NEXT();
     CASE(SetIndex) {
-        LUMEN_VM_HERE();
         const Dynamic& c = R[A];
+        LUMEN_VM_HERE();
+        if (c.isArray() && R[B].isInt()) {
+            static_cast<runtime::ArrayObj*>(c.objectPtr())->set(R[B].intValue(), R[C]);
+            LUMEN_VM_NEXT();
+        }
         writeIndex(in, c, R[B], R[C]);
         // Only a write to the operator table itself changes it.
         if (!c.isArray() && c.objectPtr() == in.binops.get()) opsKnown = false;
