@@ -1,6 +1,5 @@
 #pragma once
-// The value rules of the arithmetic, bitwise and comparison operators, which every evaluator
-// of the language shares: whole results from -1 to 255 are Int and every other number Float,
+// The value rules of the arithmetic, bitwise and comparison operators: whole results from -1 to 255 are Int and every other number Float,
 // bitwise operators work on 32 bits, and `+` joins text when either side is no number.
 #include <cmath>
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "hscriptBase/Eval.h"
+#include "hscriptBase/LocalRecord.h"
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Opcodes.h"
 
@@ -88,6 +88,17 @@ struct Proto {
     std::vector<uint8_t> optional;  // per parameter
     uint32_t registers = 0;
     std::vector<LocalName> names;  // in the order of their declarations
+    // A `continue` leaves its block without ending it: the locals declared in the loop's body
+    // so far stay in the log (KeepLocals) until the loop is entered again (ForgetKept) or ends.
+    struct LoopSpan {
+        uint32_t from = 0, to = 0;  // the loop's body, to its end
+    };
+    struct Kept {
+        uint32_t span;
+        std::vector<uint32_t> names;  // indices in `names`
+    };
+    std::vector<LoopSpan> spans;
+    std::vector<Kept> kept;
     std::vector<TypeCheck> checks;
     uint64_t localRegs[2] = {0, 0};  // the registers that hold a local somewhere
     bool holdsLocal(uint32_t reg) const { return (localRegs[reg / 64] >> (reg % 64)) & 1; }
@@ -98,6 +109,14 @@ class BytecodeProgram final : public runtime::Object {
 public:
     runtime::Ref<ExprArena> arena;
     const Expr* root = nullptr;
+    // Compiled from a replaced operator table (or none at all), as it was then: its
+    // operators stand only while the interpreter has that table, unchanged.
+    bool replacedOps = false;
+    const runtime::MapObj* table = nullptr;
+    uint64_t tableVersion = 0;
+    bool tableHolds(const Interp& in) const {
+        return replacedOps && in.binops.get() == table && (!table || table->version() == tableVersion);
+    }
     Proto* main = nullptr;
     std::vector<std::unique_ptr<Proto>> protos;
     std::vector<std::unique_ptr<DeclType>> types;

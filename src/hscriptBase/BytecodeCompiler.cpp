@@ -6,6 +6,8 @@
 #include <unordered_set>
 
 #include "hscriptBase/Arithmetic.h"
+#include "hscriptBase/BuiltinOp.h"
+#include "hscriptBase/Error.h"
 
 namespace hscriptBase {
 
@@ -15,9 +17,39 @@ using runtime::Symbol;
 
 namespace {
 
-struct Unsupported {};
-
 constexpr int kDiscard = -1;
+
+// What an assignment, an update or ++ writes: the target itself, through parentheses and
+// the annotations that only wrap it.
+const Expr* bare(const Expr* e) {
+    while ((e->kind == ExprKind::EParent || e->kind == ExprKind::EMeta || e->kind == ExprKind::ECheckType) && e->e1) e = e->e1;
+    return e;
+}
+
+// Whether the body writes the name itself (an assignment, an update, ++ or ??=), nested
+// functions apart.
+bool writesName(const Expr* e, uint32_t name) {
+    needRoom(e);
+    if (e->kind == ExprKind::EFunction) return false;
+    const bool writes = (e->kind == ExprKind::EBinop && (e->op == Op::Assign || isCompoundAssign(e->op))) ||
+                        (e->kind == ExprKind::EUnop && (e->op == Op::Incr || e->op == Op::Decr)) || (e->kind == ExprKind::ECoalesce && e->flag);
+    if (writes && bare(e->e1)->kind == ExprKind::EIdent && bare(e->e1)->name.id() == name) return true;
+    bool any = false;
+    forEachChild(e, [&](const Expr* c) { any = any || writesName(c, name); });
+    return any;
+}
+
+// Declarations inside a statement that are not themselves a block's statement (`f(var x = 1)`,
+// `if (c) var y = 2`): they live to the end of the block around them, as the statement ones do.
+// Nested blocks and functions declare into their own scopes.
+void collectInner(const Expr* e, bool statement, bool localFunctions, std::vector<const Expr*>& out) {
+    needRoom(e);
+    const bool declares = e->kind == ExprKind::EVar || e->kind == ExprKind::EFinal ||
+                          (localFunctions && e->kind == ExprKind::EFunction && e->name.id() != 0);
+    if (!statement && declares) out.push_back(e);
+    if (e->kind == ExprKind::EFunction || e->kind == ExprKind::EBlock) return;
+    forEachChild(e, [&](const Expr* c) { collectInner(c, false, localFunctions, out); });
+}
 
 // Names used anywhere inside a function body, nested bodies included: a local of that name
 // around the function may be shared with it.
@@ -81,7 +113,25 @@ struct LoopTargets {
     std::vector<size_t> breaks;
     std::vector<size_t> continues;
     uint32_t tries = 0;  // the tries open where the loop begins
+    int span = -1;       // Proto::spans, when a continue may keep locals
+    size_t locals = 0;   // the locals around the body
 };
+
+// Whether a continue of this loop may leave locals its body declared (see Proto::Kept).
+bool mayKeepLocals(const Expr* body) {
+    bool continues = false, declares = false;
+    auto walk = [&](auto& self, const Expr* e, bool inner) -> void {
+        needRoom(e);
+        if (e->kind == ExprKind::EFunction) return;
+        if (e->kind == ExprKind::EContinue && !inner) continues = true;
+        if (e->kind == ExprKind::EThrow) continues = true;  // a thrown marker may be a continue
+        if (e->kind == ExprKind::EVar || e->kind == ExprKind::EFinal) declares = true;
+        const bool loop = e->kind == ExprKind::EWhile || e->kind == ExprKind::EDoWhile || e->kind == ExprKind::EFor;
+        forEachChild(e, [&](const Expr* c) { self(self, c, inner || loop); });
+    };
+    walk(walk, body, false);
+    return continues && declares;
+}
 
 struct FunctionState {
     FunctionState* parent = nullptr;
@@ -119,13 +169,22 @@ public:
                 if (!a.opt) ++proto->minArgs;
             }
             proto->params = fn->args.size;
-            if (parent && parent->parent) fs.selfName = fn->name.id();
             // Parameters that nested functions share get their records at entry.
             for (const Local& l : fs.locals)
                 if (l.boxed) emit(bytecode::make(Opcode::NewBox, l.reg, l.reg), fn);
+            // A local named function sees itself under its name; one whose body writes the
+            // name or shares it with a nested function has it as a local of its own.
+            const uint32_t self = parent && parent->parent && !findLocal(fs, fn->name.id()) ? fn->name.id() : 0;
+            if (self && body && (fs.shared.count(self) || writesName(body, self))) {
+                uint32_t r = declare(fn->name, fn);
+                emit(bytecode::make(Opcode::LoadSelf, r), fn);
+                if (fs.locals.back().boxed) emit(bytecode::make(Opcode::NewBox, r, r), fn);
+            } else {
+                fs.selfName = self;
+            }
         }
         uint32_t result = alloc();
-        statement_ = body;  // a body that is one declaration declares into the body
+        if (body) reserveInner(body);
         if (body)
             gen(body, static_cast<int>(result));
         else
@@ -136,10 +195,17 @@ public:
     }
 
 private:
+    // A function past what the instructions can address fails to compile, at its start.
+    [[noreturn]] void tooLarge(const char* what) const {
+        const Expr* at = f_->proto->fn ? f_->proto->fn : p_.root;
+        Error::raise(ErrorDef::make(ErrorKind::ECustom, {Dynamic(std::string("Too large to run: ") + what)}), at->pmin, at->pmax,
+                     at->origin.str(), at->line);
+    }
+
     // ---- registers, constants, sites, jumps ----
     uint32_t alloc() {
         uint32_t r = f_->freeReg++;
-        if (r >= bytecode::kMaxRegisters) throw Unsupported{};
+        if (r >= bytecode::kMaxRegisters) tooLarge("more than 128 locals and temporaries in one function");
         if (f_->freeReg > f_->proto->registers) f_->proto->registers = f_->freeReg;
         return r;
     }
@@ -154,22 +220,28 @@ private:
     }
     void patch(size_t at, size_t target) {
         int32_t d = static_cast<int32_t>(target) - static_cast<int32_t>(at + 1);
-        if (d > bytecode::kMaxJump || d < -bytecode::kMaxJump) throw Unsupported{};
+        if (d > bytecode::kMaxJump || d < -bytecode::kMaxJump) tooLarge("a jump over more than 32767 instructions");
         Instruction& i = f_->proto->code[at];
         i = bytecode::makeSBx(bytecode::op(i), bytecode::a(i), d);
     }
     uint32_t constant(const Dynamic& v) {
         f_->proto->constants.push_back(v);
-        if (f_->proto->constants.size() > 0xffff) throw Unsupported{};
+        if (f_->proto->constants.size() > 0xffff) tooLarge("more than 65535 constants in one function");
         return static_cast<uint32_t>(f_->proto->constants.size() - 1);
     }
     uint32_t site(Symbol name) {
+        std::vector<Site>& sites = f_->proto->sites;
+        // Each use has a cache of its own while there is room; past that, uses of a name share one.
+        if (sites.size() == 0x100) {
+            for (size_t k = 0; k < sites.size(); ++k)
+                if (sites[k].name == name) return static_cast<uint32_t>(k);
+            tooLarge("more than 256 different names and members in one function");
+        }
         Site s;
         s.name = name;
         s.key = Dynamic(name.str());
-        f_->proto->sites.push_back(std::move(s));
-        if (f_->proto->sites.size() > 0xff) throw Unsupported{};
-        return static_cast<uint32_t>(f_->proto->sites.size() - 1);
+        sites.push_back(std::move(s));
+        return static_cast<uint32_t>(sites.size() - 1);
     }
 
     // ---- declared types ----
@@ -180,7 +252,7 @@ private:
     }
     uint32_t typeCheck(const DeclType* t, Symbol name) {
         f_->proto->checks.push_back(Proto::TypeCheck{t, Dynamic(name.str())});
-        if (f_->proto->checks.size() > 0xffff) throw Unsupported{};
+        if (f_->proto->checks.size() > 0xffff) tooLarge("more than 65535 typed locals in one function");
         return static_cast<uint32_t>(f_->proto->checks.size() - 1);
     }
     // The flavor of the empty map that `var m:IntMap<..> = []` and the like hold, or -1.
@@ -254,17 +326,15 @@ private:
         if (!fs.parent) return -1;
         Proto::Capture c;
         if (const Local* l = findLocal(*fs.parent, name)) {
-            if (!l->boxed) throw Unsupported{};
-            c = Proto::Capture{false, static_cast<uint8_t>(l->reg)};
+            c = Proto::Capture{false, static_cast<uint8_t>(l->reg)};  // boxed: every name a nested function uses is
         } else {
-            if (fs.parent->selfName == name) throw Unsupported{};
             int up = upval(*fs.parent, name);
             if (up < 0) return -1;
             c = Proto::Capture{true, static_cast<uint8_t>(up)};
         }
         fs.proto->captures.push_back(c);
         fs.captureNames.push_back(name);
-        if (fs.captureNames.size() > 0xff) throw Unsupported{};
+        if (fs.captureNames.size() > 0xff) tooLarge("a function capturing more than 255 locals");
         return static_cast<int>(fs.captureNames.size() - 1);
     }
     Resolved resolve(uint32_t name) {
@@ -298,7 +368,7 @@ private:
                     emit(bytecode::make(Opcode::Move, r.index, v), e);
                 return;
             case Where::Upval: emit(bytecode::make(Opcode::SetUpval, v, r.index), e); return;
-            case Where::Self: throw Unsupported{};
+            case Where::Self: break;  // a function that writes its own name has it as a local (see function)
             case Where::Global: emit(bytecode::make(Opcode::SetGlobal, v, site(e->name), mode), e); return;
         }
     }
@@ -331,7 +401,7 @@ private:
         while (c->kind == ExprKind::EParent) c = c->e1;
         if (c->kind == ExprKind::EBinop) {
             Opcode test;
-            switch (c->op) {
+            switch (tableOp(c)) {
                 case Op::Eq: test = Opcode::JumpUnlessEq; break;
                 case Op::NotEq: test = Opcode::JumpUnlessNotEq; break;
                 case Op::Lt: test = Opcode::JumpUnlessLt; break;
@@ -349,6 +419,11 @@ private:
         }
         uint32_t v = operand(c, true);
         return emitJump(Opcode::JumpIfNot, v, c);
+    }
+    bool isLocalRegister(int reg) const {
+        for (const Local& l : f_->locals)
+            if (static_cast<int>(l.reg) == reg) return true;
+        return false;
     }
     uint32_t target(int dst) { return dst == kDiscard ? alloc() : static_cast<uint32_t>(dst); }
 
@@ -373,7 +448,7 @@ private:
             case Op::Gt: return Opcode::Gt;
             case Op::GtEq: return Opcode::GtEq;
             case Op::Interval: return Opcode::Range;
-            default: throw Unsupported{};
+            default: return Opcode::InvalidOp;  // the operators compiled apart (binop)
         }
     }
 
@@ -383,11 +458,20 @@ private:
         const uint32_t free = f_->freeReg;
         genInner(e, dst);
         // Temporaries end with the expression; a declaration's local lives on to the end of its block.
-        f_->freeReg = f_->locals.size() > locals ? f_->locals.back().reg + 1 : free;
+        f_->freeReg = f_->locals.size() > locals ? std::max(free, f_->locals.back().reg + 1) : free;
     }
-    // A declaration is compiled only as a statement of a block, whose end is its scope's.
-    void needStatement(const Expr* e) const {
-        if (statement_ != e) throw Unsupported{};
+    // Registers for the declarations inside the statement that are not statements themselves,
+    // below the statement's temporaries.
+    void reserveInner(const Expr* statement) {
+        std::vector<const Expr*> inner;
+        collectInner(statement, true, f_->parent != nullptr, inner);
+        for (const Expr* d : inner) reserved_[d] = alloc();
+    }
+    // The register of a declaration: its own, or the one reserved for it.
+    uint32_t declarationRegister(const Expr* e, bool& wasReserved) {
+        auto it = reserved_.find(e);
+        wasReserved = it != reserved_.end();
+        return wasReserved ? it->second : alloc();
     }
 
     void genInner(const Expr* e, int dst) {
@@ -409,14 +493,14 @@ private:
             case ExprKind::EBlock: return block(e, dst);
             case ExprKind::EVar:
             case ExprKind::EFinal: {
-                needStatement(e);
                 const bool isFinal = e->kind == ExprKind::EFinal;
-                uint32_t reg = alloc();
+                bool wasReserved;
+                uint32_t reg = declarationRegister(e, wasReserved);
                 if (e->e1)
                     gen(e->e1, static_cast<int>(reg));
                 else
                     emit(bytecode::make(Opcode::LoadNull, reg), e);
-                f_->freeReg = reg + 1;
+                if (!wasReserved) f_->freeReg = reg + 1;
                 const DeclType* t = declType(e->type);
                 if (t && e->e1) emit(bytecode::makeBx(Opcode::CheckType, reg, typeCheck(t, e->name)), lastEntered(e->e1));
                 if (int flavor = mapDefault(e); flavor >= 0) emit(bytecode::make(Opcode::EmptyMap, reg, static_cast<uint32_t>(flavor)), e);
@@ -496,7 +580,6 @@ private:
             case ExprKind::ENew: {
                 // The arguments first, then the class: a local or captured name's value, else
                 // looked up by name when the instruction runs.
-                if (e->exprs.size > 100) throw Unsupported{};
                 const bool inPlace = dst != kDiscard && static_cast<uint32_t>(dst) + 1 == f_->freeReg;
                 uint32_t base = inPlace ? static_cast<uint32_t>(dst) : alloc();
                 for (const Expr* a : e->exprs) gen(a, static_cast<int>(alloc()));
@@ -547,13 +630,21 @@ private:
             }
             case ExprKind::ECoalesce: {
                 if (e->flag) {
-                    // `x ??= v`: v is evaluated and stored only when x is null.
-                    if (e->e1->kind != ExprKind::EIdent) throw Unsupported{};
+                    // `x ??= v`: v is evaluated and stored only when x is null; a member or an
+                    // item is read, then assigned as `=` would (its parts evaluated again).
+                    const Expr* lhs = bare(e->e1);
                     uint32_t t = target(dst);
-                    read(e->e1, t);
+                    if (lhs->kind != ExprKind::EIdent) {
+                        gen(lhs, static_cast<int>(t));
+                        size_t skip = emitJump(Opcode::JumpIfNotNull, t, e);
+                        assign(e, lhs, e->e2, static_cast<int>(t));
+                        patch(skip, here());
+                        return;
+                    }
+                    read(lhs, t);
                     size_t skip = emitJump(Opcode::JumpIfNotNull, t, e);
                     gen(e->e2, static_cast<int>(t));
-                    write(e->e1, t, 0);
+                    write(lhs, t, 0);
                     patch(skip, here());
                     return;
                 }
@@ -566,7 +657,7 @@ private:
             }
             case ExprKind::EArrayDecl: {
                 auto isPair = [](const Expr* x) { return x->kind == ExprKind::EBinop && x->op == Op::Arrow; };
-                if (e->exprs.size > 50) throw Unsupported{};
+                if (e->exprs.size > kLiteralChunk) return longLiteral(e, dst, !isPair(e->exprs[0]));
                 if (!e->exprs.empty() && isPair(e->exprs[0])) {
                     uint32_t base = f_->freeReg;
                     for (const Expr* x : e->exprs) {
@@ -582,8 +673,6 @@ private:
                     emit(bytecode::make(Opcode::NewMap, target(dst), base, e->exprs.size), e);
                     return;
                 }
-                for (const Expr* x : e->exprs)
-                    if (isPair(x)) throw Unsupported{};
                 uint32_t base = f_->freeReg;
                 for (const Expr* x : e->exprs) gen(x, static_cast<int>(alloc()));
                 f_->freeReg = base;
@@ -591,7 +680,10 @@ private:
                 return;
             }
             case ExprKind::EObject: {
-                uint32_t o = alloc();
+                // Made in place when dst is a fresh temporary (nothing the fields read), so
+                // nested literals take a register a level.
+                const bool inPlace = dst != kDiscard && static_cast<uint32_t>(dst) + 1 == f_->freeReg && !isLocalRegister(dst);
+                uint32_t o = inPlace ? static_cast<uint32_t>(dst) : alloc();
                 emit(bytecode::make(Opcode::NewObject, o, std::min<uint32_t>(e->fields.size, 255)), e);
                 for (const ObjectField& fld : e->fields) {
                     uint32_t v = alloc();
@@ -599,7 +691,7 @@ private:
                     emit(bytecode::make(Opcode::InitField, o, v, site(fld.name)), e);
                     f_->freeReg = v;
                 }
-                if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, o), e);
+                if (dst != kDiscard && static_cast<uint32_t>(dst) != o) emit(bytecode::make(Opcode::Move, dst, o), e);
                 return;
             }
             case ExprKind::EUsing:
@@ -616,8 +708,40 @@ private:
                 markerExits(at, e);
                 return;
             }
-            default: throw Unsupported{};
         }
+    }
+
+    // A literal of more items than registers hold at once: its items (a map's keys and
+    // values in turn) are gathered in an array, a stretch at a time, in order.
+    static constexpr uint32_t kLiteralChunk = 32;
+    void longLiteral(const Expr* e, int dst, bool array) {
+        const uint32_t items = alloc();
+        bool first = true;
+        for (uint32_t from = 0; from < e->exprs.size; from += kLiteralChunk) {
+            const uint32_t base = f_->freeReg;
+            const uint32_t end = std::min(e->exprs.size, from + kLiteralChunk);
+            uint32_t n = 0;
+            for (uint32_t k = from; k < end; ++k) {
+                const Expr* x = e->exprs[k];
+                const bool pair = x->kind == ExprKind::EBinop && x->op == Op::Arrow;
+                if (!array) {
+                    if (!pair) {  // pairs up to here are evaluated, then the literal fails
+                        emit(bytecode::makeBx(Opcode::ThrowK, 0, constant(Dynamic("=> expected"))), e);
+                        break;
+                    }
+                    gen(x->e1, static_cast<int>(alloc()));
+                    x = x->e2;
+                    ++n;
+                }
+                gen(x, static_cast<int>(alloc()));
+                ++n;
+            }
+            f_->freeReg = base;
+            emit(bytecode::make(first ? Opcode::NewArray : Opcode::AppendItems, items, base, n), e);
+            first = false;
+        }
+        if (!array) emit(bytecode::make(Opcode::MapOfPairs, items, items), e);
+        if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, items), e);
     }
 
     void block(const Expr* e, int dst) {
@@ -625,16 +749,28 @@ private:
         const List<Expr*>& body = e->exprs;
         if (body.empty() && dst != kDiscard) emit(bytecode::make(Opcode::LoadNull, dst), e);
         for (uint32_t i = 0; i < body.size; ++i) {
-            statement_ = body[i];
+            reserveInner(body[i]);
             gen(body[i], i + 1 == body.size ? dst : kDiscard);
         }
         close(s, e);
     }
 
+    // The operator the table has for e's, as it was when the program was compiled: its own
+    // with the built-in table, the one a built-in entry names, or None for any other entry
+    // (a script's function, which takes the operands' syntax trees) and for a missing one.
+    Op tableOp(const Expr* e) const {
+        if (!p_.replacedOps) return e->op;
+        return p_.table ? BuiltinOp::of(p_.table->get(Dynamic(opText(e->op)))) : Op::None;
+    }
+
     void binop(const Expr* e, int dst) {
-        const Op op = e->op;
-        if (op == Op::Assign) return assign(e, dst);
-        if (isCompoundAssign(op)) return compound(e, dst);
+        const Op op = tableOp(e);
+        if (op == Op::None) {
+            emit(bytecode::make(Opcode::TableCall, target(dst)), e);
+            return;
+        }
+        if (op == Op::Assign) return assign(e, e->e1, e->e2, dst);
+        if (isCompoundAssign(op)) return compound(e, op, dst);
         if (op == Op::BoolAnd || op == Op::BoolOr) {
             uint32_t t = target(dst);
             gen(e->e1, static_cast<int>(t));
@@ -665,43 +801,44 @@ private:
         emit(bytecode::make(code, t, l, r), e);
     }
 
-    void assign(const Expr* e, int dst) {
-        const Expr* lhs = e->e1;
+    // `to = rhs`, at e.
+    void assign(const Expr* e, const Expr* to, const Expr* rhs, int dst) {
+        const Expr* lhs = bare(to);
         if (lhs->kind == ExprKind::EIdent) {
             // A final local is not written; a typed one takes only what its type accepts.
             if (const Local* d = declaration(lhs->name.id()); d && (d->isFinal || d->t)) {
                 uint32_t v = target(dst);
-                gen(e->e2, static_cast<int>(v));
+                gen(rhs, static_cast<int>(v));
                 if (d->isFinal) {
                     emit(bytecode::makeBx(Opcode::FinalAssign, v, constant(Dynamic(lhs->name.str()))), e);
                     return;
                 }
-                emit(bytecode::makeBx(Opcode::CheckType, v, typeCheck(d->t, lhs->name)), lastEntered(e->e2));
+                emit(bytecode::makeBx(Opcode::CheckType, v, typeCheck(d->t, lhs->name)), lastEntered(rhs));
                 write(lhs, v, 0);
                 return;
             }
             Resolved r = resolve(lhs->name.id());
             if (r.where == Where::Local && !r.boxed) {
-                gen(e->e2, static_cast<int>(r.index));
+                gen(rhs, static_cast<int>(r.index));
                 if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, r.index), e);
                 return;
             }
             uint32_t v = target(dst);
-            gen(e->e2, static_cast<int>(v));
+            gen(rhs, static_cast<int>(v));
             write(lhs, v, 0);
             return;
         }
         // The value is evaluated first, then the object or container and the index.
         if (lhs->kind == ExprKind::EField) {
             uint32_t v = target(dst);
-            gen(e->e2, static_cast<int>(v));
+            gen(rhs, static_cast<int>(v));
             uint32_t o = operand(lhs->e1, true);
             emit(bytecode::make(Opcode::SetField, o, v, site(lhs->name)), lastEntered(lhs->e1));
             return;
         }
         if (lhs->kind == ExprKind::EArray) {
             uint32_t v = target(dst);
-            gen(e->e2, static_cast<int>(v));
+            gen(rhs, static_cast<int>(v));
             uint32_t c = operand(lhs->e1, !mayAssign(lhs->e2));
             uint32_t i = operand(lhs->e2, true);
             emit(bytecode::make(Opcode::SetIndex, c, i, v), e);
@@ -709,14 +846,14 @@ private:
         }
         // Anything else takes no assignment: the value is evaluated, then the error.
         uint32_t v = target(dst);
-        gen(e->e2, static_cast<int>(v));
+        gen(rhs, static_cast<int>(v));
         emit(bytecode::makeBx(Opcode::InvalidOp, v, constant(Dynamic("="))), e);
     }
 
     // `x op= v`: the old value is read before v is evaluated.
-    void compound(const Expr* e, int dst) {
-        const Expr* lhs = e->e1;
-        Opcode code = binaryOpcode(e->op);
+    void compound(const Expr* e, Op op, int dst) {
+        const Expr* lhs = bare(e->e1);
+        Opcode code = binaryOpcode(op);
         // A member or an item: the object (container and index) first, then the old value, then v.
         if (lhs->kind == ExprKind::EField || lhs->kind == ExprKind::EArray) {
             uint32_t t = target(dst);
@@ -740,7 +877,7 @@ private:
             // Nothing is evaluated for an update of what takes no assignment.
             uint32_t t = target(dst);
             emit(bytecode::make(Opcode::LoadNull, t), e);
-            emit(bytecode::makeBx(Opcode::InvalidOp, t, constant(Dynamic(opText(e->op)))), e);
+            emit(bytecode::makeBx(Opcode::InvalidOp, t, constant(Dynamic(opText(op)))), e);
             return;
         }
         Resolved r = resolve(lhs->name.id());
@@ -764,7 +901,7 @@ private:
 
     void unop(const Expr* e, int dst) {
         if (e->op == Op::Incr || e->op == Op::Decr) {
-            const Expr* x = e->e1;
+            const Expr* x = bare(e->e1);
             uint32_t step = e->op == Op::Incr ? 2 : 0;
             if (x->kind == ExprKind::EField) {
                 uint32_t o = operand(x->e1, true);
@@ -785,7 +922,13 @@ private:
                 emit(bytecode::make(Opcode::StepItem, t, c, (step ? 1 : 0) | (e->flag ? 2 : 0)), lastEntered(x->e2));
                 return;
             }
-            if (x->kind != ExprKind::EIdent) throw Unsupported{};
+            if (x->kind != ExprKind::EIdent) {
+                // Nothing is evaluated for a step of what takes no assignment.
+                uint32_t t = target(dst);
+                emit(bytecode::make(Opcode::LoadNull, t), e);
+                emit(bytecode::makeBx(Opcode::InvalidOp, t, constant(Dynamic(opText(e->op)))), x);
+                return;
+            }
             Resolved r = resolve(x->name.id());
             if (r.where == Where::Local && !r.boxed) {
                 if (dst != kDiscard && !e->flag) emit(bytecode::make(Opcode::Move, dst, r.index), e);
@@ -801,16 +944,19 @@ private:
             if (dst != kDiscard) emit(bytecode::make(Opcode::Move, dst, e->flag ? next : cur), e);
             return;
         }
-        Opcode code = e->op == Op::Not ? Opcode::Not : e->op == Op::Sub ? Opcode::Neg : e->op == Op::BitNot ? Opcode::BitNot : Opcode::LoadNull;
-        if (code == Opcode::LoadNull) throw Unsupported{};
+        Opcode code = e->op == Op::Not ? Opcode::Not : e->op == Op::Sub ? Opcode::Neg : e->op == Op::BitNot ? Opcode::BitNot : Opcode::InvalidOp;
         uint32_t t = target(dst);
+        if (code == Opcode::InvalidOp) {  // fails before its operand is evaluated
+            emit(bytecode::make(Opcode::LoadNull, t), e);
+            emit(bytecode::makeBx(Opcode::InvalidOp, t, constant(Dynamic(e->name.str()))), e);
+            return;
+        }
         uint32_t v = operand(e->e1, true);
         emit(bytecode::make(code, t, v), e);
     }
 
     // Arguments first, then the callee (or the object of a method), as the language evaluates them.
     void call(const Expr* e, int dst) {
-        if (e->exprs.size > 100) throw Unsupported{};
         // The value is left where the callee was, so a call into a fresh temporary takes no move.
         const bool inPlace = dst != kDiscard && static_cast<uint32_t>(dst) + 1 == f_->freeReg;
         uint32_t base = inPlace ? static_cast<uint32_t>(dst) : alloc();
@@ -830,13 +976,14 @@ private:
         const bool named = e->name.id() != 0;
         // A named function of the program's own code is a global; one inside a function, a local.
         const bool local = named && f_->parent != nullptr;
-        if (local) needStatement(e);
         // An unnamed function returned at once is made in the register the return takes it
         // from: no copy is left behind for the frame's end to list as a ring suspect. (Anywhere
         // else such a copy is what lists a ring the function closes, when a temporary holding
         // it is written over.)
         const bool direct = !named && dst != kDiscard && returned_ == e;
-        uint32_t reg = local ? declare(e->name, e) : direct ? static_cast<uint32_t>(dst) : alloc();
+        bool wasReserved = false;
+        uint32_t reg = local ? declarationRegister(e, wasReserved) : direct ? static_cast<uint32_t>(dst) : alloc();
+        if (local) addLocal(e->name, reg, LocalState::Present);
         Proto* child = function(f_, e, e->e1);
         f_->proto->children.push_back(child);
         emit(bytecode::makeBx(Opcode::Closure, reg, static_cast<uint32_t>(f_->proto->children.size() - 1)), e);
@@ -897,6 +1044,13 @@ private:
             emit(bytecode::make(Opcode::StrayJump, isBreak ? 0 : 1), at);
             return;
         }
+        const LoopTargets& loop = f_->loops.back();
+        if (!isBreak && loop.span >= 0 && f_->locals.size() > loop.locals) {
+            Proto::Kept k{static_cast<uint32_t>(loop.span), {}};
+            for (size_t i = loop.locals; i < f_->locals.size(); ++i) k.names.push_back(f_->locals[i].nameIndex);
+            f_->proto->kept.push_back(std::move(k));
+            emit(bytecode::makeBx(Opcode::KeepLocals, 0, static_cast<uint32_t>(f_->proto->kept.size() - 1)), at);
+        }
         for (uint32_t t = f_->loops.back().tries; t < f_->tries; ++t) emit(bytecode::make(Opcode::TryEnd, 0), at);
         size_t j = emitJump(Opcode::Jump, 0, at);
         (isBreak ? f_->loops.back().breaks : f_->loops.back().continues).push_back(j);
@@ -914,12 +1068,29 @@ private:
         emit(bytecode::make(Opcode::Return, r), at);
         f_->freeReg = r;
         const size_t c1 = continueAt - breakAt, c2 = returnAt - breakAt;
-        if (c2 > 0xff) throw Unsupported{};
+        if (c2 > 0xff) tooLarge("a throw inside more than 60 tries of one loop");
         Instruction& i = f_->proto->code[from];
         i = bytecode::make(bytecode::op(i), bytecode::a(i), static_cast<uint32_t>(c1), static_cast<uint32_t>(c2));
     }
 
+    // A loop begins: its span, when its continues may keep locals, is forgotten on entry.
+    void beginLoop(const Expr* body) {
+        f_->loops.emplace_back();
+        f_->loops.back().tries = f_->tries;
+        if (body && mayKeepLocals(body)) {
+            f_->proto->spans.emplace_back();
+            f_->loops.back().span = static_cast<int>(f_->proto->spans.size() - 1);
+            emit(bytecode::makeBx(Opcode::ForgetKept, 0, static_cast<uint32_t>(f_->loops.back().span)), body);
+        }
+    }
+    // Its body begins here, inside the locals declared so far.
+    void loopBody() {
+        f_->loops.back().locals = f_->locals.size();
+        if (f_->loops.back().span >= 0) f_->proto->spans[f_->loops.back().span].from = static_cast<uint32_t>(here());
+    }
+
     void endLoop(size_t continueAt, size_t breakAt) {
+        if (f_->loops.back().span >= 0) f_->proto->spans[f_->loops.back().span].to = static_cast<uint32_t>(breakAt);
         LoopTargets t = std::move(f_->loops.back());
         f_->loops.pop_back();
         for (size_t j : t.continues) patch(j, continueAt);
@@ -927,8 +1098,8 @@ private:
     }
 
     void loop(const Expr* e, int dst) {
-        f_->loops.emplace_back();
-        f_->loops.back().tries = f_->tries;
+        beginLoop(e->e2);
+        loopBody();
         if (e->kind == ExprKind::EWhile) {
             size_t top = here();
             size_t exit = jumpUnless(e->e1);
@@ -955,19 +1126,19 @@ private:
         uint32_t base = alloc();
         alloc();
         const Expr* it = e->e1;
-        const bool range = it->kind == ExprKind::EBinop && it->op == Op::Interval;
+        const bool range = it->kind == ExprKind::EBinop && it->op == Op::Interval && tableOp(it) == Op::Interval;
         if (range) {
             gen(it->e1, static_cast<int>(base));
             gen(it->e2, static_cast<int>(base + 1));
         } else {
             gen(it, static_cast<int>(base));
         }
+        beginLoop(e->e2);
         size_t prep = emitJump(range ? Opcode::RangePrep : Opcode::IterPrep, base, lastEntered(range ? it->e2 : it));
         f_->freeReg = base + 2;
         uint32_t var = alloc();
         addLocal(e->name, var, LocalState::Present);
-        f_->loops.emplace_back();
-        f_->loops.back().tries = f_->tries;
+        loopBody();
         size_t body = here();
         if (f_->locals.back().boxed) emit(bytecode::make(Opcode::NewBox, var, var), e);
         gen(e->e2, kDiscard);
@@ -983,20 +1154,21 @@ private:
     BytecodeProgram& p_;
     FunctionState* f_ = nullptr;
     const Expr* returned_ = nullptr;  // the value of the return being compiled
-    const Expr* statement_ = nullptr;  // the block statement being compiled
+    std::unordered_map<const Expr*, uint32_t> reserved_;  // see reserveInner
 };
 
 }  // namespace
 
-Ref<BytecodeProgram> BytecodeCompiler::compile(Ref<ExprArena> arena, const Expr* root) {
+Ref<BytecodeProgram> BytecodeCompiler::compile(Ref<ExprArena> arena, const Expr* root, Interp* in) {
     auto p = runtime::make<BytecodeProgram>();
     p->arena = std::move(arena);
     p->root = root;
-    try {
-        p->main = Compiler(*p).function(nullptr, nullptr, root);
-    } catch (const Unsupported&) {
-        return nullptr;
+    if (in && !in->opsPristine() && !in->checkOps()) {
+        p->replacedOps = true;
+        p->table = in->binops.get();
+        p->tableVersion = p->table ? p->table->version() : 0;
     }
+    p->main = Compiler(*p).function(nullptr, nullptr, root);
     return p;
 }
 

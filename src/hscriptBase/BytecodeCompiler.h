@@ -7,8 +7,10 @@ namespace hscriptBase {
 
 class BytecodeCompiler {
 public:
-    // The program compiled, or null when it uses a construct the bytecode does not cover yet.
-    static runtime::Ref<BytecodeProgram> compile(runtime::Ref<ExprArena> arena, const Expr* root);
+    // The program compiled; `in`'s operator table, when it holds anything but the built-in
+    // entries, decides what each operator is (with no interpreter, the built-in table). A
+    // program too large for the instructions fails with an error record.
+    static runtime::Ref<BytecodeProgram> compile(runtime::Ref<ExprArena> arena, const Expr* root, Interp* in = nullptr);
 };
 
 }  // namespace hscriptBase

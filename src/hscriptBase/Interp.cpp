@@ -1,5 +1,6 @@
 #include "hscriptBase/Interp.h"
 
+#include "hscriptBase/BuiltinOp.h"
 #include "hscriptBase/BytecodeCompiler.h"
 #include "hscriptBase/VirtualMachine.h"
 
@@ -72,27 +73,31 @@ Dynamic recordOf(const LocalState& s) {
     return Dynamic(r);
 }
 
-// The locals a program or function on the bytecode has at the instruction it is running: the
-// innermost script call's, else the top level the last run kept.
+// The locals a frame on the bytecode has at the instruction it is running, in the order the
+// log shows them: the live ones, and before the body of a loop's live ones what its continues
+// kept. The innermost script call's frame, else the top level the last run kept.
 struct VmScope {
+    struct Entry {
+        const Proto::LocalName* name;
+        Dynamic* value;
+    };
     const Proto* proto = nullptr;
     Dynamic* regs = nullptr;
     uint32_t pc = 0;
+    std::vector<Entry> entries;
 
     explicit VmScope(Interp& in) {
         VmStack& st = in.vmStack;
         if (st.frames.size() > 0) {
-            const VmStack::Frame& f = st.frames.back();
-            proto = f.proto;
-            regs = st.regs.data() + f.base;
-            const auto at = f.pc - f.proto->code.data();
-            pc = at > 0 ? static_cast<uint32_t>(at - 1) : 0;
+            at(in, st.frames.size() - 1);
         } else if (in.keptTop.proto) {
             proto = in.keptTop.proto;
             regs = in.keptTop.regs.data();
             pc = in.keptTop.pc;
+            gather(in, SIZE_MAX);
         }
     }
+    VmScope(Interp& in, size_t frame) { at(in, frame); }
     explicit operator bool() const { return proto != nullptr; }
     bool live(const Proto::LocalName& n) const { return n.from <= pc && pc < n.to; }
     Dynamic& value(const Proto::LocalName& n) const {
@@ -101,13 +106,40 @@ struct VmScope {
             if (Cell* c = r.as<Cell>()) return c->s.r;
         return r;
     }
-    // The live local of that name declared last, or null.
-    const Proto::LocalName* find(Symbol name) const {
-        for (size_t k = proto->names.size(); k-- > 0;)
-            if (proto->names[k].name == name && live(proto->names[k])) return &proto->names[k];
+    // The entry of that name shown last, or null.
+    const Entry* find(Symbol name) const {
+        for (size_t k = entries.size(); k-- > 0;)
+            if (entries[k].name->name == name) return &entries[k];
         return nullptr;
     }
-    Dynamic record(const Proto::LocalName& n) const { return recordOf(LocalState{value(n), n.t, n.flags}); }
+    static Dynamic record(const Entry& e) { return recordOf(LocalState{*e.value, e.name->t, e.name->flags}); }
+
+private:
+    void at(Interp& in, size_t frame) {
+        const VmStack::Frame& f = in.vmStack.frames[frame];
+        proto = f.proto;
+        regs = in.vmStack.regs.data() + f.base;
+        const auto now = f.pc - f.proto->code.data();
+        pc = now > 0 ? static_cast<uint32_t>(now - 1) : 0;
+        gather(in, frame);
+    }
+    void gather(Interp& in, size_t frame) {
+        struct Keyed {
+            uint32_t key;
+            bool live;
+            Entry e;
+        };
+        std::vector<Keyed> all;
+        for (const Proto::LocalName& n : proto->names)
+            if (live(n)) all.push_back({n.from, true, {&n, &value(n)}});
+        for (VmStack::KeptLocal& k : in.declared) {
+            if (k.frame != frame || k.proto != proto) continue;
+            const Proto::LoopSpan& span = proto->spans[k.span];
+            if (span.from <= pc && pc < span.to) all.push_back({span.from, false, {&proto->names[k.name], &k.value}});
+        }
+        std::stable_sort(all.begin(), all.end(), [](const Keyed& x, const Keyed& y) { return x.key < y.key || (x.key == y.key && x.live && !y.live); });
+        for (const Keyed& k : all) entries.push_back(k.e);
+    }
 };
 
 // Values whose type names are surely equal (or an Int stored where a Float was).
@@ -183,7 +215,7 @@ void Interp::resetVariables() {
 void Interp::initOps() {
     auto table = runtime::makeMap(MapObj::Flavor::String);
     for (Op op : kTableOps) {
-        builtinOps[static_cast<int>(op)] = makeBuiltinOp(op);
+        builtinOps[static_cast<int>(op)] = runtime::make<BuiltinOp>(op);
         table->set(Dynamic(opText(op)), Dynamic(builtinOps[static_cast<int>(op)]));
     }
     binops = table;
@@ -229,30 +261,28 @@ Dynamic Interp::setScr(const Dynamic& s) {
 
 // ---- scopes ----
 
-
-void Interp::bind(Frame& f, uint32_t slot, Dynamic value) {
-    Slot& s = f.slots[slot];
-    LocalState* st = &s.s;
-    if (f.unit->boxed[slot]) {
-        if (!s.box || s.box->refCount() != 1) {
-            RingBreaker::noteDropped(s);
-            s.box = runtime::make<Cell>();
-        }
-        st = &s.box->s;
-    }
-    st->r = std::move(value);
-    st->t = nullptr;
-    st->flags = LocalState::Present;
-}
-
-
-void Interp::addDeferred() noexcept {
-    for (uint32_t i = 0; i < deferredCount_; ++i) declared.emplace_back(deferred_[i]);
-    deferredCount_ = 0;
-}
-
 void Interp::restore(int32_t length) {
-    if (frame) restoreTo(*frame, length < 0 ? 0 : static_cast<size_t>(length));
+    const VmScope vm{*this};
+    if (!vm) return;
+    size_t lower = 0;  // the entries of the frames below
+    const size_t frames = vmStack.frames.size();
+    for (size_t f = std::min(logFrames, frames); f + 1 < frames; ++f) lower += VmScope(*this, f).entries.size();
+    const size_t keep = length < 0 || static_cast<size_t>(length) < lower ? 0 : static_cast<size_t>(length) - lower;
+    for (size_t k = keep; k < vm.entries.size(); ++k) {
+        RingBreaker::noteDropped(*vm.entries[k].value);
+        *vm.entries[k].value = Dynamic();
+    }
+    RingBreaker::collectWhenMany();
+}
+
+void Interp::assignLocals(const MapObj& records) {
+    const VmScope vm{*this};
+    if (!vm) return;
+    for (const Dynamic& k : records.keys()) {
+        const VmScope::Entry* e = vm.find(Symbol::existing(k.stringValue()));
+        const Dynamic rec = records.get(k);
+        if (e && !rec.isNull()) runtime::tryGetField(rec, "r", *e->value);
+    }
 }
 
 void Interp::resetLocals() {
@@ -265,19 +295,12 @@ void Interp::resetLocals() {
                 rings.add(vm.regs[n.reg]);
                 vm.regs[n.reg] = Dynamic();
             }
+        const size_t frame = vmStack.frames.size() - 1;
+        for (const VmStack::KeptLocal& k : declared)
+            if (k.frame == frame) rings.add(k.value);
+        std::erase_if(declared, [&](const VmStack::KeptLocal& k) { return k.frame == frame; });
         rings.breakRings();
-        return;
     }
-    logDeferred();
-    // What the scope held may be rings that nothing else reaches any longer.
-    Frame* const local = localFrame();
-    const size_t base = frame ? frame->declaredBase : 0;
-    const std::span<Slot> slots = local ? std::span<Slot>(local->slots, local->unit->slotCount()) : std::span<Slot>();
-    const uint32_t mark = runtime::RingSuspects::mark();
-    noteDropped(base, slots);
-    declared.resize(base);
-    for (Slot& s : slots) s = Slot();
-    RingBreaker::collectSuspects(mark);
 }
 
 void Interp::dropKeptTop() {
@@ -291,57 +314,39 @@ void Interp::dropKeptTop() {
 
 bool Interp::findLocal(Symbol name, Dynamic& out) {
     if (const VmScope vm{*this}) {
-        const Proto::LocalName* n = vm.find(name);
-        if (n) out = vm.value(*n);
+        const VmScope::Entry* n = vm.find(name);
+        if (n) out = *n->value;
         return n != nullptr;
-    }
-    if (Frame* const local = localFrame()) {
-        auto it = local->unit->slotOf.find(name.id());
-        if (it != local->unit->slotOf.end())
-            if (const LocalState& s = local->slots[it->second].state(); s.present()) {
-                out = s.r;
-                return true;
-            }
     }
     return false;
 }
 
 Ref<MapObj> Interp::localsMap() {
     auto m = runtime::makeMap(MapObj::Flavor::String);
-    if (const VmScope vm{*this}) {
-        for (const Proto::LocalName& n : vm.proto->names)
-            if (vm.live(n)) m->set(Dynamic(n.name.str()), vm.record(n));
-        return m;
-    }
-    if (Frame* const local = localFrame())
-        for (size_t i = 0; i < local->unit->slotCount(); ++i)
-            if (const LocalState& s = local->slots[i].state(); s.present()) m->set(Dynamic(local->unit->slotNames[i].str()), recordOf(s));
+    if (const VmScope vm{*this})
+        for (const VmScope::Entry& n : vm.entries) m->set(Dynamic(n.name->name.str()), VmScope::record(n));
     return m;
 }
 
 Ref<ArrayObj> Interp::declaredArray() {
     auto a = runtime::makeArray();
     if (const VmScope vm{*this}) {
-        // One entry per live declaration; `old` is the record of the name it hides, if any.
-        const std::vector<Proto::LocalName>& names = vm.proto->names;
-        for (size_t k = 0; k < names.size(); ++k) {
-            if (!vm.live(names[k])) continue;
-            Dynamic old;
-            for (size_t j = k; j-- > 0;)
-                if (names[j].name == names[k].name && vm.live(names[j])) {
-                    old = vm.record(names[j]);
-                    break;
-                }
-            a->items.push_back(Dynamic(record({{"n", Dynamic(names[k].name.str())}, {"old", old}})));
-        }
-        return a;
-    }
-    logDeferred();
-    for (const Undo& u : declared) {
-        Frame* const local = localFrame();
-        Dynamic name = local && u.slot < local->unit->slotCount() ? Dynamic(local->unit->slotNames[u.slot].str()) : Dynamic();
-        Slot old = u.old;
-        a->items.push_back(Dynamic(record({{"n", name}, {"old", old.state().present() ? recordOf(old.state()) : Dynamic()}})));
+        // One entry per local shown, from the frames of the run under way up: `old` is the
+        // record of the name it hides, if any. Only the current frame names its own.
+        auto add = [&](const VmScope& scope, bool named) {
+            for (size_t k = 0; k < scope.entries.size(); ++k) {
+                Dynamic old;
+                for (size_t j = k; j-- > 0;)
+                    if (scope.entries[j].name->name == scope.entries[k].name->name) {
+                        old = VmScope::record(scope.entries[j]);
+                        break;
+                    }
+                a->items.push_back(Dynamic(record({{"n", named ? Dynamic(scope.entries[k].name->name.str()) : Dynamic()}, {"old", old}})));
+            }
+        };
+        const size_t frames = vmStack.frames.size();
+        for (size_t f = std::min(logFrames, frames); f + 1 < frames; ++f) add(VmScope(*this, f), false);
+        add(vm, true);
     }
     return a;
 }
@@ -658,22 +663,6 @@ void Interp::rangeBounds(const Dynamic& lo, const Dynamic& hi, int32_t& min, int
     max = runtime::toInt(hi);
 }
 
-Dynamic Interp::finishSignal() {
-    Signal s = signal;
-    signal = Signal::None;
-    switch (s) {
-        case Signal::None: return Dynamic();
-        case Signal::Return: {
-            Dynamic r = std::move(returnValue);
-            returnValue = Dynamic();
-            return r;
-        }
-        case Signal::Break: throw runtime::ScriptException(Dynamic("Invalid break"));
-        case Signal::Continue: throw runtime::ScriptException(Dynamic("Invalid continue"));
-    }
-    return Dynamic();
-}
-
 // ---- programs ----
 
 // Keeps a nested execute from disturbing the run it interrupts, and notes what a run left
@@ -683,51 +672,32 @@ struct ExecuteScope {
     Interp& in;
     runtime::ScriptMemory::Charging charging{in.memoryAccount()};
     uint32_t mark = runtime::RingSuspects::mark();
-    Frame* savedFrame;
     int32_t savedDepth;
-    std::vector<Undo> savedDeclared;
-    std::vector<Slot> savedSlots;
-    Frame savedTop;
-    Ref<Program> savedProgram;
     Interp::KeptTopLevel savedKeptTop;
+    size_t savedLogFrames;
     bool nested;
-    explicit ExecuteScope(Interp& i)
-        : in(i), savedFrame(i.frame), savedDepth(i.depth), savedTop(i.topFrame_), nested(i.running_) {
+    explicit ExecuteScope(Interp& i) : in(i), savedDepth(i.depth), savedLogFrames(i.logFrames), nested(i.running_) {
         in.running_ = true;
-        in.logDeferred();
+        in.logFrames = in.vmStack.frames.size();
         if (nested) {
-            savedDeclared = std::move(in.declared);
-            savedSlots = std::move(in.topSlots_);
-            savedProgram = in.program_;
             savedKeptTop = std::move(in.keptTop);
             in.keptTop = Interp::KeptTopLevel{};
         } else {
-            noteLeftovers();
+            in.dropKeptTop();
         }
-        in.declared.clear();
     }
     ~ExecuteScope() {
-        in.signal = Interp::Signal::None;
+        in.logFrames = savedLogFrames;
         if (nested) {
-            noteLeftovers();
-            in.declared = std::move(savedDeclared);
-            in.topSlots_ = std::move(savedSlots);
-            in.topFrame_ = savedTop;
-            in.program_ = savedProgram;
+            in.dropKeptTop();
             in.keptTop = std::move(savedKeptTop);
-            in.frame = savedFrame;
             in.depth = savedDepth;
         } else {
-            in.frame = &in.topFrame_;
             in.running_ = false;
         }
         RingBreaker::collectSuspects(mark);
         if (in.hasIdleWork()) [[unlikely]]
             in.runIdleWork();
-    }
-    void noteLeftovers() {
-        in.noteDropped(0, in.topSlots_);
-        in.dropKeptTop();
     }
 };
 
@@ -770,42 +740,20 @@ Dynamic Interp::execute(const Ref<ExprArena>& arena, const Expr* root) {
     std::optional<runtime::ScriptWatch::Call> watched;  // a top level run by the game counts its time
     if (runtime::ScriptWatch::idle()) watched.emplace();
     ExecuteScope scope(*this);
-    // Entries of a replaced operator table take syntax trees: the tree-walker runs those.
-    if (Ref<BytecodeProgram> bytecode = opsPristine() || checkOps() ? BytecodeCompiler::compile(arena, root) : nullptr) {
-        depth = 0;
-        topSlots_.clear();  // the last program's top level ends here, as a new one's would
-        topFrame_ = Frame{};
-        program_ = nullptr;
-        Dynamic result;
-        try {
-            result = VirtualMachine::run(*this, *bytecode->main, nullptr, {});
-        } catch (const std::bad_alloc&) {
-            runtime::ScriptMemory::noteRefusal(memoryAccount_);
-            runtime::throwError("not enough memory");
-        }
-        checkModulePlacement(root);
-        return result;
-    }
-    if (!program_ || program_->root != root) {
-        try {
-            program_ = Program::compile(arena, root);
-        } catch (const std::bad_alloc&) {
-            Error::raiseOutOfMemory(root->origin.str(), root->line);
-        }
+    Ref<BytecodeProgram> bytecode;
+    try {
+        bytecode = BytecodeCompiler::compile(arena, root, this);
+    } catch (const std::bad_alloc&) {
+        Error::raiseOutOfMemory(root->origin.str(), root->line);
     }
     depth = 0;
-    signal = Signal::None;
-    topSlots_.assign(program_->main->slotCount(), Slot());
-    topFrame_ = Frame{this, topSlots_.data(), program_->main, 0};
-    frame = &topFrame_;
     Dynamic result;
     try {
-        result = finishBody(program_->main->body->eval(topFrame_));
+        result = VirtualMachine::run(*this, *bytecode->main, nullptr, {});
     } catch (const std::bad_alloc&) {  // the machine's memory ran out before the script's limit: a refusal all the same
         runtime::ScriptMemory::noteRefusal(memoryAccount_);
         runtime::throwError("not enough memory");
     }
-
     checkModulePlacement(root);
     return result;
 }
@@ -833,26 +781,10 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
                +[](Object* o, const Dynamic& v) { self(o)->dynamicFuncs = mapOrNull(v); });
     b.property("locals", +[](Object* o) -> Dynamic { return Dynamic(self(o)->localsMap()); },
                +[](Object* o, const Dynamic& v) {
-                   // A map replaces the scope: names the running code has slots for take the
-                   // values of their records; any other name has no slot and is dropped.
+                   // A map replaces the scope: names the running code has locals for take the
+                   // values of their records; any other name has no place and is dropped.
                    self(o)->resetLocals();
-                   if (auto m = mapOrNull(v); m && self(o)->localFrame())
-                       for (const Dynamic& k : m->keys()) {
-                           hscriptBase::Frame& local = *self(o)->localFrame();
-                           auto it = local.unit->slotOf.find(runtime::Symbol::existing(k.stringValue()).id());
-                           Dynamic rec = m->get(k);
-                           if (it != local.unit->slotOf.end() && !rec.isNull()) {
-                               hscriptBase::Slot& s = local.slots[it->second];
-                               hscriptBase::LocalState st{runtime::Dynamic(), nullptr, hscriptBase::LocalState::Present};
-                               runtime::tryGetField(rec, "r", st.r);
-                               if (local.unit->boxed[it->second]) {
-                                   s.box = runtime::make<hscriptBase::Cell>();
-                                   s.box->s = st;
-                               } else {
-                                   s.s = st;
-                               }
-                           }
-                       }
+                   if (auto m = mapOrNull(v)) self(o)->assignLocals(*m);
                });
     b.property("binops", +[](Object* o) -> Dynamic { return Dynamic(self(o)->binops); },
                +[](Object* o, const Dynamic& v) { self(o)->binops = mapOrNull(v); });
@@ -862,9 +794,8 @@ LUMEN_CLASS(hscriptBase::Interp, "hscriptBase.Interp", void) {
                +[](Object* o, const Dynamic& v) { self(o)->inTry = runtime::fromDynamic<bool>(v); });
     b.property("declared", +[](Object* o) -> Dynamic { return Dynamic(self(o)->declaredArray()); },
                +[](Object* o, const Dynamic& v) {
-                   // Only shortening is meaningful: the log's entries point into frames.
-                   size_t n = v.arrayPtr() ? v.arrayPtr()->items.size() : 0;
-                   if (n < self(o)->logMark()) self(o)->declared.resize(n);
+                   // Only shortening is meaningful: the log's entries are the frames' locals.
+                   self(o)->restore(v.arrayPtr() ? static_cast<int32_t>(v.arrayPtr()->items.size()) : 0);
                });
     b.property("returnValue", +[](Object* o) -> Dynamic { return self(o)->returnValue; },
                +[](Object* o, const Dynamic& v) { self(o)->returnValue = v; });

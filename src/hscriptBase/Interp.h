@@ -1,11 +1,11 @@
 #pragma once
-// The evaluator of one HScript script: its globals (`variables`), its local scope, the
+// The interpreter of one HScript script: its globals (`variables`), its local scope, the
 // operator table, the switches and counters, and the link to the script host that owns it.
 //
-// Programs are compiled on first run into slot-resolved nodes (Eval.h); `locals` and `declared`
-// are the current frame's slots and the undo log, offered to reflection and the host as maps
-// and arrays built on demand. Failures are hscriptBase::Error records thrown as
-// runtime::ScriptException values; break, continue and return travel as `signal`.
+// Programs are compiled to bytecode (Bytecode.h) and run by the dispatch loop (VirtualMachine);
+// `locals` and `declared` are the running frame's live locals and the log of declarations,
+// offered to reflection and the host as maps and arrays built on demand. Failures are
+// hscriptBase::Error records thrown as runtime::ScriptException values.
 //
 // Always held by a runtime::Ref (make<Interp>()): function values refer to it through a
 // handle that goes null when it is destroyed, so an orphaned function fails cleanly.
@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "hscriptBase/Error.h"
-#include "hscriptBase/Eval.h"
+#include "hscriptBase/LocalRecord.h"
 #include "hscriptBase/RingBreaker.h"
-#include "hscriptBase/SlotStack.h"
 #include "hscriptBase/VmStack.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ClassBuilder.h"
+#include "runtime/FunctionObj.h"
 #include "runtime/MapObj.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptMemory.h"
@@ -143,8 +143,10 @@ class Interp : public runtime::Object {
     void resetVariables();
     void initOps();
     Dynamic posInfos() const;
-    // Undoes declarations until the undo log has `length` entries.
+    // Undoes declarations until the log has `length` entries: the locals past it are emptied.
     void restore(int32_t length);
+    // The values of the records in `records` (name -> {r}) for the locals of those names.
+    void assignLocals(const runtime::MapObj& records);
     Dynamic setScr(const Dynamic& s);
     static runtime::Ref<runtime::MapObj> duplicate(const runtime::MapObj* m);
     // Raises a run-time error at curExpr, unless resumeError holds (then it returns).
@@ -153,16 +155,10 @@ class Interp : public runtime::Object {
     // The host's view of the current scope: name -> local record {r, ...}, a new map each time.
     runtime::Ref<runtime::MapObj> localsMap();
     runtime::Ref<runtime::ArrayObj> declaredArray();
-    // Empties the current scope and the undo log (the host's resetInterp).
+    // Empties the current scope and the log (the host's resetInterp).
     void resetLocals();
-    // Notes the undo log's records from logBase on and the slots' records, before they go.
-    void noteDropped(size_t logBase, std::span<const Slot> slots) const {
-        for (size_t i = logBase; i < declared.size(); ++i) RingBreaker::noteDropped(declared[i].old);
-        for (const Slot& s : slots) RingBreaker::noteDropped(s);
-    }
-    // The locals of the last program's top level, which live on after it ran.
-    const std::vector<Slot>& topLevelSlots() const { return topSlots_; }
-    // The same for a program the bytecode ran: its registers as the run left them, and where.
+    // The locals of the last program's top level, which live on after it ran: its registers
+    // as the run left them, and where.
     struct KeptTopLevel {
         runtime::Ref<runtime::Object> program;  // the BytecodeProgram that owns `proto`
         const Proto* proto = nullptr;
@@ -174,10 +170,6 @@ class Interp : public runtime::Object {
     void dropKeptTop();
     // A local of the current scope by name: the running script call's, else the top level's.
     bool findLocal(Symbol name, Dynamic& out);
-
-    // The frame whose locals a name may be, or null before any program has run (the top
-    // frame has no unit then).
-    Frame* localFrame() const { return frame && frame->unit ? frame : nullptr; }
 
     // Whether a call or a run of this interpreter is on the stack.
     bool busy() const { return depth > 0 || running_; }
@@ -220,78 +212,13 @@ class Interp : public runtime::Object {
     bool resumeError = false;
     bool inFunc = false;
 
-    // ---- evaluator state and helpers used by the compiled nodes ----
-    enum class Signal : uint8_t { None, Break, Continue, Return };
-    Signal signal = Signal::None;
-    std::vector<Undo> declared;
-    Frame* frame = nullptr;
+    // ---- what the dispatch loop uses ----
     runtime::Ref<InterpHandle> handle;
-    SlotStack callSlots;  // the frames of the script function calls in progress
-    VmStack vmStack;      // the same for programs compiled to bytecode
+    VmStack vmStack;       // the frames and registers of the script calls in progress
+    // The entries of the log that no frame's registers hold: the locals continues kept.
+    std::vector<VmStack::KeptLocal> declared;
+    size_t logFrames = 0;  // the first frame of the run under way: the log shows its locals on
 
-    // Declarations and their undoing run for every `var` in a loop body: kept inline.
-    // `boxed`: the unit shares the slot with nested functions (Unit::boxed).
-    [[gnu::always_inline]] void declare(Frame& f, uint32_t slot, bool boxed, Dynamic value, const DeclType* t, uint8_t flags) {
-        logDeferred();
-        Slot& s = f.slots[slot];
-        declared.emplace_back(slot, std::move(s));  // leaves the slot with no record and no box
-        LocalState& st = boxed ? (s.box = runtime::make<Cell>())->s : s.s;
-        st.r = std::move(value);
-        st.t = t;
-        st.flags = flags;
-    }
-    // A block's own unshared local that finds its slot empty, the usual `var` of a loop body:
-    // its undo entry, an empty record, is added late (logDeferred), and a block that ends
-    // normally just empties the slot again. Everything that uses the log adds the late entries
-    // first, so the log that anyone sees is the same.
-    [[gnu::always_inline]] void declareOwn(Frame& f, uint32_t slot, Dynamic value, const DeclType* t, uint8_t flags) {
-        Slot& s = f.slots[slot];
-        // Room is kept for every late entry, so adding them never allocates (an unwinding throw does it).
-        if (!s.box && !s.s.present() && deferredCount_ < kMaxDeferred && declared.size() + deferredCount_ < declared.capacity()) {
-            deferred_[deferredCount_++] = slot;
-            s.s.r = std::move(value);
-            s.s.t = t;
-            s.s.flags = flags;
-            return;
-        }
-        declare(f, slot, false, std::move(value), t, flags);
-    }
-    // Adds the late entries to the log.
-    [[gnu::always_inline]] void logDeferred() noexcept {
-        if (deferredCount_) [[unlikely]]
-            addDeferred();
-    }
-    // The log's length, as a block or loop takes it when it begins.
-    size_t logMark() noexcept {
-        logDeferred();
-        return declared.size();
-    }
-    // The end of the block that declared the late entries: their slots are emptied.
-    [[gnu::always_inline]] void dropDeferred(Frame& f) {
-        for (uint32_t i = 0; i < deferredCount_; ++i) {
-            LocalState& st = f.slots[deferred_[i]].s;
-            RingBreaker::noteDropped(f.slots[deferred_[i]]);
-            st.r = Dynamic();
-            st.t = nullptr;
-            st.flags = 0;
-        }
-        deferredCount_ = 0;
-        RingBreaker::collectWhenMany();
-    }
-    [[gnu::always_inline]] void restoreTo(Frame& f, size_t length) {
-        logDeferred();
-        if (length < f.declaredBase) length = f.declaredBase;
-        if (declared.size() <= length) return;
-        do {
-            Undo& u = declared.back();
-            RingBreaker::noteDropped(f.slots[u.slot]);
-            f.slots[u.slot] = std::move(u.old);
-            declared.pop_back();
-        } while (declared.size() > length);
-        RingBreaker::collectWhenMany();
-    }
-    // A fresh record for a loop variable (reused when nothing else holds the old one).
-    void bind(Frame& f, uint32_t slot, Dynamic value);
     const Dynamic* lookupGlobal(const Dynamic& key, GlobalCache& cache) const;
     // The usual case, no special object and the cached position still good, kept inline.
     const Dynamic* cachedGlobal(const GlobalCache& cache) const {
@@ -338,23 +265,12 @@ class Interp : public runtime::Object {
     // Whether a value may be stored under a declared type name (the typed-variable check).
     bool typeAccepts(const DeclType& t, const Dynamic& v);
     bool typeAccepts(const std::string& t, const Dynamic& v);
-    // The result of a function body or program once its evaluation returned.
-    Dynamic finishBody(Dynamic value) {
-        if (signal == Signal::None) return value;
-        if (signal != Signal::Return) return finishSignal();
-        // A body that returned evaluated to null: trade it for the returned value.
-        signal = Signal::None;
-        value = Dynamic();
-        value.swap(returnValue);
-        return value;
-    }
-    Dynamic finishSignal();
     // The bounds of a range, checked as "..." checks them.
     void rangeBounds(const Dynamic& lo, const Dynamic& hi, int32_t& min, int32_t& max);
     bool isOfType(const Dynamic& v, const Dynamic& type) const;
     [[noreturn]] void raise(ErrorKind kind, std::vector<Dynamic> args);
 
-    // The operator table holds exactly the built-in entries (the nodes' fast paths apply).
+    // The operator table holds exactly the built-in entries (the operators compile as themselves).
     bool opsPristine() const { return binops.get() == pristineOps_ && pristineOps_->version() == pristineVersion_; }
     bool checkOps();
     runtime::Ref<runtime::FunctionObj> builtinOps[kOpCount];
@@ -366,10 +282,6 @@ class Interp : public runtime::Object {
 
 private:
     friend struct ExecuteScope;
-    void addDeferred() noexcept;
-    static constexpr uint32_t kMaxDeferred = 8;
-    uint32_t deferred_[kMaxDeferred];  // slots of the late entries, in declaration order
-    uint32_t deferredCount_ = 0;
     const runtime::MapObj* pristineOps_ = nullptr;
     uint64_t pristineVersion_ = 0;
     const runtime::MapObj* failedOps_ = nullptr;  // the last table found not pristine
@@ -378,9 +290,6 @@ private:
     const runtime::ScriptMemory::Account memoryAccount_ = runtime::ScriptMemory::open();  // the running script's when a script makes it
     std::function<void()> idleWork_;
     const Symbol specialObjField_{"obj"};
-    runtime::Ref<Program> program_;  // the last program run (its top-level frame lives on)
-    std::vector<Slot> topSlots_;
-    Frame topFrame_{};
 };
 
 }  // namespace hscriptBase

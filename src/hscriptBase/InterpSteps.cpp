@@ -4,6 +4,7 @@
 #include "hscriptBase/Interp.h"
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
+#include "runtime/FunctionObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/Values.h"
 
@@ -72,7 +73,7 @@ Dynamic evalAssignOp(Interp& in, const Dynamic& op, const Dynamic& combine, cons
     }
 }
 
-// The table entry for a compound operator: it takes the two operand nodes. It reaches the
+// The table entry for a compound operator: it takes the two operands' syntax trees. It reaches the
 // interpreter through its handle, so an entry kept after the interpreter fails cleanly.
 Dynamic compoundEntry(Interp& in, const Dynamic& op, const Dynamic& combine) {
     runtime::Ref<InterpHandle> handle = in.handle;

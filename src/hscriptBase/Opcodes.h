@@ -67,6 +67,11 @@
     X(SetIndex, ABR, "R[A][R[B]] = R[C]")                                                     \
     X(NewArray, ABN, "R[A] = [R[B] ... R[B+C-1]]")                                            \
     X(NewMap, ABN, "R[A] = [R[B] => R[B+1], ...], C pairs")                                 \
+    X(AppendItems, ABN, "R[A], an array, gets R[B] ... R[B+C-1] at its end (a long literal)")    \
+    X(MapOfPairs, AB, "R[A] = the map of the keys and values that alternate in the array R[B]") \
+    X(KeepLocals, ABx, "the locals of kept list Bx stay in the log: a continue leaves their block")       \
+    X(ForgetKept, ABx, "the loop of span Bx begins: what its continues kept leaves the log")        \
+    X(TableCall, A, "R[A] = the operator table's entry for this instruction's operator, given its operands' syntax trees") \
     X(NewObject, AN, "R[A] = {}, with room for the B fields to come")                                      \
     X(InitField, ABS, "R[A].S[C] = R[B] (a field of an object literal)")                      \
     X(CheckType, ABx, "fail unless R[A] is of the type of typed local check Bx")            \

@@ -1,7 +1,7 @@
 #pragma once
 // Every operator of the language, once. The code enum `Op`, the operator texts, the lexer's
-// one-character operators, the parser's binding levels, the interpreter's operator table and
-// the evaluator's node per operator are all made from this list.
+// one-character operators, the parser's binding levels and the interpreter's operator table
+// are all made from this list.
 //
 //   X(code, text, level, kind)
 //

@@ -7,7 +7,6 @@
 #include <typeinfo>
 
 #include "hscriptBase/Interp.h"
-#include "hscriptBase/ScriptFunction.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
 #include "runtime/BoundMethod.h"
@@ -36,7 +35,7 @@ bool isScriptValue(const Object* o) {
         case runtime::ValueKind::Array:
         case runtime::ValueKind::Map:
         case runtime::ValueKind::Anon: return true;
-        case runtime::ValueKind::Function: return isA<VmFunction>(o) || isA<ScriptFunction>(o) || isA<runtime::BoundMethod>(o);
+        case runtime::ValueKind::Function: return isA<VmFunction>(o) || isA<runtime::BoundMethod>(o);
         case runtime::ValueKind::Object: return !o->classInfo() && isA<Cell>(o);
         default: return false;
     }
@@ -47,10 +46,6 @@ Object* counted(const Dynamic& v) { return v.counted() && !v.isString() ? v.obje
 // Calls f on every counted value a script value holds.
 template <class F>
 void eachHeld(Object* o, F&& f) {
-    const auto slot = [&](const Slot& s) {
-        if (s.box) f(static_cast<Object*>(s.box.get()));
-        if (Object* r = counted(s.s.r)) f(r);
-    };
     switch (o->valueKind()) {
         case runtime::ValueKind::Array:
             for (const Dynamic& v : static_cast<runtime::ArrayObj*>(o)->items)
@@ -75,8 +70,6 @@ void eachHeld(Object* o, F&& f) {
     }
     if (isA<VmFunction>(o)) {
         for (const runtime::Ref<Cell>& up : static_cast<VmFunction*>(o)->upvals) f(static_cast<Object*>(up.get()));
-    } else if (isA<ScriptFunction>(o)) {
-        for (const auto& [own, record] : static_cast<ScriptFunction*>(o)->captured) slot(record);
     } else if (isA<runtime::BoundMethod>(o)) {
         auto* bound = static_cast<runtime::BoundMethod*>(o);
         if (Object* c = counted(bound->self())) f(c);
@@ -91,8 +84,6 @@ void empty(Object* o) {
         m->clear();
     } else if (auto* anon = dynamic_cast<runtime::AnonObj*>(o)) {
         anon->clear();
-    } else if (auto* fn = dynamic_cast<ScriptFunction*>(o)) {
-        fn->captured.clear();
     } else if (auto* vf = dynamic_cast<VmFunction*>(o)) {
         vf->upvals.clear();
     } else if (auto* cell = dynamic_cast<Cell*>(o)) {
@@ -118,17 +109,11 @@ void RingBreaker::add(const Dynamic& root) {
     for (size_t i = from; i < found_.size(); ++i) eachHeld(found_[i].get(), [this](Object* c) { gather(c); });
 }
 
-void RingBreaker::add(const Slot& slot) {
-    if (slot.box) add(Dynamic(static_cast<Object*>(slot.box.get())));
-    add(slot.s.r);
-}
-
 void RingBreaker::addHeldBy(const Interp& interp) {
     add(Dynamic(interp.variables));
     add(Dynamic(interp.dynamicFuncs));
-    for (const Slot& slot : interp.topLevelSlots()) add(slot);
     for (const Dynamic& r : interp.keptTop.regs) add(r);
-    for (const Undo& undo : interp.declared) add(undo.old);
+    for (const VmStack::KeptLocal& k : interp.declared) add(k.value);
 }
 
 void RingBreaker::addSuspects(uint32_t since) {
@@ -138,7 +123,7 @@ void RingBreaker::addSuspects(uint32_t since) {
     }
 }
 
-void RingBreaker::noteDroppedValues(Cell* box, const Dynamic& value) {
+void RingBreaker::noteDroppedValues(const Dynamic& value) {
     // A value held once is freed by the drop, and what it holds loses a reference in turn.
     // Most drops free a few values (a closure and its records): those wait in place, more in
     // a vector.
@@ -156,7 +141,6 @@ void RingBreaker::noteDroppedValues(Cell* box, const Dynamic& value) {
                 more.push_back(o);
         }
     };
-    look(box);
     look(counted(value));
     for (;;) {
         Object* o;

@@ -17,18 +17,19 @@
 #include <unordered_map>
 #include <vector>
 
-#include "hscriptBase/Eval.h"
+#include "hscriptBase/LocalRecord.h"
 #include "runtime/RingSuspects.h"
 
 namespace hscriptBase {
+
+class Interp;
 
 class RingBreaker {
 public:
     // Gathers the script values reachable from a root (held until breakRings).
     void add(const runtime::Dynamic& root);
-    void add(const Slot& slot);
     // What the script's interpreter holds: its globals, its top-level locals and the records
-    // its undo log keeps.
+    // its log keeps.
     void addHeldBy(const Interp& interp);
     // Gathers the suspects listed since a mark (all by default), taking them off the list.
     void addSuspects(uint32_t since = 0);
@@ -39,17 +40,9 @@ public:
 
     // Before a record is dropped: lists what the drop leaves alive and may be in a ring, the
     // values something else holds too, and does the same for what the values it frees held.
-    static void noteDropped(const Slot& record) {
-        if (Cell* box = record.box.get()) {
-            // A captured local's record, listed already, outlives this drop: nothing is let go.
-            if (!runtime::RingSuspects::listed(box) || box->refCount() == 1) noteDroppedValues(box, runtime::Dynamic());
-        } else if (mayHoldOthers(record.s.r)) [[unlikely]] {
-            noteDroppedValues(nullptr, record.s.r);
-        }
-    }
     static void noteDropped(const runtime::Dynamic& value) {
         if (mayHoldOthers(value)) [[unlikely]]
-            noteDroppedValues(nullptr, value);
+            noteDroppedValues(value);
     }
     // Breaks the rings among the suspects when there are many: between two steps of a script.
     static void collectWhenMany() {
@@ -63,7 +56,7 @@ private:
     static bool mayHoldOthers(const runtime::Dynamic& v) {
         return v.kind() >= runtime::ValueKind::Array && v.kind() <= runtime::ValueKind::Function;
     }
-    static void noteDroppedValues(Cell* box, const runtime::Dynamic& value);
+    static void noteDroppedValues(const runtime::Dynamic& value);
     // The index of a script value in found_, gathering it when it is new; -1 for other values.
     long gather(runtime::Object* o);
     std::vector<runtime::Ref<runtime::Object>> found_;

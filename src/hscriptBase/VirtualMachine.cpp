@@ -10,7 +10,7 @@
 #include "hscriptBase/IndexRules.h"
 #include "hscriptBase/InterpIterator.h"
 #include "hscriptBase/MapLiteral.h"
-#include "hscriptBase/ModuleNode.h"
+#include "hscriptBase/ModuleStatement.h"
 #include "hscriptBase/Tools.h"
 #include "hscriptBase/RingBreaker.h"
 #include "hscriptBase/_Interp/Stop.h"
@@ -113,6 +113,7 @@ struct RunScope {
     const Proto* program;  // the program run, whose registers are kept as they are left
     ~RunScope() {
         st.handlers.resize(handlers);
+        std::erase_if(in.declared, [&](const VmStack::KeptLocal& k) { return k.frame >= frames; });
         in.inTry = inTry;
         if (program && st.frames.size() > frames) {
             const VmStack::Frame& f = st.frames[frames];
@@ -232,7 +233,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
 #define LUMEN_VM_OPS()                                         \
     do {                                                       \
         if (!opsKnown) [[unlikely]] {                          \
-            if (!in.opsPristine() && !in.checkOps()) operatorsReplaced(); \
+            if (!in.opsPristine() && !in.checkOps() && !fr->proto->program->tableHolds(in)) operatorsReplaced(); \
             opsKnown = true;                                   \
         }                                                      \
     } while (0)
@@ -630,6 +631,56 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         LUMEN_VM_SET(A, mapLiteral(keys, values));
     }
     LUMEN_VM_NEXT();
+    CASE(AppendItems) {
+        runtime::ArrayItems& items = R[A].arrayPtr()->items;
+        for (uint32_t k = 0; k < C; ++k) items.push_back(std::move(R[B + k]));  // temporaries
+    }
+    LUMEN_VM_NEXT();
+    CASE(MapOfPairs) {
+        runtime::ArrayItems& items = R[B].arrayPtr()->items;
+        std::vector<Dynamic> keys, values;
+        for (size_t k = 0; k + 1 < items.size(); k += 2) {
+            keys.push_back(std::move(items[k]));
+            values.push_back(std::move(items[k + 1]));
+        }
+        LUMEN_VM_SET(A, mapLiteral(keys, values));
+    }
+    LUMEN_VM_NEXT();
+    CASE(KeepLocals) {
+        const Proto& p = *fr->proto;
+        const Proto::Kept& k = p.kept[bytecode::bx(i)];
+        for (uint32_t n : k.names) {
+            const Proto::LocalName& name = p.names[n];
+            const Dynamic& r = R[name.reg];
+            Cell* box = name.boxed ? r.as<Cell>() : nullptr;
+            in.declared.push_back(VmStack::KeptLocal{frameAt, &p, k.span, n, box ? box->s.r : r});
+        }
+    }
+    LUMEN_VM_NEXT();
+    CASE(ForgetKept) {
+        // What deeper frames that have ended kept goes too.
+        const uint32_t span = bytecode::bx(i);
+        const Proto* p = fr->proto;
+        std::erase_if(in.declared, [&](const VmStack::KeptLocal& k) { return k.frame > frameAt || (k.frame == frameAt && k.proto == p && k.span == span); });
+    }
+    LUMEN_VM_NEXT();
+    CASE(TableCall) {
+        LUMEN_VM_HERE();
+        const Expr* e = in.curExpr;
+        const Dynamic text(opText(e->op));
+        const Dynamic entry = in.binops ? in.binops->get(text) : Dynamic();
+        Dynamic v;
+        if (entry.isNull()) {
+            in.error(ErrorKind::EInvalidOp, {text});
+            v = runtime::call(entry, {});
+        } else {
+            Dynamic nodes[2] = {exprToValue(e->e1), exprToValue(e->e2)};
+            v = runtime::call(entry, Args(nodes, 2));
+        }
+        LUMEN_VM_RELOAD();
+        LUMEN_VM_SET(A, std::move(v));
+    }
+    LUMEN_VM_NEXT();
     CASE(NewObject) {
         Ref<runtime::AnonObj> o = runtime::makeAnon();
         if (B) o->reserve(B);
@@ -689,7 +740,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     }
     CASE(Module) {
         LUMEN_VM_HERE();
-        ModuleNode::run(in, in.curExpr);
+        ModuleStatement::run(in, in.curExpr);
         LUMEN_VM_RELOAD();
     }
     LUMEN_VM_NEXT();

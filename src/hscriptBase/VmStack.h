@@ -33,6 +33,15 @@ public:
     };
     std::vector<runtime::Dynamic, runtime::CountedAllocator<runtime::Dynamic>> regs;
     std::vector<Handler> handlers;
+    // A local a `continue` left in the log (Proto::Kept), with its record's value then; the
+    // interpreter keeps them (Interp::declared).
+    struct KeptLocal {
+        size_t frame;  // index in `frames`
+        const Proto* proto;
+        uint32_t span;
+        uint32_t name;
+        runtime::Dynamic value;
+    };
     // The frames: pushed and popped on every script call, so kept inline, growing by doubling.
     class Frames {
     public:

@@ -257,3 +257,53 @@ TEST_F(InterpTest, OperatorTableHoldsEveryBuiltInOperator) {
                            "is", "...", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "<<=", ">>=", ">>>="})
         EXPECT_TRUE(interp->binops->exists(op)) << op;
 }
+
+// Constructs that reach past a plain statement of a block: declarations inside expressions
+// live to the end of the block around them, targets in brackets are written, `??=` on
+// members and items, literals longer than a frame's registers, and a local function that
+// writes or shares its own name.
+TEST_F(InterpTest, DeclarationsInExpressionsTargetsInBracketsAndLongLiterals) {
+    std::string longArray = "[", longMap = "[";
+    for (int i = 0; i < 300; ++i) {
+        longArray += (i ? ", " : "") + std::to_string(i);
+        longMap += (i ? ", " : "") + std::to_string(i) + " => " + std::to_string(i * 2);
+    }
+    longArray += "]";
+    longMap += "]";
+    struct LongCase {
+        std::string source;
+        const char* expected;
+    };
+    const LongCase cases[] = {
+        {"function f(a, b) return b; var r = f(var x = 2, 3) + x; [r, x]", "[5,2]"},
+        {"var r = []; if (true) var y = 5; r.push(y); function g() { if (true) var z = 6; return z; } r.push(g()); r", "[5,6]"},
+        {"function h() { var s = 0; for (i in 0...3) { s += [var k = i * 2].length + k; } return s; } h()", "9"},
+        {"var a = 1; ++(a); (a) += 10; (a) = a * 2; a", "24"},
+        {"var o = {x: null}; o.x ??= 4; o.x ??= 9; var m = ['k' => null]; m['k'] ??= 'v'; [o.x, m['k']]", "[4,v]"},
+        {"var a = " + longArray + "; [a.length, a[0], a[299]]", "[300,0,299]"},
+        {"var m = " + longMap + "; [m.get(0), m.get(299), m.exists(300)]", "[0,598,false]"},
+        {"var r = [" + longArray + ", [1 => 2]]; r.length", "2"},
+        {"function outer() { function count(n) { if (n > 0) return count(n - 1) + 1; return 0; } "
+         "function later(n) return function() return later; return [count(4), later(1)() == later]; } outer()",
+         "[4,true]"},
+        {"function outer() { function self() { self = null; return self; } return self(); } outer()", "null"},
+    };
+    for (const LongCase& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source.substr(0, 200);
+}
+
+// A replaced operator table decides what every operator compiles to, whatever it stands
+// in: conditions, loops over ranges, assignments and updates.
+TEST_F(InterpTest, AReplacedOperatorTableAppliesToEveryOperator) {
+    runtime::Dynamic lt = interp->binops->get("<"), assign = interp->binops->get("=");
+    interp->binops->set(">", lt);
+    EXPECT_EQ(text("var r = []; for (i in 0...3) if (i > 1) r.push(i); r"), "[0]");
+    interp->binops->set("+=", interp->binops->get("-="));
+    EXPECT_EQ(text("var n = 10; n += 3; var o = {v: 1}; o.v += 5; [n, o.v]"), "[7,-4]");
+    interp->binops->set("+", assign);  // `a + b` stores b in a
+    EXPECT_EQ(text("var a = 1; a + 5; a"), "5");
+    runtime::Dynamic joined(runtime::makeFunction([](runtime::Args a) { return runtime::Dynamic(std::to_string(a.size()) + " trees"); }));
+    interp->binops->set("...", joined);
+    EXPECT_EQ(text("var r = 1...2; r"), "2 trees");
+    interp->binops->remove("...");
+    EXPECT_EQ(thrown("1...2"), "Invalid operator: ...");
+}

@@ -1,7 +1,7 @@
 #pragma once
-// The markers of break, continue and return. The evaluator carries them as a status code
-// (Interp::Signal) rather than as thrown values; this enum is what scripts see of them, and a
-// Stop value that a script throws acts as the marker it names.
+// The markers of break, continue and return. The bytecode compiles them to jumps and returns
+// rather than thrown values; this enum is what scripts see of them, and a Stop value that a
+// script throws acts as the marker it names.
 #include "runtime/EnumInfo.h"
 
 namespace hscriptBase::_Interp {

@@ -1,4 +1,4 @@
-#include "hscriptBase/ModuleNode.h"
+#include "hscriptBase/ModuleStatement.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,12 +16,7 @@ using runtime::Dynamic;
 using runtime::MapObj;
 using runtime::Symbol;
 
-Dynamic ModuleNode::eval(Frame& f) {
-    run(*f.in, e);
-    return Dynamic();
-}
-
-void ModuleNode::run(Interp& in, const Expr* e) {
+void ModuleStatement::run(Interp& in, const Expr* e) {
     in.curExpr = e;
     switch (e->kind) {
         case ExprKind::EImport:
@@ -47,7 +42,7 @@ void ModuleNode::run(Interp& in, const Expr* e) {
     }
 }
 
-void ModuleNode::importStar(Interp& in, const Expr* e) {
+void ModuleStatement::importStar(Interp& in, const Expr* e) {
     std::string path = e->name.str();
     auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!path.empty() && blank(path.back())) path.pop_back();
