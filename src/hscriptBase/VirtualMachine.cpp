@@ -101,6 +101,28 @@ bool standardException(const Dynamic& v, Dynamic& carried) {
     return true;
 }
 
+// An anonymous object's field named by a site, or null: looked for first where the site
+// last found it (objects made by one literal or one constructor keep their fields in order).
+[[gnu::always_inline]] inline Dynamic* anonField(runtime::AnonObj* o, Site& s) {
+    const runtime::AnonObj::Fields& fields = o->fields();
+    if (s.anonField < fields.size() && fields[s.anonField].name == s.name) [[likely]]
+        return &o->valueAt(s.anonField);
+    for (uint32_t k = 0; k < fields.size(); ++k)
+        if (fields[k].name == s.name) {
+            s.anonField = k;
+            return &o->valueAt(k);
+        }
+    return nullptr;
+}
+
+// A registered object's plain slot (a number or flag kept in place) that a site's cache knows,
+// read or written with no call; false when the cache does not apply.
+[[gnu::always_inline]] inline bool plainSlot(const Dynamic& o, const MemberCache& cache) {
+    if (!o.isObject() || cache.plain == runtime::Member::Plain::None) return false;
+    runtime::Object* obj = o.objectPtr();
+    return obj->classInfo() == cache.cls && !obj->isDestroyed();
+}
+
 // Gives the loop's frames and registers back however the run ends.
 struct RunScope {
     Interp& in;
@@ -588,28 +610,37 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     }
     LUMEN_VM_NEXT();
     CASE(GetField) {
-        LUMEN_VM_HERE();
         Site& s = S[C];
-        // An anonymous object's field that is there, the usual record read, found in place.
-        if (R[B].isAnon())
-            if (const Dynamic* v = static_cast<const runtime::AnonObj*>(R[B].objectPtr())->find(s.name)) {
+        const Dynamic& o = R[B];
+        // An anonymous object's field that is there, the usual record read, found in place; a
+        // plain slot of a registered object, read in place.
+        if (o.isAnon()) {
+            if (const Dynamic* v = anonField(static_cast<runtime::AnonObj*>(o.objectPtr()), s)) {
                 LUMEN_VM_SET(A, *v);
                 LUMEN_VM_NEXT();
             }
-        Dynamic v = in.getCached(R[B], s.name, s.read);
+        } else if (plainSlot(o, s.read)) {
+            LUMEN_VM_SET(A, s.read.read(o.objectPtr()));
+            LUMEN_VM_NEXT();
+        }
+        LUMEN_VM_HERE();
+        Dynamic v = in.getCached(o, s.name, s.read);
         LUMEN_VM_RELOAD();
         LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(SetField) {
-        LUMEN_VM_HERE();
         Site& s = S[C];
-        if (R[A].isAnon())
-            if (Dynamic* v = static_cast<runtime::AnonObj*>(R[A].objectPtr())->find(s.name)) {
+        if (R[A].isAnon()) {
+            if (Dynamic* v = anonField(static_cast<runtime::AnonObj*>(R[A].objectPtr()), s)) {
                 *v = R[B];
-                opsKnown = false;
                 LUMEN_VM_NEXT();
             }
+        } else if (plainSlot(R[A], s.write) && s.write.writesInPlace(R[B])) {
+            s.write.write(R[A].objectPtr(), R[B]);
+            LUMEN_VM_NEXT();
+        }
+        LUMEN_VM_HERE();
         const Dynamic o = R[A];
         in.setCached(o, s.name, R[B], s.write);
         LUMEN_VM_RELOAD();
