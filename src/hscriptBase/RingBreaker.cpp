@@ -30,13 +30,21 @@ template <class T>
 bool isA(const Object* o) {
     return typeid(*o) == typeid(T);
 }
+// The same, told by the address of the exact type alone: one load and no call, where a match
+// of the name may not be needed (were that address not unique, the test after it answers).
+template <class T>
+bool isExactly(const Object* o) {
+    return &typeid(*o) == &typeid(T);
+}
+// A closure's record, told apart from a game object without asking for its class.
+bool isCell(const Object* o) { return isExactly<Cell>(o) || (!o->classInfo() && isA<Cell>(o)); }
 bool isScriptValue(const Object* o) {
     switch (o->valueKind()) {
         case runtime::ValueKind::Array:
         case runtime::ValueKind::Map:
         case runtime::ValueKind::Anon: return true;
         case runtime::ValueKind::Function: return isA<VmFunction>(o) || isA<runtime::BoundMethod>(o);
-        case runtime::ValueKind::Object: return !o->classInfo() && isA<Cell>(o);
+        case runtime::ValueKind::Object: return isCell(o);
         default: return false;
     }
 }
@@ -62,7 +70,7 @@ void eachHeld(Object* o, F&& f) {
                 if (Object* c = counted(field.value)) f(c);
             return;
         case runtime::ValueKind::Object:
-            if (!o->classInfo() && isA<Cell>(o))
+            if (isCell(o))
                 if (Object* c = counted(static_cast<Cell*>(o)->s.r)) f(c);
             return;
         case runtime::ValueKind::Function: break;
@@ -124,6 +132,13 @@ void RingBreaker::addSuspects(uint32_t since) {
 }
 
 void RingBreaker::noteDroppedValues(const Dynamic& value) {
+    // The usual drop of a closure: held only here, with records of its own that hold no
+    // counted value, it frees them all and leaves nothing alive.
+    if (Object* o = counted(value); o && o->refCount() == 1 && isExactly<VmFunction>(o)) {
+        const auto& upvals = static_cast<VmFunction*>(o)->upvals;
+        if (std::all_of(upvals.begin(), upvals.end(), [](const runtime::Ref<Cell>& up) { return up->refCount() == 1 && !counted(up->s.r); }))
+            return;
+    }
     // A value held once is freed by the drop, and what it holds loses a reference in turn.
     // Most drops free a few values (a closure and its records): those wait in place, more in
     // a vector.
