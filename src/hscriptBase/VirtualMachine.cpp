@@ -854,9 +854,8 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(Closure) {
         const Proto* child = fr->proto->children[bytecode::bx(i)];
         auto fn = runtime::make<VmFunction>(in.handle, Ref<BytecodeProgram>(child->program), child);
-        fn->upvals.reserve(child->captures.size());
         for (const Proto::Capture& c : child->captures)
-            fn->upvals.emplace_back(c.fromUpval ? fr->fn->upvals[c.index] : Ref<Cell>(static_cast<Cell*>(R[c.index].objectPtr())));
+            fn->upvals.add(c.fromUpval ? fr->fn->upvals[c.index] : Ref<Cell>(static_cast<Cell*>(R[c.index].objectPtr())));
         LUMEN_VM_SET(A, Dynamic(static_cast<runtime::Object*>(fn.get())));
     }
     LUMEN_VM_NEXT();
