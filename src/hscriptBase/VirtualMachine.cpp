@@ -238,15 +238,17 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         opsKnown = false;                  \
     } while (0)
 // A write over a register: what a local's register held may be a ring it was the last way to.
-// Over a register with no counted value the new one is made in place.
+// The value is made first (its making may read the register itself), then put in place over a
+// register with no counted value.
 #define LUMEN_VM_SET(x, v)                                                    \
     do {                                                                      \
+        Dynamic v_ = (v);                                                     \
         Dynamic& r_ = R[x];                                                   \
         if (!r_.counted()) [[likely]] {                                       \
-            ::new (static_cast<void*>(&r_)) Dynamic(v);                       \
+            std::construct_at(&r_, std::move(v_));                            \
         } else {                                                              \
             if (fr->proto->holdsLocal(x)) RingBreaker::noteDropped(r_);       \
-            r_ = v;                                                           \
+            r_ = std::move(v_);                                               \
         }                                                                     \
     } while (0)
 #define LUMEN_VM_RK(x) ((x) >= bytecode::kConstantOperand ? K[(x) - bytecode::kConstantOperand] : R[x])
