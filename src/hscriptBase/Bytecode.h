@@ -15,6 +15,7 @@
 #include "hscriptBase/LocalRecord.h"
 #include "hscriptBase/Interp.h"
 #include "hscriptBase/Opcodes.h"
+#include "runtime/ArrayObj.h"
 
 namespace hscriptBase {
 
@@ -102,7 +103,20 @@ struct Proto {
     std::vector<Kept> kept;
     std::vector<TypeCheck> checks;
     uint64_t localRegs[2] = {0, 0};  // the registers that hold a local somewhere
+    // A function of more locals than registers keeps the later `var`s in an array in register
+    // wideReg, `wides` of them; their LocalName::reg is kWideBase + the index.
+    static constexpr uint32_t kWideBase = 0x10000;
+    static constexpr uint32_t kNoWide = UINT32_MAX;
+    uint32_t wideReg = kNoWide;
+    uint32_t wides = 0;
     bool holdsLocal(uint32_t reg) const { return (localRegs[reg / 64] >> (reg % 64)) & 1; }
+    // The place of a local's value (its register, or its wide local) in a frame whose
+    // registers begin at regs; null for a wide one once the array is gone.
+    runtime::Dynamic* slot(runtime::Dynamic* regs, uint32_t reg) const {
+        if (reg < kWideBase) return &regs[reg];
+        runtime::ArrayObj* wide = regs[wideReg].arrayPtr();
+        return wide && reg - kWideBase < wide->items.size() ? &wide->items[reg - kWideBase] : nullptr;
+    }
 };
 
 // A compiled tree; kept alive by the interpreter and by every function value made from it.

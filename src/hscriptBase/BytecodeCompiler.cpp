@@ -19,6 +19,12 @@ namespace {
 
 constexpr int kDiscard = -1;
 
+// A function whose registers ran out: it is compiled again with wide locals (see function).
+struct NeedsWideLocals {};
+// With wide locals, the `var`s declared once this many registers are in use live in the
+// frame's array of wide locals, leaving the rest of the registers to temporaries.
+constexpr uint32_t kWideFrom = 64;
+
 // What an assignment, an update or ++ writes: the target itself, through parentheses and
 // the annotations that only wrap it.
 const Expr* bare(const Expr* e) {
@@ -143,13 +149,29 @@ struct FunctionState {
     uint32_t freeReg = 0;
     std::vector<LoopTargets> loops;
     uint32_t tries = 0;  // open around the code being compiled
+    bool wide = false;   // compiled with wide locals
+    uint32_t freeWide = 0;
 };
 
 class Compiler {
 public:
     explicit Compiler(BytecodeProgram& p) : p_(p) {}
 
+    // A function body as a Proto; compiled again with wide locals when its registers run out.
     Proto* function(FunctionState* parent, const Expr* fn, const Expr* body) {
+        const size_t protos = p_.protos.size();
+        FunctionState* const saved = f_;
+        try {
+            return functionOnce(parent, fn, body, false);
+        } catch (const NeedsWideLocals&) {
+            f_ = saved;
+            p_.protos.resize(protos);  // what the first try made, its nested functions too
+        }
+        return functionOnce(parent, fn, body, true);
+    }
+
+private:
+    Proto* functionOnce(FunctionState* parent, const Expr* fn, const Expr* body, bool wide) {
         auto owned = std::make_unique<Proto>();
         Proto* proto = owned.get();
         p_.protos.push_back(std::move(owned));
@@ -158,6 +180,7 @@ public:
         FunctionState fs;
         fs.parent = parent;
         fs.proto = proto;
+        fs.wide = wide;
         collectShared(body, fs.shared);
         FunctionState* saved = f_;
         f_ = &fs;
@@ -183,6 +206,11 @@ public:
                 fs.selfName = self;
             }
         }
+        const size_t wideAt = here();
+        if (wide) {
+            proto->wideReg = alloc();
+            emit(bytecode::makeBx(Opcode::NewWide, proto->wideReg, 0), fn ? fn : body);
+        }
         uint32_t result = alloc();
         if (body) reserveInner(body);
         if (body)
@@ -190,11 +218,11 @@ public:
         else
             emit(bytecode::make(Opcode::LoadNull, result), fn);
         emit(bytecode::make(Opcode::Return, result), body);
+        if (wide) proto->code[wideAt] = bytecode::makeBx(Opcode::NewWide, proto->wideReg, proto->wides);
         f_ = saved;
         return proto;
     }
 
-private:
     // A function past what the instructions can address fails to compile, at its start.
     [[noreturn]] void tooLarge(const char* what) const {
         const Expr* at = f_->proto->fn ? f_->proto->fn : p_.root;
@@ -205,7 +233,10 @@ private:
     // ---- registers, constants, sites, jumps ----
     uint32_t alloc() {
         uint32_t r = f_->freeReg++;
-        if (r >= bytecode::kMaxRegisters) tooLarge("more than 128 locals and temporaries in one function");
+        if (r >= bytecode::kMaxRegisters) {
+            if (!f_->wide) throw NeedsWideLocals{};
+            tooLarge("more than 128 temporaries and shared locals in one function");
+        }
         if (f_->freeReg > f_->proto->registers) f_->proto->registers = f_->freeReg;
         return r;
     }
@@ -285,13 +316,14 @@ private:
         const bool boxed = f_->shared.count(name.id()) > 0;
         f_->locals.push_back(Local{name.id(), reg, boxed, static_cast<uint32_t>(f_->proto->names.size())});
         f_->proto->names.push_back(Proto::LocalName{name, reg, static_cast<uint32_t>(here()), UINT32_MAX, boxed, flags});
-        f_->proto->localRegs[reg / 64] |= uint64_t{1} << (reg % 64);
+        if (reg < Proto::kWideBase) f_->proto->localRegs[reg / 64] |= uint64_t{1} << (reg % 64);
     }
     struct Scope {
         size_t locals;
         uint32_t freeReg;
+        uint32_t freeWide;
     };
-    Scope open() const { return Scope{f_->locals.size(), f_->freeReg}; }
+    Scope open() const { return Scope{f_->locals.size(), f_->freeReg, f_->freeWide}; }
     // The scope's locals end: their names leave the view and their registers let go of what
     // they hold (a block that ends early, by a jump or a throw, leaves that to its frame's end).
     void close(Scope s, const Expr* at) {
@@ -299,15 +331,16 @@ private:
             uint32_t last = 0;
             for (size_t k = s.locals; k < f_->locals.size(); ++k) {
                 f_->proto->names[f_->locals[k].nameIndex].to = static_cast<uint32_t>(here());
-                last = std::max(last, f_->locals[k].reg);
+                if (f_->locals[k].reg < Proto::kWideBase) last = std::max(last, f_->locals[k].reg);
             }
             if (last >= s.freeReg) emit(bytecode::make(Opcode::Drop, s.freeReg, last + 1 - s.freeReg), at);
         }
         f_->locals.resize(s.locals);
         f_->freeReg = s.freeReg;
+        f_->freeWide = s.freeWide;
     }
 
-    enum class Where { Local, Upval, Self, Global };
+    enum class Where { Local, Wide, Upval, Self, Global };
     struct Resolved {
         Where where;
         uint32_t index;
@@ -338,7 +371,10 @@ private:
         return static_cast<int>(fs.captureNames.size() - 1);
     }
     Resolved resolve(uint32_t name) {
-        if (const Local* l = findLocal(*f_, name)) return {Where::Local, l->reg, l->boxed};
+        if (const Local* l = findLocal(*f_, name)) {
+            if (l->reg >= Proto::kWideBase) return {Where::Wide, l->reg - Proto::kWideBase};
+            return {Where::Local, l->reg, l->boxed};
+        }
         if (name == f_->selfName) return {Where::Self, 0};
         if (int up = upval(*f_, name); up >= 0) return {Where::Upval, static_cast<uint32_t>(up)};
         return {Where::Global, 0};
@@ -352,6 +388,7 @@ private:
                 else if (r.index != dst)
                     emit(bytecode::make(Opcode::Move, dst, r.index), e);
                 return;
+            case Where::Wide: emit(bytecode::makeBx(Opcode::GetWide, dst, r.index), e); return;
             case Where::Upval: emit(bytecode::make(Opcode::GetUpval, dst, r.index), e); return;
             case Where::Self: emit(bytecode::make(Opcode::LoadSelf, dst), e); return;
             case Where::Global: emit(bytecode::make(Opcode::GetGlobal, dst, site(e->name)), e); return;
@@ -367,6 +404,7 @@ private:
                 else if (r.index != v)
                     emit(bytecode::make(Opcode::Move, r.index, v), e);
                 return;
+            case Where::Wide: emit(bytecode::makeBx(Opcode::SetWide, v, r.index), e); return;
             case Where::Upval: emit(bytecode::make(Opcode::SetUpval, v, r.index), e); return;
             case Where::Self: break;  // a function that writes its own name has it as a local (see function)
             case Where::Global: emit(bytecode::make(Opcode::SetGlobal, v, site(e->name), mode), e); return;
@@ -448,7 +486,7 @@ private:
             case Op::Gt: return Opcode::Gt;
             case Op::GtEq: return Opcode::GtEq;
             case Op::Interval: return Opcode::Range;
-            default: return Opcode::InvalidOp;  // the operators compiled apart (binop)
+            default: return Opcode::InvalidOp;  // "=>" and "->": no operator of values
         }
     }
 
@@ -458,7 +496,8 @@ private:
         const uint32_t free = f_->freeReg;
         genInner(e, dst);
         // Temporaries end with the expression; a declaration's local lives on to the end of its block.
-        f_->freeReg = f_->locals.size() > locals ? std::max(free, f_->locals.back().reg + 1) : free;
+        const bool inRegister = f_->locals.size() > locals && f_->locals.back().reg < Proto::kWideBase;
+        f_->freeReg = inRegister ? std::max(free, f_->locals.back().reg + 1) : free;
     }
     // Registers for the declarations inside the statement that are not statements themselves,
     // below the statement's temporaries.
@@ -504,7 +543,16 @@ private:
                 const DeclType* t = declType(e->type);
                 if (t && e->e1) emit(bytecode::makeBx(Opcode::CheckType, reg, typeCheck(t, e->name)), lastEntered(e->e1));
                 if (int flavor = mapDefault(e); flavor >= 0) emit(bytecode::make(Opcode::EmptyMap, reg, static_cast<uint32_t>(flavor)), e);
-                addLocal(e->name, reg, LocalState::Present | LocalState::VarRecord | (isFinal ? LocalState::Final : 0));
+                const uint8_t flags = LocalState::Present | LocalState::VarRecord | (isFinal ? LocalState::Final : 0);
+                if (f_->wide && !wasReserved && reg >= kWideFrom && !f_->shared.count(e->name.id())) {
+                    const uint32_t w = f_->freeWide++;
+                    if (w >= 0xffff) tooLarge("more than 65535 locals in one function");
+                    f_->proto->wides = std::max(f_->proto->wides, w + 1);
+                    emit(bytecode::makeBx(Opcode::SetWide, reg, w), e);
+                    f_->freeReg = reg;
+                    reg = Proto::kWideBase + w;
+                }
+                addLocal(e->name, reg, flags);
                 f_->locals.back().t = isFinal ? nullptr : t;
                 f_->locals.back().isFinal = isFinal;
                 f_->proto->names.back().t = isFinal ? nullptr : t;
@@ -788,15 +836,23 @@ private:
             emit(bytecode::make(Opcode::Is, t, l, r), e);
             return;
         }
-        if (op == Op::Arrow) {
+        Opcode code = binaryOpcode(op);
+        if (code == Opcode::InvalidOp) {
             // A pair outside a map literal is no operator.
             uint32_t t = target(dst);
             emit(bytecode::makeBx(Opcode::InvalidOp, t, constant(Dynamic(opText(op)))), e);
             return;
         }
-        Opcode code = binaryOpcode(op);
         uint32_t t = target(dst);
-        uint32_t l = operand(e->e1, !mayAssign(e->e2));
+        // A left operand that is no local is made in the result's register when that is a
+        // fresh temporary: a chain `a + b + c ...` then takes no register a link.
+        uint32_t l;
+        if (t + 1 == f_->freeReg && !isLocalRegister(static_cast<int>(t)) && ownRegister(e->e1) < 0) {
+            gen(e->e1, static_cast<int>(t));
+            l = t;
+        } else {
+            l = operand(e->e1, !mayAssign(e->e2));
+        }
         uint32_t r = rk(e->e2);
         emit(bytecode::make(code, t, l, r), e);
     }

@@ -4,6 +4,7 @@
 #include "hscriptBase/BytecodeCompiler.h"
 #include "hscriptBase/VirtualMachine.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <new>
@@ -100,10 +101,11 @@ struct VmScope {
     VmScope(Interp& in, size_t frame) { at(in, frame); }
     explicit operator bool() const { return proto != nullptr; }
     bool live(const Proto::LocalName& n) const { return n.from <= pc && pc < n.to; }
-    Dynamic& value(const Proto::LocalName& n) const {
-        Dynamic& r = regs[n.reg];
-        if (n.boxed)
-            if (Cell* c = r.as<Cell>()) return c->s.r;
+    // Where the local's value is (through its shared record), or null.
+    Dynamic* value(const Proto::LocalName& n) const {
+        Dynamic* r = proto->slot(regs, n.reg);
+        if (r && n.boxed)
+            if (Cell* c = r->as<Cell>()) return &c->s.r;
         return r;
     }
     // The entry of that name shown last, or null.
@@ -131,7 +133,7 @@ private:
         };
         std::vector<Keyed> all;
         for (const Proto::LocalName& n : proto->names)
-            if (live(n)) all.push_back({n.from, true, {&n, &value(n)}});
+            if (Dynamic* v = live(n) ? value(n) : nullptr) all.push_back({n.from, true, {&n, v}});
         for (VmStack::KeptLocal& k : in.declared) {
             if (k.frame != frame || k.proto != proto) continue;
             const Proto::LoopSpan& span = proto->spans[k.span];
@@ -291,9 +293,9 @@ void Interp::resetLocals() {
         // What they held may have been listed as a suspect already: gathered here, however it was.
         RingBreaker rings;
         for (const Proto::LocalName& n : vm.proto->names)
-            if (vm.live(n)) {
-                rings.add(vm.regs[n.reg]);
-                vm.regs[n.reg] = Dynamic();
+            if (Dynamic* r = vm.live(n) ? vm.proto->slot(vm.regs, n.reg) : nullptr) {
+                rings.add(*r);
+                *r = Dynamic();
             }
         const size_t frame = vmStack.frames.size() - 1;
         for (const VmStack::KeptLocal& k : declared)

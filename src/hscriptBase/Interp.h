@@ -10,7 +10,6 @@
 // Always held by a runtime::Ref (make<Interp>()): function values refer to it through a
 // handle that goes null when it is destroyed, so an orphaned function fails cleanly.
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>

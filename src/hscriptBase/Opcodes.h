@@ -69,6 +69,9 @@
     X(NewMap, ABN, "R[A] = [R[B] => R[B+1], ...], C pairs")                                 \
     X(AppendItems, ABN, "R[A], an array, gets R[B] ... R[B+C-1] at its end (a long literal)")    \
     X(MapOfPairs, AB, "R[A] = the map of the keys and values that alternate in the array R[B]") \
+    X(NewWide, ABx, "R[A] = the array of Bx wide locals (a function of more locals than registers)") \
+    X(GetWide, ABx, "R[A] = wide local Bx")                                                   \
+    X(SetWide, ABx, "wide local Bx = R[A]")                                                   \
     X(KeepLocals, ABx, "the locals of kept list Bx stay in the log: a continue leaves their block")       \
     X(ForgetKept, ABx, "the loop of span Bx begins: what its continues kept leaves the log")        \
     X(TableCall, A, "R[A] = the operator table's entry for this instruction's operator, given its operands' syntax trees") \

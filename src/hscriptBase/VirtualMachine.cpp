@@ -144,7 +144,8 @@ struct RunScope {
             Interp::KeptTopLevel kept{Ref<runtime::Object>(program->program), program, pc, {}};
             kept.regs.resize(program->registers);
             for (const Proto::LocalName& n : program->names)
-                if (n.from <= pc && pc < n.to) kept.regs[n.reg] = std::move(st.regs[top + n.reg]);
+                if (n.from <= pc && pc < n.to && n.reg < Proto::kWideBase) kept.regs[n.reg] = std::move(st.regs[top + n.reg]);
+            if (program->wideReg != Proto::kNoWide) kept.regs[program->wideReg] = std::move(st.regs[top + program->wideReg]);
             in.keptTop = std::move(kept);
         }
         for (size_t i = top; i < st.top; ++i) {
@@ -679,14 +680,25 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         LUMEN_VM_SET(A, mapLiteral(keys, values));
     }
     LUMEN_VM_NEXT();
+    CASE(NewWide) LUMEN_VM_SET(A, Dynamic(runtime::makeArray(runtime::ArrayItems(bytecode::bx(i)))));
+    LUMEN_VM_NEXT();
+    CASE(GetWide) LUMEN_VM_SET(A, R[fr->proto->wideReg].arrayPtr()->items[bytecode::bx(i)]);
+    LUMEN_VM_NEXT();
+    CASE(SetWide) {
+        Dynamic& w = R[fr->proto->wideReg].arrayPtr()->items[bytecode::bx(i)];
+        RingBreaker::noteDropped(w);
+        w = R[A];
+    }
+    LUMEN_VM_NEXT();
     CASE(KeepLocals) {
         const Proto& p = *fr->proto;
         const Proto::Kept& k = p.kept[bytecode::bx(i)];
         for (uint32_t n : k.names) {
             const Proto::LocalName& name = p.names[n];
-            const Dynamic& r = R[name.reg];
-            Cell* box = name.boxed ? r.as<Cell>() : nullptr;
-            in.declared.push_back(VmStack::KeptLocal{frameAt, &p, k.span, n, box ? box->s.r : r});
+            const Dynamic* r = p.slot(R, name.reg);
+            if (!r) continue;
+            Cell* box = name.boxed ? r->as<Cell>() : nullptr;
+            in.declared.push_back(VmStack::KeptLocal{frameAt, &p, k.span, n, box ? box->s.r : *r});
         }
     }
     LUMEN_VM_NEXT();

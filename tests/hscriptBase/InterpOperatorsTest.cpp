@@ -270,6 +270,15 @@ TEST_F(InterpTest, DeclarationsInExpressionsTargetsInBracketsAndLongLiterals) {
     }
     longArray += "]";
     longMap += "]";
+    // More locals than a frame has registers, at the top level and in a function, with a
+    // shared one among them and a loop that continues past some.
+    std::string manyLocals, sum = "0";
+    for (int i = 0; i < 200; ++i) {
+        manyLocals += "var v" + std::to_string(i) + " = " + std::to_string(i) + "; ";
+        sum += " + v" + std::to_string(i);
+    }
+    const std::string inFunction = "function f() { " + manyLocals + "var g = function() return v199 + v0; v150 += 1; " +
+                                   "for (i in 0...3) { var w = i; v190 = w; if (i < 2) continue; } return [" + sum + ", g(), v190]; } f()";
     struct LongCase {
         std::string source;
         const char* expected;
@@ -287,8 +296,14 @@ TEST_F(InterpTest, DeclarationsInExpressionsTargetsInBracketsAndLongLiterals) {
          "function later(n) return function() return later; return [count(4), later(1)() == later]; } outer()",
          "[4,true]"},
         {"function outer() { function self() { self = null; return self; } return self(); } outer()", "null"},
+        {manyLocals + "v150 = v150 * 2; [" + sum + ", v150, v199]", "[20050,300,199]"},
+        {inFunction, "[19713,199,2]"},
     };
     for (const LongCase& c : cases) EXPECT_EQ(text(c.source), c.expected) << c.source.substr(0, 200);
+    // The top level's locals past the registers are in the view once an error ended the run.
+    EXPECT_EQ(thrown(manyLocals + "throw 'stop';"), "value: stop");
+    EXPECT_EQ(runtime::toString(interp->localsMap()->get("v199")), "{ r : 199, isFinal : false, t : null }");
+    EXPECT_EQ(interp->localsMap()->size(), 200u);
 }
 
 // A replaced operator table decides what every operator compiles to, whatever it stands
