@@ -151,6 +151,8 @@ struct FunctionState {
     uint32_t tries = 0;  // open around the code being compiled
     bool wide = false;   // compiled with wide locals
     uint32_t freeWide = 0;
+    uint32_t nesting = 0;              // expressions open around the one being compiled
+    const Expr* innermost = nullptr;   // the innermost of them
 };
 
 class Compiler {
@@ -235,6 +237,9 @@ private:
         uint32_t r = f_->freeReg++;
         if (r >= bytecode::kMaxRegisters) {
             if (!f_->wide) throw NeedsWideLocals{};
+            // A chain holds a temporary at each level: past half of them, its nesting is what is
+            // too deep, whatever stack the walks before had left.
+            if (f_->nesting > bytecode::kMaxRegisters / 2) refuseNested(f_->innermost);
             tooLarge("more than 128 temporaries and shared locals in one function");
         }
         if (f_->freeReg > f_->proto->registers) f_->proto->registers = f_->freeReg;
@@ -490,8 +495,24 @@ private:
         }
     }
 
+    // Counts the expressions open in the function being compiled, for alloc.
+    struct Opened {
+        Opened(FunctionState& fs, const Expr* e) : fs(fs), outer(fs.innermost) {
+            ++fs.nesting;
+            fs.innermost = e;
+        }
+        Opened(const Opened&) = delete;
+        ~Opened() {
+            --fs.nesting;
+            fs.innermost = outer;
+        }
+        FunctionState& fs;
+        const Expr* outer;
+    };
+
     void gen(const Expr* e, int dst) {
         needRoom(e);
+        const Opened opened(*f_, e);
         const size_t locals = f_->locals.size();
         const uint32_t free = f_->freeReg;
         genInner(e, dst);
