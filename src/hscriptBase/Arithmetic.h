@@ -3,6 +3,7 @@
 // bitwise operators work on 32 bits, and `+` joins text when either side is no number.
 #include <cmath>
 #include <cstdint>
+#include <new>
 
 #include "hscriptBase/Expr.h"
 #include "runtime/Dynamic.h"
@@ -15,7 +16,9 @@ using runtime::Dynamic;
 [[gnu::always_inline]] inline Dynamic number(double d) { return Dynamic::fromNumber(d); }
 // The exact result of whole operands, made as number() would make it, without the round trip
 // through double that the small-integer test needs.
-inline Dynamic wholeNumber(int64_t r) { return r >= -1 && r <= 255 ? Dynamic(static_cast<int32_t>(r)) : Dynamic(static_cast<double>(r)); }
+[[gnu::always_inline]] inline Dynamic wholeNumber(int64_t r) {
+    return static_cast<uint64_t>(r + 1) <= 256 ? Dynamic(static_cast<int32_t>(r)) : Dynamic(static_cast<double>(r));
+}
 inline double num(const Dynamic& v) { return v.isNumber() ? v.number() : runtime::toFloat(v); }
 inline int32_t i32(const Dynamic& v) { return v.isInt() ? v.intValue() : runtime::toInt(v); }
 
@@ -52,6 +55,40 @@ template <Op op>
         static_assert(op == Op::UShr || op == Op::UShrAssign);
         return Dynamic(static_cast<int32_t>(static_cast<uint32_t>(i32(a)) >> (i32(b) & 31)));
     }
+}
+
+// The number operators on two numbers, made straight over `out` (which holds no counted value,
+// so nothing is destroyed): no temporary lies between the operator and the register, and one
+// test of the two kinds picks the path. False, with `out` as it was, unless both are numbers
+// (and, for `%`, the divisor of two whole numbers is not 0): combine() then has the case.
+template <Op op>
+[[gnu::always_inline]] inline bool combineNumbers(Dynamic& out, const Dynamic& a, const Dynamic& b) {
+    static_assert(op == Op::Add || op == Op::Sub || op == Op::Mul || op == Op::Div || op == Op::Mod);
+    if (a.isInt() && b.isInt() && op != Op::Div) {
+        const int64_t x = a.intValue(), y = b.intValue();
+        int64_t r;
+        if constexpr (op == Op::Add) r = x + y;
+        else if constexpr (op == Op::Sub) r = x - y;
+        else if constexpr (op == Op::Mul) r = x * y;
+        else {
+            if (y == 0) [[unlikely]]
+                return false;
+            r = y == -1 ? 0 : x % y;
+        }
+        ::new (static_cast<void*>(&out)) Dynamic(wholeNumber(r));
+        return true;
+    }
+    if (!a.isNumber() || !b.isNumber()) [[unlikely]]
+        return false;
+    const double x = a.isInt() ? a.intValue() : a.floatValue(), y = b.isInt() ? b.intValue() : b.floatValue();
+    double r;
+    if constexpr (op == Op::Add) r = x + y;
+    else if constexpr (op == Op::Sub) r = x - y;
+    else if constexpr (op == Op::Mul) r = x * y;
+    else if constexpr (op == Op::Div) r = x / y;
+    else r = std::fmod(x, y);
+    ::new (static_cast<void*>(&out)) Dynamic(number(r));
+    return true;
 }
 
 constexpr bool isComparison(Op op) {

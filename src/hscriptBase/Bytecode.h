@@ -50,6 +50,7 @@ struct Site {
     MemberCache read;
     MemberCache write;
     const Proto* callee = nullptr;  // the body a call site last entered in the loop
+    uint32_t anonField = 0;         // where the member was in the anonymous object last read or written here
 };
 
 struct Proto {

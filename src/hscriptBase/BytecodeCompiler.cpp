@@ -151,6 +151,8 @@ struct FunctionState {
     uint32_t tries = 0;  // open around the code being compiled
     bool wide = false;   // compiled with wide locals
     uint32_t freeWide = 0;
+    uint32_t nesting = 0;              // expressions open around the one being compiled
+    const Expr* innermost = nullptr;   // the innermost of them
 };
 
 class Compiler {
@@ -235,6 +237,9 @@ private:
         uint32_t r = f_->freeReg++;
         if (r >= bytecode::kMaxRegisters) {
             if (!f_->wide) throw NeedsWideLocals{};
+            // A chain holds a temporary at each level: past half of them, its nesting is what is
+            // too deep, whatever stack the walks before had left.
+            if (f_->nesting > bytecode::kMaxRegisters / 2) refuseNested(f_->innermost);
             tooLarge("more than 128 temporaries and shared locals in one function");
         }
         if (f_->freeReg > f_->proto->registers) f_->proto->registers = f_->freeReg;
@@ -490,8 +495,24 @@ private:
         }
     }
 
+    // Counts the expressions open in the function being compiled, for alloc.
+    struct Opened {
+        Opened(FunctionState& fs, const Expr* e) : fs(fs), outer(fs.innermost) {
+            ++fs.nesting;
+            fs.innermost = e;
+        }
+        Opened(const Opened&) = delete;
+        ~Opened() {
+            --fs.nesting;
+            fs.innermost = outer;
+        }
+        FunctionState& fs;
+        const Expr* outer;
+    };
+
     void gen(const Expr* e, int dst) {
         needRoom(e);
+        const Opened opened(*f_, e);
         const size_t locals = f_->locals.size();
         const uint32_t free = f_->freeReg;
         genInner(e, dst);
@@ -606,6 +627,7 @@ private:
             case ExprKind::EReturn: {
                 uint32_t r;
                 if (e->e1) {
+                    returned_ = e->e1;
                     r = operand(e->e1, true);
                 } else {
                     r = alloc();
@@ -1034,8 +1056,13 @@ private:
         const bool named = e->name.id() != 0;
         // A named function of the program's own code is a global; one inside a function, a local.
         const bool local = named && f_->parent != nullptr;
+        // An unnamed function returned at once is made in the register the return takes it
+        // from: no copy is left behind for the frame's end to list as a ring suspect. (Anywhere
+        // else such a copy is what lists a ring the function closes, when a temporary holding
+        // it is written over.)
+        const bool direct = !named && dst != kDiscard && returned_ == e;
         bool wasReserved = false;
-        uint32_t reg = local ? declarationRegister(e, wasReserved) : alloc();
+        uint32_t reg = local ? declarationRegister(e, wasReserved) : direct ? static_cast<uint32_t>(dst) : alloc();
         if (local) addLocal(e->name, reg, LocalState::Present);
         Proto* child = function(f_, e, e->e1);
         f_->proto->children.push_back(child);
@@ -1047,7 +1074,7 @@ private:
             emit(bytecode::make(Opcode::DynamicFunction, 0, site(e->name)), e);
             if (local) f_->proto->names[f_->locals.back().nameIndex].flags |= LocalState::DynamicFunc;
         }
-        if (dst != kDiscard) emit(bytecode::make(local && f_->locals.back().boxed ? Opcode::GetBox : Opcode::Move, dst, reg), e);
+        if (dst != kDiscard && !direct) emit(bytecode::make(local && f_->locals.back().boxed ? Opcode::GetBox : Opcode::Move, dst, reg), e);
     }
 
     static bool isWildcard(const Expr* p) { return p->kind == ExprKind::EIdent && p->name.str() == "_" && p->hasFlag && !p->flag; }
@@ -1206,6 +1233,7 @@ private:
 
     BytecodeProgram& p_;
     FunctionState* f_ = nullptr;
+    const Expr* returned_ = nullptr;  // the value of the return being compiled
     std::unordered_map<const Expr*, uint32_t> reserved_;  // see reserveInner
 };
 

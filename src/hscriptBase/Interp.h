@@ -72,25 +72,29 @@ struct MemberCache {
         }
         return member->get(obj);
     }
-    // Writes the cached member of obj, in place when it is a plain slot and v its own type
-    // (what its setter would store); through the setter otherwise. Either way a cache watching
-    // the object sees the write.
-    [[gnu::always_inline]] void write(runtime::Object* obj, const runtime::Dynamic& v) const {
-        obj->noteWrite();
-        char* at = reinterpret_cast<char*>(obj) + offset;
+    // Whether write() stores v in place: a plain slot, and v of its type (what its setter
+    // would store).
+    [[gnu::always_inline]] bool writesInPlace(const runtime::Dynamic& v) const {
         switch (plain) {
-            case runtime::Member::Plain::Double:
-                if (v.isNumber()) return void(*reinterpret_cast<double*>(at) = v.number());
-                break;
-            case runtime::Member::Plain::Int:
-                if (v.isInt()) return void(*reinterpret_cast<int32_t*>(at) = v.intValue());
-                break;
-            case runtime::Member::Plain::Bool:
-                if (v.isBool()) return void(*reinterpret_cast<bool*>(at) = v.boolValue());
-                break;
+            case runtime::Member::Plain::Double: return v.isNumber();
+            case runtime::Member::Plain::Int: return v.isInt();
+            case runtime::Member::Plain::Bool: return v.isBool();
             case runtime::Member::Plain::None: break;
         }
-        member->set(obj, v);
+        return false;
+    }
+    // Writes the cached member of obj, in place when writesInPlace(v); through the setter
+    // otherwise. Either way a cache watching the object sees the write.
+    [[gnu::always_inline]] void write(runtime::Object* obj, const runtime::Dynamic& v) const {
+        obj->noteWrite();
+        if (!writesInPlace(v)) return member->set(obj, v);
+        char* at = reinterpret_cast<char*>(obj) + offset;
+        if (plain == runtime::Member::Plain::Double)
+            *reinterpret_cast<double*>(at) = v.number();
+        else if (plain == runtime::Member::Plain::Int)
+            *reinterpret_cast<int32_t*>(at) = v.intValue();
+        else
+            *reinterpret_cast<bool*>(at) = v.boolValue();
     }
 };
 

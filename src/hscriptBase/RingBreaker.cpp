@@ -3,6 +3,7 @@
 #include "hscriptBase/VirtualMachine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <typeinfo>
 
 #include "hscriptBase/Interp.h"
@@ -29,13 +30,21 @@ template <class T>
 bool isA(const Object* o) {
     return typeid(*o) == typeid(T);
 }
+// The same, told by the address of the exact type alone: one load and no call, where a match
+// of the name may not be needed (were that address not unique, the test after it answers).
+template <class T>
+bool isExactly(const Object* o) {
+    return &typeid(*o) == &typeid(T);
+}
+// A closure's record, told apart from a game object without asking for its class.
+bool isCell(const Object* o) { return isExactly<Cell>(o) || (!o->classInfo() && isA<Cell>(o)); }
 bool isScriptValue(const Object* o) {
     switch (o->valueKind()) {
         case runtime::ValueKind::Array:
         case runtime::ValueKind::Map:
         case runtime::ValueKind::Anon: return true;
         case runtime::ValueKind::Function: return isA<VmFunction>(o) || isA<runtime::BoundMethod>(o);
-        case runtime::ValueKind::Object: return !o->classInfo() && isA<Cell>(o);
+        case runtime::ValueKind::Object: return isCell(o);
         default: return false;
     }
 }
@@ -61,7 +70,7 @@ void eachHeld(Object* o, F&& f) {
                 if (Object* c = counted(field.value)) f(c);
             return;
         case runtime::ValueKind::Object:
-            if (!o->classInfo() && isA<Cell>(o))
+            if (isCell(o))
                 if (Object* c = counted(static_cast<Cell*>(o)->s.r)) f(c);
             return;
         case runtime::ValueKind::Function: break;
@@ -123,20 +132,41 @@ void RingBreaker::addSuspects(uint32_t since) {
 }
 
 void RingBreaker::noteDroppedValues(const Dynamic& value) {
+    // The usual drop of a closure: held only here, with records of its own that hold no
+    // counted value, it frees them all and leaves nothing alive.
+    if (Object* o = counted(value); o && o->refCount() == 1 && isExactly<VmFunction>(o)) {
+        const auto& upvals = static_cast<VmFunction*>(o)->upvals;
+        if (std::all_of(upvals.begin(), upvals.end(), [](const runtime::Ref<Cell>& up) { return up->refCount() == 1 && !counted(up->s.r); }))
+            return;
+    }
     // A value held once is freed by the drop, and what it holds loses a reference in turn.
-    std::vector<Object*> freed;
+    // Most drops free a few values (a closure and its records): those wait in place, more in
+    // a vector.
+    Object* few[16];
+    size_t fewCount = 0;
+    std::vector<Object*> more;
     const auto look = [&](Object* o) {
         if (!o) return;
         if (o->refCount() > 1) {
             if (!RingSuspects::listed(o) && isScriptValue(o)) RingSuspects::add(o);
         } else if (isScriptValue(o)) {
-            freed.push_back(o);
+            if (fewCount < std::size(few))
+                few[fewCount++] = o;
+            else
+                more.push_back(o);
         }
     };
     look(counted(value));
-    while (!freed.empty()) {
-        Object* o = freed.back();
-        freed.pop_back();
+    for (;;) {
+        Object* o;
+        if (!more.empty()) {
+            o = more.back();
+            more.pop_back();
+        } else if (fewCount) {
+            o = few[--fewCount];
+        } else {
+            break;
+        }
         eachHeld(o, look);
     }
 }

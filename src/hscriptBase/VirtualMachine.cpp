@@ -17,6 +17,7 @@
 #include "runtime/Access.h"
 #include "runtime/AnonObj.h"
 #include "runtime/ArrayObj.h"
+#include "runtime/MapObj.h"
 #include "runtime/Registry.h"
 #include "runtime/ScriptException.h"
 #include "runtime/ScriptWatch.h"
@@ -98,6 +99,28 @@ bool standardException(const Dynamic& v, Dynamic& carried) {
     if (!exceptionClass || !runtime::isOfClass(v, exceptionClass)) return false;
     runtime::tryGetField(v, "value", carried);
     return true;
+}
+
+// An anonymous object's field named by a site, or null: looked for first where the site
+// last found it (objects made by one literal or one constructor keep their fields in order).
+[[gnu::always_inline]] inline Dynamic* anonField(runtime::AnonObj* o, Site& s) {
+    const runtime::AnonObj::Fields& fields = o->fields();
+    if (s.anonField < fields.size() && fields[s.anonField].name == s.name) [[likely]]
+        return &o->valueAt(s.anonField);
+    for (uint32_t k = 0; k < fields.size(); ++k)
+        if (fields[k].name == s.name) {
+            s.anonField = k;
+            return &o->valueAt(k);
+        }
+    return nullptr;
+}
+
+// A registered object's plain slot (a number or flag kept in place) that a site's cache knows,
+// read or written with no call; false when the cache does not apply.
+[[gnu::always_inline]] inline bool plainSlot(const Dynamic& o, const MemberCache& cache) {
+    if (!o.isObject() || cache.plain == runtime::Member::Plain::None) return false;
+    runtime::Object* obj = o.objectPtr();
+    return obj->classInfo() == cache.cls && !obj->isDestroyed();
 }
 
 // Gives the loop's frames and registers back however the run ends.
@@ -185,14 +208,12 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     const size_t entryBase = st.top;
     reserve(st, entryBase, entry.registers);
     placeArguments(st.regs.data() + entryBase, entry, args);
-    st.frames.push_back(VmStack::Frame{&entry, entryFn, entry.code.data(), entryBase, 0});
+    st.frames.push_back(VmStack::Frame{&entry, entryFn, entry.code.data(), entryBase});
     const size_t entryFrame = st.frames.size();
     ++in.depth;
 
     VmStack::Frame* fr = &st.frames.back();
     const Instruction* pc;
-    const Instruction* code;
-    const Expr* const* where;
     Dynamic* R;
     const Dynamic* K;
     Site* S;
@@ -203,15 +224,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
 #define LUMEN_VM_ENTER_FRAME()                             \
     do {                                                   \
         pc = fr->pc;                                       \
-        code = fr->proto->code.data();                     \
-        where = fr->proto->where.data();                   \
         R = st.regs.data() + fr->base;                     \
         K = fr->proto->constants.data();                   \
         S = const_cast<Proto*>(fr->proto)->sites.data();   \
     } while (0)
 // The node of the instruction just read, for errors and native code; the frame's place is kept
 // for the locals view.
-#define LUMEN_VM_HERE() (fr->pc = pc, in.curExpr = where[pc - 1 - code])
+#define LUMEN_VM_HERE() (fr->pc = pc, in.curExpr = fr->proto->where[pc - 1 - fr->proto->code.data()])
 // After anything that may have run code of ours again: the frames and registers may have moved.
 #define LUMEN_VM_RELOAD()                  \
     do {                                   \
@@ -220,12 +239,18 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         opsKnown = false;                  \
     } while (0)
 // A write over a register: what a local's register held may be a ring it was the last way to.
+// The value is made first (its making may read the register itself), then put in place over a
+// register with no counted value.
 #define LUMEN_VM_SET(x, v)                                                    \
     do {                                                                      \
+        Dynamic v_ = (v);                                                     \
         Dynamic& r_ = R[x];                                                   \
-        if (r_.counted() && fr->proto->holdsLocal(x)) [[unlikely]]            \
-            RingBreaker::noteDropped(r_);                                     \
-        r_ = v;                                                               \
+        if (!r_.counted()) [[likely]] {                                       \
+            std::construct_at(&r_, std::move(v_));                            \
+        } else {                                                              \
+            if (fr->proto->holdsLocal(x)) RingBreaker::noteDropped(r_);       \
+            r_ = std::move(v_);                                               \
+        }                                                                     \
     } while (0)
 #define LUMEN_VM_RK(x) ((x) >= bytecode::kConstantOperand ? K[(x) - bytecode::kConstantOperand] : R[x])
 // The operator table changes only through code that runs outside the operators (a call, a
@@ -266,11 +291,11 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(LoadSelf) LUMEN_VM_SET(A, Dynamic(static_cast<runtime::Object*>(fr->fn)));
     LUMEN_VM_NEXT();
     CASE(GetGlobal) {
-        LUMEN_VM_HERE();
         Site& s = S[B];
         if (const Dynamic* v = in.cachedGlobal(s.global)) {
             LUMEN_VM_SET(A, *v);
         } else {
+            LUMEN_VM_HERE();
             Dynamic found = in.resolveGlobalSlow(s.name, s.key, s.global);
             LUMEN_VM_RELOAD();
             LUMEN_VM_SET(A, std::move(found));
@@ -335,11 +360,21 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             LUMEN_VM_SET(A, combine<Op::op>(R[B], LUMEN_VM_RK(C)));           \
     }                                                                         \
     LUMEN_VM_NEXT();
-    LUMEN_VM_ARITH(Add, Add)
-    LUMEN_VM_ARITH(Sub, Sub)
-    LUMEN_VM_ARITH(Mul, Mul)
-    LUMEN_VM_ARITH(Div, Div)
-    LUMEN_VM_ARITH(Mod, Mod)
+// The number operators: two numbers over a register with no counted value take one path.
+#define LUMEN_VM_NUMBER_ARITH(code)                                           \
+    CASE(code) {                                                              \
+        LUMEN_VM_OPS();                                                       \
+        Dynamic& out = R[A];                                                  \
+        if (out.counted() || !combineNumbers<Op::code>(out, R[B], LUMEN_VM_RK(C))) [[unlikely]] \
+            LUMEN_VM_SET(A, combine<Op::code>(R[B], LUMEN_VM_RK(C)));         \
+    }                                                                         \
+    LUMEN_VM_NEXT();
+    LUMEN_VM_NUMBER_ARITH(Add)
+    LUMEN_VM_NUMBER_ARITH(Sub)
+    LUMEN_VM_NUMBER_ARITH(Mul)
+    LUMEN_VM_NUMBER_ARITH(Div)
+    LUMEN_VM_NUMBER_ARITH(Mod)
+#undef LUMEN_VM_NUMBER_ARITH
     LUMEN_VM_ARITH(BitAnd, And)
     LUMEN_VM_ARITH(BitOr, Or)
     LUMEN_VM_ARITH(BitXor, Xor)
@@ -402,7 +437,13 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
     CASE(BitNot) LUMEN_VM_SET(A, Dynamic(~i32(R[B])));
     LUMEN_VM_NEXT();
-    CASE(Step) LUMEN_VM_SET(A, stepped(R[B], static_cast<int>(C) - 1));
+    CASE(Step) {
+        Dynamic& out = R[A];
+        const Dynamic& v = R[B];
+        const int step = static_cast<int>(C) - 1;
+        if (out.counted() || !combineNumbers<Op::Add>(out, v, Dynamic(step))) [[unlikely]]
+            LUMEN_VM_SET(A, stepped(v, step));
+    }
     LUMEN_VM_NEXT();
 
     CASE(StepItem) {
@@ -471,11 +512,12 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         if (runtime::ScriptWatch::timeIsUp()) [[unlikely]]
             ranOutOfTime(in);
         Dynamic& it = R[A];
-        if (runtime::ArrayObj* a = it.arrayPtr()) {
+        if (it.isArray()) {
+            const runtime::ArrayItems& items = static_cast<const runtime::ArrayObj*>(it.objectPtr())->items;
             const int32_t at = R[A + 1].intValue();
-            if (static_cast<size_t>(at) < a->items.size()) {
-                LUMEN_VM_SET(A + 2, a->items[at]);
-                R[A + 1] = Dynamic(at + 1);
+            if (static_cast<size_t>(at) < items.size()) {
+                LUMEN_VM_SET(A + 2, items[at]);
+                std::construct_at(&R[A + 1], at + 1);  // the position, an Int no script code writes
                 pc += bytecode::sbx(i);
             }
         } else if (auto* r = it.as<InterpIterator>()) {
@@ -500,15 +542,34 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
 
     CASE(GetIndex) {
+        // An array's item that is there or a map's value, made straight in the register.
+        const Dynamic& c = R[B];
+        const Dynamic& ix = R[C];
+        if (c.isArray() && ix.isInt()) {
+            const runtime::ArrayItems& items = static_cast<const runtime::ArrayObj*>(c.objectPtr())->items;
+            if (static_cast<uint32_t>(ix.intValue()) < items.size()) {
+                LUMEN_VM_SET(A, items[static_cast<uint32_t>(ix.intValue())]);
+                LUMEN_VM_NEXT();
+            }
+        } else if (c.isMap()) {
+            LUMEN_VM_SET(A, static_cast<const runtime::MapObj*>(c.objectPtr())->get(ix));
+            LUMEN_VM_NEXT();
+        }
         LUMEN_VM_HERE();
-        Dynamic v = readIndex(in, R[B], R[C]);
+        Dynamic v = readIndex(in, c, ix);
         LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(SetIndex) {
+        const Dynamic& c = R[A];
         LUMEN_VM_HERE();
-        writeIndex(in, R[A], R[B], R[C]);
-        opsKnown = false;
+        if (c.isArray() && R[B].isInt()) {
+            static_cast<runtime::ArrayObj*>(c.objectPtr())->set(R[B].intValue(), R[C]);
+            LUMEN_VM_NEXT();
+        }
+        writeIndex(in, c, R[B], R[C]);
+        // Only a write to the operator table itself changes it.
+        if (!c.isArray() && c.objectPtr() == in.binops.get()) opsKnown = false;
     }
     LUMEN_VM_NEXT();
     CASE(GetFieldSafe) {
@@ -530,7 +591,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
         bool is = false;
         if (!a.isNull() && !t.isNull()) {
             // `Class` and `Map` name kinds of value rather than types.
-            const Expr* right = where[pc - 1 - code]->e2;
+            const Expr* right = in.curExpr->e2;
             const std::string* name = right->kind == ExprKind::EIdent ? &right->name.str() : nullptr;
             is = name && *name == "Class" ? a.isClass() : name && *name == "Map" ? a.isMap() : in.isOfType(a, t);
         }
@@ -552,28 +613,37 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     }
     LUMEN_VM_NEXT();
     CASE(GetField) {
-        LUMEN_VM_HERE();
         Site& s = S[C];
-        // An anonymous object's field that is there, the usual record read, found in place.
-        if (R[B].isAnon())
-            if (const Dynamic* v = static_cast<const runtime::AnonObj*>(R[B].objectPtr())->find(s.name)) {
+        const Dynamic& o = R[B];
+        // An anonymous object's field that is there, the usual record read, found in place; a
+        // plain slot of a registered object, read in place.
+        if (o.isAnon()) {
+            if (const Dynamic* v = anonField(static_cast<runtime::AnonObj*>(o.objectPtr()), s)) {
                 LUMEN_VM_SET(A, *v);
                 LUMEN_VM_NEXT();
             }
-        Dynamic v = in.getCached(R[B], s.name, s.read);
+        } else if (plainSlot(o, s.read)) {
+            LUMEN_VM_SET(A, s.read.read(o.objectPtr()));
+            LUMEN_VM_NEXT();
+        }
+        LUMEN_VM_HERE();
+        Dynamic v = in.getCached(o, s.name, s.read);
         LUMEN_VM_RELOAD();
         LUMEN_VM_SET(A, std::move(v));
     }
     LUMEN_VM_NEXT();
     CASE(SetField) {
-        LUMEN_VM_HERE();
         Site& s = S[C];
-        if (R[A].isAnon())
-            if (Dynamic* v = static_cast<runtime::AnonObj*>(R[A].objectPtr())->find(s.name)) {
+        if (R[A].isAnon()) {
+            if (Dynamic* v = anonField(static_cast<runtime::AnonObj*>(R[A].objectPtr()), s)) {
                 *v = R[B];
-                opsKnown = false;
                 LUMEN_VM_NEXT();
             }
+        } else if (plainSlot(R[A], s.write) && s.write.writesInPlace(R[B])) {
+            s.write.write(R[A].objectPtr(), R[B]);
+            LUMEN_VM_NEXT();
+        }
+        LUMEN_VM_HERE();
         const Dynamic o = R[A];
         in.setCached(o, s.name, R[B], s.write);
         LUMEN_VM_RELOAD();
@@ -740,7 +810,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     LUMEN_VM_NEXT();
 
     CASE(Call) {
-        LUMEN_VM_HERE();
+        fr->pc = pc;
         const uint32_t n = B;
         const Dynamic& callee = R[A];
         if (callee.isFunction()) {
@@ -752,20 +822,23 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             else if (auto* f = dynamic_cast<VmFunction*>(fo); f && f->runsOn(in) && f->proto->params == n)
                 s.callee = f->proto, vf = f;
             if (vf) {
-                // A script function: its frame begins at its first argument.
-                if (in.depth >= Interp::kMaxCallDepth || runtime::ScriptWatch::timeIsUp()) [[unlikely]]
+                // A script function: its frame begins at its first argument. The callee's own
+                // instructions give the positions from here.
+                if (in.depth >= Interp::kMaxCallDepth || runtime::ScriptWatch::timeIsUp()) [[unlikely]] {
+                    LUMEN_VM_HERE();
                     refuseCall(in);
-                fr->pc = pc;
-                const size_t base = fr->base + A + 1, result = fr->base + A;
+                }
+                const size_t base = fr->base + A + 1;
                 const Proto* p = vf->proto;
                 reserve(st, base, p->registers);
-                st.frames.push_back(VmStack::Frame{p, vf, p->code.data(), base, result});
+                st.frames.push_back(VmStack::Frame{p, vf, p->code.data(), base});
                 ++in.depth;
                 ++frameAt;
                 fr = &st.frames.back();
                 LUMEN_VM_ENTER_FRAME();
                 LUMEN_VM_NEXT();
             }
+            LUMEN_VM_HERE();
             {
                 // Scoped: the dispatch's computed goto would skip their destructors.
                 const Dynamic fn = callee;
@@ -775,6 +848,7 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             }
             LUMEN_VM_NEXT();
         }
+        LUMEN_VM_HERE();
         const Dynamic fn = callee;
         Dynamic v = runtime::call(fn, Args(&R[A + 1], n));
         LUMEN_VM_RELOAD();
@@ -794,9 +868,8 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
     CASE(Closure) {
         const Proto* child = fr->proto->children[bytecode::bx(i)];
         auto fn = runtime::make<VmFunction>(in.handle, Ref<BytecodeProgram>(child->program), child);
-        fn->upvals.reserve(child->captures.size());
         for (const Proto::Capture& c : child->captures)
-            fn->upvals.emplace_back(c.fromUpval ? fr->fn->upvals[c.index] : Ref<Cell>(static_cast<Cell*>(R[c.index].objectPtr())));
+            fn->upvals.add(c.fromUpval ? fr->fn->upvals[c.index] : Ref<Cell>(static_cast<Cell*>(R[c.index].objectPtr())));
         LUMEN_VM_SET(A, Dynamic(static_cast<runtime::Object*>(fn.get())));
     }
     LUMEN_VM_NEXT();
@@ -821,21 +894,31 @@ Dynamic VirtualMachine::run(Interp& in, const Proto& entry, VmFunction* entryFn,
             in.inTry = st.handlers.back().savedInTry;
             st.handlers.pop_back();
         }
-        for (Dynamic* r = R, *end = R + fr->proto->registers; r < end; ++r)
-            if (r->counted()) {
-                RingBreaker::noteDropped(*r);
-                r->reset();
-            }
+        // Most frames end holding numbers only: one pass finds whether any register is counted.
+        {
+            bool anyCounted = false;
+            for (const Dynamic* r = R, *end = R + fr->proto->registers; r < end; ++r) anyCounted |= r->counted();
+            if (anyCounted) [[unlikely]]
+                for (Dynamic* r = R, *end = R + fr->proto->registers; r < end; ++r)
+                    if (r->counted()) {
+                        RingBreaker::noteDropped(*r);
+                        r->reset();
+                    }
+        }
         if (st.frames.size() == entryFrame) return v;
-        const size_t result = fr->result;
+        // The result goes to the register of the callee, just below the frame's first.
+        Dynamic* const result = R - 1;
         st.frames.pop_back();
         --in.depth;
         --frameAt;
         fr = &st.frames.back();
         LUMEN_VM_ENTER_FRAME();
-        if (st.regs[result].counted() && fr->proto->holdsLocal(static_cast<uint32_t>(result - fr->base))) [[unlikely]]
-            RingBreaker::noteDropped(st.regs[result]);
-        st.regs[result] = std::move(v);
+        if (!result->counted()) [[likely]]
+            ::new (static_cast<void*>(result)) Dynamic(std::move(v));
+        else {
+            if (fr->proto->holdsLocal(static_cast<uint32_t>(result - R))) RingBreaker::noteDropped(*result);
+            *result = std::move(v);
+        }
     }
     LUMEN_VM_NEXT();
 

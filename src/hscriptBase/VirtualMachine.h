@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hscriptBase/Bytecode.h"
+#include "hscriptBase/CapturedRecords.h"
 #include "hscriptBase/VmStack.h"
 #include "runtime/FunctionObj.h"
 
@@ -22,7 +23,7 @@ public:
     bool runsOn(const Interp& in) const { return interp_.get() == in.handle.get(); }
 
     const Proto* const proto;
-    std::vector<runtime::Ref<Cell>> upvals;
+    CapturedRecords upvals;
 
 private:
     // A call from the game, with no script call in progress: it opens the call that the time

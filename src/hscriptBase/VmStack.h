@@ -22,8 +22,7 @@ public:
         const Proto* proto;
         VmFunction* fn;       // null for the program
         const uint32_t* pc;
-        size_t base;          // its register 0 in `regs`
-        size_t result;        // where its value goes in the caller's registers
+        size_t base;          // its register 0 in `regs`; a script call's value goes to base - 1
     };
     // A try in progress: where its handler begins and which register takes the caught value.
     struct Handler {

@@ -44,7 +44,8 @@ public:
 
     // Reading past the end gives null; writing past it grows the array with nulls.
     Dynamic get(int64_t i) const { return i >= 0 && static_cast<size_t>(i) < items.size() ? items[i] : Dynamic(); }
-    void set(int64_t i, Dynamic v) {
+    // Inline: the interpreters' `a[i] = v` (an item there, or the next one where there is room).
+    [[gnu::always_inline]] void set(int64_t i, Dynamic v) {
         if (i >= 0 && static_cast<size_t>(i) < items.size()) {
             noteWrite();
             items[static_cast<size_t>(i)] = std::move(v);

@@ -51,7 +51,7 @@ struct Shape {
     std::function<std::string(int)> script;
     int fits;            // a depth every step handles
     int pastTheStack;    // a depth whose recursion would overflow the small stack
-    const char* value;   // the script's value at `fits`
+    const char* value;   // the script's value at any depth it runs to
 };
 
 const Shape kShapes[] = {
@@ -60,7 +60,7 @@ const Shape kShapes[] = {
     {"safe field chain", [](int n) { return "var o = {}; o.b = o; o" + repeat("?.b", n) + " == o"; }, 100, 16000, "true"},
     {"index chain", [](int n) { return "var a = []; a.push(a); a" + repeat("[0]", n) + " == a"; }, 100, 16000, "true"},
     {"arrow chain", [](int n) { return "var g = " + repeat("x -> ", n) + "1; 2"; }, 100, 16000, "2"},
-    {"operator chain", [](int n) { return "1" + repeat(" + 1", n); }, 100, 100000, "101"},
+    {"operator chain", [](int n) { return "1" + repeat(" + 1", n) + " - " + std::to_string(n); }, 100, 100000, "1"},
     {"right operator chain", [](int n) { return "var a = 0; " + repeat("a = ", n) + "3"; }, 100, 16000, "3"},
     {"unary chain", [](int n) { return repeat("!", n) + "true"; }, 100, 16000, "true"},
     {"negation chain", [](int n) { return "var x = 1; " + repeat("- ", n) + "x"; }, 100, 16000, "1"},
@@ -74,12 +74,18 @@ const Shape kShapes[] = {
     {"return chain", [](int n) { return "function f() " + repeat("return ", n) + "1; f()"; }, 100, 16000, "1"},
 };
 
+// Deeper than one function's registers hold a temporary for each level, within every stack.
+constexpr int kPastTheRegisters = 300;
+
 TEST(NestingDepth, EveryStepEndsInAValueOrTheNestingError) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         const std::string fits = shape.script(shape.fits), deep = shape.script(shape.pastTheStack);
         EXPECT_EQ(onSmallStack([&] { return runScript(fits); }), shape.value);
         EXPECT_EQ(onSmallStack([&] { return runScript(deep); }), kTooDeep);
+        // Whether the stack or the registers give out first, the chain meets the nesting rule.
+        const std::string outcome = onSmallStack([&] { return runScript(shape.script(kPastTheRegisters)); });
+        EXPECT_TRUE(outcome == shape.value || outcome == kTooDeep) << outcome;
     }
 }
 
